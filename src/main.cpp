@@ -1,0 +1,5 @@
+#include "platform/app/app.hpp"
+
+int main(int argc, char** argv) {
+    return platform::runApp(argc, argv);
+}

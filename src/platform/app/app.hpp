@@ -1,0 +1,4 @@
+#pragma once
+namespace platform {
+int runApp(int argc, char** argv);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Application events: the system's "applicationStart", "applicationSuspend",
+// "applicationResume", "applicationExit", and custom events dispatched by name
+// ("rewardedVideoCompleted").
+class AppEvents {
+  public:
+    using Listener = std::function<void(const std::string& name)>;
+
+    int addSystemListener(Listener fn);
+    void removeSystemListener(int id);
+    void dispatchSystem(const std::string& type);
+
+    int addListener(const std::string& name, Listener fn);
+    void removeListener(int id);
+    bool hasListener(const std::string& name) const;
+    void dispatch(const std::string& name);
+
+  private:
+    struct Rec {
+        int id;
+        std::string name;  // empty for system listeners
+        Listener fn;
+    };
+    int nextId_ = 1;
+    std::vector<Rec> system_, custom_;
+};
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/display/group.hpp"
+
+#include <algorithm>
+
+namespace platform {
+
+Group::~Group() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Group::insert(const ObjPtr& child) {
+    insert(numChildren(), child);
+}
+
+void Group::insert(int index, const ObjPtr& child) {
+    if (!child || child.get() == this || isRemoved() || child->isRemoved()) return;
+    for (DisplayObject* p = this; p; p = p->parent_) {
+        if (p == child.get()) return;  // a group cannot go inside itself
+    }
+    ObjPtr keep = child;
+    if (child->parent_) {
+        if (child->parent_ == this) {
+            int at = indexOf(child.get());
+            children_.erase(children_.begin() + at);
+        } else {
+            child->parent_->detach(child.get());
+        }
+    }
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, keep);
+    keep->parent_ = this;
+}
+
+DisplayObject* Group::child(int i) const {
+    if (i < 0 || i >= numChildren()) return nullptr;
+    return children_[i].get();
+}
+
+int Group::indexOf(const DisplayObject* c) const {
+    for (int i = 0; i < numChildren(); ++i) {
+        if (children_[i].get() == c) return i;
+    }
+    return -1;
+}
+
+void Group::removeAll() {
+    while (!children_.empty()) children_.back()->removeSelf();
+}
+
+void Group::detach(DisplayObject* c) {
+    int at = indexOf(c);
+    if (at < 0) return;
+    ObjPtr keep = children_[at];  // released when we return, after the parent link is cleared
+    children_.erase(children_.begin() + at);
+    keep->parent_ = nullptr;
+}
+
+void Group::markRemoved() {
+    DisplayObject::markRemoved();
+    for (auto& c : children_) {
+        if (!c->isRemoved()) c->markRemoved();
+    }
+}
+
+Bounds Group::localBounds() const {
+    Bounds b;
+    for (auto& c : children_) {
+        if (!c->isVisible) continue;
+        b.add(c->localTransform().map(c->localBounds()));
+    }
+    return b;
+}
+
+void Group::moveToFront(DisplayObject* c) {
+    int at = indexOf(c);
+    if (at < 0) return;
+    ObjPtr keep = children_[at];
+    children_.erase(children_.begin() + at);
+    children_.push_back(keep);
+}
+
+void Group::moveToBack(DisplayObject* c) {
+    int at = indexOf(c);
+    if (at < 0) return;
+    ObjPtr keep = children_[at];
+    children_.erase(children_.begin() + at);
+    children_.insert(children_.begin(), keep);
+}
+
+void Group::sortChildren(
+    const std::function<bool(const DisplayObject&, const DisplayObject&)>& less) {
+    std::stable_sort(children_.begin(), children_.end(),
+                     [&](const ObjPtr& a, const ObjPtr& b) { return less(*a, *b); });
+}
+
+}  // namespace platform

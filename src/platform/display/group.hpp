@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/display/display_object.hpp"
+
+namespace platform {
+
+// A group draws its children in insertion order; the last child is on top.
+class Group : public DisplayObject {
+  public:
+    Group() : DisplayObject(ObjectKind::Group) {}
+    ~Group() override;
+
+    // Inserting a child that is already in a group (this one included) moves it to the top here.
+    // Its x/y are kept and now count in this group's coordinates.
+    void insert(const ObjPtr& child);
+    void insert(int index, const ObjPtr& child);  // 0-based position, clamped
+    int numChildren() const { return static_cast<int>(children_.size()); }
+    // 0-based; nullptr when out of range.
+    DisplayObject* child(int i) const;
+    const std::vector<ObjPtr>& children() const { return children_; }
+    int indexOf(const DisplayObject* child) const;
+    // Removes every child (each as by removeSelf).
+    void removeAll();
+
+    Bounds localBounds() const override;
+
+    // Reorder helpers used by DisplayObject::toFront/toBack and the depth sort.
+    void moveToFront(DisplayObject* child);
+    void moveToBack(DisplayObject* child);
+    // Stable reorder of the children by a key (the world's depth sort); removed children are
+    // unaffected by the comparator's view of them.
+    void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
+
+  protected:
+    void markRemoved() override;
+
+  private:
+    friend class DisplayObject;
+    void detach(DisplayObject* child);
+    std::vector<ObjPtr> children_;
+};
+
+using GroupPtr = std::shared_ptr<Group>;
+
+}  // namespace platform

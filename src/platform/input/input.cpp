@@ -1,0 +1,163 @@
+#include "platform/input/input.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/group.hpp"
+#include "platform/display/stage.hpp"
+
+namespace platform {
+
+void Input::injectTouch(int id, TouchPhase phase, double x, double y) {
+    Queued q;
+    q.id = id;
+    q.phase = phase;
+    q.x = x;
+    q.y = y;
+    queue_.push_back(q);
+}
+
+void Input::injectKey(const std::string& keyName, KeyPhase phase) {
+    Queued q;
+    q.isKey = true;
+    q.key = {keyName, phase};
+    queue_.push_back(q);
+}
+
+void Input::injectTap(double x, double y, int id) {
+    injectTouch(id, TouchPhase::Began, x, y);
+    injectTouch(id, TouchPhase::Ended, x, y);
+}
+
+void Input::setFocus(DisplayObject* obj, int id) {
+    if (!obj) {
+        focus_.erase(id);
+        return;
+    }
+    focus_[id] = obj->weak_from_this();
+}
+
+DisplayObject* Input::focusOf(int id) const {
+    auto it = focus_.find(id);
+    if (it == focus_.end()) return nullptr;
+    auto p = it->second.lock();
+    return p && !p->isRemoved() ? p.get() : nullptr;
+}
+
+int Input::addKeyListener(KeyListener fn) {
+    int id = nextId_++;
+    keyListeners_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Input::removeKeyListener(int id) {
+    std::erase_if(keyListeners_, [id](auto& p) { return p.first == id; });
+}
+
+int Input::addRuntimeTouchListener(TouchListener fn) {
+    int id = nextId_++;
+    runtimeTouch_.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Input::removeRuntimeTouchListener(int id) {
+    std::erase_if(runtimeTouch_, [id](auto& p) { return p.first == id; });
+}
+
+void Input::processQueued() {
+    // Events queued while dispatching wait for the next frame.
+    std::deque<Queued> now;
+    now.swap(queue_);
+    for (auto& q : now) {
+        if (q.isKey) {
+            dispatchKey(q.key);
+        } else {
+            dispatchTouch(q.id, q.phase, q.x, q.y);
+        }
+    }
+}
+
+bool Input::dispatchKey(const KeyEvent& e) {
+    auto copy = keyListeners_;
+    for (auto& [id, fn] : copy) {
+        bool stillThere = std::any_of(keyListeners_.begin(), keyListeners_.end(),
+                                      [&](auto& p) { return p.first == id; });
+        if (stillThere && fn && fn(e)) return true;
+    }
+    return false;
+}
+
+void Input::collectHits(DisplayObject& obj, double x, double y, bool tap,
+                        std::vector<DisplayObject*>& out) {
+    if (obj.isRemoved()) return;
+    bool shown = obj.isVisible && obj.alpha > 0;
+    if (!shown && !obj.isHitTestable) return;
+    if (auto* g = dynamic_cast<Group*>(&obj)) {
+        auto kids = g->children();  // copy: stable while we look
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(**it, x, y, tap, out);
+    }
+    bool listens = tap ? obj.hasTapListeners() : obj.hasTouchListeners();
+    if (listens && obj.contentBounds().contains(x, y)) out.push_back(&obj);
+}
+
+void Input::dispatchTouch(int id, TouchPhase phase, double x, double y) {
+    if (phase == TouchPhase::Began) tracks_[id] = Track{x, y, false};
+    Track tr = tracks_.count(id) ? tracks_[id] : Track{x, y, false};
+    if (phase == TouchPhase::Moved && std::hypot(x - tr.xStart, y - tr.yStart) > kTapSlop) {
+        tracks_[id].moved = true;
+        tr.moved = true;
+    }
+    TouchEvent e{phase, x, y, tr.xStart, tr.yStart, id, nullptr};
+    bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+
+    bool consumed = false;
+    if (DisplayObject* f = focusOf(id)) {
+        auto keep = f->shared_from_this();
+        e.target = f;
+        f->dispatchTouch(e);
+        consumed = true;
+    } else {
+        std::vector<DisplayObject*> hits;
+        collectHits(stage_.root(), x, y, false, hits);
+        std::vector<ObjRef> refs;
+        for (auto* h : hits) refs.push_back(h->weak_from_this());
+        for (auto& r : refs) {
+            auto o = r.lock();
+            if (!o || o->isRemoved()) continue;
+            // A listener above may have taken the focus: the rest of the stack stays out.
+            if (focusOf(id) && focusOf(id) != o.get()) break;
+            e.target = o.get();
+            if (o->dispatchTouch(e)) {
+                consumed = true;
+                break;
+            }
+        }
+    }
+    if (!consumed) {
+        e.target = nullptr;
+        auto copy = runtimeTouch_;
+        for (auto& [lid, fn] : copy) {
+            if (fn && fn(e)) break;
+        }
+    }
+    if (ending) {
+        focus_.erase(id);
+        tracks_.erase(id);
+        if (phase == TouchPhase::Ended && !tr.moved &&
+            std::hypot(x - tr.xStart, y - tr.yStart) <= kTapSlop) {
+            std::vector<DisplayObject*> hits;
+            collectHits(stage_.root(), x, y, true, hits);
+            std::vector<ObjRef> refs;
+            for (auto* h : hits) refs.push_back(h->weak_from_this());
+            TapEvent t{x, y, 1, nullptr};
+            for (auto& r : refs) {
+                auto o = r.lock();
+                if (!o || o->isRemoved()) continue;
+                t.target = o.get();
+                if (o->dispatchTap(t)) break;
+            }
+        }
+    }
+}
+
+}  // namespace platform

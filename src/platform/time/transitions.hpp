@@ -1,0 +1,84 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/display_object.hpp"
+#include "platform/time/easing.hpp"
+
+namespace platform {
+
+struct TransitionHandle {
+    std::uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const TransitionHandle&) const = default;
+};
+
+// What a transition changes and how. Properties left empty are not touched; a transition with
+// none is a plain delay tied to its object (it still waits, pauses and completes).
+struct Tween {
+    std::optional<double> x, y, alpha, xScale, yScale, rotation, width, height;
+    double time = 500;
+    double delay = 0;
+    Easing easing = nullptr;  // linear
+    bool delta = false;       // the values are offsets from the start values
+    int iterations = 1;       // 0 or negative: forever
+    std::string tag;
+    std::function<void()> onStart, onComplete, onCancel;
+};
+
+// Value transitions on display objects, advanced once per frame. Start values are read when the
+// transition starts (after its delay). Removing the object cancels its transitions silently.
+class Transitions {
+  public:
+    TransitionHandle to(DisplayObject& obj, Tween t);
+    // Starts at the given values and goes to the object's current ones.
+    TransitionHandle from(DisplayObject& obj, Tween t);
+
+    void cancel(TransitionHandle h);
+    void cancel(const std::string& tag);
+    void cancel(const DisplayObject& obj);
+    void cancelWithin(const DisplayObject& root);  // every object at or under root
+    void cancelAll();
+
+    void pause(TransitionHandle h);
+    void pause(const std::string& tag);
+    void pause(const DisplayObject& obj);
+    void pauseAll();
+    void resume(TransitionHandle h);
+    void resume(const std::string& tag);
+    void resume(const DisplayObject& obj);
+    void resumeAll();
+    bool isActive(TransitionHandle h) const;
+    std::size_t running() const;
+
+    // Engine: advances every running transition by dtMs.
+    void update(double dtMs);
+
+  private:
+    struct Prop {
+        double DisplayObject::*field;
+        double start = 0, target = 0;
+    };
+    struct Rec {
+        std::uint64_t id;
+        std::weak_ptr<DisplayObject> obj;
+        Tween tween;
+        bool reverse = false;  // a "from" transition
+        bool started = false, paused = false, done = false;
+        double elapsed = 0;  // including the delay
+        int loopsDone = 0;
+        std::vector<Prop> props;
+    };
+    TransitionHandle add(DisplayObject& obj, Tween t, bool reverse);
+    void startRec(Rec& r, DisplayObject& obj);
+    void cancelIf(const std::function<bool(const Rec&)>& pred);
+    void pauseIf(const std::function<bool(const Rec&)>& pred, bool pause);
+    std::uint64_t nextId_ = 1;
+    std::vector<Rec> recs_;
+};
+
+}  // namespace platform
