@@ -92,7 +92,7 @@ void SceneManager::update(double dtMs) {
     if (!changing_) return;
     change_.elapsed += dtMs;
     applyEffect();
-    if (change_.elapsed >= change_.time) finish();
+    if (change_.elapsed >= change_.time - 1e-6) finish();
 }
 
 void SceneManager::finish() {

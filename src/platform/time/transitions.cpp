@@ -74,9 +74,12 @@ void Transitions::update(double dtMs) {
         double run = cur.elapsed - cur.tween.delay;
         double time = cur.tween.time;
         double p = time <= 0 ? 1.0 : std::min(1.0, run / time);
+        if (p > 1.0 - 1e-9) p = 1.0;  // frame times do not add up exactly
         Easing ease = cur.tween.easing ? cur.tween.easing : easing::linear;
-        double e = p >= 1.0 ? 1.0 : ease(p);
-        for (auto& pr : cur.props) (*obj).*(pr.field) = pr.start + (pr.target - pr.start) * e;
+        double e = ease(p);
+        for (auto& pr : cur.props) {
+            (*obj).*(pr.field) = p >= 1.0 ? pr.target : pr.start + (pr.target - pr.start) * e;
+        }
         if (p < 1.0) continue;
         cur.loopsDone++;
         bool forever = cur.tween.iterations <= 0;

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/engine.hpp"
+#include "platform/display/factory.hpp"
+
+using namespace platform;
+
+namespace {
+struct Tagged : Rect {
+    using Rect::Rect;
+    int hp = 7;
+};
+}  // namespace
+
+TEST(DisplayTree, InsertOrderReinsertAndReorder) {
+    Engine engine;
+    auto& root = engine.stage().root();
+    auto g = newGroup(root);
+    auto a = newRect(*g, 0, 0, 1, 1);
+    auto b = newRect(*g, 0, 0, 1, 1);
+    auto c = newRect(*g, 0, 0, 1, 1);
+    EXPECT_EQ(g->child(0), a.get());
+    g->insert(a);  // again: moves to the top
+    EXPECT_EQ(g->child(2), a.get());
+    a->toBack();
+    EXPECT_EQ(g->child(0), a.get());
+    c->toFront();
+    EXPECT_EQ(g->child(2), c.get());
+    EXPECT_EQ(g->numChildren(), 3);
+    // Moving into another group keeps x/y as that group's coordinates.
+    auto other = newGroup(root);
+    other->x = 100;
+    b->x = 5;
+    other->insert(b);
+    EXPECT_EQ(b->parent(), other.get());
+    EXPECT_DOUBLE_EQ(b->x, 5);
+    EXPECT_DOUBLE_EQ(b->localToContent(0, 0).x, 105);
+    EXPECT_EQ(g->numChildren(), 2);
+}
+
+TEST(DisplayTree, RemovingAGroupRemovesItsSubtreeAndKeepsFieldsReadable) {
+    Engine engine;
+    auto g = newGroup(engine.stage().root());
+    auto inner = newGroup(*g);
+    auto rec = make<Tagged>(*inner, 4.0, 4.0);
+    std::weak_ptr<Group> weakG = g;
+    g->removeSelf();
+    g->removeSelf();  // twice: nothing
+    EXPECT_TRUE(rec->isRemoved());
+    EXPECT_TRUE(inner->isRemoved());
+    EXPECT_EQ(rec->hp, 7);
+    g.reset();
+    inner.reset();
+    EXPECT_TRUE(weakG.expired());
+    EXPECT_EQ(rec->parent(), nullptr);  // no dangling parent once the group is gone
+    EXPECT_EQ(rec->contentBounds().width(), 4);
+}
+
+TEST(DisplayTree, BoundsFollowAnchorsScaleAndRotation) {
+    Engine engine;
+    auto r = newRect(engine.stage().root(), 100, 50, 20, 10);
+    r->anchorX = 0;
+    Bounds b = r->contentBounds();
+    EXPECT_DOUBLE_EQ(b.xMin, 100);
+    EXPECT_DOUBLE_EQ(b.xMax, 120);
+    r->rotation = 90;  // clockwise: the bar now hangs downwards
+    b = r->contentBounds();
+    EXPECT_NEAR(b.yMin, 50, 1e-9);
+    EXPECT_NEAR(b.yMax, 70, 1e-9);
+    r->rotation = 0;
+    r->xScale = -1;
+    b = r->contentBounds();
+    EXPECT_NEAR(b.xMin, 80, 1e-9);
+}
+
+TEST(Letterbox, ScalesByTheLargestFitAndShowsTheExtraArea) {
+    struct Case {
+        int w, h;
+        double scale, originX, originY, visW, visH;
+    };
+    const Case cases[] = {
+        {1152, 648, 3, 0, 0, 384, 216},
+        {1200, 648, 3, -8, 0, 400, 216},
+        {800, 600, 2, -8, -42, 400, 300},
+        {192, 216, 0.5, 0, -108, 384, 432},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Letterbox b = computeLetterbox(c.w, c.h, 384, 216);
+        EXPECT_DOUBLE_EQ(b.scale, c.scale);
+        EXPECT_DOUBLE_EQ(b.originX, c.originX);
+        EXPECT_DOUBLE_EQ(b.originY, c.originY);
+        EXPECT_DOUBLE_EQ(b.visibleWidth, c.visW);
+        EXPECT_DOUBLE_EQ(b.visibleHeight, c.visH);
+    }
+}

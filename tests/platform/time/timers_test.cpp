@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/display/factory.hpp"
+
+using namespace platform;
+
+namespace {
+struct TimersTest : ::testing::Test {
+    Engine engine;
+    Group& root = engine.stage().root();
+    Timers& t = engine.timers();
+    std::vector<std::string> fired;
+};
+}  // namespace
+
+TEST_F(TimersTest, FiresOnFirstFrameAtOrAfterDueInDueThenCreationOrder) {
+    t.performWithDelay(root, 40, [&] { fired.push_back("b40"); });
+    t.performWithDelay(root, 30, [&] { fired.push_back("a30"); });
+    t.performWithDelay(root, 40, [&] { fired.push_back("c40"); });
+    engine.step();  // 16.7
+    engine.step();  // 33.3: a30 only
+    EXPECT_EQ(fired, (std::vector<std::string>{"a30"}));
+    engine.step();  // 50: both 40s, creation order
+    EXPECT_EQ(fired, (std::vector<std::string>{"a30", "b40", "c40"}));
+}
+
+TEST_F(TimersTest, RepeatingTimerRunsAtMostOncePerFrame) {
+    int n = 0;
+    auto h = t.performWithDelay(root, 1.33, [&] { ++n; }, 0);
+    engine.stepFrames(10);
+    EXPECT_EQ(n, 10);
+    t.cancel(h);
+    engine.stepFrames(3);
+    EXPECT_EQ(n, 10);
+
+    int three = 0;
+    t.performWithDelay(root, 100, [&] { ++three; }, 3);
+    engine.advanceMs(1000);
+    EXPECT_EQ(three, 3);
+}
+
+TEST_F(TimersTest, PauseKeepsRemainingTimeAndResumeRestartsFromIt) {
+    bool done = false;
+    auto h = t.performWithDelay(root, 500, [&] { done = true; });
+    engine.advanceMs(200);  // 200 ms in: 300 left
+    EXPECT_NEAR(t.pause(h), 300, 1e-6);
+    engine.advanceMs(2000);
+    EXPECT_FALSE(done);
+    double resumedAt = engine.now();
+    EXPECT_NEAR(t.resume(h), 300, 1e-6);
+    while (!done) engine.step();
+    EXPECT_GE(engine.now() - resumedAt, 300 - 1e-6);
+    EXPECT_LT(engine.now() - resumedAt, 300 + Engine::kFrameMs);
+    // On a fired timer every operation does nothing.
+    EXPECT_EQ(t.pause(h), 0);
+    EXPECT_EQ(t.resume(h), 0);
+    t.cancel(h);
+    EXPECT_FALSE(t.isActive(h));
+}
+
+TEST_F(TimersTest, CallbacksMayCancelThemselvesOthersAndCreateTimersForLaterFrames) {
+    TimerHandle self, other;
+    int selfRuns = 0, otherRuns = 0, childRuns = 0;
+    self = t.performWithDelay(
+        root, 10,
+        [&] {
+            ++selfRuns;
+            t.cancel(self);
+            t.cancel(other);
+            t.performWithDelay(root, 0, [&] { ++childRuns; });
+        },
+        0);
+    other = t.performWithDelay(root, 10, [&] { ++otherRuns; });
+    engine.step();
+    EXPECT_EQ(selfRuns, 1);
+    EXPECT_EQ(otherRuns, 0);
+    EXPECT_EQ(childRuns, 0);  // made inside a callback: not in this frame
+    engine.stepFrames(3);
+    EXPECT_EQ(selfRuns, 1);
+    EXPECT_EQ(childRuns, 1);
+}
+
+TEST_F(TimersTest, PauseAllResumeAllLeavesIndividuallyPausedTimersPaused) {
+    int a = 0, b = 0;
+    auto ha = t.performWithDelay(root, 100, [&] { ++a; });
+    auto hb = t.performWithDelay(root, 100, [&] { ++b; });
+    t.pause(hb);
+    t.pauseAll();
+    engine.advanceMs(500);
+    t.resumeAll();
+    engine.advanceMs(150);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_TRUE(t.isPaused(hb));
+    t.resume(hb);
+    engine.advanceMs(150);
+    EXPECT_EQ(b, 1);
+    (void)ha;
+}
+
+TEST_F(TimersTest, RemovingTheOwnerCancelsItsTimers) {
+    auto g = newGroup(root);
+    auto child = newRect(*g, 0, 0, 1, 1);
+    int n = 0;
+    auto h = t.performWithDelay(*child, 50, [&] { ++n; }, 0);
+    t.performWithDelay(*g, 50, [&] { ++n; });
+    g->removeSelf();
+    EXPECT_FALSE(t.isActive(h));
+    engine.advanceMs(500);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(t.pending(), 0u);
+}
