@@ -1,0 +1,86 @@
+#include "platform/app/options.hpp"
+
+#include <charconv>
+
+namespace platform {
+namespace {
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* usageText() {
+    return "Usage: gloamreach [--headless --frames N] [--input FILE]\n"
+           "                  [--screenshot-at FRAME:FILE.png ...] [--seed N]\n"
+           "                  [--data-dir DIR] [--assets DIR] [--ads local|none]\n";
+}
+
+std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!parseNumber(v, o.frames) || o.frames < 0) {
+                error = "--frames takes a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return std::nullopt;
+        } else if (a == "--screenshot-at") {
+            if (!value(v)) return std::nullopt;
+            auto colon = v.find(':');
+            ScreenshotRequest r;
+            if (colon == std::string::npos || !parseNumber(v.substr(0, colon), r.frame) ||
+                r.frame < 1 || colon + 1 >= v.size()) {
+                error = "--screenshot-at takes FRAME:FILE.png, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            r.file = v.substr(colon + 1);
+            o.screenshots.push_back(r);
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            std::uint64_t s = 0;
+            if (!parseNumber(v, s)) {
+                error = "--seed takes a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return std::nullopt;
+            if (o.ads != "local" && o.ads != "none") {
+                error = "--ads takes local or none, not \"" + o.ads + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.frames == 0) {
+        error = "--headless needs --frames N";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ScreenshotRequest {
+    int frame = 0;
+    std::string file;
+};
+
+// Command-line options of the game binary.
+struct AppOptions {
+    bool headless = false;
+    int frames = 0;  // headless: how many frames to run (0 = until the game quits, window only)
+    std::string inputFile;
+    std::vector<ScreenshotRequest> screenshots;
+    std::optional<std::uint64_t> seed;
+    std::string dataDir;    // empty: $XDG_DATA_HOME/gloamreach
+    std::string assetsDir;  // empty: "assets" beside the executable
+    std::string ads = "local";
+    bool help = false;
+};
+
+// Parses argv; on a mistake returns nullopt and sets `error` to a line for the user.
+std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
+const char* usageText();
+
+}  // namespace platform

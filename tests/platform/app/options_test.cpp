@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/input_script.hpp"
+#include "platform/app/options.hpp"
+
+using namespace platform;
+
+TEST(Options, HeadlessRunWithEveryOption) {
+    std::string err;
+    auto o = parseOptions({"--headless", "--frames", "120", "--input", "in.txt", "--screenshot-at",
+                           "10:a.png", "--screenshot-at", "60:dir/b c.png", "--seed", "42",
+                           "--data-dir", "/tmp/d", "--assets", "art", "--ads", "none"},
+                          err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->inputFile, "in.txt");
+    ASSERT_EQ(o->screenshots.size(), 2u);
+    EXPECT_EQ(o->screenshots[1].frame, 60);
+    EXPECT_EQ(o->screenshots[1].file, "dir/b c.png");
+    EXPECT_EQ(*o->seed, 42u);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->ads, "none");
+}
+
+TEST(Options, MistakesAreReportedNotGuessed) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"},           {"--frames", "ten"},         {"--headless"},
+        {"--screenshot-at", "x.png"}, {"--screenshot-at", "0:x.png"}, {"--seed", "-1"},
+        {"--ads", "some"},      {"--bogus"},
+    };
+    for (auto& args : bad) {
+        std::string err;
+        EXPECT_FALSE(parseOptions(args, err)) << args[0];
+        EXPECT_FALSE(err.empty());
+    }
+}
+
+TEST(InputScript, ReadsTouchesTapsAndKeyPressesByFrame) {
+    std::string err;
+    auto ev = parseInputScript(
+        "# drag the joystick\n"
+        "5 touch 0 began 40 150\n"
+        "6 touch 0 moved 70.5 150\n"
+        "\n"
+        "3 tap 192 108   # before the drag\n"
+        "9 key a\n"
+        "12 key back down\n",
+        err);
+    ASSERT_TRUE(ev) << err;
+    ASSERT_EQ(ev->size(), 6u);
+    EXPECT_EQ((*ev)[0].type, ScriptedEvent::Type::Tap);
+    EXPECT_EQ((*ev)[2].x, 70.5);
+    EXPECT_EQ((*ev)[3].key, "a");
+    EXPECT_EQ((*ev)[4].frame, 10);  // the press is released on the next frame
+    EXPECT_EQ((*ev)[4].keyPhase, KeyPhase::Up);
+    EXPECT_EQ((*ev)[5].keyPhase, KeyPhase::Down);
+}
+
+TEST(InputScript, ABadLineIsNamed) {
+    for (const char* text : {"4 touch 0 wiggle 1 2\n", "x tap 1 2\n", "3 tap 1\n", "2 key a sideways\n",
+                             "0 tap 1 2\n", "1 tap 1 2 3\n"}) {
+        std::string err;
+        EXPECT_FALSE(parseInputScript(text, err)) << text;
+        EXPECT_NE(err.find("line 1"), std::string::npos) << err;
+    }
+}
