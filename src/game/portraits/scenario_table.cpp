@@ -1,0 +1,132 @@
+#include "game/portraits/scenario_table.hpp"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string_view>
+
+#include "game/portraits/scenario_names.hpp"
+#include "platform/core/log.hpp"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+// Reads the whole file; false when it cannot be opened or read.
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Walks a text that failed to parse only to learn why and where, without exceptions.
+class ParseErrorFinder : public nlohmann::json_sax<json> {
+  public:
+    std::string message = "unknown parse error";
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
+        message = ex.what();
+        return false;
+    }
+};
+
+std::string parseErrorOf(const std::string& text) {
+    ParseErrorFinder finder;
+    json::sax_parse(text, &finder);
+    return finder.message;
+}
+
+// What is wrong with one line entry, or an empty text when it is sound.
+std::string lineProblem(const json& entry) {
+    if (!entry.is_object()) return "is not an object with \"speaker\" and \"text\"";
+    for (const char* field : {"speaker", "text"}) {
+        auto it = entry.find(field);
+        if (it == entry.end()) return std::string("has no \"") + field + "\"";
+        if (!it->is_string()) return std::string("has a \"") + field + "\" that is not a string";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ScenarioTable::defaultPath() {
+    return std::string(GLOAM_DATA_DIR) + "/scenarios.json";
+}
+
+ScenarioTable ScenarioTable::load(const std::string& path) {
+    ScenarioTable table;
+    std::string text;
+    if (!readFile(path, text)) {
+        platform::log(path, ": cannot read the scenario file; no dialogue will play");
+        return table;
+    }
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        platform::log(path, ": not valid JSON: ", parseErrorOf(text));
+        return table;
+    }
+    auto root = doc.is_object() ? doc.find("scenarios") : doc.end();
+    if (root == doc.end() || !root->is_object()) {
+        platform::log(path, ": expected an object holding a \"scenarios\" object");
+        return table;
+    }
+
+    for (const auto& [name, entries] : root->items()) {
+        if (!entries.is_array()) {
+            platform::log(path, ": scenario \"", name, "\" is not a list of lines; skipped");
+            continue;
+        }
+        std::vector<ScenarioLine> lines;
+        lines.reserve(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const json& entry = entries[i];
+            if (std::string problem = lineProblem(entry); !problem.empty()) {
+                platform::log(path, ": scenario \"", name, "\" line ", i + 1, " ", problem,
+                              "; skipped");
+                continue;
+            }
+            lines.push_back(
+                {entry["speaker"].get<std::string>(), entry["text"].get<std::string>()});
+        }
+        if (lines.empty()) {
+            platform::log(path, ": scenario \"", name, "\" has no lines; skipped");
+            continue;
+        }
+        table.scenarios_.emplace(name, std::move(lines));
+    }
+
+    std::ostringstream missing;
+    int missingCount = 0;
+    for (std::string_view name : requiredScenarioNames) {
+        if (table.find(std::string(name))) continue;
+        missing << (missingCount++ ? ", " : "") << name;
+    }
+    if (missingCount > 0) {
+        platform::log(path, ": ", missingCount,
+                      " scenario(s) the game plays are missing: ", missing.str());
+    }
+    return table;
+}
+
+const std::vector<ScenarioLine>* ScenarioTable::find(const std::string& name) const {
+    auto it = scenarios_.find(name);
+    return it == scenarios_.end() ? nullptr : &it->second;
+}
+
+}  // namespace game

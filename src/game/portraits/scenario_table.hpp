@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace game {
+
+// One line of a dialogue scene: who says it (a portrait key, or any other name for a line without
+// a portrait) and the words as they are typed into the box.
+struct ScenarioLine {
+    std::string speaker;
+    std::string text;
+};
+
+// The game's dialogue scenes by name, read from a JSON file of the form
+//   {"scenarios": {"scenarioTutorial1": [{"speaker": "Hero", "text": "..."}, ...], ...}}
+// Read once and never changed afterwards.
+class ScenarioTable {
+  public:
+    // data/scenarios.json of the source tree.
+    static std::string defaultPath();
+
+    // Reads and checks the file. Every problem is logged with the file's path, the scenario's
+    // name and the line's number (from 1): a bad line is left out of its scenario, a scenario
+    // left with no lines is left out of the table, and an unreadable or malformed file gives an
+    // empty table. Scenarios the game needs but the file lacks are listed in one log line.
+    static ScenarioTable load(const std::string& path = defaultPath());
+
+    // The lines of `name`, or nullptr when the table has no such scenario.
+    const std::vector<ScenarioLine>* find(const std::string& name) const;
+    std::size_t size() const { return scenarios_.size(); }
+    bool empty() const { return scenarios_.empty(); }
+
+  private:
+    std::unordered_map<std::string, std::vector<ScenarioLine>> scenarios_;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// State that outlives a visit of any scene: it lasts for the whole run of the application.
+// Everything that a world visit resets lives in WorldState instead.
+struct AppState {
+    // Rewarded videos watched to their end since launch (never saved).
+    int timesWatchAd = 0;
+    // The hero's deaths since launch.
+    int loseCount = 0;
+    // True while the world scene is being left; cleared 450 ms after the next world show.
+    bool leavingStage = false;
+    // Set by a campfire rest / an underground exit (and by the title scene); read by the loading
+    // scene, cleared 450 ms after the world shows again.
+    bool resting = false;
+    bool isUnderGround = false;
+    bool usedHearthstone = false;
+    bool campfireRested = false;
+    // True from pauseGame until resumeGame.
+    bool gameIsPaused = false;
+    // The slot last played, highlighted by the title scene on return (0 = none yet).
+    int modeToHighlight = 0;
+    // The world scene has been created at least once in this run: from then on its own
+    // `bounceButtons` replaces the dialogue player's.
+    bool worldBounceInForce = false;
+};
+
+AppState& appState();
+// Back to launch values (tests start each case from a fresh launch).
+void resetAppState();
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// Options of playSound / playMusic; each one left out takes the call's own default.
+struct SoundOptions {
+    std::optional<int> channel;
+    std::optional<int> loops;
+    std::optional<double> fadeIn;  // ms
+    std::optional<double> volume;  // 0..1
+};
+
+// Every sound effect and music stream of the game, loaded once per launch and played by name.
+class AudioManager {
+public:
+    AudioManager();
+    ~AudioManager();
+    void preloadSounds();
+    void preloadMusic();
+    // An unknown name (or any name after unload) plays nothing.
+    void playSound(const std::string& name, const SoundOptions& options = {});
+    void playMusic(const std::string& name, const SoundOptions& options = {});
+    void stopMusic();
+    void unload();
+    bool hasSound(const std::string& name) const;
+    bool hasMusic(const std::string& name) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+AudioManager& audioManager();
+
+}  // namespace game

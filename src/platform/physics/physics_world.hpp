@@ -1,0 +1,101 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/engine.hpp"
+#include "platform/display/display_object.hpp"
+#include "platform/physics/collision_event.hpp"
+#include "platform/physics/fixture_def.hpp"
+
+namespace platform {
+
+enum class BodyType { Static, Dynamic, Kinematic };
+
+// The one physics world of an engine: no gravity, a fixed step of 1/60 s, 30 pixels to the metre,
+// no sleeping. The game speaks pixels, pixels per second and degrees (clockwise on screen); only
+// mass and impulses are in the solver's own units (kilograms, from density times area in square
+// metres, and kilogram-metres per second), so that an impulse changes the speed by
+// impulse / mass metres per second, 30 pixels per second each.
+//
+// Bodies hang on display objects, which know nothing of them. A body follows its object: setting
+// x, y or rotation moves it before the next step, and after each step moving bodies write their
+// position (and rotation, unless fixed) back. A removed object loses its body before the next
+// step. Changes that create, destroy or rebuild contacts (adding, removing, retyping, activating,
+// sensor switching) asked for during a step or while collision events are being delivered are
+// queued and applied after the delivery, so a handler may remove its own body or object.
+//
+// Collision events are queued during the step and delivered after it, in the order the solver
+// reported them: first to the listeners of each object (each sees itself as `self`), then to the
+// global ones. A "began" is skipped when either object was removed meanwhile; every delivered
+// "began" gets exactly one "ended", also when a body is destroyed, deactivated or retyped.
+class PhysicsWorld : public FrameHook {
+  public:
+    static constexpr double kPixelsPerMetre = 30;
+    static constexpr double kStepSeconds = 1.0 / 60.0;
+
+    // Registers with the engine and becomes the current world. Must not outlive the engine.
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& current();
+    static bool hasCurrent();
+
+    // Paused: nothing moves and no contact begins or ends by motion; velocities are kept.
+    void pause();
+    void start();
+    bool isPaused() const;
+
+    // False (and nothing made) when the object is removed or already has a body. Fixtures that
+    // are not valid are logged and left out, but keep their element number.
+    bool addBody(DisplayObject& obj, BodyType type, std::vector<FixtureDef> fixtures);
+    // Removes the body and keeps the object; false when it had none.
+    bool removeBody(DisplayObject& obj);
+    bool hasBody(const DisplayObject& obj) const;
+
+    // Setters on an object without a body do nothing; getters then give 0 / false / Static.
+    void setBodyType(DisplayObject& obj, BodyType type);
+    BodyType bodyType(const DisplayObject& obj) const;
+    void setActive(DisplayObject& obj, bool active);
+    bool isActive(const DisplayObject& obj) const;
+    void setFixedRotation(DisplayObject& obj, bool fixed);
+    bool isFixedRotation(const DisplayObject& obj) const;
+    void setBullet(DisplayObject& obj, bool bullet);
+    bool isBullet(const DisplayObject& obj) const;
+    // Every fixture a sensor while on; off gives each fixture back its own setting.
+    void setSensor(DisplayObject& obj, bool sensor);
+    bool isSensor(const DisplayObject& obj) const;
+
+    void setLinearVelocity(DisplayObject& obj, double vx, double vy);  // px/s
+    Point linearVelocity(const DisplayObject& obj) const;
+    // Impulse in kg·m/s at a point in the object's parent coordinates (pixels).
+    void applyLinearImpulse(DisplayObject& obj, double ix, double iy, double px, double py);
+    void setAngularVelocity(DisplayObject& obj, double degreesPerSecond);
+    double angularVelocity(const DisplayObject& obj) const;
+    void setLinearDamping(DisplayObject& obj, double damping);
+    double linearDamping(const DisplayObject& obj) const;
+    double mass(const DisplayObject& obj) const;  // kg
+
+    // Listener ids are unique in the world; removing an unknown id does nothing. Listeners added
+    // during a delivery hear the next event on.
+    int addCollisionListener(DisplayObject& obj, CollisionListener fn);
+    int addGlobalCollisionListener(CollisionListener fn);
+    void removeCollisionListener(int id);
+
+    // FrameHook: the step, the delivery of queued events, the changes asked for meanwhile.
+    void step(double dtMs) override;
+    void dispatchEvents() override;
+    void applyDeferred() override;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The current world (the most recently constructed one still alive).
+inline PhysicsWorld& physics() {
+    return PhysicsWorld::current();
+}
+
+}  // namespace platform
