@@ -1,5 +1,3 @@
 #include "platform/app/app.hpp"
 
-int main(int argc, char** argv) {
-    return platform::runApp(argc, argv);
-}
+int main(int argc, char** argv) { return platform::runApp(argc, argv, nullptr); }

@@ -1,6 +1,301 @@
 #include "platform/app/app.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/app/input_script.hpp"
+#include "platform/audio/recording_audio.hpp"
+#include "platform/audio/sdl_audio.hpp"
+#include "platform/core/assets.hpp"
+#include "platform/core/log.hpp"
+#include "platform/render/asset_queries.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/services/ad_factory.hpp"
+
 namespace platform {
-int runApp(int, char**) {
+namespace {
+
+std::filesystem::path defaultAssetRoot() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path p(base);
+        SDL_free(base);
+        return p / "assets";
+    }
+    return "assets";
+}
+
+std::string keyName(SDL_Keycode sym) {
+    if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) return "back";
+    std::string name = SDL_GetKeyName(sym);
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {
+    setAssetRoot(options_.assetsDir.empty() ? defaultAssetRoot()
+                                            : std::filesystem::path(options_.assetsDir));
+    engine_ = std::make_unique<Engine>();
+    seed_ = options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::time(nullptr));
+    engine_->random().seed(seed_);
+    physics_ = std::make_unique<PhysicsWorld>(*engine_);
+
+    if (options_.headless) {
+        audio_ = std::make_unique<RecordingAudio>();
+        urls_ = std::make_unique<RecordingUrlOpener>();
+    } else {
+        setupWindow();
+        audio_ = std::make_unique<SdlAudio>();
+        urls_ = std::make_unique<SystemUrlOpener>();
+    }
+    setAudio(audio_.get());
+    setUrlOpener(urls_.get());
+
+    storage_ = std::make_unique<Storage>(options_.dataDir.empty()
+                                             ? Storage::defaultDirectory()
+                                             : std::filesystem::path(options_.dataDir));
+    setStorage(storage_.get());
+    preferences_ = std::make_unique<Preferences>(*storage_);
+    setPreferences(preferences_.get());
+    ads_ = makeAdService(options_.ads);
+    setAdService(ads_.get());
+    installAssetQueries();
+}
+
+App::~App() {
+    // Scenes and their objects go first: their clean-up may still play sounds or touch bodies.
+    engine_->stage().root().removeAll();
+    engine_->setRenderHook(nullptr);
+    renderer_.reset();
+    if (hasAdService() && &adService() == ads_.get()) setAdService(nullptr);
+    ads_.reset();
+    setPreferences(nullptr);
+    preferences_.reset();
+    setStorage(nullptr);
+    storage_.reset();
+    setUrlOpener(nullptr);
+    urls_.reset();
+    setAudio(nullptr);
+    audio_.reset();
+    physics_.reset();
+    engine_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void App::setAds(std::unique_ptr<AdService> ads) {
+    setAdService(ads.get());
+    ads_ = std::move(ads);
+}
+
+void App::reseedRandom() {
+    seed_ = options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::time(nullptr));
+    engine_->random().seed(seed_);
+}
+
+void App::setupWindow() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("Cannot start the video system (", SDL_GetError(),
+            "). Without a display, run with --headless --frames N.");
+        ok_ = false;
+        return;
+    }
+    videoStarted_ = true;
+    const int w = 1152, h = 648;
+    window_ = SDL_CreateWindow("Gloamreach", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!window_) {
+        log("Cannot open a window (", SDL_GetError(), "). Run with --headless --frames N.");
+        ok_ = false;
+        return;
+    }
+    int ww = w, wh = h;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    engine_->stage().setWindowSize(ww, wh);
+    renderer_ = Renderer::forWindow(window_);
+    if (!renderer_) {
+        ok_ = false;
+        return;
+    }
+    engine_->setRenderHook(renderer_.get());
+}
+
+Point App::windowToContent(double px, double py) const {
+    const Letterbox& b = engine_->stage().letterbox();
+    return {b.originX + px / b.scale, b.originY + py / b.scale};
+}
+
+bool App::screenshot(const std::string& file) {
+    if (!renderer_) renderer_ = Renderer::headless();
+    if (!renderer_) return false;
+    renderer_->render(engine_->stage());
+    return renderer_->savePng(file);
+}
+
+int App::run() {
+    if (!ok_) return 1;
+    return options_.headless ? runHeadless() : runWindow();
+}
+
+int App::runHeadless() {
+    std::vector<ScriptedEvent> script;
+    if (!options_.inputFile.empty()) {
+        std::ifstream in(options_.inputFile, std::ios::binary);
+        if (!in) {
+            log("Cannot read the input file ", options_.inputFile);
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string err;
+        auto parsed = parseInputScript(text.str(), err);
+        if (!parsed) {
+            log("Input file ", options_.inputFile, ": ", err);
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+    int failures = 0;
+    for (int frame = 1; frame <= options_.frames && !quit_; ++frame) {
+        injectScripted(engine_->input(), script, frame);
+        engine_->step();
+        for (auto& shot : options_.screenshots) {
+            if (shot.frame != frame) continue;
+            if (screenshot(shot.file)) {
+                log("Screenshot of frame ", frame, " written to ", shot.file);
+            } else {
+                ++failures;
+            }
+        }
+    }
+    engine_->events().dispatchSystem("applicationExit");
+    return failures ? 1 : 0;
+}
+
+void App::handleSdlEvents() {
+    SDL_Event e;
+    Input& in = engine_->input();
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = true;
+                {
+                    Point p = windowToContent(e.button.x, e.button.y);
+                    in.injectTouch(0, TouchPhase::Began, p.x, p.y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+                {
+                    Point p = windowToContent(e.motion.x, e.motion.y);
+                    in.injectTouch(0, TouchPhase::Moved, p.x, p.y);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                    !mouseDown_)
+                    break;
+                mouseDown_ = false;
+                {
+                    Point p = windowToContent(e.button.x, e.button.y);
+                    in.injectTouch(0, TouchPhase::Ended, p.x, p.y);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                long long key = static_cast<long long>(e.tfinger.fingerId);
+                if (e.type == SDL_FINGERDOWN) fingers_[key] = nextFinger_++;
+                auto it = fingers_.find(key);
+                if (it == fingers_.end()) break;
+                const Letterbox& b = engine_->stage().letterbox();
+                Point p = windowToContent(e.tfinger.x * b.windowWidth, e.tfinger.y * b.windowHeight);
+                TouchPhase ph = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                         : TouchPhase::Moved;
+                in.injectTouch(it->second, ph, p.x, p.y);
+                if (e.type == SDL_FINGERUP) fingers_.erase(it);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (!e.key.repeat) in.injectKey(keyName(e.key.keysym.sym), KeyPhase::Down);
+                break;
+            case SDL_KEYUP: in.injectKey(keyName(e.key.keysym.sym), KeyPhase::Up); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    engine_->stage().setWindowSize(e.window.data1, e.window.data2);
+                    if (renderer_) renderer_->onWindowResized(e.window.data1, e.window.data2);
+                } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !suspended_) {
+                    suspended_ = true;
+                    engine_->events().dispatchSystem("applicationSuspend");
+                } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                            e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                           suspended_) {
+                    suspended_ = false;
+                    engine_->events().dispatchSystem("applicationResume");
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+int App::runWindow() {
+    const double frameMs = Engine::kFrameMs;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pending = 0;
+    while (!quit_) {
+        handleSdlEvents();
+        Uint64 now = SDL_GetPerformanceCounter();
+        pending += (now - last) * 1000.0 / freq;
+        last = now;
+        if (suspended_) {
+            pending = 0;  // a suspended game does not run frames
+            SDL_Delay(20);
+            continue;
+        }
+        int steps = 0;
+        while (pending >= frameMs && steps < 4) {
+            engine_->step();  // renders at the end of each frame
+            pending -= frameMs;
+            ++steps;
+        }
+        if (steps == 4) pending = 0;  // too slow: drop the backlog rather than spiral
+        if (pending < frameMs) SDL_Delay(1);
+    }
+    engine_->events().dispatchSystem("applicationExit");
     return 0;
 }
+
+int runApp(int argc, char** argv, const std::function<void(App&)>& startGame) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string err;
+    auto opts = parseOptions(args, err);
+    if (!opts) {
+        std::cerr << "gloamreach: " << err << "\n" << usageText();
+        return 2;
+    }
+    if (opts->help) {
+        std::cout << usageText();
+        return 0;
+    }
+    App app(*opts);
+    if (!app.ok()) return 1;
+    if (startGame) startGame(app);
+    return app.run();
+}
+
 }  // namespace platform

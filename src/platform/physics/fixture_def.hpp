@@ -21,11 +21,11 @@ enum class FixtureShape { Circle, Box, Polygon };
 // Fields left out take the default material: density 1, friction 0.3, bounce 0, solid.
 struct FixtureDef {
     FixtureShape shape = FixtureShape::Circle;
-    double radius = 0;                // circle
-    double width = 0, height = 0;     // box (full sizes)
-    double x = 0, y = 0;              // offset of the circle's or the box's centre
-    double angle = 0;                 // box
-    std::vector<Point> vertices;      // polygon: 3 to 8 corners, convex, clockwise on screen
+    double radius = 0;             // circle
+    double width = 0, height = 0;  // box (full sizes)
+    double x = 0, y = 0;           // centre of a circle or a box (polygons give their corners)
+    double angle = 0;              // box
+    std::vector<Point> vertices;   // polygon: 3 to 8 corners, convex, clockwise on screen
     double density = 1, friction = 0.3, bounce = 0;
     bool isSensor = false;
     CollisionFilter filter;

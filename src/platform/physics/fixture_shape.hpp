@@ -24,7 +24,4 @@ struct ShapeResult {
 };
 ShapeResult makeSolverShape(const FixtureDef& def, Point origin);
 
-// Only the polygon rule (pixels), for callers that check data before making bodies.
-std::optional<std::string> polygonProblem(const std::vector<Point>& vertices);
-
 }  // namespace platform::physics_detail

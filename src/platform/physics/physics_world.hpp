@@ -17,12 +17,15 @@ enum class BodyType { Static, Dynamic, Kinematic };
 // metres, and kilogram-metres per second), so that an impulse changes the speed by
 // impulse / mass metres per second, 30 pixels per second each.
 //
-// Bodies hang on display objects, which know nothing of them. A body follows its object: setting
-// x, y or rotation moves it before the next step, and after each step moving bodies write their
-// position (and rotation, unless fixed) back. A removed object loses its body before the next
-// step. Changes that create, destroy or rebuild contacts (adding, removing, retyping, activating,
-// sensor switching) asked for during a step or while collision events are being delivered are
-// queued and applied after the delivery, so a handler may remove its own body or object.
+// Bodies hang on display objects, which know nothing of them. A body stands at its object's x
+// and y, in the object's parent's coordinates, so bodies that are to meet live in groups sharing
+// one origin (the world's layers). Setting x, y or rotation moves the body before the next step;
+// after each step moving bodies write their position (and rotation, unless fixed) back. A
+// removed object loses its body before the next step; until then the body keeps the object
+// alive, so the "ended" events of its contacts can still show it. Changes that create, destroy or
+// rebuild contacts (adding, removing, retyping, activating, sensor switching) asked for during a
+// step or while collision events are being delivered are queued and applied after the delivery,
+// so a handler may remove its own body or object.
 //
 // Collision events are queued during the step and delivered after it, in the order the solver
 // reported them: first to the listeners of each object (each sees itself as `self`), then to the

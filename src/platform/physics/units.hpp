@@ -5,13 +5,14 @@
 #include <numbers>
 
 #include "platform/display/geometry.hpp"
+#include "platform/physics/physics_world.hpp"
 
 // Conversions between the game's pixels and degrees and the solver's metres and radians. The
 // solver keeps the screen's axes (y downward), so a positive solver angle turns clockwise on
 // screen, like a display object's rotation, and nothing is mirrored.
 namespace platform::physics_units {
 
-inline constexpr double kPixelsPerMetre = 30;
+inline constexpr double kPixelsPerMetre = PhysicsWorld::kPixelsPerMetre;
 
 inline float metres(double px) {
     return static_cast<float>(px / kPixelsPerMetre);

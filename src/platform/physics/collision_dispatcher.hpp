@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/physics/collision_event.hpp"
+#include "platform/physics/contact_recorder.hpp"
+
+namespace platform::physics_detail {
+
+// The collision listeners, per object and global, and the delivery of queued contacts to them.
+// It remembers which contacts had their "began" delivered, so that each of those gets exactly
+// one "ended" and no "ended" arrives for a contact nobody heard begin.
+class CollisionDispatcher {
+  public:
+    int add(DisplayObject& obj, CollisionListener fn);
+    int addGlobal(CollisionListener fn);
+    void remove(int id);
+
+    void deliver(const QueuedContact& c);
+    // Drops the listeners of removed objects.
+    void purge();
+
+  private:
+    struct Entry {
+        int id;
+        std::shared_ptr<const CollisionListener> fn;
+    };
+    struct ObjectListeners {
+        ObjRef ref;
+        std::vector<Entry> entries;
+    };
+    struct PairHash {
+        std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& p) const {
+            return std::hash<std::uint64_t>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+        }
+    };
+
+    void callObject(const ObjPtr& self, const CollisionEvent& e);
+    void callGlobal(const CollisionEvent& e);
+    static bool stillListed(const std::vector<Entry>& list, int id);
+
+    int nextId_ = 1;
+    std::unordered_map<const DisplayObject*, ObjectListeners> byObject_;
+    std::vector<Entry> global_;
+    std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> begun_;
+};
+
+}  // namespace platform::physics_detail

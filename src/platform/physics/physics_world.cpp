@@ -1,0 +1,495 @@
+#include "platform/physics/physics_world.hpp"
+
+#include <box2d/b2_world.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/log.hpp"
+#include "platform/physics/body_record.hpp"
+#include "platform/physics/collision_dispatcher.hpp"
+#include "platform/physics/contact_recorder.hpp"
+#include "platform/physics/units.hpp"
+
+namespace platform {
+
+using physics_detail::BodyRecord;
+namespace units = physics_units;
+
+namespace {
+
+PhysicsWorld* g_current = nullptr;
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// Changes made by handlers of events that changes produced, and so on: a chain this long is a
+// loop in game code; what is left waits for the next frame.
+constexpr int kMaxDeferredRounds = 8;
+
+b2BodyType solverType(BodyType t) {
+    switch (t) {
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Dynamic:
+            return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+    }
+    return b2_staticBody;
+}
+
+std::string nameOf(const DisplayObject& obj) {
+    return obj.debugName.empty() ? std::string("an object") : "'" + obj.debugName + "'";
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+    explicit Impl(Engine& e) : engine(e) {
+        world.SetContactListener(&recorder);
+        world.SetAllowSleeping(false);
+    }
+
+    Engine& engine;
+    PhysicsWorld* previous = nullptr;
+    physics_detail::ContactRecorder recorder;  // outlives the solver world, which calls it
+    b2World world{b2Vec2(0, 0)};
+    physics_detail::CollisionDispatcher dispatcher;
+    std::vector<std::unique_ptr<BodyRecord>> records;  // in creation order, for a fixed order
+    std::unordered_map<const DisplayObject*, BodyRecord*> byObject;
+    // Changes waiting for the end of a step or a delivery, in the order they were asked for:
+    // a record to bring to its wanted state, or one whose body is to be destroyed.
+    struct Deferred {
+        BodyRecord* reconcile = nullptr;
+        std::unique_ptr<BodyRecord> destroy;
+    };
+    std::vector<Deferred> deferred;
+    bool paused = false;
+    bool delivering = false;
+    std::uint64_t nextSerial = 1;
+
+    bool locked() const { return delivering || world.IsLocked(); }
+
+    BodyRecord* find(const DisplayObject& obj) const {
+        auto it = byObject.find(&obj);
+        return it == byObject.end() ? nullptr : it->second;
+    }
+
+    std::unique_ptr<BodyRecord> detach(BodyRecord* rec) {
+        byObject.erase(rec->obj.get());
+        auto it = std::find_if(records.begin(), records.end(),
+                               [rec](const auto& r) { return r.get() == rec; });
+        std::unique_ptr<BodyRecord> owned = std::move(*it);
+        records.erase(it);
+        return owned;
+    }
+
+    void reconcile(BodyRecord& rec) {
+        if (!locked()) {
+            applyNow(rec);
+        } else if (!rec.queued) {
+            rec.queued = true;
+            deferred.push_back({&rec, nullptr});
+        }
+    }
+
+    void destroy(std::unique_ptr<BodyRecord> rec) {
+        rec->doomed = true;
+        if (locked()) {
+            deferred.push_back({nullptr, std::move(rec)});
+        } else if (rec->body) {
+            world.DestroyBody(rec->body);  // queues the "ended" of its contacts
+            rec->body = nullptr;
+        }
+    }
+
+    void applyNow(BodyRecord& rec) {
+        rec.queued = false;
+        if (rec.doomed) return;
+        if (!rec.body) {
+            make(rec);
+            return;
+        }
+        if (rec.body->GetType() != solverType(rec.type)) rec.body->SetType(solverType(rec.type));
+        if (rec.body->IsEnabled() != rec.active) rec.body->SetEnabled(rec.active);
+        for (auto& el : rec.elements) {
+            bool want = rec.wholeSensor || el.def.isSensor;
+            if (el.fixture && el.fixture->IsSensor() != want) el.fixture->SetSensor(want);
+        }
+    }
+
+    void make(BodyRecord& rec) {
+        DisplayObject& o = *rec.obj;
+        b2BodyDef def;
+        def.type = solverType(rec.type);
+        if (units::finite(o.x, o.y, o.rotation)) {
+            def.position = units::metres(o.x, o.y);
+            def.angle = units::radians(o.rotation);
+        } else {
+            log("Physics: ", nameOf(o), " has no valid position; its body starts at (0, 0)");
+        }
+        def.enabled = rec.active;
+        def.fixedRotation = rec.fixedRotation;
+        def.bullet = rec.bullet;
+        def.allowSleep = false;
+        def.linearVelocity = units::metres(rec.vx, rec.vy);
+        def.angularVelocity = units::radians(rec.angularDeg);
+        def.linearDamping = static_cast<float>(rec.damping);
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
+        rec.body = world.CreateBody(&def);
+        for (auto& el : rec.elements) {
+            if (!el.shape) continue;
+            b2FixtureDef fd;
+            fd.shape = std::visit([](const auto& s) -> const b2Shape* { return &s; }, *el.shape);
+            fd.density = static_cast<float>(el.def.density);
+            fd.friction = static_cast<float>(el.def.friction);
+            fd.restitution = static_cast<float>(el.def.bounce);
+            fd.isSensor = rec.wholeSensor || el.def.isSensor;
+            fd.filter.categoryBits = el.def.filter.categoryBits;
+            fd.filter.maskBits = el.def.filter.maskBits;
+            fd.filter.groupIndex = el.def.filter.groupIndex;
+            fd.userData.pointer = reinterpret_cast<uintptr_t>(&el.tag);
+            el.fixture = rec.body->CreateFixture(&fd);
+        }
+        for (const auto& i : rec.impulses) {
+            rec.body->ApplyLinearImpulse(b2Vec2(static_cast<float>(i.ix), static_cast<float>(i.iy)),
+                                         units::metres(i.px, i.py), true);
+        }
+        rec.impulses.clear();
+        noteSolverPlacement(rec);
+    }
+
+    // Remembers where the object and its body stand now, to tell later who moved.
+    static void noteSolverPlacement(BodyRecord& rec) {
+        rec.lastX = rec.obj->x;
+        rec.lastY = rec.obj->y;
+        rec.lastRotation = rec.obj->rotation;
+        rec.solverPosition = rec.body->GetPosition();
+        rec.solverAngle = rec.body->GetAngle();
+    }
+
+    void flushDeferred() {
+        while (!deferred.empty()) {
+            auto batch = std::move(deferred);
+            deferred.clear();
+            for (auto& d : batch) {
+                if (d.reconcile) applyNow(*d.reconcile);
+                if (d.destroy && d.destroy->body) {
+                    world.DestroyBody(d.destroy->body);
+                    d.destroy->body = nullptr;
+                }
+            }
+        }
+    }
+
+    void sweepRemoved() {
+        std::vector<BodyRecord*> gone;
+        for (auto& r : records) {
+            if (r->obj->isRemoved()) gone.push_back(r.get());
+        }
+        for (BodyRecord* r : gone) destroy(detach(r));
+        dispatcher.purge();
+    }
+
+    void deliverQueued() {
+        auto batch = std::move(recorder.queue());
+        recorder.queue().clear();
+        struct Guard {
+            bool& flag;
+            ~Guard() { flag = false; }
+        } guard{delivering};
+        delivering = true;
+        for (const auto& c : batch) dispatcher.deliver(c);
+    }
+
+    // Game code moved or turned the object since we last looked: take the body along.
+    void syncIn() {
+        for (auto& r : records) {
+            if (!r->body) continue;
+            DisplayObject& o = *r->obj;
+            if (o.x == r->lastX && o.y == r->lastY && o.rotation == r->lastRotation) continue;
+            if (!units::finite(o.x, o.y, o.rotation)) {
+                logOnce("physics-nan-position",
+                        "Physics: an object was placed at a position that is not a number; its "
+                        "body stays where it was");
+                continue;
+            }
+            r->body->SetTransform(units::metres(o.x, o.y), units::radians(o.rotation));
+            noteSolverPlacement(*r);
+        }
+    }
+
+    // Moving bodies hand their placement back to their objects. A body that did not move leaves
+    // the object's exact values alone.
+    void writeBack() {
+        for (auto& r : records) {
+            b2Body* b = r->body;
+            if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+            DisplayObject& o = *r->obj;
+            const b2Vec2& p = b->GetPosition();
+            if (p.x != r->solverPosition.x || p.y != r->solverPosition.y) {
+                o.x = units::pixels(p.x);
+                o.y = units::pixels(p.y);
+            }
+            if (!r->fixedRotation && b->GetAngle() != r->solverAngle) {
+                o.rotation = units::degrees(b->GetAngle());
+            }
+            noteSolverPlacement(*r);
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
+    impl_->previous = g_current;
+    g_current = this;
+    engine.addFrameHook(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    impl_->engine.removeFrameHook(this);
+    if (g_current == this) g_current = impl_->previous;
+}
+
+PhysicsWorld& PhysicsWorld::current() {
+    if (!g_current) throw std::logic_error("no physics world is running");
+    return *g_current;
+}
+
+bool PhysicsWorld::hasCurrent() {
+    return g_current != nullptr;
+}
+
+void PhysicsWorld::pause() {
+    impl_->paused = true;
+}
+void PhysicsWorld::start() {
+    impl_->paused = false;
+}
+bool PhysicsWorld::isPaused() const {
+    return impl_->paused;
+}
+
+bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<FixtureDef> fixtures) {
+    if (obj.isRemoved()) {
+        log("Physics: no body for ", nameOf(obj), ": it is removed");
+        return false;
+    }
+    if (impl_->find(obj)) {
+        log("Physics: ", nameOf(obj), " already has a body");
+        return false;
+    }
+    ObjPtr self = obj.weak_from_this().lock();
+    if (!self) {
+        log("Physics: no body for ", nameOf(obj), ": it is not held by a group");
+        return false;
+    }
+    auto rec = std::make_unique<BodyRecord>();
+    rec->obj = self;
+    rec->type = type;
+    // Fixtures are measured from the image's centre as it lies now; later anchor changes move
+    // only the image.
+    Point origin{0, 0};
+    if (obj.kind() != ObjectKind::Group) {
+        origin = {(0.5 - obj.anchorX) * obj.width, (0.5 - obj.anchorY) * obj.height};
+    }
+    rec->elements.resize(fixtures.size());
+    for (std::size_t i = 0; i < fixtures.size(); ++i) {
+        auto& el = rec->elements[i];
+        auto made = physics_detail::makeSolverShape(fixtures[i], origin);
+        if (!made.shape) {
+            log("Physics: element ", i + 1, " of ", nameOf(obj), " left out: ", made.problem);
+        }
+        el.shape = std::move(made.shape);
+        el.def = std::move(fixtures[i]);
+        el.def.vertices.clear();
+        el.tag = {rec.get(), static_cast<int>(i + 1), impl_->nextSerial++};
+    }
+    BodyRecord& r = *rec;
+    impl_->byObject[&obj] = rec.get();
+    impl_->records.push_back(std::move(rec));
+    impl_->reconcile(r);
+    return true;
+}
+
+bool PhysicsWorld::removeBody(DisplayObject& obj) {
+    BodyRecord* rec = impl_->find(obj);
+    if (!rec) return false;
+    impl_->destroy(impl_->detach(rec));
+    return true;
+}
+
+bool PhysicsWorld::hasBody(const DisplayObject& obj) const {
+    return impl_->find(obj) != nullptr;
+}
+
+void PhysicsWorld::setBodyType(DisplayObject& obj, BodyType type) {
+    if (BodyRecord* r = impl_->find(obj)) {
+        r->type = type;
+        impl_->reconcile(*r);
+    }
+}
+
+BodyType PhysicsWorld::bodyType(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r ? r->type : BodyType::Static;
+}
+
+void PhysicsWorld::setActive(DisplayObject& obj, bool active) {
+    if (BodyRecord* r = impl_->find(obj)) {
+        r->active = active;
+        impl_->reconcile(*r);
+    }
+}
+
+bool PhysicsWorld::isActive(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r && r->active;
+}
+
+void PhysicsWorld::setFixedRotation(DisplayObject& obj, bool fixed) {
+    if (BodyRecord* r = impl_->find(obj)) {
+        r->fixedRotation = fixed;
+        if (r->body) r->body->SetFixedRotation(fixed);
+    }
+}
+
+bool PhysicsWorld::isFixedRotation(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r && r->fixedRotation;
+}
+
+void PhysicsWorld::setBullet(DisplayObject& obj, bool bullet) {
+    if (BodyRecord* r = impl_->find(obj)) {
+        r->bullet = bullet;
+        if (r->body) r->body->SetBullet(bullet);
+    }
+}
+
+bool PhysicsWorld::isBullet(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r && r->bullet;
+}
+
+void PhysicsWorld::setSensor(DisplayObject& obj, bool sensor) {
+    if (BodyRecord* r = impl_->find(obj)) {
+        r->wholeSensor = sensor;
+        impl_->reconcile(*r);
+    }
+}
+
+bool PhysicsWorld::isSensor(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r && r->wholeSensor;
+}
+
+void PhysicsWorld::setLinearVelocity(DisplayObject& obj, double vx, double vy) {
+    BodyRecord* r = impl_->find(obj);
+    if (!r) return;
+    if (!units::finite(vx, vy)) {
+        log("Physics: velocity for ", nameOf(obj), " is not a number; ignored");
+        return;
+    }
+    if (r->body) {
+        r->body->SetLinearVelocity(units::metres(vx, vy));
+    } else {
+        r->vx = vx;
+        r->vy = vy;
+    }
+}
+
+Point PhysicsWorld::linearVelocity(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    if (!r) return {0, 0};
+    if (!r->body) return {r->vx, r->vy};
+    const b2Vec2& v = r->body->GetLinearVelocity();
+    return {units::pixels(v.x), units::pixels(v.y)};
+}
+
+void PhysicsWorld::applyLinearImpulse(DisplayObject& obj, double ix, double iy, double px,
+                                      double py) {
+    BodyRecord* r = impl_->find(obj);
+    if (!r) return;
+    if (!units::finite(ix, iy) || !units::finite(px, py)) {
+        log("Physics: impulse on ", nameOf(obj), " is not a number; ignored");
+        return;
+    }
+    if (r->body) {
+        r->body->ApplyLinearImpulse(b2Vec2(static_cast<float>(ix), static_cast<float>(iy)),
+                                    units::metres(px, py), true);
+    } else {
+        r->impulses.push_back({ix, iy, px, py});
+    }
+}
+
+void PhysicsWorld::setAngularVelocity(DisplayObject& obj, double degreesPerSecond) {
+    BodyRecord* r = impl_->find(obj);
+    if (!r || !units::finite(degreesPerSecond)) return;
+    if (r->body) {
+        r->body->SetAngularVelocity(units::radians(degreesPerSecond));
+    } else {
+        r->angularDeg = degreesPerSecond;
+    }
+}
+
+double PhysicsWorld::angularVelocity(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    if (!r) return 0;
+    return r->body ? units::degrees(r->body->GetAngularVelocity()) : r->angularDeg;
+}
+
+void PhysicsWorld::setLinearDamping(DisplayObject& obj, double damping) {
+    BodyRecord* r = impl_->find(obj);
+    if (!r || !units::finite(damping)) return;
+    r->damping = damping;
+    if (r->body) r->body->SetLinearDamping(static_cast<float>(damping));
+}
+
+double PhysicsWorld::linearDamping(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r ? r->damping : 0;
+}
+
+double PhysicsWorld::mass(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r && r->body ? r->body->GetMass() : 0;
+}
+
+int PhysicsWorld::addCollisionListener(DisplayObject& obj, CollisionListener fn) {
+    return impl_->dispatcher.add(obj, std::move(fn));
+}
+
+int PhysicsWorld::addGlobalCollisionListener(CollisionListener fn) {
+    return impl_->dispatcher.addGlobal(std::move(fn));
+}
+
+void PhysicsWorld::removeCollisionListener(int id) {
+    impl_->dispatcher.remove(id);
+}
+
+void PhysicsWorld::step(double /*dtMs*/) {
+    impl_->flushDeferred();
+    impl_->sweepRemoved();
+    if (impl_->paused) return;
+    impl_->syncIn();
+    impl_->world.Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
+    impl_->writeBack();
+}
+
+void PhysicsWorld::dispatchEvents() {
+    impl_->deliverQueued();
+}
+
+void PhysicsWorld::applyDeferred() {
+    // Applying changes can end contacts (a destroyed or retyped body); their events are
+    // delivered now, and whatever those handlers ask for is applied in the next round.
+    for (int round = 0; round < kMaxDeferredRounds; ++round) {
+        impl_->flushDeferred();
+        impl_->sweepRemoved();
+        if (impl_->recorder.queue().empty()) return;
+        impl_->deliverQueued();
+    }
+}
+
+}  // namespace platform
