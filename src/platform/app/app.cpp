@@ -187,9 +187,12 @@ void App::handleSdlEvents() {
     Input& in = engine_->input();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                    break;
                 mouseDown_ = true;
                 {
                     Point p = windowToContent(e.button.x, e.button.y);
@@ -221,8 +224,9 @@ void App::handleSdlEvents() {
                 auto it = fingers_.find(key);
                 if (it == fingers_.end()) break;
                 const Letterbox& b = engine_->stage().letterbox();
-                Point p = windowToContent(e.tfinger.x * b.windowWidth, e.tfinger.y * b.windowHeight);
-                TouchPhase ph = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                Point p =
+                    windowToContent(e.tfinger.x * b.windowWidth, e.tfinger.y * b.windowHeight);
+                TouchPhase ph = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                 : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                          : TouchPhase::Moved;
                 in.injectTouch(it->second, ph, p.x, p.y);
@@ -232,7 +236,9 @@ void App::handleSdlEvents() {
             case SDL_KEYDOWN:
                 if (!e.key.repeat) in.injectKey(keyName(e.key.keysym.sym), KeyPhase::Down);
                 break;
-            case SDL_KEYUP: in.injectKey(keyName(e.key.keysym.sym), KeyPhase::Up); break;
+            case SDL_KEYUP:
+                in.injectKey(keyName(e.key.keysym.sym), KeyPhase::Up);
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     engine_->stage().setWindowSize(e.window.data1, e.window.data2);
@@ -247,7 +253,8 @@ void App::handleSdlEvents() {
                     engine_->events().dispatchSystem("applicationResume");
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -22,7 +22,7 @@ class Renderer;
 // frames it is asked to photograph; a windowed app opens an SDL window and the sound device.
 // While an App lives, its backends are the current ones (audio(), storage(), physics(), ...).
 class App {
-public:
+  public:
     explicit App(AppOptions options);
     ~App();
     App(const App&) = delete;
@@ -55,7 +55,7 @@ public:
     // Headless: renders the current stage and writes it as PNG (false on failure).
     bool screenshot(const std::string& file);
 
-private:
+  private:
     int runWindow();
     int runHeadless();
     void handleSdlEvents();

@@ -72,8 +72,9 @@ std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& te
             return std::nullopt;
         }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(), [](const ScriptedEvent& a, const ScriptedEvent& b) {
+        return a.frame < b.frame;
+    });
     return out;
 }
 
@@ -81,9 +82,15 @@ void injectScripted(Input& in, const std::vector<ScriptedEvent>& events, int fra
     for (auto& e : events) {
         if (e.frame != frame) continue;
         switch (e.type) {
-            case ScriptedEvent::Type::Touch: in.injectTouch(e.id, e.phase, e.x, e.y); break;
-            case ScriptedEvent::Type::Tap: in.injectTap(e.x, e.y); break;
-            case ScriptedEvent::Type::Key: in.injectKey(e.key, e.keyPhase); break;
+            case ScriptedEvent::Type::Touch:
+                in.injectTouch(e.id, e.phase, e.x, e.y);
+                break;
+            case ScriptedEvent::Type::Tap:
+                in.injectTap(e.x, e.y);
+                break;
+            case ScriptedEvent::Type::Key:
+                in.injectKey(e.key, e.keyPhase);
+                break;
         }
     }
 }

@@ -25,9 +25,14 @@ TEST(Options, HeadlessRunWithEveryOption) {
 
 TEST(Options, MistakesAreReportedNotGuessed) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--frames"},           {"--frames", "ten"},         {"--headless"},
-        {"--screenshot-at", "x.png"}, {"--screenshot-at", "0:x.png"}, {"--seed", "-1"},
-        {"--ads", "some"},      {"--bogus"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--headless"},
+        {"--screenshot-at", "x.png"},
+        {"--screenshot-at", "0:x.png"},
+        {"--seed", "-1"},
+        {"--ads", "some"},
+        {"--bogus"},
     };
     for (auto& args : bad) {
         std::string err;
@@ -58,8 +63,8 @@ TEST(InputScript, ReadsTouchesTapsAndKeyPressesByFrame) {
 }
 
 TEST(InputScript, ABadLineIsNamed) {
-    for (const char* text : {"4 touch 0 wiggle 1 2\n", "x tap 1 2\n", "3 tap 1\n", "2 key a sideways\n",
-                             "0 tap 1 2\n", "1 tap 1 2 3\n"}) {
+    for (const char* text : {"4 touch 0 wiggle 1 2\n", "x tap 1 2\n", "3 tap 1\n",
+                             "2 key a sideways\n", "0 tap 1 2\n", "1 tap 1 2 3\n"}) {
         std::string err;
         EXPECT_FALSE(parseInputScript(text, err)) << text;
         EXPECT_NE(err.find("line 1"), std::string::npos) << err;
