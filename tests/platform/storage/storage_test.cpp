@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "platform/storage/storage.hpp"
+#include "support/log_capture.hpp"
+#include "temp_folder.hpp"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+struct StorageTest : ::testing::Test {
+    TempFolder temp;
+    testing_support::LogCapture logs;
+    Storage store{temp.path() / "nested" / "docs"};
+
+    std::string contentOf(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    // Every file left in the documents folder.
+    std::vector<std::string> files() {
+        std::vector<std::string> out;
+        for (auto& e : fs::directory_iterator(store.directory())) {
+            out.push_back(e.path().filename().string());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+};
+
+// A large JSON-like text whose every byte depends on `tag`, so half of one and half of the other
+// never equals either.
+std::string bigContent(char tag, std::size_t bytes) {
+    std::string s = "{\"tag\":\"";
+    s += tag;
+    s += "\",\"fill\":\"";
+    s.append(bytes, tag);
+    s += "\"}";
+    return s;
+}
+}  // namespace
+
+TEST_F(StorageTest, WritesReplacesReadsAndRemovesPlainFilesCreatingTheFolderOnFirstUse) {
+    EXPECT_FALSE(fs::exists(store.directory()));
+    EXPECT_FALSE(store.read("savefile_mode1.json"));
+    EXPECT_FALSE(store.exists("savefile_mode1.json"));
+
+    ASSERT_TRUE(store.write("savefile_mode1.json", "{\"a\":1}"));
+    EXPECT_TRUE(fs::is_directory(store.directory()));
+    ASSERT_TRUE(store.write("savefile_mode1.json", "{\"a\":2}"));
+    EXPECT_EQ(store.read("savefile_mode1.json"), "{\"a\":2}");
+    EXPECT_EQ(*store.pathOf("savefile_mode1.json"), store.directory() / "savefile_mode1.json");
+    ASSERT_TRUE(store.write("savefile_mode2.json", ""));
+    EXPECT_EQ(store.read("savefile_mode2.json"), "");
+    EXPECT_EQ(files(), (std::vector<std::string>{"savefile_mode1.json", "savefile_mode2.json"}));
+
+    EXPECT_TRUE(store.remove("savefile_mode2.json"));
+    EXPECT_TRUE(store.remove("savefile_mode2.json"));  // already gone: no error
+    EXPECT_TRUE(store.remove("savefile_mode3.json"));
+    EXPECT_FALSE(store.exists("savefile_mode2.json"));
+    EXPECT_TRUE(store.exists("savefile_mode1.json"));
+    EXPECT_TRUE(logs.lines().empty());
+}
+
+TEST_F(StorageTest, RefusesNamesThatCouldReachOutsideTheFolder) {
+    ASSERT_TRUE(store.write("keep.json", "x"));
+    const std::vector<std::string> refused{"",
+                                           ".",
+                                           "..",
+                                           "../escape.json",
+                                           "a/b.json",
+                                           "/etc/passwd",
+                                           "a\\b.json",
+                                           "x..json",
+                                           std::string("nul\0byte", 8)};
+    for (const std::string& bad : refused) {
+        SCOPED_TRACE(bad);
+        logs.clear();
+        EXPECT_FALSE(Storage::isPlainName(bad));
+        EXPECT_FALSE(store.write(bad, "evil"));
+        EXPECT_FALSE(store.read(bad));
+        EXPECT_FALSE(store.remove(bad));
+        EXPECT_FALSE(store.exists(bad));
+        EXPECT_FALSE(store.pathOf(bad));
+        EXPECT_TRUE(logs.contains("refused file name"));
+    }
+    EXPECT_FALSE(fs::exists(temp.path() / "nested" / "escape.json"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"keep.json"}));
+    EXPECT_TRUE(Storage::isPlainName("savefile_mode1.json.bad"));
+}
+
+TEST_F(StorageTest, FailedWritesReportFalseWithTheirOwnLineAndKeepTheOldFile) {
+    // Permission bits do not stop root, so the failures come from the file system's shape.
+    std::ofstream(temp.path() / "plain-file") << "I am a file";
+    Storage underFile(temp.path() / "plain-file" / "docs");
+    ASSERT_TRUE(store.write("save.json", "old"));
+    fs::create_directory(store.directory() / "folder.json");
+
+    struct Case {
+        Storage* where;
+        const char* name;
+        const char* logged;
+    };
+    for (Case c : {Case{&underFile, "save.json", "could not create the folder"},
+                   Case{&store, "folder.json", "could not replace"}}) {
+        SCOPED_TRACE(c.logged);
+        logs.clear();
+        EXPECT_FALSE(c.where->write(c.name, "new"));
+        EXPECT_TRUE(logs.contains(c.logged));
+        EXPECT_FALSE(c.where->read(c.name));
+    }
+    // The rest goes on: the good file is untouched and no temporary file is left behind.
+    EXPECT_EQ(store.read("save.json"), "old");
+    EXPECT_EQ(files(), (std::vector<std::string>{"folder.json", "save.json"}));
+    EXPECT_TRUE(underFile.remove("save.json"));
+}
+
+TEST_F(StorageTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
+    ASSERT_TRUE(store.write("save.json", "old content"));
+    // In a child process, a file size limit makes the write itself fail part-way.
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        testing_support::LogCapture childLogs;
+        bool ok = store.write("save.json", std::string(64 * 1024, 'n'));
+        _exit(!ok && childLogs.contains("could not write") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(store.read("save.json"), "old content");
+    EXPECT_EQ(files(), (std::vector<std::string>{"save.json"}));
+}
+
+TEST_F(StorageTest, AKillAtAnyMomentLeavesExactlyTheOldOrTheNewFile) {
+    const std::string oldText = bigContent('o', 2 * 1024 * 1024);
+    const std::string newText = bigContent('n', 2 * 1024 * 1024 + 333);
+    ASSERT_TRUE(store.write("savefile_mode1.json", oldText));
+    std::mt19937 rng(20240611);
+    std::uniform_int_distribution<int> delayUs(0, 30000);
+    int sawOld = 0, sawNew = 0;
+    for (int round = 0; round < 40; ++round) {
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (int i = 0;; ++i) store.write("savefile_mode1.json", i % 2 ? oldText : newText);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        auto now = store.read("savefile_mode1.json");
+        ASSERT_TRUE(now) << "round " << round;
+        ASSERT_TRUE(*now == oldText || *now == newText)
+            << "round " << round << ": " << now->size() << " bytes of neither";
+        (*now == oldText ? sawOld : sawNew)++;
+    }
+    EXPECT_EQ(sawOld + sawNew, 40);
+}
+
+TEST_F(StorageTest, CopyAsideKeepsADamagedSaveBesideTheOriginal) {
+    ASSERT_TRUE(store.write("savefile_mode2.json", "{\"hero\": {\"coin\""));
+    EXPECT_TRUE(store.copyAside("savefile_mode2.json", "savefile_mode2.json.bad"));
+    EXPECT_EQ(store.read("savefile_mode2.json.bad"), "{\"hero\": {\"coin\"");
+    EXPECT_TRUE(store.exists("savefile_mode2.json"));
+    EXPECT_FALSE(store.copyAside("savefile_mode3.json", "savefile_mode3.json.bad"));
+    EXPECT_FALSE(store.copyAside("savefile_mode2.json", "../outside.bad"));
+}
+
+TEST(StorageDirectoryTest, DefaultFolderFollowsXdgDataHomeThenHome) {
+    auto keep = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto xdg = keep("XDG_DATA_HOME"), home = keep("HOME");
+    struct Case {
+        const char* xdg;  // nullptr: unset
+        const char* home;
+        fs::path want;
+    };
+    for (Case c : {Case{"/data/x", "/home/p", "/data/x/gloamreach"},
+                   Case{nullptr, "/home/p", "/home/p/.local/share/gloamreach"},
+                   Case{"", "/home/p", "/home/p/.local/share/gloamreach"},
+                   Case{"relative/ignored", "/home/p", "/home/p/.local/share/gloamreach"}}) {
+        c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(Storage::defaultDirectory(), c.want) << (c.xdg ? c.xdg : "(unset)");
+    }
+    xdg ? setenv("XDG_DATA_HOME", xdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
+}
