@@ -1,3 +1,4 @@
+#include "game/shell/start_up.hpp"
 #include "platform/app/app.hpp"
 
-int main(int argc, char** argv) { return platform::runApp(argc, argv, nullptr); }
+int main(int argc, char** argv) { return platform::runApp(argc, argv, game::startGame); }

@@ -25,6 +25,8 @@ struct AppState {
     // The world scene has been created at least once in this run: from then on its own
     // `bounceButtons` replaces the dialogue player's.
     bool worldBounceInForce = false;
+    // Whether the last save of the record reached the disk (the loading scene reports it).
+    bool lastSaveOk = false;
 };
 
 AppState& appState();

@@ -15,7 +15,7 @@ struct SoundOptions {
 
 // Every sound effect and music stream of the game, loaded once per launch and played by name.
 class AudioManager {
-public:
+  public:
     AudioManager();
     ~AudioManager();
     void preloadSounds();
@@ -25,10 +25,13 @@ public:
     void playMusic(const std::string& name, const SoundOptions& options = {});
     void stopMusic();
     void unload();
+    // Forgets every handle without releasing it: a new launch brings a new audio backend, and
+    // handles of the old one mean nothing there.
+    void reset();
     bool hasSound(const std::string& name) const;
     bool hasMusic(const std::string& name) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,107 @@
+#include "game/shell/loading_scene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "game/shell/app_state.hpp"
+#include "game/shell/save_load.hpp"
+#include "game/shell/scenes.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/display/factory.hpp"
+#include "platform/services/ad_service.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kWaitMs = 300;
+constexpr double kSlowFadeMs = 500;
+constexpr double kQuickFadeMs = 200;
+constexpr double kCentreTextSize = 20;
+constexpr double kCornerTextSize = 8;
+constexpr double kCornerLeft = 50, kCornerUp = 20;
+
+// The way back to the world: a rest or an underground passage goes straight back with a slow
+// fade; any other pass may show an interstitial and fades back quickly.
+struct LoadingExit {
+    bool offerAdvert = false;
+    double fadeMs = 0;
+};
+
+LoadingExit chooseLoadingExit(bool resting, bool isUnderGround) {
+    if (resting || isUnderGround) return {.offerAdvert = false, .fadeMs = kSlowFadeMs};
+    return {.offerAdvert = true, .fadeMs = kQuickFadeMs};
+}
+
+class LoadingScene : public platform::Scene {
+  public:
+    void create(const platform::SceneParams& params) override {
+        slot_ = params.getInt("mode");
+        platform::Stage& stage = platform::stage();
+        double w = stage.contentWidth(), h = stage.contentHeight();
+        auto black = platform::newRect(view(), w / 2, h / 2, w, h);
+        black->setFillColor(0, 0, 0);
+
+        platform::TextOptions centre{
+            .text = std::string(appState().resting ? kRestingText : kLoadingText),
+            .x = w / 2,
+            .y = h / 2,
+            .fontSize = kCentreTextSize};
+        platform::newText(view(), centre)->debugName = "loadingText";
+
+        platform::TextOptions corner{.text = std::string(kSavingText),
+                                     .x = w - kCornerLeft,
+                                     .y = h - kCornerUp,
+                                     .fontSize = kCornerTextSize};
+        auto cornerText = platform::newText(view(), corner);
+        cornerText->debugName = "saveText";
+        saveText_ = cornerText;
+    }
+
+    void show(platform::ScenePhase phase, const platform::SceneParams&) override {
+        if (phase != platform::ScenePhase::Did) return;
+        auto view = std::weak_ptr<platform::Group>(viewPtr());
+        int slot = slot_;
+        platform::ObjRef saveText = saveText_;
+        platform::timers().performWithDelay(this->view(), kWaitMs, [view, slot, saveText] {
+            if (auto v = view.lock(); v && !v->isRemoved()) returnToMapScene(slot, saveText);
+        });
+    }
+
+    void hide(platform::ScenePhase phase) override {
+        if (phase == platform::ScenePhase::Did) platform::scenes().removeScene("loading");
+    }
+
+  private:
+    static void returnToMapScene(int slot, const platform::ObjRef& saveText) {
+        LoadingExit exit = chooseLoadingExit(appState().resting, appState().isUnderGround);
+        // The advert opens as the change starts, so the world is built behind it.
+        if (exit.offerAdvert) showInterstitialIfLoaded();
+        platform::GotoOptions go{.effect = "fade", .time = exit.fadeMs};
+        go.params.set("mode", slot);
+        platform::scenes().gotoScene("map", go);
+        if (auto text = std::dynamic_pointer_cast<platform::Text>(saveText.lock())) {
+            text->setText(std::string(lastSaveSucceeded() ? kSavedText : kSaveFailedText));
+        }
+    }
+
+    int slot_ = 0;
+    platform::ObjRef saveText_;
+};
+
+}  // namespace
+
+void showInterstitialIfLoaded() {
+    if (!platform::hasAdService()) return;
+    platform::AdService& ads = platform::adService();
+    if (ads.isLoaded(platform::kInterstitial)) {
+        ads.show(platform::kInterstitial);
+    } else {
+        ads.load(platform::kInterstitial);
+    }
+}
+
+void registerLoadingScene() {
+    platform::scenes().registerScene("loading", [] { return std::make_unique<LoadingScene>(); });
+}
+
+}  // namespace game

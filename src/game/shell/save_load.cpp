@@ -1,0 +1,111 @@
+#include "game/shell/save_load.hpp"
+
+#include "game/shell/app_state.hpp"
+#include "platform/core/log.hpp"
+#include "platform/storage/json.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/storage/storage.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kAdConsentKey = "adConsent";
+constexpr const char* kHardModeKey = "hardModeOn";
+
+// The preferences hold the text of a boolean; only "true" counts as true.
+std::optional<std::string> storedText(const char* key) {
+    if (!platform::hasPreferences()) return std::nullopt;
+    return platform::preferences().get(key);
+}
+
+void storeFlag(const char* key, bool on) {
+    if (!platform::hasPreferences()) {
+        platform::log("Error: no preferences to store \"", key, "\" in.");
+        return;
+    }
+    platform::preferences().set(key, on ? "true" : "false");
+}
+
+bool writeSave(int slot, const GameData& record) {
+    if (!platform::hasStorage()) return false;
+    return platform::storage().write(saveFileName(slot), platform::encodeJson(record.toJson()));
+}
+
+// The damaged file is the player's progress in a form we cannot read; a person may still mend
+// it, so it is kept beside the saves before anything can replace it.
+void keepDamagedCopy(const std::string& name) {
+    std::string aside = name + ".bad";
+    if (platform::storage().copyAside(name, aside)) {
+        platform::log("Save file ", name, " could not be decoded; kept it as ", aside,
+                      " and starting from a new game");
+    } else {
+        platform::log("Save file ", name, " could not be decoded and could not be kept as ", aside,
+                      "; starting from a new game");
+    }
+}
+
+}  // namespace
+
+std::string saveFileName(int slot) {
+    return "savefile_mode" + std::to_string(slot) + ".json";
+}
+
+bool saveGameData(int slot, const GameData& record) {
+    bool ok = writeSave(slot, record);
+    if (!ok) platform::log("Error: could not open file for writing.");
+    appState().lastSaveOk = ok;
+    return ok;
+}
+
+std::optional<GameData> loadGameData(int slot) {
+    std::string name = saveFileName(slot);
+    std::optional<std::string> text;
+    if (platform::hasStorage()) text = platform::storage().read(name);
+    if (!text) {
+        platform::log("Error: could not open file for reading.");
+        return std::nullopt;
+    }
+    std::optional<nlohmann::json> doc = platform::parseJson(*text, name);
+    if (!doc || completeLoadedRecord(*doc) == LoadVerdict::Undecodable) {
+        keepDamagedCopy(name);
+        return std::nullopt;
+    }
+    return GameData(std::move(*doc));
+}
+
+GameData obtainGameData(int slot) {
+    if (std::optional<GameData> loaded = loadGameData(slot)) return std::move(*loaded);
+    return makeDefaultGameData();
+}
+
+void removeSaveFile(int slot) {
+    if (platform::hasStorage()) platform::storage().remove(saveFileName(slot));
+}
+
+bool lastSaveSucceeded() {
+    return appState().lastSaveOk;
+}
+
+bool getConsentStatus() {
+    return storedText(kAdConsentKey) == "true";
+}
+
+std::optional<bool> readAdConsent() {
+    std::optional<std::string> text = storedText(kAdConsentKey);
+    if (!text) return std::nullopt;
+    return *text == "true";
+}
+
+void storeAdConsent(bool accepted) {
+    storeFlag(kAdConsentKey, accepted);
+}
+
+bool loadHardModeSetting() {
+    return storedText(kHardModeKey) == "true";
+}
+
+void storeHardModeSetting(bool on) {
+    storeFlag(kHardModeKey, on);
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/shell/start_up.hpp"
+
+#include "game/shell/ad_events.hpp"
+#include "game/shell/app_state.hpp"
+#include "game/shell/audio_manager.hpp"
+#include "game/shell/save_load.hpp"
+#include "game/shell/scenes.hpp"
+#include "game/shell/system_events.hpp"
+#include "platform/app/app.hpp"
+#include "platform/services/platform_info.hpp"
+#include "platform/storage/ad_key.hpp"
+
+namespace game {
+namespace {
+constexpr double kMusicVolume = 0.5;
+}
+
+void startGame(platform::App& app) {
+    registerGameScenes();
+    audioManager().reset();  // empty until the logo scene fills it
+
+    if (platform::platformName() == "android") platform::setImmersiveMode("immersiveSticky");
+    platform::hideStatusBar();
+
+    // The clock in whole seconds, unless the command line fixed the seed.
+    app.reseedRandom();
+
+    // Channel 1 carries the music; automatic choice must never take it.
+    app.audio().reserveChannels(1);
+    app.audio().setVolume(platform::Audio::kMusicChannel, kMusicVolume);
+
+    // Nearest-neighbour filtering is the renderer's own rule for every texture and the final
+    // copy into the window; there is nothing to switch here.
+
+    appState().timesWatchAd = 0;
+
+    // The consent is read once per launch: a later change on the title screen reaches the
+    // service at the next start.
+    app.ads().start({.listener = onAdServiceEvent,
+                     .appKey = platform::readAdAppKey(app.storage()).value_or(""),
+                     .userConsent = getConsentStatus(),
+                     .testMode = false});
+
+    app.engine().events().addSystemListener(onSystemEvent);
+    app.engine().input().addKeyListener(onKeyEvent);
+
+    app.engine().scenes().gotoScene("logo");
+}
+
+}  // namespace game

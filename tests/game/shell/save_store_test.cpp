@@ -1,0 +1,211 @@
+#include <filesystem>
+#include <fstream>
+
+#include "game/shell/save_load.hpp"
+#include "platform/storage/preferences.hpp"
+#include "platform/storage/storage.hpp"
+#include "shell_harness.hpp"
+
+namespace {
+
+using game::GameData;
+using game::loadGameData;
+using game::saveGameData;
+using nlohmann::json;
+
+class SaveStore : public shell_test::ShellTest {
+  protected:
+    std::filesystem::path file(const std::string& name) { return h.dataDir() / name; }
+    void writeRaw(const std::string& name, const std::string& text) {
+        std::ofstream(file(name), std::ios::binary) << text;
+    }
+    static GameData recordWithCoins(int coins) {
+        GameData d = game::makeDefaultGameData();
+        d.set("hero", "coin", coins);
+        return d;
+    }
+};
+
+TEST_F(SaveStore, EachSlotKeepsItsOwnFileAndAResetRemovesOnlyItsOwn) {
+    for (int slot = 1; slot <= 3; ++slot) {
+        ASSERT_TRUE(saveGameData(slot, recordWithCoins(100 * slot)));
+    }
+    ASSERT_TRUE(saveGameData(2, recordWithCoins(999)));  // the second save replaces the first
+    for (const char* name : {"savefile_mode1.json", "savefile_mode2.json", "savefile_mode3.json"}) {
+        EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
+    }
+    EXPECT_EQ(loadGameData(1)->integer("hero", "coin"), 100);
+    EXPECT_EQ(loadGameData(2)->integer("hero", "coin"), 999);
+    EXPECT_EQ(loadGameData(3)->integer("hero", "coin"), 300);
+
+    auto slot3Before = h.readDataFile("savefile_mode3.json");
+    game::removeSaveFile(2);
+    EXPECT_FALSE(std::filesystem::exists(file("savefile_mode2.json")));
+    EXPECT_EQ(h.readDataFile("savefile_mode3.json"), slot3Before);
+    EXPECT_EQ(loadGameData(1)->integer("hero", "coin"), 100);
+
+    h.log().clear();
+    game::removeSaveFile(2);  // nothing left to remove: no error
+    EXPECT_TRUE(h.log().lines().empty());
+    EXPECT_FALSE(loadGameData(2).has_value());
+    EXPECT_EQ(h.log().count("Error: could not open file for reading."), 1);
+}
+
+TEST_F(SaveStore, ASlotWithoutAFileStartsAsANewGame) {
+    GameData d = game::obtainGameData(1);
+    EXPECT_EQ(h.log().count("Error: could not open file for reading."), 1);
+    EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json")));  // not written at once
+
+    EXPECT_EQ(d.integer("hero", "x"), 150);
+    EXPECT_EQ(d.integer("hero", "y"), 120);
+    EXPECT_EQ(d.integer("mapStage", "no"), 20);
+    EXPECT_EQ(d.blockers().size(), 65u);
+    EXPECT_EQ(d.treasure().size(), 54u);
+    EXPECT_EQ(d.boss().size(), 21u);
+    for (const auto* sub : {&d.blockers(), &d.treasure(), &d.boss()}) {
+        for (const auto& [key, value] : sub->items()) EXPECT_EQ(value, true) << key;
+    }
+    json nonZero = json::object();
+    for (const auto& [key, value] : d.inventory().items()) {
+        if (value != 0) nonZero[key] = value;
+    }
+    EXPECT_EQ(nonZero, json({{"chili", 2}, {"flower", 3}, {"leaf", 4}, {"vial", 3}, {"gold", 1}}));
+    EXPECT_EQ(d.inventory().size(), 30u);
+}
+
+TEST_F(SaveStore, AFileThatDoesNotDecodeIsKeptAsideBeforeTheNextSave) {
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string whole = game::makeDefaultGameData().toJson().dump();
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"hand-edited", "{\"hero\": {\"coin\": 12,}}"},
+        {"empty", ""},
+        {"not a record", "[1, 2, 3]"},
+        {"a bare number", "42"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(file("savefile_mode2.json.bad"));
+        writeRaw("savefile_mode2.json", c.text);
+        h.log().clear();
+
+        GameData d = game::obtainGameData(2);
+        EXPECT_EQ(d.toJson(), game::makeDefaultGameData().toJson()) << c.what;
+        EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
+        EXPECT_TRUE(h.log().contains("savefile_mode2.json.bad")) << c.what;
+
+        ASSERT_TRUE(saveGameData(2, d)) << c.what;
+        EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
+        EXPECT_EQ(loadGameData(2)->toJson(), d.toJson()) << c.what;
+    }
+
+    // Only the newest damaged copy is kept.
+    writeRaw("savefile_mode2.json", "{older");
+    loadGameData(2);
+    writeRaw("savefile_mode2.json", "{newer");
+    loadGameData(2);
+    EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), "{newer");
+    EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json.bad")));
+}
+
+TEST_F(SaveStore, ALoadedRecordIsCompletedButTheInventoryIsNeverRestocked) {
+    json doc = game::makeDefaultGameData().toJson();
+    doc["hero"].erase("level");
+    doc["hero"]["coin"] = 777;
+    doc["hero"]["luck"] = "lots";  // the wrong type
+    doc["inventory"].erase("chili");
+    doc["inventory"]["comet"] = 2;  // a key this build does not know
+    doc["modded"] = {{"keep", true}};
+    writeRaw("savefile_mode1.json", doc.dump());
+
+    auto d = loadGameData(1);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->hero()["level"], 1);
+    EXPECT_EQ(d->hero()["luck"], 7);
+    EXPECT_EQ(d->hero()["coin"], 777);
+    EXPECT_FALSE(d->inventory().contains("chili"));
+    EXPECT_EQ(d->itemCount("chili"), 0);
+    EXPECT_EQ(d->inventory()["comet"], 2);
+    EXPECT_EQ(d->toJson()["modded"], json({{"keep", true}}));
+    EXPECT_EQ(h.log().count("hero.level"), 1);
+    EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json.bad")));
+
+    // What the game wrote itself loads back exactly.
+    ASSERT_TRUE(saveGameData(1, *d));
+    h.log().clear();
+    EXPECT_EQ(loadGameData(1)->toJson(), d->toJson());
+    EXPECT_TRUE(h.log().lines().empty());
+}
+
+TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
+    ASSERT_TRUE(saveGameData(1, recordWithCoins(5)));
+    EXPECT_TRUE(game::lastSaveSucceeded());
+
+    // A folder in the save file's place: the new content is written but cannot be put there.
+    std::filesystem::create_directory(file("savefile_mode3.json"));
+    EXPECT_FALSE(saveGameData(3, recordWithCoins(6)));
+    EXPECT_FALSE(game::lastSaveSucceeded());
+    EXPECT_EQ(h.log().count("Error: could not open file for writing."), 1);
+
+    // A documents folder that cannot exist (below a plain file): nothing can be opened.
+    platform::Storage broken(file("savefile_mode1.json") / "sub");
+    platform::Storage* previous = platform::setStorage(&broken);
+    EXPECT_FALSE(saveGameData(1, recordWithCoins(7)));
+    platform::setStorage(previous);
+    EXPECT_EQ(loadGameData(1)->integer("hero", "coin"), 5);
+
+    EXPECT_TRUE(saveGameData(1, recordWithCoins(8)));
+    EXPECT_TRUE(game::lastSaveSucceeded());
+}
+
+TEST_F(SaveStore, PreferencesCountOnlyTrueAsTrueAndTellUnansweredFromNo) {
+    struct Case {
+        std::optional<std::string> stored;
+        bool asFlag;
+        std::optional<bool> answered;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, std::nullopt},
+        {"true", true, true},
+        {"false", false, false},
+        {"yes", false, false},
+        {"TRUE", false, false},
+    };
+    for (const Case& c : cases) {
+        std::string label = c.stored.value_or("<none>");
+        testing_support::TempDir dir("gloam-prefs");
+        platform::Storage storage(dir.path());
+        platform::Preferences prefs(storage);
+        if (c.stored) {
+            prefs.set("adConsent", *c.stored);
+            prefs.set("hardModeOn", *c.stored);
+        }
+        platform::Preferences* previous = platform::setPreferences(&prefs);
+        EXPECT_EQ(game::getConsentStatus(), c.asFlag) << label;
+        EXPECT_EQ(game::readAdConsent(), c.answered) << label;
+        EXPECT_EQ(game::loadHardModeSetting(), c.asFlag) << label;
+        platform::setPreferences(previous);
+    }
+}
+
+TEST_F(SaveStore, StoredSettingsAreTheTextOfABooleanAndOutliveAReset) {
+    game::storeAdConsent(true);
+    game::storeHardModeSetting(false);
+    EXPECT_EQ(h.app().preferences().get("adConsent"), "true");
+    EXPECT_EQ(h.app().preferences().get("hardModeOn"), "false");
+    game::storeAdConsent(false);
+    game::storeHardModeSetting(true);
+    ASSERT_TRUE(saveGameData(1, game::makeDefaultGameData()));
+    game::removeSaveFile(1);
+
+    // A later launch reads them back from the file.
+    platform::Preferences reread(h.app().storage());
+    EXPECT_EQ(reread.get("adConsent"), "false");
+    EXPECT_EQ(reread.get("hardModeOn"), "true");
+    EXPECT_FALSE(game::getConsentStatus());
+    EXPECT_TRUE(game::loadHardModeSetting());
+}
+
+}  // namespace
