@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/text.hpp"
+#include "platform/time/timers.hpp"
+
+namespace game {
+
+// Everything one visit of the title screen keeps: its layers, the screen edges it places things
+// by, and the flags of its panels. Made anew at every visit; the callbacks that run later hold it
+// weakly and do nothing once the title is closing.
+struct TitleState : std::enable_shared_from_this<TitleState> {
+    // The visible screen around the content area, in content units: beyond the content where the
+    // screen is wider or taller.
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double centerX = 0, centerY = 0;
+
+    // From bottom to top; the reset dialog, when open, lies above them all.
+    std::weak_ptr<platform::Group> view, backdropLayer, frontLayer, overlayLayer, optionsLayer,
+        creditsLayer;
+    std::weak_ptr<platform::Image> background;
+
+    bool titleClosing = false;
+    bool optionsOpen = false;
+    bool consentBoxOpen = false;
+    bool creditsOpen = false;
+    std::weak_ptr<platform::Group> resetDialog, optionsPanel, consentBox, creditsCard;
+    std::weak_ptr<platform::Text> hardModeNote;
+    platform::TimerHandle rainTimer;
+
+    std::weak_ptr<TitleState> weak() { return weak_from_this(); }
+};
+
+// The title's layers and edges, for a visit whose scene view is `view`.
+std::shared_ptr<TitleState> makeTitleState(platform::Group& view);
+
+}  // namespace game
