@@ -1,0 +1,73 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.hpp"
+
+namespace {
+
+// Runs the game binary with the arguments and returns its exit status (-1 when it did not run).
+int runGame(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    std::string bin = GLOAM_BINARY;
+    argv.push_back(bin.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execv(bin.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) < 0) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb pixel(SDL_Surface* s, int x, int y) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    auto* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    Rgb out{p[0], p[1], p[2]};
+    SDL_FreeSurface(rgba);
+    return out;
+}
+
+}  // namespace
+
+// The game as a person would check a flow without a screen: scripted input, frames, a picture.
+TEST(HeadlessBinary, RunsTheLogoWithScriptedInputAndWritesTheScreenshotsAsked) {
+    testing_support::TempDir dir;
+    {
+        std::ofstream in(dir / "input.txt");
+        in << "# taps during the logo change nothing\n20 tap 192 108\n30 key a\n";
+    }
+    auto shot = (dir / "logo.png").string();
+    int rc = runGame({"--headless", "--frames", "60", "--input", (dir / "input.txt").string(),
+                      "--screenshot-at", "45:" + shot, "--seed", "7", "--data-dir",
+                      (dir / "data").string(), "--assets", (dir / "assets").string()});
+    ASSERT_EQ(rc, 0);
+    SDL_Surface* img = IMG_Load(shot.c_str());
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    EXPECT_EQ(img->w, 384);
+    EXPECT_EQ(img->h, 216);
+    // The logo (a placeholder without the art) fills the middle; the bottom edge stays black.
+    Rgb middle = pixel(img, 192, 100);
+    Rgb corner = pixel(img, 2, 213);
+    EXPECT_GT(middle.r + middle.g + middle.b, 60);
+    EXPECT_EQ(corner.r + corner.g + corner.b, 0);
+    SDL_FreeSurface(img);
+}
+
+TEST(HeadlessBinary, RefusesAMistakenCommandLine) {
+    EXPECT_EQ(runGame({"--headless"}), 2);
+    EXPECT_EQ(runGame({"--frames", "x"}), 2);
+}
