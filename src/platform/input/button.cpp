@@ -37,18 +37,7 @@ void Button::build() {
         over->isVisible = false;
         over_ = over;
     }
-    if (!opt_.label.empty()) {
-        TextOptions t;
-        t.text = opt_.label;
-        t.font = opt_.font;
-        t.fontSize = opt_.fontSize;
-        t.align = opt_.labelAlign;
-        auto label = newText(*this, t);
-        label->x = opt_.labelXOffset;
-        label->y = opt_.labelYOffset;
-        label->fill = opt_.labelColorDefault;
-        label_ = label;
-    }
+    if (!opt_.label.empty()) makeLabel(opt_.label);
     addTouchListener([this](const TouchEvent& e) { return onTouch(e); });
 }
 
@@ -65,6 +54,10 @@ void Button::setLabel(const std::string& text) {
         return;
     }
     opt_.label = text;
+    makeLabel(text);
+}
+
+void Button::makeLabel(const std::string& text) {
     TextOptions t;
     t.text = text;
     t.font = opt_.font;

@@ -58,6 +58,7 @@ class Button : public Group {
   private:
     bool onTouch(const TouchEvent& e);
     void setPressedLook(bool pressed);
+    void makeLabel(const std::string& text);
     ButtonOptions opt_;
     bool enabled_ = true, pressed_ = false, built_ = false;
     std::weak_ptr<Image> normal_, over_;
