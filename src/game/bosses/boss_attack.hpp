@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+struct EnemyUnit;
+
+// Starts a boss's attack turns: 300 ms later (timer "attackTransition22"), unless the boss is
+// dead, attacking or frozen, the hero is dead or the scene is being left, it runs one turn with
+// `isAttacking` set for 200 ms.
+void bossAttackStart(EnemyUnit& boss);
+
+}  // namespace game

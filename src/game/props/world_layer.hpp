@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Empties the world layer from its last object to its first, then removes the layer itself and
+// leaves it unset; nothing when it is already unset.
+void clearWorldLayer();
+
+}  // namespace game

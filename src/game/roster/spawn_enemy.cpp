@@ -1,0 +1,107 @@
+#include "game/roster/spawn_enemy.hpp"
+
+#include "game/roster/enemy_health_bar.hpp"
+#include "game/world/hero.hpp"
+#include "game/world/stat_formulas.hpp"
+#include "game/world/world_state.hpp"
+#include "platform/display/factory.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace game {
+namespace {
+
+using platform::FixtureDef;
+using Role = EnemyDef::Role;
+
+FixtureDef sensor(FixtureDef f) {
+    f.isSensor = true;
+    return f;
+}
+
+// Element 1 then element 2, measured from the reference point (the body is made while the image
+// is centred on it; the anchor moves afterwards).
+void addBody(EnemyUnit& unit, const EnemyDef& def) {
+    auto& physics = platform::physics();
+    FixtureDef hurt = FixtureDef::box(def.hurtWidth, def.hurtHeight, 0, def.hurtOffsetY);
+    switch (def.role) {
+        case Role::Enemy:
+            physics.addBody(unit, platform::BodyType::Dynamic,
+                            {FixtureDef::circle(def.feetRadius), sensor(hurt)});
+            break;
+        case Role::Animal:
+            physics.addBody(
+                unit, platform::BodyType::Dynamic,
+                {sensor(FixtureDef::box(2 * def.feetRadius, def.feetRadius)), sensor(hurt)});
+            break;
+        case Role::Townsperson:
+            physics.addBody(unit, platform::BodyType::Static,
+                            {sensor(FixtureDef::circle(def.talkRange)),
+                             FixtureDef::box(def.hurtWidth, def.feetRadius)});
+            break;
+    }
+    if (def.role != Role::Townsperson) physics.setFixedRotation(unit, true);
+}
+
+void giveStatistics(EnemyUnit& unit, const EnemyDef& def, std::optional<int> level) {
+    auto hero = worldHero();
+    unit.level = level ? *level : hero ? hero->level : 1;
+    unit.power = def.power;
+    unit.str = def.str;
+    unit.def = def.def;
+    unit.gear = def.gear;
+    unit.maxHealth = def.maxHealth;
+    unit.xpValue = def.xpValue;
+    unit.luck = def.luck;
+    unit.density = def.density;
+    unit.attackSpeed = def.attackSpeed;
+    scaleEnemyStats(unit);
+    createHealthBar(unit);
+}
+
+}  // namespace
+
+std::shared_ptr<EnemyUnit> spawnEnemy(const EnemyDef& def, double x, double y, bool aggressive,
+                                      std::optional<int> level) {
+    WorldState* w = world();
+    platform::Group* layer = worldGroup(&WorldState::worldLayer);
+    if (!w || !layer) return nullptr;
+
+    auto sheet = platform::newImageSheet(def.sheet, def.sheetOptions);
+    auto unit = platform::newSprite<EnemyUnit>(*layer, sheet, def.sequences);
+    unit->debugName = def.type;
+    unit->x = unit->startX = x;
+    unit->y = unit->startY = y;
+    addBody(*unit, def);
+    unit->anchorY = def.anchorY;
+
+    unit->type = def.type;
+    unit->kind = def.role == Role::Animal ? "animal" : def.kind;
+    unit->subType = def.subType;
+    unit->isEnemy = def.role != Role::Townsperson;
+    unit->isFriendly = def.role != Role::Enemy;
+    unit->isBoss = def.isBoss;
+    unit->isMapObject = true;
+    unit->aggressive = aggressive;
+
+    switch (def.role) {
+        case Role::Enemy:
+            giveStatistics(*unit, def, level);
+            break;
+        case Role::Animal:
+            unit->health = 1;
+            unit->isHittable = true;
+            break;
+        case Role::Townsperson:
+            break;
+    }
+    if (unit->hasSequence("idle")) {
+        unit->setSequence("idle");
+        unit->play();
+    }
+
+    w->enemyList.push_back(unit);
+    if (def.role != Role::Townsperson) w->timeScaledList.push_back(unit);
+    return unit;
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// The ending credits over the world, card after card; they stop when the scene is left.
+void endingCredits();
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace game {
+
+// The joystick's touch handler on `joystickArea`, then the three per-frame handlers in their
+// frame order: the hero's movement, the camera, the game frame. All owned by the scene's view,
+// so they stop with it. Installing again replaces, never doubles, them.
+void installWorldHandlers();
+void removeWorldHandlers();
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// The hero's and the enemies' statistics, and the health-bar pass over the enemy list.
+#include "game/world/stat_formulas.hpp"
+
+#include <gtest/gtest.h>
+
+#include "game/roster/enemy_unit.hpp"
+#include "world_fixture.hpp"
+
+namespace {
+
+using world_test::WorldTest;
+
+struct HeroRow {
+    int level, maxHealth, maxStamina, str, def, gear, power, robotPower;
+};
+
+TEST_F(WorldTest, HeroStatisticsFollowTheLevel) {
+    enterWorld();
+    const HeroRow rows[] = {
+        {1, 210, 64, 27, 16, 2, 3, 7},     {2, 211, 66, 28, 18, 3, 4, 8},
+        {5, 214, 70, 32, 21, 5, 6, 12},    {10, 220, 78, 38, 27, 9, 10, 17},
+        {20, 232, 93, 50, 39, 17, 18, 28}, {30, 244, 108, 62, 51, 25, 26, 39},
+    };
+    for (const HeroRow& r : rows) {
+        SCOPED_TRACE(r.level);
+        hero().level = r.level;
+        hero().health = 5;
+        hero().stamina = 0;
+        w().heroSpeedFactor = 1.8;
+        game::scaleHeroStats(hero());
+        EXPECT_EQ(hero().maxHealth, r.maxHealth);
+        EXPECT_EQ(hero().maxStamina, r.maxStamina);
+        EXPECT_EQ(hero().str, r.str);
+        EXPECT_EQ(hero().def, r.def);
+        EXPECT_EQ(hero().gear, r.gear);
+        EXPECT_EQ(hero().power, r.power);
+        EXPECT_EQ(robot().power, r.robotPower);
+        EXPECT_DOUBLE_EQ(hero().stamina, r.maxStamina);  // every call refills the stamina
+        EXPECT_DOUBLE_EQ(hero().health, 5);              // and leaves the health alone
+        EXPECT_DOUBLE_EQ(w().heroSpeedFactor, 1);
+    }
+}
+
+TEST_F(WorldTest, SwordAndArmourFollowTheirLevelsAndKeepTheSavedValueOutsideOneToSix) {
+    enterWorld();
+    const int powers[] = {12, 16, 19, 22, 26, 30};
+    for (int level = 1; level <= 6; ++level) {
+        w().swordLevel = w().armorLevel = level;
+        game::scaleHeroStats(hero());
+        EXPECT_EQ(w().swordPower, powers[level - 1]);
+        EXPECT_EQ(w().armorDefense, powers[level - 1]);
+    }
+    for (int level : {0, 7, -1}) {
+        SCOPED_TRACE(level);
+        w().swordLevel = w().armorLevel = level;
+        w().swordPower = 10;
+        w().armorDefense = 9;
+        game::scaleHeroStats(hero());
+        EXPECT_EQ(w().swordPower, 10);
+        EXPECT_EQ(w().armorDefense, 9);
+    }
+}
+
+TEST(EnemyStats, ScaleByLevelWithTheHardModeFactorAndDoublePrecisionFloors) {
+    struct Row {
+        int base, level;
+        bool hard;
+        int scaled;
+    };
+    const Row rows[] = {
+        {10, 1, false, 13}, {10, 5, false, 18},  // floor(14 x 1.3)
+        {45, 1, true, 62},                       // 45 x 1.4 is just below 63 in double precision
+        {85, 1, true, 118}, {40, 6, true, 62},  {40, 6, false, 58},
+    };
+    game::WorldState ws;
+    game::setWorld(&ws);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.base << " at level " << r.level << " hard " << r.hard);
+        ws.isHardMode = r.hard;
+        auto sheet = std::make_shared<platform::ImageSheet>("x.png", platform::SheetOptions{});
+        game::EnemyUnit e(sheet, {});
+        e.level = r.level;
+        e.power = e.str = e.def = e.gear = e.maxHealth = e.xpValue = r.base;
+        game::scaleEnemyStats(e);
+        for (int stat : {e.power, e.str, e.def, e.gear, e.maxHealth}) EXPECT_EQ(stat, r.scaled);
+        EXPECT_DOUBLE_EQ(e.health, r.scaled);
+        // Hard mode gives no extra experience.
+        EXPECT_EQ(e.xpValue, static_cast<int>(std::floor((r.base + r.level - 1) * 1.3)));
+    }
+    game::setWorld(nullptr);
+}
+
+TEST_F(WorldTest, TheHealthBarPassDropsGoneEntriesAndUnitsWithoutABar) {
+    enterWorld();
+    auto a = spawn({.type = "guard"}, 300, 100);
+    auto gone = spawn({.type = "wizard"}, 320, 100);
+    auto b = spawn({.type = "guard"}, 340, 100);
+    auto smith = spawn({.type = "blacksmith", .role = game::EnemyDef::Role::Townsperson}, 400, 100);
+    auto deer = spawn({.type = "deer", .role = game::EnemyDef::Role::Animal}, 420, 100);
+    ASSERT_EQ(w().enemyList.size(), 5u);
+    gone->removeSelf();
+    // Only at the next frame's pass, not at once.
+    EXPECT_EQ(w().enemyList.size(), 5u);
+    a->x = 310;
+    h.step();
+    ASSERT_EQ(w().enemyList.size(), 2u);
+    EXPECT_EQ(w().enemyList[0].lock(), a);
+    EXPECT_EQ(w().enemyList[1].lock(), b);
+    EXPECT_DOUBLE_EQ(a->healthBarGroup.lock()->x, 310);
+}
+
+}  // namespace
