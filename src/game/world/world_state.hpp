@@ -153,6 +153,10 @@ struct WorldState {
     int joystickTouchListener = 0;
     platform::FrameHandle heroMovementHandler, cameraHandler, gameFrameHandler;
     int keyListener = 0;
+
+    // ---- Controls: HUD layouts, joystick, keys, movement, game frame, camera ----------------
+
+    // ---- Contacts, hit feedback, the hero's HUD and damage, the lose flow, credits ----------
 };
 
 // The visit in progress, or nullptr outside the world scene.
