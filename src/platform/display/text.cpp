@@ -19,8 +19,9 @@ std::size_t utf8Length(const std::string& s) {
     return n;
 }
 
-// A monospace estimate for when no font is available.
-Point estimate(const std::string&, double size, const std::string& text, double wrap) {
+}  // namespace
+
+Point estimateText(double size, const std::string& text, double wrap) {
     auto widthOf = [size](const std::string& line) { return utf8Length(line) * size * 0.6; };
     auto lines = layoutLines(text, wrap, widthOf);
     double w = 0;
@@ -28,7 +29,6 @@ Point estimate(const std::string&, double size, const std::string& text, double 
     if (wrap > 0) w = wrap;
     return {w, std::max<std::size_t>(1, lines.size()) * size * 1.2};
 }
-}  // namespace
 
 void setTextMeasurer(TextMeasurer m) {
     measurer() = std::move(m);
@@ -36,7 +36,7 @@ void setTextMeasurer(TextMeasurer m) {
 
 Point measureText(const std::string& font, double size, const std::string& text, double wrap) {
     if (measurer()) return measurer()(font, size, text, wrap);
-    return estimate(font, size, text, wrap);
+    return estimateText(size, text, wrap);
 }
 
 std::vector<std::string> layoutLines(const std::string& text, double wrap,

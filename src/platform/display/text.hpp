@@ -45,6 +45,8 @@ using TextMeasurer = std::function<Point(const std::string& font, double size,
                                          const std::string& text, double wrap)>;
 void setTextMeasurer(TextMeasurer m);
 Point measureText(const std::string& font, double size, const std::string& text, double wrap);
+// The monospace estimate used when no font can be read.
+Point estimateText(double size, const std::string& text, double wrap);
 
 // Splits text into lines as drawn: "\n" breaks, and words wrap at `wrap` when it is positive.
 // `widthOf` gives the width of one line of text.
