@@ -1,12 +1,118 @@
 #include "game/world/ending_credits.hpp"
 
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/shell/app_state.hpp"
+#include "game/world/progress.hpp"
+#include "game/world/world_state.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
+#include "platform/display/factory.hpp"
 
 namespace game {
+namespace {
 
-// The five credit cards replace this.
+using Lines = std::array<std::weak_ptr<platform::Text>, 4>;
+
+struct CreditCard {
+    std::array<const char*, 4> lines;
+};
+
+constexpr std::array<CreditCard, 5> kCards = {{
+    {{"Written, Directed and Programmed by:", "Merrowin", "", ""}},
+    {{"Special Thanks to", "Inkwell Assistant", "Tallow Code Helper", "Brightmoss Notes"}},
+    {{"Special Thanks to", "Sable Fenwick", "Hollowpine Asset Market", "Driftwood Sound Library"}},
+    {{"Special Thanks to", "Emberfall Music Library", "Gloamreach Engine", "Ostrevane"}},
+    {{"And most specially to you", "thank you for playing!", "", "@ostrevane_games"}},
+}};
+constexpr std::size_t kLastCard = kCards.size() - 1;
+
+// Where the lines stand, from the screen's centre.
+constexpr double kTitleFirstX = -20, kLinesX = -50;
+constexpr std::array<double, 4> kLineY = {-50, -20, 5, 30};
+constexpr double kTitleFontSize = 15, kLineFontSize = 14;
+
+constexpr double kFadeMs = 1000;
+constexpr double kFirstFadeInDelayMs = 1000, kFadeInDelayMs = 2000;
+constexpr double kShownMs = 4000, kLastShownMs = 12000;
+
+using Step = void (*)(const Lines&, std::size_t card);
+
+bool leaving() {
+    return appState().leavingStage;
+}
+
+// Fades every line to `alpha` after `delay`; the last line's fade ends last (or together with
+// the others) and leads to `next`. A line removed with the scene cancels its fade silently,
+// which ends the run.
+void fadeAll(const Lines& lines, std::size_t card, double alpha, double delay, Step next) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto line = lines[i].lock();
+        if (!platform::alive(line)) return;
+        platform::Tween fade;
+        fade.alpha = alpha;
+        fade.time = kFadeMs;
+        fade.delay = delay;
+        if (i + 1 == lines.size()) fade.onComplete = [lines, card, next] { next(lines, card); };
+        platform::transitions().to(*line, std::move(fade));
+    }
+}
+
+void showCard(const Lines& lines, std::size_t card);
+
+void afterShown(const Lines& lines, std::size_t card) {
+    if (leaving()) return;
+    if (card < kLastCard) {
+        fadeAll(lines, card, 0, kShownMs, [](const Lines& l, std::size_t c) {
+            if (!leaving()) showCard(l, c + 1);
+        });
+        return;
+    }
+    fadeAll(lines, card, 0, kLastShownMs, [](const Lines& l, std::size_t) {
+        for (const auto& ref : l) {
+            if (auto line = ref.lock()) line->removeSelf();
+        }
+    });
+}
+
+// Cards after the first: line 1 moves left, the texts change, the last card marks the story
+// done; then the card fades in.
+void showCard(const Lines& lines, std::size_t card) {
+    WorldState* w = world();
+    if (!w) return;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto line = lines[i].lock();
+        if (!platform::alive(line)) return;
+        line->setText(kCards[card].lines[i]);
+        if (i == 0) line->x = w->centerX + kLinesX;
+    }
+    if (card == kLastCard) {
+        w->gameData.set("mapStage", "hearthhoarderStory", 8);
+        saveWorld();
+    }
+    fadeAll(lines, card, 1, kFadeInDelayMs, afterShown);
+}
+
+}  // namespace
+
 void endingCredits() {
+    WorldState* w = world();
+    platform::Group* ui = worldGroup(&WorldState::uiGroup);
+    if (!w || !ui) return;
     platform::log("Ending credits");
+    Lines lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto line = platform::newText(*ui, {.text = kCards[0].lines[i],
+                                            .x = w->centerX + (i == 0 ? kTitleFirstX : kLinesX),
+                                            .y = w->centerY + kLineY[i],
+                                            .fontSize = i == 0 ? kTitleFontSize : kLineFontSize});
+        line->debugName = "creditLine" + std::to_string(i + 1);
+        line->alpha = 0;
+        lines[i] = line;
+    }
+    fadeAll(lines, 0, 1, kFirstFadeInDelayMs, afterShown);
 }
 
 }  // namespace game

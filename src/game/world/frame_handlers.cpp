@@ -29,6 +29,9 @@ void removeWorldHandlers() {
         area->removeTouchListener(w->joystickTouchListener);
     }
     w->joystickTouchListener = 0;
+    // The touch that held the joystick is let go with its handler: after a pause the joystick
+    // starts again from a new touch.
+    releaseJoystickTouch();
     auto& frames = platform::frameListeners();
     for (platform::FrameHandle* h :
          {&w->heroMovementHandler, &w->cameraHandler, &w->gameFrameHandler}) {

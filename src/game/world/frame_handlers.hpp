@@ -4,7 +4,8 @@ namespace game {
 
 // The joystick's touch handler on `joystickArea`, then the three per-frame handlers in their
 // frame order: the hero's movement, the camera, the game frame. All owned by the scene's view,
-// so they stop with it. Installing again replaces, never doubles, them.
+// so they stop with it. Installing again replaces, never doubles, them; removing them also lets go
+// of the touch that held the joystick.
 void installWorldHandlers();
 void removeWorldHandlers();
 

@@ -4,6 +4,7 @@
 
 #include "game/world/world_object.hpp"
 #include "platform/display/sprite.hpp"
+#include "platform/display/text.hpp"
 
 namespace game {
 
@@ -54,8 +55,12 @@ struct Hero : platform::Sprite, WorldObject {
     double regenRate = 0.85;         // stamina regained per frame
     int attackCounter = 0;           // the combo step
 
-    // The hero's bars at the top left of the HUD.
+    // The hero's bars at the top left of the HUD, and their parts: each back and fill is
+    // anchored at its left edge, so it grows and shrinks on its right side.
     platform::ObjRef healthBarGroupHero;
+    platform::ObjRef backgroundBar, healthBar, backgroundBarStamina, staminaBar;
+    platform::ObjRef backgroundBarBullet, bulletBar;
+    std::weak_ptr<platform::Text> levelBar;
 
     // The eight invisible points chasing enemies head for, kept around the hero every frame.
     platform::ObjRef targetUp, targetDown, targetLeft, targetRight;

@@ -4,7 +4,10 @@
 namespace game {
 
 // The hero's collision handler: turns the contacts of his five body elements into trees turning
-// see-through, talk offers, story scenes, aggro and targeting.
+// see-through, the blue-fire burn, wiggling plants, animal sounds, story scenes, talk offers
+// (which set `talkingTo`), aggro and targeting. Contacts that begin while the scene is being
+// left count for nothing; their end still runs. Events of a hero who is no longer the current
+// visit's are ignored.
 void onHeroCollision(const platform::CollisionEvent& event);
 
 }  // namespace game

@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "game/world/objective_marker.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -6,24 +9,34 @@ class DisplayObject;
 
 namespace game {
 
-// The HUD of a visit: the in-game menu, the joystick's images, the action buttons and the talk
-// button, the mini-map's objective marker. Built while the scene is created, before the screen.
+struct HudButton;
+struct WorldState;
+
+// The HUD of a visit, built while the scene is created, before the screen: the in-game menu, the
+// inventory view, the joystick's base and knob, the eight action buttons and the talk button
+// (at 60% opacity, the potion button labelled with the hero's potions), the mini-map's objective
+// marker. The talk button stays at its place; the freeze, hook, scan and bomb buttons wait 200
+// units below the screen until the layout calls them.
 void buildHud();
 
-// The first action layout at the end of the scene's creation, without pop or sound.
+// Both layouts below place the action buttons: the attack button at the bottom right and the
+// others around it, the bomb, freeze and hook buttons only while their ability is owned (an
+// unowned one stays off screen, though visible).
+//
+// The first layout at the end of the scene's creation: the eight buttons up, talk hidden, no pop.
 void initialHeroCallButtonsMap();
-// Brings the action buttons back with a pop and "beep"; `whichButton` becomes "heroButtons".
+// Brings the action buttons back: the campfire's buttons go, `whichButton` becomes
+// "heroButtons", the mini-map and its marker show, each button pops in, "beep".
 void heroCallButtonsMap();
 // Hides the action buttons and the talk button.
 void heroResetButtonsMap();
 
+// True while an action button is shown in the layout in force: visible and, for the bomb, freeze
+// and hook buttons, its ability owned.
+bool actionButtonShown(std::weak_ptr<HudButton> WorldState::*button);
+
 // The world's pop of a HUD button: from 0.7 to 1.2 over 85 ms, then back to 1 and shown or
 // hidden by `whichButton` at that moment ("heroButtons" hides the talk and campfire buttons).
 void worldBounceButtons(platform::DisplayObject& button);
-
-// The mini-map's objective marker: placed and pulsing while the screen's boss lives; stopped
-// when the scene is left.
-void destinationMinibeat();
-void stopdestinationMinibeat();
 
 }  // namespace game

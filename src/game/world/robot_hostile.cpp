@@ -1,8 +1,11 @@
 #include "game/world/robot_hostile.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "game/combat/hero_damage.hpp"
+#include "game/combat/hit_feedback.hpp"
 #include "game/shell/app_state.hpp"
 #include "game/shell/audio_manager.hpp"
 #include "game/world/hero.hpp"
@@ -29,6 +32,37 @@ struct RobotShot : platform::Image, WorldObject {
 bool shotsMayGoOn() {
     auto hero = worldHero();
     return hero && !hero->isDead && !appState().leavingStage;
+}
+
+// floor(power + laser upgrade + 2..luck - half the hero's defence), at least 1.
+double shotDamage(const WorldState& w, const Robot& robot, const Hero& hero) {
+    double roll = platform::random(2, robot.luck);
+    double damage = std::floor(robot.power + w.robotUpgrade + roll - hero.def * 0.5);
+    return std::max(1.0, damage);
+}
+
+void burst(RobotShot& shot) {
+    createExplosion(shot.x, shot.y);
+    shot.removeSelf();
+}
+
+// The shot strikes the hero's hurt box unless he dodges through it, and bursts on walls and
+// solid props once it has cleared the robot.
+void onShotCollision(const platform::CollisionEvent& e) {
+    if (!e.began()) return;
+    auto* shot = dynamic_cast<RobotShot*>(e.self);
+    if (!shot || shot->isRemoved()) return;
+    WorldState* w = world();
+    auto* hero = dynamic_cast<Hero*>(e.other);
+    if (w && hero && hero->name == "Hero" && !hero->isDead && e.otherElement == Hero::kHurtBox &&
+        !hero->dashing) {
+        auto robot = worldRobot();
+        if (robot) heroTakeDamage(*hero, shotDamage(*w, *robot, *hero));
+        burst(*shot);
+        return;
+    }
+    const WorldObject* other = worldObject(e.other);
+    if (other && (other->wall || other->objectCollider) && shot->wallable) burst(*shot);
 }
 
 }  // namespace
@@ -59,8 +93,6 @@ void normalRobot() {
     }
 }
 
-// The shot's flight and the robot's recoil; what the shot does to the hero on contact comes with
-// the hero's damage handling.
 void shootHero() {
     WorldState* w = world();
     auto robot = worldRobot();
@@ -86,6 +118,7 @@ void shootHero() {
     auto& physics = platform::physics();
     physics.addBody(*shot, platform::BodyType::Dynamic, {body});
     physics.setLinearVelocity(*shot, kShotSpeed * ux, kShotSpeed * uy);
+    physics.addCollisionListener(*shot, onShotCollision);
 
     physics.setLinearVelocity(*robot, -kRecoilSpeed * ux, -kRecoilSpeed * uy);
     physics.setSensor(*robot, true);

@@ -155,8 +155,15 @@ struct WorldState {
     int keyListener = 0;
 
     // ---- Controls: HUD layouts, joystick, keys, movement, game frame, camera ----------------
+    int joystickTouchId = -1;  // the touch that holds the joystick, while joystickBegan
+    // The action keys whose "began" reached their button, in the key map's order: only those
+    // get an "ended" (or "cancelled") when the key goes up.
+    std::array<bool, 8> keyBeganForwarded{};
 
     // ---- Contacts, hit feedback, the hero's HUD and damage, the lose flow, credits ----------
+    // Which ring the screen's ring activator takes (1 red, 2 green, 3 blue, 4 yellow); set by
+    // the activator's builder, read when a ring is placed on it.
+    int activatorNumber = 0;
 };
 
 // The visit in progress, or nullptr outside the world scene.

@@ -203,6 +203,7 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     w().areaBlockers.front().lock()->removeSelf();  // one an unlock took away already
 
     game::shakeCamera(camera(), 2000, 3);
+    hero().dashing = true;  // the shots fly past him and are still in the air when we leave
     game::angryRobot();
     w().bloodMoonOn = true;
     w().bloodMoonTimer = platform::timers().performWithDelay(

@@ -30,8 +30,9 @@ TEST_F(WorldTest, ANewGameStartsOnScreenTwentyWithTheHeroAndRobotFromTheDefaults
     EXPECT_DOUBLE_EQ(hero().y, 120);
     EXPECT_EQ(hero().sequence(), "idle_down");
     EXPECT_TRUE(hero().isPlaying());
-    EXPECT_DOUBLE_EQ(robot().x, 140);
-    EXPECT_DOUBLE_EQ(robot().y, 110);
+    // The robot starts 10 left of and above the hero; its follow has begun to close in by then.
+    EXPECT_NEAR(robot().x, 140, 0.5);
+    EXPECT_NEAR(robot().y, 110, 0.5);
     EXPECT_TRUE(w().robotIsHere);
     EXPECT_FALSE(w().isHardMode);
 
@@ -192,8 +193,8 @@ TEST_F(WorldTest, TheHeroStandsWhereTheSavedRecordPutsHimWithItsProgress) {
     EXPECT_EQ(w().whatStage, 5);
     EXPECT_DOUBLE_EQ(hero().x, 400.5);
     EXPECT_DOUBLE_EQ(hero().y, 300);
-    EXPECT_DOUBLE_EQ(robot().x, 390.5);
-    EXPECT_DOUBLE_EQ(robot().y, 290);
+    EXPECT_NEAR(robot().x, 390.5, 0.5);
+    EXPECT_NEAR(robot().y, 290, 0.5);
     EXPECT_DOUBLE_EQ(hero().health, 55);
     EXPECT_EQ(hero().maxHealth, 220);
     EXPECT_EQ(robot().power, 17);

@@ -1,0 +1,142 @@
+#include "game/combat/hit_feedback.hpp"
+
+#include <cmath>
+#include <memory>
+
+#include "game/roster/enemy_unit.hpp"
+#include "game/shell/app_state.hpp"
+#include "game/world/hero.hpp"
+#include "game/world/robot.hpp"
+#include "game/world/world_state.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/display/factory.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace game {
+namespace {
+
+// Every push lasts this long; the body then stops where it is.
+constexpr double kPushMs = 100;
+constexpr double kEnemyPushFactor = 1.75;
+constexpr double kRobotKnockFactor = 0.2;
+
+constexpr double kFlashRadius = 2, kFlashGrowth = 5, kFlashMs = 100;
+constexpr double kFlashStartAlpha = 0.5, kFlashEndAlpha = 0.6;
+
+bool isDead(const platform::DisplayObject& obj) {
+    const auto* o = dynamic_cast<const WorldObject*>(&obj);
+    return o && o->isDead;
+}
+
+void setTimeScale(WorldState& w, double scale) {
+    // Finished effects and dead enemies stay listed until the visit ends; a removed sprite
+    // simply no longer shows what its speed is.
+    for (const auto& ref : w.timeScaledList) {
+        if (auto sprite = ref.lock()) sprite->timeScale = scale;
+    }
+}
+
+bool pushable(const EnemyUnit* enemy) {
+    return enemy && !enemy->isRemoved() && !enemy->isFrozen && !enemy->isDead &&
+           platform::PhysicsWorld::hasCurrent();
+}
+
+// Sets the enemy moving at its offset from (fromX, fromY) times `factor` and stops it 100 ms
+// later, unless by then it is gone, frozen or dead (or, for the hero's pushes, the scene is
+// being left).
+void pushEnemyFrom(EnemyUnit& enemy, double fromX, double fromY, double factor,
+                   bool stopChecksLeaving) {
+    platform::physics().setLinearVelocity(enemy, (enemy.x - fromX) * factor,
+                                          (enemy.y - fromY) * factor);
+    std::weak_ptr<EnemyUnit> ref = enemy.as<EnemyUnit>();
+    platform::timers().performWithDelay(enemy, kPushMs, [ref, stopChecksLeaving] {
+        auto e = ref.lock();
+        if (!pushable(e.get())) return;
+        if (stopChecksLeaving && appState().leavingStage) return;
+        platform::physics().setLinearVelocity(*e, 0, 0);
+    });
+}
+
+}  // namespace
+
+void applyLagEffect(double durationMs, double timeScale, const platform::DisplayObject*) {
+    WorldState* w = world();
+    auto view = w ? w->sceneGroup.lock() : nullptr;
+    if (!w || !platform::alive(view) || w->isLagging) return;
+
+    platform::transitions().pauseAll();
+    const bool physics = platform::PhysicsWorld::hasCurrent();
+    if (physics) platform::physics().pause();
+    setTimeScale(*w, timeScale);
+    w->isLagging = true;
+
+    // The end is owned by the application, not the scene: transitions paused here must run
+    // again even when the visit ends during the stop. Physics belongs to the visit, though: a
+    // visit that has gone leaves it to the next one, and a paused game keeps it stopped.
+    std::weak_ptr<platform::Group> viewRef = view;
+    platform::timers().performWithDelay(platform::stage().appOwner(), durationMs, [viewRef] {
+        platform::transitions().resumeAll();
+        WorldState* now = world();
+        auto v = viewRef.lock();
+        if (!now || !platform::alive(v) || now->sceneGroup.lock() != v) return;
+        if (!appState().gameIsPaused && platform::PhysicsWorld::hasCurrent()) {
+            platform::physics().start();
+        }
+        setTimeScale(*now, 1);
+        now->isLagging = false;
+    });
+}
+
+void pushBackHero(const platform::DisplayObject* source, double speed) {
+    auto hero = worldHero();
+    if (!source || source->isRemoved() || isDead(*source)) return;
+    if (!hero || hero->isDead || appState().leavingStage) return;
+    if (!platform::PhysicsWorld::hasCurrent()) return;
+    const double dx = source->x - hero->x, dy = source->y - hero->y;
+    const double distance = std::hypot(dx, dy);
+    if (distance == 0) return;  // no direction to push him in
+
+    hero->pushBack = true;
+    platform::physics().setLinearVelocity(*hero, -dx / distance * speed, -dy / distance * speed);
+    std::weak_ptr<Hero> ref = hero;
+    platform::timers().performWithDelay(*hero, kPushMs, [ref] {
+        auto h = ref.lock();
+        if (!platform::alive(h) || h->isDead || appState().leavingStage) return;
+        platform::physics().setLinearVelocity(*h, 0, 0);
+        h->pushBack = false;
+    });
+}
+
+void pushBackEnemy(EnemyUnit* enemy) {
+    auto hero = worldHero();
+    if (!pushable(enemy) || !hero) return;
+    // Constructors give 0.8 to 2.5; absent counts as 1, and so does a value that would divide
+    // by zero or turn the push round.
+    const double density = enemy->density && *enemy->density > 0 ? *enemy->density : 1;
+    pushEnemyFrom(*enemy, hero->x, hero->y, kEnemyPushFactor / density, true);
+}
+
+void knockBackFromRobot(EnemyUnit* enemy) {
+    auto robot = worldRobot();
+    if (!pushable(enemy) || !robot || appState().leavingStage) return;
+    pushEnemyFrom(*enemy, robot->x, robot->y, kRobotKnockFactor, false);
+}
+
+void createExplosion(double x, double y) {
+    platform::Group* layer = worldGroup(&WorldState::main2Group);
+    if (!layer) return;
+    auto flash = platform::newCircle(*layer, x, y, kFlashRadius);
+    flash->debugName = "explosion";
+    flash->setFillColor(1, 0.5f, 0);
+    flash->alpha = kFlashStartAlpha;
+    platform::Tween grow;
+    grow.xScale = grow.yScale = kFlashGrowth;
+    grow.alpha = kFlashEndAlpha;
+    grow.time = kFlashMs;
+    grow.onComplete = [ref = std::weak_ptr<platform::Circle>(flash)] {
+        if (auto f = ref.lock()) f->removeSelf();
+    };
+    platform::transitions().to(*flash, std::move(grow));
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "game/combat/xp_bar.hpp"
+
+#include <algorithm>
+
+#include "game/world/hero.hpp"
+#include "game/world/world_state.hpp"
+#include "platform/display/factory.hpp"
+
+namespace game {
+namespace {
+constexpr double kDefaultThreshold = 100;
+constexpr double kFillInset = 4;
+}  // namespace
+
+void XPBar::update() {
+    auto bar = fillBar.lock();
+    auto hero = worldHero();
+    if (!bar || !hero) return;
+    const double threshold = hero->xpToNextLevel > 0 ? hero->xpToNextLevel : kDefaultThreshold;
+    const double fraction = std::clamp(hero->exp / threshold, 0.0, 1.0);
+    bar->width = std::max(0.0, barWidth - kFillInset) * fraction;
+}
+
+std::shared_ptr<XPBar> createXPBar(platform::Group& parent, double x, double y, double width,
+                                   double height) {
+    auto group = platform::newGroup<XPBar>(parent);
+    group->debugName = "xpBar";
+    group->barWidth = width;
+    auto frame = platform::newRect(*group, x, y, width, height);
+    frame->setFillColor(0, 0, 0);
+    frame->setStrokeColor(0.7f, 0.2f, 0.2f);
+    frame->strokeWidth = 1;
+    auto fill = platform::newRect(*group, x - width / 2, y, 0, height);
+    fill->anchorX = 0;
+    fill->setFillColor(0.9f, 0.7f, 0.4f);
+    group->frame = frame;
+    group->fillBar = fill;
+    group->update();
+    return group;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/group.hpp"
+#include "platform/display/shapes.hpp"
+
+namespace game {
+
+// An experience bar: a black frame with a dark red outline and an amber fill growing from the
+// frame's left edge. The HUD has one (`mainGameXPBar`), the menu's status page a twin.
+struct XPBar : platform::Group {
+    double barWidth = 0;
+    std::weak_ptr<platform::Rect> frame, fillBar;
+
+    // The fill from the hero's experience: (width - 4) x exp / xpToNextLevel, at most full; a
+    // threshold of 0 counts as 100, as an absent one does.
+    void update();
+};
+
+// A bar of `width` by `height` centred at (x, y) in `parent`, filled from the hero at once.
+std::shared_ptr<XPBar> createXPBar(platform::Group& parent, double x, double y, double width,
+                                   double height);
+
+}  // namespace game

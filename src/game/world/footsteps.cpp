@@ -1,0 +1,67 @@
+#include "game/world/footsteps.hpp"
+
+#include <cmath>
+
+#include "game/shell/audio_manager.hpp"
+#include "game/world/hero.hpp"
+#include "game/world/world_state.hpp"
+#include "platform/audio/audio.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/display/factory.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kStepChannel = 3;
+constexpr double kWalkStepMs = 100, kRunStepMs = 50;
+constexpr double kDustMs = 500;
+
+}  // namespace
+
+void playStepSound() {
+    WorldState* w = world();
+    auto hero = worldHero();
+    if (!w || !hero || hero->dashing || !hero->isMoving) return;
+    const char* key = hero->isRunning ? "runStep" : "walkStep";
+    if (w->currentStepKey != key) {
+        stopStepSound();
+        w->currentStepKey = key;
+    }
+    audioManager().playSound(key, {.channel = kStepChannel});
+    w->stepSoundTimer = platform::timers().performWithDelay(
+        *hero, hero->isRunning ? kRunStepMs : kWalkStepMs, [] { playStepSound(); });
+    if (!hero->isDusting) spawnStepDust(*hero);
+}
+
+void stopStepSound() {
+    WorldState* w = world();
+    if (!w || !w->stepSoundTimer) return;
+    platform::timers().cancel(w->stepSoundTimer);
+    w->stepSoundTimer = {};
+    if (platform::hasAudio()) platform::audio().stop(kStepChannel);
+}
+
+void spawnStepDust(Hero& hero) {
+    platform::Group* ground = worldGroup(&WorldState::groundLayer);
+    if (!ground) return;
+    hero.isDusting = true;
+    auto sheet = platform::newImageSheet("Characters/EnemyEffects/dust.png",
+                                         {.frameWidth = 11, .frameHeight = 10, .numFrames = 6});
+    auto dust = platform::newSprite(
+        *ground, sheet, {{.name = "dust", .start = 1, .count = 6, .time = 500, .loopCount = 1}});
+    dust->debugName = "stepDust";
+    dust->x = hero.x;
+    dust->y = hero.y;
+    if (hero.xScale < 0) dust->xScale = -1;
+    dust->setSequence("dust");
+    dust->play();
+    // Owned by the hero, so the puff's end still clears his flag if the puff went first.
+    std::weak_ptr<platform::Sprite> dustRef = dust;
+    std::weak_ptr<Hero> heroRef = hero.as<Hero>();
+    platform::timers().performWithDelay(hero, kDustMs, [dustRef, heroRef] {
+        if (auto d = dustRef.lock(); d && !d->isRemoved()) d->removeSelf();
+        if (auto h = heroRef.lock()) h->isDusting = false;
+    });
+}
+
+}  // namespace game

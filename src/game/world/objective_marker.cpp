@@ -1,0 +1,99 @@
+#include "game/world/objective_marker.hpp"
+
+#include <string_view>
+
+#include "game/world/save_record.hpp"
+#include "game/world/world_state.hpp"
+#include "platform/core/engine.hpp"
+
+namespace game {
+namespace {
+
+constexpr MarkerRow kMarkerRows[] = {
+    {"ballBoss", 22, -6},
+    {"medium", 22, -2},
+    {"wizard", 3, -4},
+    {"guardian", 7, 0},
+    {"warlock", -19, -11},
+    {"mediumGreen", 0, 13},
+    {"caged", 6, -17},
+    {"bloodKing", 16, 12},
+    {"tarnished", 2, -1},
+    {"darkHunter", -10, 14, 9},
+    {"darkHunter", 20, -11, 7, "emperor"},
+    {"emperor", 20, -11, 7},
+    {"panda", -5, -15},
+    {"scavenger", -17, -11},
+    {"huge", -14, -8, 19},
+    {"huge", -17, 9, 12, "ancient"},
+    {"ancient", -17, 9, 12},
+    {"heart", 3, -12},
+};
+constexpr MarkerOffset kAllBeaten{3, -50};
+
+constexpr double kPulseMs = 300;
+constexpr double kPulseBig = 1.2, kPulseSmall = 0.8;
+
+bool alive(const GameData& record, const char* boss) {
+    return record.flag("boss", boss, true);
+}
+
+void pulse(bool growing) {
+    WorldState* w = world();
+    auto marker = w ? w->destinationMini.lock() : nullptr;
+    if (!marker || marker->isRemoved()) return;
+    platform::Tween t;
+    t.xScale = t.yScale = growing ? kPulseBig : kPulseSmall;
+    t.time = kPulseMs;
+    t.easing = platform::easing::inOutQuad;
+    t.onComplete = [growing] { pulse(!growing); };
+    w->destinationPulse = platform::transitions().to(*marker, std::move(t));
+}
+
+}  // namespace
+
+std::span<const MarkerRow> markerRows() {
+    return kMarkerRows;
+}
+
+std::optional<MarkerOffset> objectiveMarkerOffset(const GameData& record, int whatStage) {
+    const char* first = nullptr;
+    for (const MarkerRow& row : kMarkerRows) {
+        if (!first) {
+            if (!alive(record, row.boss)) continue;
+            first = row.boss;
+        } else if (std::string_view(row.boss) != first) {
+            break;
+        }
+        if (row.screen != 0 && row.screen != whatStage) continue;
+        if (row.whileAlive && !alive(record, row.whileAlive)) continue;
+        return MarkerOffset{row.dx, row.dy};
+    }
+    if (!first) return kAllBeaten;
+    return std::nullopt;
+}
+
+void destinationMinibeat() {
+    WorldState* w = world();
+    if (!w) return;
+    auto marker = w->destinationMini.lock();
+    if (!marker || marker->isRemoved()) return;
+    auto mini = w->miniMap.lock();
+    if (auto offset = objectiveMarkerOffset(w->gameData, w->whatStage); offset && mini) {
+        marker->x = mini->x + offset->dx;
+        marker->y = mini->y + offset->dy;
+    }
+    marker->alpha = 0.9;
+    if (w->destinationPulse) platform::transitions().cancel(w->destinationPulse);
+    pulse(true);
+}
+
+void stopdestinationMinibeat() {
+    WorldState* w = world();
+    if (!w || !w->destinationPulse) return;
+    platform::transitions().cancel(w->destinationPulse);
+    w->destinationPulse = {};
+    if (auto marker = w->destinationMini.lock()) marker->xScale = marker->yScale = 1;
+}
+
+}  // namespace game

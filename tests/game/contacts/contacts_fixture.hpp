@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "game/props/map_prop.hpp"
+#include "game/world/hero_contacts.hpp"
+#include "game/world/hud_button.hpp"
+#include "game/world/world_fixture.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/display/factory.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace contacts_test {
+
+using Role = game::EnemyDef::Role;
+
+// A world visit past the tutorial's first scene, with contacts delivered to the hero's handler
+// as the physics would deliver them.
+class ContactsTest : public world_test::WorldTest {
+  protected:
+    void SetUp() override {
+        writeSave(1, record({{"mapStage", "tutorialStory", 3}, {"mapStage", "npc2", 3}}));
+        enterWorld();
+    }
+
+    void contact(platform::DisplayObject& other, int heroPart, int otherPart, bool began = true) {
+        platform::CollisionEvent e;
+        e.phase = began ? platform::CollisionPhase::Began : platform::CollisionPhase::Ended;
+        e.self = &hero();
+        e.other = &other;
+        e.selfElement = heroPart;
+        e.otherElement = otherPart;
+        e.selfRef = hero().weak_from_this();
+        e.otherRef = other.weak_from_this();
+        game::onHeroCollision(e);
+    }
+    void leave(platform::DisplayObject& other, int heroPart, int otherPart) {
+        contact(other, heroPart, otherPart, false);
+    }
+
+    // A prop far from the hero (its body never meets his) unless placed otherwise.
+    std::shared_ptr<game::MapProp> prop(const std::string& type, double x = 1200, double y = 400) {
+        return game::spawnProp({.type = type, .sheet = "Test/prop.png"}, x, y);
+    }
+    std::shared_ptr<game::EnemyUnit> townsperson(const std::string& type, double x = 1200,
+                                                 double y = 400) {
+        return spawn({.type = type, .role = Role::Townsperson}, x, y, false);
+    }
+
+    bool talkShown() {
+        h.advanceMs(120);  // the pop ends after 85 ms
+        return w().talkButton.lock()->isVisible;
+    }
+};
+
+}  // namespace contacts_test

@@ -1,0 +1,205 @@
+// What the hero's body does to the scenery: trees by depth, the blue-fire burn, wiggling plants,
+// animal sounds, and the story scenes that contacts start.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "contacts_fixture.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "game/world/hero.hpp"
+
+namespace {
+
+using contacts_test::ContactsTest;
+using contacts_test::Role;
+using game::Hero;
+
+std::shared_ptr<game::MapProp> sensorProp(const std::string& type, double x, double y,
+                                          bool isTree = false) {
+    return game::spawnProp({.type = type,
+                            .sheet = "Test/prop.png",
+                            .bodyWidth = 10,
+                            .bodyHeight = 6,
+                            .sensor = true,
+                            .isTree = isTree},
+                           x, y);
+}
+
+// With the real bodies: the hurt box (12 by 18, 7 above his feet) meets both trees, his feet
+// only the one in front.
+TEST_F(ContactsTest, ATreeInFrontTurnsSeeThroughAndOneBehindStaysWhole) {
+    const double x = hero().x, y = hero().y;
+    auto front = sensorProp("tree", x, y + 3, true);
+    auto behind = sensorProp("tree", x, y - 12, true);
+    behind->alpha = 0.4;
+    h.step(2);
+    EXPECT_DOUBLE_EQ(front->alpha, 0.7);
+    EXPECT_DOUBLE_EQ(behind->alpha, 1);
+    EXPECT_TRUE(hero().isTouchingaTree);
+
+    // An enemy standing behind the front tree keeps it see-through when the hero walks off.
+    front->IsTouchingTree = true;
+    hero().x = x + 200;
+    h.step(2);
+    EXPECT_DOUBLE_EQ(front->alpha, 0.7);
+    EXPECT_FALSE(hero().isTouchingaTree);
+    front->IsTouchingTree = false;
+    hero().x = x;
+    h.step(2);
+    hero().x = x + 200;
+    h.step(2);
+    EXPECT_DOUBLE_EQ(front->alpha, 1);
+}
+
+TEST_F(ContactsTest, ABlueFlameBurnsOnceForHalfTheArmourAndPushesTheHeroAway) {
+    w().armorDefense = 12;
+    hero().maxHealth = 100;
+    hero().health = 100;
+    const double x = hero().x, y = hero().y;
+    auto flame = game::spawnProp({.type = "blueFireDmg",
+                                  .sheet = "Test/fire.png",
+                                  .body = game::PropDef::Body::StaticCircle,
+                                  .bodyRadius = 4,
+                                  .sensor = true},
+                                 x + 9, y - 12);
+    h.audio().clearCalls();
+    h.step();
+    EXPECT_DOUBLE_EQ(hero().health, 94);
+    EXPECT_TRUE(flame->isDead);
+    EXPECT_EQ(played("fireBall"), 1);
+    EXPECT_TRUE(hero().pushBack);
+    platform::Point v = platform::physics().linearVelocity(hero());
+    EXPECT_NEAR(std::hypot(v.x, v.y), 200, 1e-4);
+    EXPECT_NEAR(v.x / v.y, 9.0 / -12.0, 1e-4);  // straight away from the flame
+    EXPECT_LT(v.x, 0);
+
+    // Back into the same flame once he can be hit again: it has burnt out.
+    h.advanceMs(300);
+    hero().x = x + 200;
+    h.step(2);
+    hero().x = x;
+    hero().y = y;
+    h.step(2);
+    EXPECT_DOUBLE_EQ(hero().health, 94);
+
+    // A flame met while he is unhittable does not burn and stays alight.
+    auto second = prop("blueFireDmg");
+    hero().isHittable = false;
+    contact(*second, Hero::kHurtBox, 1);
+    EXPECT_DOUBLE_EQ(hero().health, 94);
+    EXPECT_FALSE(second->isDead);
+    hero().isHittable = true;
+    contact(*second, Hero::kFeet, 1);  // only the hurt box burns
+    EXPECT_DOUBLE_EQ(hero().health, 94);
+}
+
+TEST_F(ContactsTest, APlantWigglesAndBloomsAgain200MsLaterUnlessItDiedMeanwhile) {
+    auto make = [&] {
+        auto plant = game::spawnProp(
+            {.type = "grass",
+             .sheet = "Test/grass.png",
+             .sequences = {{.name = "idle"}, {.name = "wiggle"}, {.name = "bloom"}}},
+            1200, 400);
+        plant->wiggle = true;
+        return plant;
+    };
+    auto plant = make();
+    contact(*plant, Hero::kHurtBox, 1);
+    EXPECT_EQ(plant->sequence(), "wiggle");
+    h.advanceMs(180);
+    EXPECT_EQ(plant->sequence(), "wiggle");
+    h.advanceMs(40);
+    EXPECT_EQ(plant->sequence(), "bloom");
+
+    auto cut = make();
+    contact(*cut, Hero::kHurtBox, 1);
+    cut->isDead = true;
+    h.advanceMs(220);
+    EXPECT_EQ(cut->sequence(), "wiggle");
+    contact(*cut, Hero::kHurtBox, 1);
+    EXPECT_EQ(cut->sequence(), "wiggle");
+
+    auto brushed = make();
+    contact(*brushed, Hero::kFeet, 1);
+    EXPECT_EQ(brushed->sequence(), "idle");
+}
+
+TEST_F(ContactsTest, AnAnimalInTheAggroCircleMakesItsSound) {
+    const struct {
+        const char* type;
+        const char* sound;  // nullptr: silent
+        int heroPart;
+        bool dead;
+    } rows[] = {
+        {"elk", "deer", Hero::kAggroSensor, false},   {"deer", "deer", Hero::kAggroSensor, false},
+        {"fox", "fox", Hero::kAggroSensor, false},    {"rat", "mouse", Hero::kAggroSensor, false},
+        {"crow", nullptr, Hero::kAggroSensor, false}, {"deer", nullptr, Hero::kAggroSensor, true},
+        {"fox", nullptr, Hero::kTargetSensor, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.type);
+        auto animal = spawn({.type = r.type, .role = Role::Animal}, 1200, 400, false);
+        animal->isDead = r.dead;
+        h.audio().clearCalls();
+        contact(*animal, r.heroPart, 1);
+        int sounds = played("deer") + played("fox") + played("mouse");
+        EXPECT_EQ(sounds, r.sound ? 1 : 0);
+        if (r.sound) {
+            EXPECT_EQ(played(r.sound), 1);
+        }
+        animal->removeSelf();
+    }
+}
+
+TEST_F(ContactsTest, StoryScenesStartWhenTheirCounterStandsRightAndSaveTheNextStep) {
+    struct Row {
+        const char* type;
+        bool isBoss;
+        int heroPart;
+        const char* counter;
+        int value;
+        bool bloodKingBeaten;
+        int expected;
+        const char* scenario;  // nullptr: none starts
+    };
+    const Row rows[] = {
+        {"campFire", false, Hero::kTargetSensor, "tutorialStory", 2, false, 3, "scenarioTutorial2"},
+        {"campFire", false, Hero::kAggroSensor, "tutorialStory", 2, false, 2, nullptr},
+        {"campFire", false, Hero::kTargetSensor, "hearthhoarderStory", 5, false, 6,
+         "scenarioEnding"},
+        {"medium", true, Hero::kAggroSensor, "npc1", 1, false, 2, "scenarioMedium1"},
+        {"medium", true, Hero::kAggroSensor, "npc1", 2, false, 2, nullptr},
+        {"ancient", true, Hero::kTargetSensor, "bloodkingStory", 6, false, 7, "scenarioAncient1"},
+        {"tarnished", true, Hero::kTargetSensor, "warningStory", 5, true, 6, "scenarioTarnished1"},
+        {"tarnished", true, Hero::kTargetSensor, "warningStory", 5, false, 5, nullptr},
+        {"emperor", true, Hero::kAggroSensor, "emperorStory", 2, true, 3, "scenarioEmperor2"},
+        {"emperor", true, Hero::kAggroSensor, "emperorStory", 2, false, 2, nullptr},
+        {"huge", true, Hero::kTargetSensor, "hugeStory", 1, false, 2, "scenarioHuge1"},
+        {"dirtStory", false, Hero::kFeet, "warningStory", 8, false, 9, "scenarioWarning7"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.type << " " << r.counter << " " << r.value);
+        w().gameData.set("mapStage", r.counter, r.value);
+        w().gameData.set("boss", "bloodKing", !r.bloodKingBeaten);
+        std::shared_ptr<platform::DisplayObject> obj;
+        if (r.isBoss) {
+            obj = spawn({.type = r.type, .isBoss = true}, 1200, 400, false);
+        } else {
+            obj = prop(r.type);
+        }
+        w().talkingTo = "somebody";
+        const int before = r.scenario ? scenarioRequests(r.scenario) : 0;
+        contact(*obj, r.heroPart, 1);
+        EXPECT_EQ(w().gameData.integer("mapStage", r.counter), r.expected);
+        if (r.scenario) {
+            EXPECT_EQ(scenarioRequests(r.scenario) - before, 1);
+            EXPECT_EQ((*savedRecord())["mapStage"][r.counter], r.expected);
+            EXPECT_EQ(w().talkingTo, "noOne");
+        } else {
+            EXPECT_EQ(w().talkingTo, "somebody");
+        }
+        obj->removeSelf();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// The HUD's buttons and their layouts, the joystick's images, the objective marker and the
+// inventory view.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "controls_fixture.hpp"
+#include "game/world/hud_buttons.hpp"
+#include "game/world/objective_marker.hpp"
+
+namespace {
+
+using controls_test::ControlsTest;
+using ButtonRef = std::weak_ptr<game::HudButton> game::WorldState::*;
+using W = game::WorldState;
+
+struct Place {
+    ButtonRef button;
+    double x, y;
+};
+
+void expectPlaces(ControlsTest& t, std::initializer_list<Place> places) {
+    for (const Place& p : places) {
+        auto& b = *(t.w().*p.button).lock();
+        SCOPED_TRACE(b.options().defaultFile);
+        EXPECT_DOUBLE_EQ(b.x, p.x);
+        EXPECT_DOUBLE_EQ(b.y, p.y);
+    }
+}
+
+TEST_F(ControlsTest, TheNineButtonsStackInTheirOrderWithTheirImagesAndSizes) {
+    struct Row {
+        ButtonRef button;
+        double size;
+        const char* normal;
+        const char* pressed;
+    };
+    const Row rows[] = {
+        {&W::attackButton, 49, "Background/attackButton1.png", "Background/attackButton2.png"},
+        {&W::dodgeButton, 33, "Background/dodgeButton1.png", "Background/dodgeButton2.png"},
+        {&W::shootButton, 35, "Background/shootButton1.png", "Background/shootButton2.png"},
+        {&W::freezeButton, 35, "Background/freezeButton1.png", "Background/freezeButton2.png"},
+        {&W::scorpionButton, 35, "Background/hookButton1.png", "Background/hookButton2.png"},
+        {&W::potionButton, 33, "Background/healButton1.png", "Background/healButton2.png"},
+        {&W::scanButton, 35, "Background/scanButton1.png", "Background/scanButton2.png"},
+        {&W::bombButton, 32, "Background/bombButton2.png", "Background/bombButton3.png"},
+        {&W::talkButton, 44, "Background/talkButton.png", "Background/talkButton2.png"},
+    };
+    auto ui = w().uiGroup.lock();
+    int previous = -1;
+    for (const Row& r : rows) {
+        auto& b = button(r.button);
+        SCOPED_TRACE(r.normal);
+        EXPECT_EQ(b.parent(), ui.get());
+        EXPECT_GT(ui->indexOf(&b), previous);
+        previous = ui->indexOf(&b);
+        EXPECT_EQ(b.options().defaultFile, r.normal);
+        EXPECT_EQ(b.options().overFile, r.pressed);
+        EXPECT_DOUBLE_EQ(b.width, r.size);
+        EXPECT_DOUBLE_EQ(b.height, r.size);
+        EXPECT_DOUBLE_EQ(b.alpha, 0.6);
+        EXPECT_EQ(b.talk, r.button == &W::talkButton);
+    }
+    // Only the potion button is labelled: the potions the hero carries.
+    EXPECT_EQ(button(&W::potionButton).getLabel(), std::to_string(hero().potionCapacity));
+    EXPECT_EQ(button(&W::attackButton).getLabel(), "");
+
+    auto base = w().joystickBase.lock();
+    auto knob = w().joystickKnob.lock();
+    EXPECT_EQ(base->parent(), ui.get());
+    EXPECT_DOUBLE_EQ(base->width, 66);
+    EXPECT_DOUBLE_EQ(knob->width, 48);
+    EXPECT_FLOAT_EQ(base->fill.r, 0.5f);
+    EXPECT_DOUBLE_EQ(base->alpha, 0.6);
+    EXPECT_DOUBLE_EQ(base->x, w().screenLeft + 80);
+    EXPECT_DOUBLE_EQ(base->y, w().centerY + 50);
+}
+
+TEST_F(ControlsTest, ANewGameShowsFiveActionButtonsAndKeepsFreezeHookAndBombBelowTheScreen) {
+    const double ax = kRight - 78, ay = kBottom - 56;
+    expectPlaces(*this, {
+                            {&W::attackButton, ax, ay},
+                            {&W::dodgeButton, ax - 35, ay + 33},
+                            {&W::potionButton, ax + 40, ay - 30},
+                            {&W::scanButton, ax + 20, ay - 67},
+                            {&W::shootButton, ax - 17, ay - 48},
+                            {&W::freezeButton, kRight - 137, kBottom + 200},
+                            {&W::scorpionButton, kRight - 137, kBottom + 200},
+                            {&W::bombButton, kRight - 102, kBottom + 200},
+                            {&W::talkButton, kRight - 80, kBottom - 60},
+                        });
+    for (ButtonRef b : {&W::attackButton, &W::dodgeButton, &W::shootButton, &W::freezeButton,
+                        &W::scorpionButton, &W::potionButton, &W::scanButton, &W::bombButton}) {
+        EXPECT_TRUE(button(b).isVisible);
+    }
+    EXPECT_FALSE(button(&W::talkButton).isVisible);
+}
+
+TEST_F(ControlsTest, OnceTheHookIsLearntTheLayoutCallsItBesideTheAttackButtonAndTalkStaysDown) {
+    w().gameData.set("ability", "hook", true);
+    game::heroResetButtonsMap();
+    h.audio().clearCalls();
+    game::heroCallButtonsMap();
+    EXPECT_EQ(w().whichButton, "heroButtons");
+    EXPECT_EQ(played("beep"), 1);
+    EXPECT_DOUBLE_EQ(button(&W::attackButton).xScale, 0.7);  // popping in
+    h.advanceMs(120);
+    const double ax = kRight - 78, ay = kBottom - 56;
+    expectPlaces(*this, {{&W::scorpionButton, ax - 72, ay + 16},
+                         {&W::freezeButton, kRight - 137, kBottom + 200}});
+    EXPECT_TRUE(button(&W::scorpionButton).isVisible);
+    EXPECT_DOUBLE_EQ(button(&W::scorpionButton).xScale, 1);
+    EXPECT_FALSE(button(&W::talkButton).isVisible);
+}
+
+// Which row marks the objective: the first boss still alive, some only on their own screen.
+TEST(ObjectiveMarker, TheFirstLivingBossAndTheScreenChooseTheOffset) {
+    struct Case {
+        std::vector<const char*> beaten;  // every boss before the first of these stays alive
+        int screen;
+        std::optional<std::pair<double, double>> offset;
+    };
+    std::vector<const char*> upToHuge = {
+        "ballBoss",  "medium",    "wizard",     "guardian", "warlock", "mediumGreen", "caged",
+        "bloodKing", "tarnished", "darkHunter", "emperor",  "panda",   "scavenger"};
+    const Case cases[] = {
+        {{}, 1, std::pair{22.0, -6.0}},
+        {{"ballBoss"}, 1, std::pair{22.0, -2.0}},
+        {upToHuge, 12, std::pair{-17.0, 9.0}},  // huge and ancient both alive
+        {upToHuge, 19, std::pair{-14.0, -8.0}},
+        {upToHuge, 5, std::nullopt},  // huge is marked on its screens only
+    };
+    for (const Case& c : cases) {
+        game::GameData record = game::makeDefaultGameData();
+        for (const char* boss : c.beaten) record.set("boss", boss, false);
+        auto offset = game::objectiveMarkerOffset(record, c.screen);
+        ASSERT_EQ(offset.has_value(), c.offset.has_value());
+        if (!offset) continue;
+        EXPECT_DOUBLE_EQ(offset->dx, c.offset->first);
+        EXPECT_DOUBLE_EQ(offset->dy, c.offset->second);
+    }
+
+    // Every boss beaten: above the mini-map, out of sight.
+    game::GameData record = game::makeDefaultGameData();
+    for (const game::MarkerRow& row : game::markerRows()) record.set("boss", row.boss, false);
+    auto none = game::objectiveMarkerOffset(record, 1);
+    ASSERT_TRUE(none);
+    EXPECT_DOUBLE_EQ(none->dx, 3);
+    EXPECT_DOUBLE_EQ(none->dy, -50);
+}
+
+TEST_F(ControlsTest, TheMarkerSitsOnItsRowAndPulsesBetweenFourFifthsAndSixFifthsOnce) {
+    w().gameData.set("boss", "ballBoss", false);
+    auto marker = w().destinationMini.lock();
+    auto mini = w().miniMap.lock();
+    EXPECT_EQ(marker->parent(), w().ui2Group.lock().get());
+    EXPECT_DOUBLE_EQ(marker->y, w().screenTop - 50);
+    game::destinationMinibeat();
+    game::destinationMinibeat();  // a second call replaces the pulse
+    EXPECT_DOUBLE_EQ(marker->x, mini->x + 22);
+    EXPECT_DOUBLE_EQ(marker->y, mini->y - 2);
+    EXPECT_DOUBLE_EQ(marker->alpha, 0.9);
+
+    double low = 10, high = 0;
+    std::size_t running = platform::transitions().running();
+    for (int i = 0; i < 120; ++i) {
+        h.step();
+        low = std::min(low, marker->xScale);
+        high = std::max(high, marker->xScale);
+        EXPECT_EQ(platform::transitions().running(), running);
+    }
+    EXPECT_NEAR(high, 1.2, 1e-9);
+    EXPECT_NEAR(low, 0.8, 1e-9);
+
+    game::stopdestinationMinibeat();
+    EXPECT_DOUBLE_EQ(marker->xScale, 1);
+    h.step(40);
+    EXPECT_DOUBLE_EQ(marker->xScale, 1);
+}
+
+TEST_F(ControlsTest, TheInventoryViewListsOnlyTheItemsHeld) {
+    game::GameData r = record();
+    r.doc["inventory"] = {{"chili", 2}, {"flower", 0}};
+    leaveWorld();
+    writeSave(2, r);
+    enterWorld(2);
+    ASSERT_EQ(w().inventoryItems.size(), 1u);
+    const auto& chili = w().inventoryItems.at("chili");
+    EXPECT_EQ(chili.quantity, 2);
+    EXPECT_EQ(chili.image, "Background/mapItems/chili.png");
+}
+
+}  // namespace
