@@ -1,7 +1,5 @@
 #include "game/behaviour/aggro.hpp"
 
-#include <memory>
-
 #include "game/behaviour/enemy_attack.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
@@ -17,32 +15,9 @@ namespace game {
 namespace {
 
 constexpr double kBossAreaLockDelayMs = 5;
-
-void startBossFight(WorldState& w, EnemyUnit& boss) {
-    w.bossFightMusic = true;
-    if (auto hero = worldHero(); hero && boss.level >= hero->level + 2) {
-        boss.power -= 2;
-        boss.def -= 2;
-    }
-    GameData& record = w.gameData;
-    if (boss.type == "bloodKing") {
-        w.figthingBloodKing = true;
-        if (record.integer("mapStage", "bloodkingStory") == 1) {
-            record.set("mapStage", "bloodkingStory", 2);
-            pauseBloodking(boss);
-            story::startScenario("scenarioBloodKing");
-        }
-    } else if (boss.type == "scavenger") {
-        w.figthingScavenger = true;
-        if (record.integer("mapStage", "scavengerStory") <= 3) {
-            record.set("mapStage", "scavengerStory", 4);
-            pauseScavenger(boss);
-            story::startScenario("scenarioScavenger3");
-        }
-    }
-    audioManager().stopMusic();
-    audioManager().playMusic("bossFight", {.volume = 0.5});
-}
+constexpr double kBossMusicVolume = 0.5;
+constexpr int kBossLevelLead = 2;  // a boss this many levels above the hero is eased
+constexpr int kBossEasing = 2;
 
 }  // namespace
 
@@ -53,21 +28,59 @@ void setAggro(EnemyUnit& enemy, bool on) {
     if (!on) return;
     enemy.state = "chase";
     if (enemy.subType == "sleep") enemy.subType = "awake";
-    if (!enemy.isAttacking) {
-        if (enemy.isBoss) {
-            bossAttackStart(enemy);
-        } else {
-            enemyAttacking(enemy);
-        }
-    }
+    if (!enemy.isAttacking) startEnemyAttacks(enemy);
     WorldState* w = world();
     if (!w || !enemy.isBoss) return;
-    if (!w->bossFightMusic) startBossFight(*w, enemy);
+    if (!w->bossFightMusic) {
+        startBossFightMusic(enemy);
+        startStoryBossFight(enemy);
+    }
     if (!w->walledUp) {
         platform::timers().performWithDelay(enemy, kBossAreaLockDelayMs, [] {
             WorldState* now = world();
             if (now && !now->walledUp) lockBossArea();
         });
+    }
+}
+
+void startEnemyAttacks(EnemyUnit& enemy) {
+    if (enemy.isBoss) {
+        bossAttackStart(enemy);
+    } else {
+        enemyAttacking(enemy);
+    }
+}
+
+void startBossFightMusic(EnemyUnit& boss) {
+    WorldState* w = world();
+    if (!w) return;
+    audioManager().stopMusic();
+    audioManager().playMusic("bossFight", {.volume = kBossMusicVolume});
+    w->bossFightMusic = true;
+    if (auto hero = worldHero(); hero && boss.level >= hero->level + kBossLevelLead) {
+        boss.power -= kBossEasing;
+        boss.def -= kBossEasing;
+    }
+}
+
+void startStoryBossFight(EnemyUnit& boss) {
+    WorldState* w = world();
+    if (!w) return;
+    GameData& record = w->gameData;
+    if (boss.type == "bloodKing") {
+        w->figthingBloodKing = true;
+        if (record.integer("mapStage", "bloodkingStory") == 1) {
+            record.set("mapStage", "bloodkingStory", 2);
+            pauseBloodking(boss);
+            story::startScenario("scenarioBloodKing");
+        }
+    } else if (boss.type == "scavenger") {
+        w->figthingScavenger = true;
+        if (record.integer("mapStage", "scavengerStory") <= 3) {
+            record.set("mapStage", "scavengerStory", 4);
+            pauseScavenger(boss);
+            story::startScenario("scenarioScavenger3");
+        }
     }
 }
 

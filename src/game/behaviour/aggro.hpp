@@ -12,4 +12,18 @@ struct EnemyUnit;
 // unless it is closed already. The counters these scenes move on are saved by later steps.
 void setAggro(EnemyUnit& enemy, bool on);
 
+// Starts an enemy's attacks: a boss's turns, or an ordinary enemy's attack loop. A start while
+// they are on their way already leaves one loop.
+void startEnemyAttacks(EnemyUnit& enemy);
+
+// The start of a boss fight's music: the screen's music stops, "bossFight" plays at volume 0.5
+// and `bossFightMusic` is set; a boss two or more levels above the hero loses 2 power and 2
+// defence. Callers test `bossFightMusic` first, so this happens once a fight.
+void startBossFightMusic(EnemyUnit& boss);
+
+// The blood king's and the scavenger's first engagement: marks their fight and, while their
+// story stands before that step, moves it on (unsaved), holds the boss and starts its scene.
+// Nothing for any other enemy.
+void startStoryBossFight(EnemyUnit& boss);
+
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/behaviour/enemy_timers.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "game/world/world_state.hpp"
 #include "platform/core/engine.hpp"
@@ -27,12 +28,6 @@ std::shared_ptr<EnemyUnit> currentBoss(const char* type) {
     return nullptr;
 }
 
-template <class F>
-void eachTimer(EnemyUnit& boss, F&& fn) {
-    if (!boss.timers) return;
-    for (const auto& [key, handle] : *boss.timers) fn(handle);
-}
-
 // A plain timer of the boss's own, outside its table, so the game's pause does not hold it.
 void later(EnemyUnit& boss, double ms, void (*step)(EnemyUnit&)) {
     std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
@@ -43,7 +38,7 @@ void later(EnemyUnit& boss, double ms, void (*step)(EnemyUnit&)) {
 
 void storyPause(EnemyUnit& boss) {
     later(boss, kStoryPauseDelayMs, [](EnemyUnit& b) {
-        eachTimer(b, [](platform::TimerHandle h) { platform::timers().pause(h); });
+        forEachTimer(b, [](platform::TimerHandle h) { platform::timers().pause(h); });
         b.setSequence("idle");
         b.play();
     });
@@ -51,12 +46,12 @@ void storyPause(EnemyUnit& boss) {
 
 void storyResume(const char* type) {
     if (auto boss = currentBoss(type)) {
-        eachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
+        forEachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
     }
 }
 
 void storyCancel(EnemyUnit& boss, void (*pose)(EnemyUnit&)) {
-    eachTimer(boss, [](platform::TimerHandle h) { platform::timers().cancel(h); });
+    forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().cancel(h); });
     later(boss, kBeatenPoseDelayMs, pose);
 }
 

@@ -6,7 +6,7 @@ struct EnemyUnit;
 
 // Starts a boss's attack turns: 300 ms later (timer "attackTransition22"), unless the boss is
 // dead, attacking or frozen, the hero is dead or the scene is being left, it runs one turn with
-// `isAttacking` set for 200 ms.
+// `isAttacking` set for 200 ms. While a turn is due already, a second start does nothing.
 void bossAttackStart(EnemyUnit& boss);
 
 }  // namespace game

@@ -26,6 +26,14 @@ void holdHeroMeter(const platform::ButtonEvent& event, bool Hero::*charging, dou
     if (auto hero = worldHero()) holdMeter(event, (*hero).*charging, (*hero).*level);
 }
 
+// Letting go of the dodge button and running out of stamina both end the sprint.
+void endSprint(WorldState& w, Hero& hero) {
+    hero.isRunning = false;
+    hero.isSprinting = false;
+    hero.speedBoost = 0;
+    w.heroSpeedFactor = 1;
+}
+
 }  // namespace
 
 void onAttackButton(const platform::ButtonEvent& event) {
@@ -42,10 +50,7 @@ void onDodgeButton(const platform::ButtonEvent& event) {
     if (event.phase == ButtonPhase::Began) {
         hero->isSprinting = true;
     } else if (event.phase == ButtonPhase::Ended || event.phase == ButtonPhase::Cancelled) {
-        hero->isRunning = false;
-        hero->isSprinting = false;
-        hero->speedBoost = 0;
-        w->heroSpeedFactor = 1;
+        endSprint(*w, *hero);
     }
 }
 
@@ -80,10 +85,7 @@ void drainSprintStamina() {
         bool fast = hero->isRunning && w->gameData.flag("ability", "run");
         w->heroSpeedFactor = fast ? 1.8 : 1.2;
     } else {
-        hero->isRunning = false;
-        hero->isSprinting = false;
-        hero->speedBoost = 0;
-        w->heroSpeedFactor = 1;
+        endSprint(*w, *hero);
     }
 }
 

@@ -18,7 +18,7 @@ constexpr double kFontSize = 8;
 // Only the damage colour so far: the heal and experience numbers bring their own colours with
 // the objects' flags that ask for them.
 void showDamageMap(const platform::DisplayObject& obj, double amount) {
-    const auto* o = dynamic_cast<const WorldObject*>(&obj);
+    const WorldObject* o = worldObject(&obj);
     if (o && o->isDead) return;
     platform::Group* layer = worldGroup(&WorldState::main2Group);
     if (!layer) return;

@@ -24,7 +24,7 @@ constexpr double kFlashRadius = 2, kFlashGrowth = 5, kFlashMs = 100;
 constexpr double kFlashStartAlpha = 0.5, kFlashEndAlpha = 0.6;
 
 bool isDead(const platform::DisplayObject& obj) {
-    const auto* o = dynamic_cast<const WorldObject*>(&obj);
+    const WorldObject* o = worldObject(&obj);
     return o && o->isDead;
 }
 

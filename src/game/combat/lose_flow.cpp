@@ -23,8 +23,9 @@ void startLoseFlow(Hero& hero) {
     w->playerMapLose = true;
     w->talkingTo = "noOne";
     pauseGame();
+    auto view = w->sceneGroup.lock();
     // Only the world's own: the dialogue layer and the next scene keep theirs.
-    if (auto view = w->sceneGroup.lock()) platform::transitions().cancelWithin(*view);
+    if (view) platform::transitions().cancelWithin(*view);
     stopStepSound();
     hero.setSequence("death");
     hero.play();
@@ -32,7 +33,6 @@ void startLoseFlow(Hero& hero) {
         button->setEnabled(false);
     }
 
-    auto view = w->sceneGroup.lock();
     if (!view) return;
     std::weak_ptr<Hero> heroRef = hero.as<Hero>();
     // A plain timer of the scene: the pause does not hold it, leaving the scene cancels it.

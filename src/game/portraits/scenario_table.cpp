@@ -22,36 +22,6 @@ bool readFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-// Walks a text that failed to parse only to learn why and where, without exceptions.
-class ParseErrorFinder : public nlohmann::json_sax<json> {
-  public:
-    std::string message = "unknown parse error";
-
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&,
-                     const nlohmann::detail::exception& ex) override {
-        message = ex.what();
-        return false;
-    }
-};
-
-std::string parseErrorOf(const std::string& text) {
-    ParseErrorFinder finder;
-    json::sax_parse(text, &finder);
-    return finder.message;
-}
-
 // What is wrong with one line entry, or an empty text when it is sound.
 std::string lineProblem(const json& entry) {
     if (!entry.is_object()) return "is not an object with \"speaker\" and \"text\"";
@@ -76,9 +46,11 @@ ScenarioTable ScenarioTable::load(const std::string& path) {
         platform::log(path, ": cannot read the scenario file; no dialogue will play");
         return table;
     }
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        platform::log(path, ": not valid JSON: ", parseErrorOf(text));
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        platform::log(path, ": not valid JSON: ", e.what());
         return table;
     }
     auto root = doc.is_object() ? doc.find("scenarios") : doc.end();

@@ -2,12 +2,9 @@
 
 namespace game {
 
-// The menu's panel, tabs and pages replace these: until then the menu keeps only its grid.
-void InGameMenu::show() {}
-void InGameMenu::hide() {}
-void InGameMenu::setItemGrid(int /*rows*/, int columns) {
-    columns_ = columns;
-}
+// The menu's panel, tabs and pages replace this: until then the menu is an empty shell that
+// opens nowhere.
+void InGameMenu::setItemGrid(int /*rows*/, int /*columns*/) {}
 
 std::shared_ptr<InGameMenu> createMenu() {
     return std::make_shared<InGameMenu>();

@@ -314,13 +314,8 @@ namespace {
 
 void (*g_worldBounce)(platform::DisplayObject&) = nullptr;
 
-struct Pop {
-    double from, peak, ms;
-    bool showsAtEnd;
-};
-constexpr Pop kDialoguePop{.from = 0.9, .peak = 1.1, .ms = 100, .showsAtEnd = false};
-// The world's pop, for when the world has not put its own in place.
-constexpr Pop kWorldPop{.from = 0.7, .peak = 1.2, .ms = 85, .showsAtEnd = true};
+// The dialogue player's own pop: from 0.9 to 1.1 over 100 ms, then back to 1.
+constexpr double kPopFrom = 0.9, kPopPeak = 1.1, kPopMs = 100;
 
 }  // namespace
 
@@ -329,21 +324,17 @@ void setWorldBounceButtons(void (*worldBounce)(platform::DisplayObject&)) {
 }
 
 void bounceButtons(platform::DisplayObject& obj) {
-    const bool worldInForce = appState().worldBounceInForce;
-    if (worldInForce && g_worldBounce) {
+    if (appState().worldBounceInForce && g_worldBounce) {
         g_worldBounce(obj);
         return;
     }
-    const Pop& pop = worldInForce ? kWorldPop : kDialoguePop;
-    obj.xScale = obj.yScale = pop.from;
+    obj.xScale = obj.yScale = kPopFrom;
     platform::Tween t;
-    t.xScale = t.yScale = pop.peak;
-    t.time = pop.ms;
-    t.onComplete = [ref = obj.weak_from_this(), show = pop.showsAtEnd] {
+    t.xScale = t.yScale = kPopPeak;
+    t.time = kPopMs;
+    t.onComplete = [ref = obj.weak_from_this()] {
         auto o = ref.lock();
-        if (!platform::alive(o)) return;
-        o->xScale = o->yScale = 1;
-        if (show) o->isVisible = true;
+        if (platform::alive(o)) o->xScale = o->yScale = 1;
     };
     platform::transitions().to(obj, std::move(t));
 }

@@ -133,6 +133,15 @@ inline constexpr std::array<TalkOffer, 18> kTalkOffers = {{
      .whichButton = "activator"},
 }};
 
+// The button mode the talk offer that sets `talkingTo` to this name pops ("talk", "activator",
+// ...); empty for a name no offer sets.
+constexpr std::string_view offeredButton(std::string_view talkingTo) {
+    for (const TalkOffer& offer : kTalkOffers) {
+        if (offer.talkingTo == talkingTo) return offer.whichButton;
+    }
+    return {};
+}
+
 // The sound an animal makes when it comes into the hero's aggro circle.
 struct AnimalSound {
     std::string_view type, sound;

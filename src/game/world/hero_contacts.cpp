@@ -5,9 +5,6 @@
 #include <string>
 
 #include "game/behaviour/aggro.hpp"
-#include "game/behaviour/enemy_attack.hpp"
-#include "game/behaviour/story_bosses.hpp"
-#include "game/bosses/boss_attack.hpp"
 #include "game/combat/hero_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
 #include "game/props/map_prop.hpp"
@@ -36,9 +33,7 @@ constexpr double kTreeSeeThrough = 0.7;
 constexpr double kBurnArmourFactor = 1.5;
 constexpr double kBurnShakeMs = 200, kBurnShakeMagnitude = 2, kBurnPushSpeed = 200;
 constexpr double kBloomDelayMs = 200;
-constexpr double kScreenMusicVolume = 0.5, kBossMusicVolume = 0.5;
-constexpr int kBossLevelLead = 2;  // a boss this many levels above the hero is eased
-constexpr int kBossEasing = 2;
+constexpr double kScreenMusicVolume = 0.5;
 
 // One contact as the cases below read it: the hero's part, the other object's part and both
 // objects.
@@ -61,10 +56,6 @@ void enableInventoryButton(WorldState& w) {
     if (auto b = std::dynamic_pointer_cast<platform::Button>(w.inventoryButton.lock())) {
         b->setEnabled(true);
     }
-}
-
-bool bossBeaten(const WorldState& w, const char* boss) {
-    return !w.gameData.flag("boss", boss, true);
 }
 
 // The campfire of the current screen is lit when `whatStage` holds true under its number word.
@@ -100,7 +91,7 @@ bool offerAllowed(const Contact& c, const TalkOffer& offer) {
         case TalkCondition::NoEnemyEngaged:
             return !c.w.enemyEngaged;
         case TalkCondition::HugeBeaten:
-            return bossBeaten(c.w, "huge");
+            return !c.w.gameData.bossAlive("huge");
         case TalkCondition::LavaTwoOrThree:
             return c.w.lavaNumber == 2 || c.w.lavaNumber == 3;
         case TalkCondition::NotCarried: {
@@ -159,7 +150,7 @@ void contactScenes(const Contact& c) {
         if (!c.is(scene.type) || !c.parts(scene.heroPart, 1)) continue;
         const std::string counter(scene.counter);
         if (c.w.gameData.integer("mapStage", counter) != scene.from) continue;
-        if (scene.needsBloodKingBeaten && !bossBeaten(c.w, "bloodKing")) continue;
+        if (scene.needsBloodKingBeaten && c.w.gameData.bossAlive("bloodKing")) continue;
         c.w.gameData.set("mapStage", counter, scene.to);
         saveWorld();
         story::startScenario(std::string(scene.scenario));
@@ -213,50 +204,12 @@ void targetIfNone(WorldState& w, EnemyUnit& enemy) {
     if (!target || target->isDead || target->isRemoved()) setTarget(enemy.as<EnemyUnit>());
 }
 
-// Turning the aggro on may have armed the first attack already; a second start would leave two
-// loops, one of them out of the reach of a pause.
-bool attacksArmed(const EnemyUnit& enemy) {
-    if (!enemy.timers) return false;
-    auto it = enemy.timers->find(enemy.isBoss ? "attackTransition22" : "attackTransition");
-    return it != enemy.timers->end() && platform::timers().isActive(it->second);
-}
-
-void startBossMusic(WorldState& w, const Hero& hero, EnemyUnit& boss) {
-    audioManager().stopMusic();
-    audioManager().playMusic("bossFight", {.volume = kBossMusicVolume});
-    w.bossFightMusic = true;
-    if (boss.level >= hero.level + kBossLevelLead) {
-        boss.power -= kBossEasing;
-        boss.def -= kBossEasing;
-    }
-}
-
+// Turning the aggro on may have started the attacks already; the starters then leave one loop.
 void engage(WorldState& w, EnemyUnit& enemy) {
     enemy.isEngage = true;
     w.enemyEngaged = true;
-    if (!attacksArmed(enemy)) {
-        if (enemy.isBoss) {
-            bossAttackStart(enemy);
-        } else {
-            enemyAttacking(enemy);
-        }
-    }
-    GameData& record = w.gameData;
-    if (enemy.type == "bloodKing") {
-        w.figthingBloodKing = true;
-        if (record.integer("mapStage", "bloodkingStory") == 1) {
-            record.set("mapStage", "bloodkingStory", 2);
-            pauseBloodking(enemy);
-            story::startScenario("scenarioBloodKing");
-        }
-    } else if (enemy.type == "scavenger") {
-        w.figthingScavenger = true;
-        if (record.integer("mapStage", "scavengerStory") <= 3) {
-            record.set("mapStage", "scavengerStory", 4);
-            pauseScavenger(enemy);
-            story::startScenario("scenarioScavenger3");
-        }
-    }
+    startEnemyAttacks(enemy);
+    startStoryBossFight(enemy);
 }
 
 void aggro(const Contact& c) {
@@ -267,7 +220,7 @@ void aggro(const Contact& c) {
     targetIfNone(c.w, *enemy);
     setAggro(*enemy, true);
     enemy->state = "chase";
-    if (enemy->isBoss && !c.w.bossFightMusic) startBossMusic(c.w, c.hero, *enemy);
+    if (enemy->isBoss && !c.w.bossFightMusic) startBossFightMusic(*enemy);
     if (!enemy->isAttacking && !enemy->isFrozen && !enemy->isEngage) engage(c.w, *enemy);
 }
 

@@ -120,8 +120,8 @@ void keepFacingTarget(WorldState& w, Hero& hero) {
 void placeTargetMark(WorldState& w) {
     auto mark = w.markTarget.lock();
     if (!mark) return;
-    auto target = w.currentTarget.lock();
-    if (target && !target->isRemoved() && !target->isDead) {
+    auto target = liveTarget(w);
+    if (target && !target->isDead) {
         mark->x = target->x;
         mark->y = target->y - kTargetMarkRise;
         mark->isVisible = true;

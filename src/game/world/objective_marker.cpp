@@ -34,10 +34,6 @@ constexpr MarkerOffset kAllBeaten{3, -50};
 constexpr double kPulseMs = 300;
 constexpr double kPulseBig = 1.2, kPulseSmall = 0.8;
 
-bool alive(const GameData& record, const char* boss) {
-    return record.flag("boss", boss, true);
-}
-
 void pulse(bool growing) {
     WorldState* w = world();
     auto marker = w ? w->destinationMini.lock() : nullptr;
@@ -60,13 +56,13 @@ std::optional<MarkerOffset> objectiveMarkerOffset(const GameData& record, int wh
     const char* first = nullptr;
     for (const MarkerRow& row : kMarkerRows) {
         if (!first) {
-            if (!alive(record, row.boss)) continue;
+            if (!record.bossAlive(row.boss)) continue;
             first = row.boss;
         } else if (std::string_view(row.boss) != first) {
             break;
         }
         if (row.screen != 0 && row.screen != whatStage) continue;
-        if (row.whileAlive && !alive(record, row.whileAlive)) continue;
+        if (row.whileAlive && !record.bossAlive(row.whileAlive)) continue;
         return MarkerOffset{row.dx, row.dy};
     }
     if (!first) return kAllBeaten;

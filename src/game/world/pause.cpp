@@ -1,8 +1,9 @@
 #include "game/world/pause.hpp"
 
-#include <array>
+#include <string>
 #include <string_view>
 
+#include "game/behaviour/enemy_timers.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "game/screens/story_fires.hpp"
@@ -13,6 +14,7 @@
 #include "game/world/frame_handlers.hpp"
 #include "game/world/hero.hpp"
 #include "game/world/hero_animation.hpp"
+#include "game/world/hero_contact_tables.hpp"
 #include "game/world/hero_movement.hpp"
 #include "game/world/hud_button.hpp"
 #include "game/world/hud_buttons.hpp"
@@ -27,32 +29,12 @@
 namespace game {
 namespace {
 
-// Whom the talk button serves again after a resume.
-constexpr std::array<std::string_view, 9> kTownsfolk = {
-    "crafter", "blacksmith", "merchant", "merchantBread", "skullVendor",
-    "grandma", "flamer",     "oldMan",   "scavengerNpc",
-};
-// What the talk button works on, in "activator" mode.
-constexpr std::array<std::string_view, 6> kActivators = {
-    "activator", "branchActivator", "lava", "purple", "blueFire", "boneBlocker",
-};
-
-template <std::size_t N>
-bool isOneOf(const std::string& value, const std::array<std::string_view, N>& values) {
-    for (std::string_view v : values) {
-        if (v == value) return true;
-    }
-    return false;
-}
-
 template <class F>
 void forEachEnemyTimer(F&& fn) {
     WorldState* w = world();
     if (!w) return;
     for (const auto& ref : w->enemyList) {
-        auto enemy = ref.lock();
-        if (!enemy || !enemy->timers) continue;
-        for (const auto& [key, handle] : *enemy->timers) fn(handle);
+        if (auto enemy = ref.lock()) forEachTimer(*enemy, fn);
     }
 }
 
@@ -69,8 +51,8 @@ void show(const platform::ObjRef& ref) {
     if (auto p = ref.lock()) p->isVisible = true;
 }
 
-void popTalkButton(WorldState& w, const char* mode) {
-    w.whichButton = mode;
+void popTalkButton(WorldState& w, std::string_view mode) {
+    w.whichButton = std::string(mode);
     if (auto talk = w.talkButton.lock()) {
         talk->isVisible = true;
         bounceButtons(*talk);
@@ -130,10 +112,11 @@ void resumeWithNobody(WorldState& w) {
 
 void chooseButtons(WorldState& w) {
     const std::string& who = w.talkingTo;
+    // The talk button comes back in the mode its offer gave it, "talk" or "activator"; beside a
+    // circuit the action buttons come back instead.
+    const std::string_view offered = offeredButton(who);
     if (who == "campfire") {
         callRestOrTeleport();
-    } else if (isOneOf(who, kTownsfolk)) {
-        popTalkButton(w, "talk");
     } else if (who == "bunny") {
         popTalkButton(w, "talk");
         // The menu closing beside her still counts as open here, so it offers no video.
@@ -141,8 +124,8 @@ void chooseButtons(WorldState& w) {
             w.goShowMovie) {
             w.goShowMovie();
         }
-    } else if (isOneOf(who, kActivators)) {
-        popTalkButton(w, "activator");
+    } else if (offered == "talk" || offered == "activator") {
+        popTalkButton(w, offered);
     } else if (who != "noOne") {
         heroCallButtonsMap();
     } else {

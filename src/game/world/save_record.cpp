@@ -95,25 +95,29 @@ double GameData::num(std::string_view sub, std::string_view key, double fallback
     return it->get<double>();
 }
 
-int GameData::integer(std::string_view sub, std::string_view key, int fallback) const {
-    const json& s = section(sub);
-    auto it = s.find(key);
-    if (it == s.end() || !it->is_number()) return fallback;
-    if (it->is_number_unsigned()) {
-        auto v = it->get<std::uint64_t>();
+int wholeNumber(const json& value, int fallback) {
+    if (!value.is_number()) return fallback;
+    if (value.is_number_unsigned()) {
+        auto v = value.get<std::uint64_t>();
         return v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
                    ? std::numeric_limits<int>::max()
                    : static_cast<int>(v);
     }
-    if (it->is_number_integer()) {
-        auto v = it->get<std::int64_t>();
+    if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
         if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
         if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
         return static_cast<int>(v);
     }
-    double v = it->get<double>();
+    double v = value.get<double>();
     if (!std::isfinite(v)) return fallback;
     return clampToInt(std::floor(v));
+}
+
+int GameData::integer(std::string_view sub, std::string_view key, int fallback) const {
+    const json& s = section(sub);
+    auto it = s.find(key);
+    return it == s.end() ? fallback : wholeNumber(*it, fallback);
 }
 
 bool GameData::flag(std::string_view sub, std::string_view key, bool fallback) const {

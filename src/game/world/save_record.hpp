@@ -65,9 +65,17 @@ class GameData {
     // from the inventory and counts 0.
     int itemCount(std::string_view key) const { return integer("inventory", key, 0); }
 
+    // Whether a boss still lives: `boss` holds false once it is beaten, and a boss the record
+    // does not name counts as alive.
+    bool bossAlive(std::string_view boss) const { return flag("boss", boss, true); }
+
     nlohmann::json& toJson() { return doc; }
     const nlohmann::json& toJson() const { return doc; }
 };
+
+// A JSON number as a whole number, the way GameData::integer() reads one: rounded down and
+// clamped to int; the fallback for anything that is not a finite number.
+int wholeNumber(const nlohmann::json& value, int fallback = 0);
 
 // A new game's record: every sub-record with its starting values.
 GameData makeDefaultGameData();

@@ -1,5 +1,6 @@
 #include "game/world/stage_cleanup.hpp"
 
+#include "game/behaviour/enemy_timers.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "game/world/world_state.hpp"
 #include "platform/core/engine.hpp"
@@ -41,8 +42,8 @@ void stopWorldForExit() {
     destroyBlockers(w->blockAreaBlockers);
     for (const auto& ref : w->enemyList) {
         auto enemy = ref.lock();
-        if (!enemy || !enemy->timers) continue;
-        for (auto& [key, handle] : *enemy->timers) cancelAndClear(handle);
+        if (!enemy) continue;
+        forEachTimer(*enemy, [](platform::TimerHandle h) { platform::timers().cancel(h); });
         enemy->timers.reset();
     }
     if (platform::PhysicsWorld::hasCurrent()) platform::physics().pause();

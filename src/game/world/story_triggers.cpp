@@ -217,16 +217,12 @@ constexpr std::array<StoryGroup, 8> kGroups = {
     StoryGroup(kTalentRidge), StoryGroup(kHearthhoarder),
 };
 
-bool bossBeaten(const WorldState& w, const char* boss) {
-    return !w.gameData.flag("boss", boss, true);
-}
-
 bool matches(const WorldState& w, const StoryTrigger& t, double x, double y) {
     int counter = w.gameData.integer("mapStage", t.counter);
     if (t.orLess ? counter > t.value : counter != t.value) return false;
     if (t.screen != 0 && w.whatStage != t.screen) return false;
     if (!t.region.holds(x, y)) return false;
-    if (t.bossBeaten && !bossBeaten(w, t.bossBeaten)) return false;
+    if (t.bossBeaten && w.gameData.bossAlive(t.bossBeaten)) return false;
     if (t.abilityOwned && !w.gameData.flag("ability", t.abilityOwned)) return false;
     if (t.armed && !(w.*t.armed)) return false;
     return true;

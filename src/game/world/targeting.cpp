@@ -83,7 +83,6 @@ void clearTarget() {
     if (!w) return;
     if (auto target = w->currentTarget.lock()) {
         target->isEngage = false;
-        w->currentTarget.reset();
         if (auto mark = w->markTarget.lock()) mark->isVisible = false;
         audioManager().playSound("clear");
     }

@@ -1,6 +1,9 @@
 #include "game/world/visit_record.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "game/screens/screen_table.hpp"
 #include "game/shell/save_load.hpp"
@@ -12,13 +15,14 @@
 namespace game {
 namespace {
 
-// A number inside an equipment record (`sword` or `armor` of `hero` or `robot`); 0 when absent.
-double equipment(const GameData& record, const char* owner, const char* item, const char* key) {
+// A whole number inside an equipment record (`sword` or `armor` of `hero` or `robot`); 0 when
+// absent.
+int equipment(const GameData& record, const char* owner, const char* item, const char* key) {
     const nlohmann::json& sub = record.section(owner);
     auto it = sub.find(item);
     if (it == sub.end() || !it->is_object()) return 0;
     auto value = it->find(key);
-    return value != it->end() && value->is_number() ? value->get<double>() : 0;
+    return value != it->end() ? wholeNumber(*value) : 0;
 }
 
 bool isScreenNumber(const nlohmann::json& no) {
@@ -79,14 +83,17 @@ void copyRecordIntoHero(WorldState& w, Hero& hero) {
     hero.xpToNextLevel = r.num("hero", "xpToNextLevel");
     hero.potionCapacity = r.integer("extra", "potionCapacity");
 
-    w.swordLevel = static_cast<int>(equipment(r, "hero", "sword", "level"));
-    w.swordPower = static_cast<int>(equipment(r, "hero", "sword", "power"));
-    w.armorLevel = static_cast<int>(equipment(r, "hero", "armor", "level"));
-    w.armorDefense = static_cast<int>(equipment(r, "hero", "armor", "defense"));
-    w.bulletLimit =
-        r.integer("robot", "charge") + static_cast<int>(equipment(r, "robot", "armor", "defense"));
+    w.swordLevel = equipment(r, "hero", "sword", "level");
+    w.swordPower = equipment(r, "hero", "sword", "power");
+    w.armorLevel = equipment(r, "hero", "armor", "level");
+    w.armorDefense = equipment(r, "hero", "armor", "defense");
+    // Summed wide: two numbers a damaged file makes huge must not overflow.
+    const std::int64_t bullets =
+        std::int64_t{r.integer("robot", "charge")} + equipment(r, "robot", "armor", "defense");
+    w.bulletLimit = static_cast<int>(std::clamp<std::int64_t>(
+        bullets, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     w.currentBullets = w.bulletLimit;
-    w.robotUpgrade = static_cast<int>(equipment(r, "robot", "sword", "power"));
+    w.robotUpgrade = equipment(r, "robot", "sword", "power");
 }
 
 }  // namespace game

@@ -36,5 +36,8 @@ struct WorldObject {
 inline WorldObject* worldObject(platform::DisplayObject* obj) {
     return dynamic_cast<WorldObject*>(obj);
 }
+inline const WorldObject* worldObject(const platform::DisplayObject* obj) {
+    return dynamic_cast<const WorldObject*>(obj);
+}
 
 }  // namespace game

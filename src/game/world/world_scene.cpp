@@ -181,14 +181,9 @@ class WorldScene : public platform::Scene {
         stopdestinationMinibeat();
         stopWorldForExit();
         clearWorldLayer();
-        leaveVisitListeners();
-        platform::scenes().removeScene("map");
-    }
-
-    void leaveVisitListeners() {
-        if (state_.keyListener) platform::input().removeKeyListener(state_.keyListener);
-        state_.keyListener = 0;
         removeWorldHandlers();
+        // Its destroy lets go of the keys and of the visit.
+        platform::scenes().removeScene("map");
     }
 
     WorldState state_;

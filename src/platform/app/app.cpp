@@ -45,8 +45,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
     setAssetRoot(options_.assetsDir.empty() ? defaultAssetRoot()
                                             : std::filesystem::path(options_.assetsDir));
     engine_ = std::make_unique<Engine>();
-    seed_ = options_.seed ? *options_.seed : static_cast<std::uint64_t>(std::time(nullptr));
-    engine_->random().seed(seed_);
+    reseedRandom();
     physics_ = std::make_unique<PhysicsWorld>(*engine_);
 
     if (options_.headless) {
@@ -185,6 +184,11 @@ int App::runHeadless() {
 void App::handleSdlEvents() {
     SDL_Event e;
     Input& in = engine_->input();
+    // The left mouse button is touch 0; touches SDL also reports as mouse events come as fingers.
+    auto mouseTouch = [&](TouchPhase phase, int x, int y) {
+        Point p = windowToContent(x, y);
+        in.injectTouch(0, phase, p.x, p.y);
+    };
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -194,27 +198,18 @@ void App::handleSdlEvents() {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
                     break;
                 mouseDown_ = true;
-                {
-                    Point p = windowToContent(e.button.x, e.button.y);
-                    in.injectTouch(0, TouchPhase::Began, p.x, p.y);
-                }
+                mouseTouch(TouchPhase::Began, e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-                {
-                    Point p = windowToContent(e.motion.x, e.motion.y);
-                    in.injectTouch(0, TouchPhase::Moved, p.x, p.y);
-                }
+                mouseTouch(TouchPhase::Moved, e.motion.x, e.motion.y);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
                     !mouseDown_)
                     break;
                 mouseDown_ = false;
-                {
-                    Point p = windowToContent(e.button.x, e.button.y);
-                    in.injectTouch(0, TouchPhase::Ended, p.x, p.y);
-                }
+                mouseTouch(TouchPhase::Ended, e.button.x, e.button.y);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:

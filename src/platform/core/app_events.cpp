@@ -1,46 +1,39 @@
 #include "platform/core/app_events.hpp"
 
-#include <algorithm>
-
 namespace platform {
 
 int AppEvents::addSystemListener(Listener fn) {
-    int id = nextId_++;
-    system_.push_back({id, "", std::move(fn)});
-    return id;
+    return system_.add(std::move(fn));
 }
 
 void AppEvents::removeSystemListener(int id) {
-    std::erase_if(system_, [id](const Rec& r) { return r.id == id; });
+    system_.remove(id);
 }
 
 void AppEvents::dispatchSystem(const std::string& type) {
-    auto copy = system_;
-    for (auto& r : copy) {
-        if (r.fn) r.fn(type);
-    }
+    system_.dispatch([&](const Listener& fn) {
+        if (fn) fn(type);
+        return false;
+    });
 }
 
 int AppEvents::addListener(const std::string& name, Listener fn) {
-    int id = nextId_++;
-    custom_.push_back({id, name, std::move(fn)});
-    return id;
+    return custom_.add({name, std::move(fn)});
 }
 
 void AppEvents::removeListener(int id) {
-    std::erase_if(custom_, [id](const Rec& r) { return r.id == id; });
+    custom_.remove(id);
 }
 
 bool AppEvents::hasListener(const std::string& name) const {
-    return std::any_of(custom_.begin(), custom_.end(),
-                       [&](const Rec& r) { return r.name == name; });
+    return custom_.any([&](const Named& l) { return l.name == name; });
 }
 
 void AppEvents::dispatch(const std::string& name) {
-    auto copy = custom_;
-    for (auto& r : copy) {
-        if (r.name == name && r.fn) r.fn(name);
-    }
+    custom_.dispatch([&](const Named& l) {
+        if (l.name == name && l.fn) l.fn(name);
+        return false;
+    });
 }
 
 }  // namespace platform

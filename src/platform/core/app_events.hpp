@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <string>
-#include <vector>
+
+#include "platform/core/listener_list.hpp"
 
 namespace platform {
 
@@ -23,13 +23,12 @@ class AppEvents {
     void dispatch(const std::string& name);
 
   private:
-    struct Rec {
-        int id;
-        std::string name;  // empty for system listeners
+    struct Named {
+        std::string name;
         Listener fn;
     };
-    int nextId_ = 1;
-    std::vector<Rec> system_, custom_;
+    ListenerList<Listener> system_;
+    ListenerList<Named> custom_;
 };
 
 }  // namespace platform

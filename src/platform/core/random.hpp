@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -17,7 +18,7 @@ class Random {
     // A whole number in [lo, hi], every value equally likely. lo > hi is swapped.
     int range(int lo, int hi);
     // A whole number in [1, n] (n < 1 gives 1).
-    int upTo(int n) { return range(1, n); }
+    int upTo(int n) { return range(1, std::max(1, n)); }
     // A real number in [0, 1).
     double real();
     // Tests may script the draws: the function receives (lo, hi) and returns the value (clamped).

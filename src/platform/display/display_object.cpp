@@ -1,7 +1,5 @@
 #include "platform/display/display_object.hpp"
 
-#include <algorithm>
-
 #include "platform/display/group.hpp"
 
 namespace platform {
@@ -58,44 +56,14 @@ bool DisplayObject::isEffectivelyVisible() const {
     return true;
 }
 
-int DisplayObject::addTouchListener(TouchListener fn) {
-    int id = nextListenerId_++;
-    touch_.emplace_back(id, std::move(fn));
-    return id;
-}
-
-void DisplayObject::removeTouchListener(int id) {
-    std::erase_if(touch_, [id](auto& p) { return p.first == id; });
-}
-
-int DisplayObject::addTapListener(TapListener fn) {
-    int id = nextListenerId_++;
-    tap_.emplace_back(id, std::move(fn));
-    return id;
-}
-
-void DisplayObject::removeTapListener(int id) {
-    std::erase_if(tap_, [id](auto& p) { return p.first == id; });
-}
-
 bool DisplayObject::dispatchTouch(const TouchEvent& e) {
     auto self = weak_from_this().lock();  // a listener may remove us
-    auto copy = touch_;
-    for (auto& [id, fn] : copy) {
-        if (removed_) return true;
-        if (fn && fn(e)) return true;
-    }
-    return false;
+    return touch_.dispatch([&](const TouchListener& fn) { return removed_ || (fn && fn(e)); });
 }
 
 bool DisplayObject::dispatchTap(const TapEvent& e) {
     auto self = weak_from_this().lock();
-    auto copy = tap_;
-    for (auto& [id, fn] : copy) {
-        if (removed_) return true;
-        if (fn && fn(e)) return true;
-    }
-    return false;
+    return tap_.dispatch([&](const TapListener& fn) { return removed_ || (fn && fn(e)); });
 }
 
 Bounds DisplayObject::localBounds() const {

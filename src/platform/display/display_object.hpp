@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/listener_list.hpp"
 #include "platform/display/geometry.hpp"
 
 namespace platform {
@@ -96,11 +97,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     // Visible on screen: this and every ancestor visible, and attached to the stage.
     bool isEffectivelyVisible() const;
 
-    int addTouchListener(TouchListener fn);
-    void removeTouchListener(int id);
+    int addTouchListener(TouchListener fn) { return touch_.add(std::move(fn)); }
+    void removeTouchListener(int id) { touch_.remove(id); }
     bool hasTouchListeners() const { return !touch_.empty(); }
-    int addTapListener(TapListener fn);
-    void removeTapListener(int id);
+    int addTapListener(TapListener fn) { return tap_.add(std::move(fn)); }
+    void removeTapListener(int id) { tap_.remove(id); }
     bool hasTapListeners() const { return !tap_.empty(); }
     // Dispatch helpers used by the input module; true when a listener consumed the event.
     bool dispatchTouch(const TouchEvent& e);
@@ -131,9 +132,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     ObjectKind kind_;
     Group* parent_ = nullptr;
     bool removed_ = false;
-    int nextListenerId_ = 1;
-    std::vector<std::pair<int, TouchListener>> touch_;
-    std::vector<std::pair<int, TapListener>> tap_;
+    ListenerList<TouchListener> touch_;
+    ListenerList<TapListener> tap_;
 };
 
 // True when the reference still points at an object that has not been removed.

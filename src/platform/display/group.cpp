@@ -44,7 +44,15 @@ int Group::indexOf(const DisplayObject* c) const {
 }
 
 void Group::removeAll() {
-    while (!children_.empty()) children_.back()->removeSelf();
+    while (!children_.empty()) {
+        DisplayObject& c = *children_.back();
+        // Children of a removed group are marked already, and removeSelf would leave them here.
+        if (c.isRemoved()) {
+            detach(&c);
+        } else {
+            c.removeSelf();
+        }
+    }
 }
 
 void Group::detach(DisplayObject* c) {

@@ -138,23 +138,12 @@ void Sprite::setFrame(int i) {
     loopsDone_ = 0;
 }
 
-int Sprite::addSpriteListener(std::function<void(const std::string&)> fn) {
-    int id = nextListener_++;
-    listeners_.emplace_back(id, std::move(fn));
-    return id;
-}
-
-void Sprite::removeSpriteListener(int id) {
-    std::erase_if(listeners_, [id](auto& p) { return p.first == id; });
-}
-
 void Sprite::emit(const std::string& phase) {
-    if (listeners_.empty()) return;
-    auto copy = listeners_;
-    for (auto& [id, fn] : copy) {
-        if (isRemoved()) return;
+    listeners_.dispatch([&](const SpriteListener& fn) {
+        if (isRemoved()) return true;
         if (fn) fn(phase);
-    }
+        return false;
+    });
 }
 
 void Sprite::advance(double dtMs) {
@@ -162,10 +151,10 @@ void Sprite::advance(double dtMs) {
     auto* s = current();
     if (!s) return;
     elapsed_ += dtMs * std::max(0.0, timeScale);
-    updateFrame(true);
+    updateFrame();
 }
 
-void Sprite::updateFrame(bool fireEvents) {
+void Sprite::updateFrame() {
     auto* s = current();
     int count = frameCountOf(*s);
     int run = s->bounce && count > 1 ? 2 * count - 2 : count;
@@ -175,19 +164,16 @@ void Sprite::updateFrame(bool fireEvents) {
         frameIndex_ = s->bounce && count > 1 ? 0 : count - 1;
         loopsDone_ = s->loopCount;
         playing_ = false;
-        if (fireEvents) emit("ended");
+        emit("ended");
         return;
     }
     int loops = static_cast<int>(steps / run);
     int pos = static_cast<int>(steps % run);
     frameIndex_ = pos < count ? pos : run - pos;
-    if (fireEvents && loops > loopsDone_) {
-        loopsDone_ = loops;
-        emit("loop");
-    } else {
-        loopsDone_ = loops;
-    }
-    if (fireEvents && frameIndex_ != oldIndex) emit("next");
+    bool looped = loops > loopsDone_;
+    loopsDone_ = loops;
+    if (looped) emit("loop");
+    if (frameIndex_ != oldIndex) emit("next");
 }
 
 }  // namespace platform

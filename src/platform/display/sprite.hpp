@@ -69,8 +69,9 @@ class Sprite : public DisplayObject {
     double timeScale = 1;
 
     // "began" (play from the start), "next" (frame changed), "loop", "ended".
-    int addSpriteListener(std::function<void(const std::string& phase)> fn);
-    void removeSpriteListener(int id);
+    using SpriteListener = std::function<void(const std::string& phase)>;
+    int addSpriteListener(SpriteListener fn) { return listeners_.add(std::move(fn)); }
+    void removeSpriteListener(int id) { listeners_.remove(id); }
 
     // Called by the engine every frame with the elapsed time.
     void advance(double dtMs);
@@ -81,7 +82,7 @@ class Sprite : public DisplayObject {
     int frameCountOf(const SequenceData& s) const;
     int sheetFrameAt(int index) const;
     void emit(const std::string& phase);
-    void updateFrame(bool fireEvents);
+    void updateFrame();
 
     std::shared_ptr<ImageSheet> sheet_;
     std::vector<SequenceData> sequences_;
@@ -91,8 +92,7 @@ class Sprite : public DisplayObject {
     double elapsed_ = 0;
     int frameIndex_ = 0;
     int loopsDone_ = 0;
-    int nextListener_ = 1;
-    std::vector<std::pair<int, std::function<void(const std::string&)>>> listeners_;
+    ListenerList<SpriteListener> listeners_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

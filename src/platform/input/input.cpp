@@ -1,6 +1,5 @@
 #include "platform/input/input.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/display/group.hpp"
@@ -44,26 +43,6 @@ DisplayObject* Input::focusOf(int id) const {
     return p && !p->isRemoved() ? p.get() : nullptr;
 }
 
-int Input::addKeyListener(KeyListener fn) {
-    int id = nextId_++;
-    keyListeners_.emplace_back(id, std::move(fn));
-    return id;
-}
-
-void Input::removeKeyListener(int id) {
-    std::erase_if(keyListeners_, [id](auto& p) { return p.first == id; });
-}
-
-int Input::addRuntimeTouchListener(TouchListener fn) {
-    int id = nextId_++;
-    runtimeTouch_.emplace_back(id, std::move(fn));
-    return id;
-}
-
-void Input::removeRuntimeTouchListener(int id) {
-    std::erase_if(runtimeTouch_, [id](auto& p) { return p.first == id; });
-}
-
 void Input::processQueued() {
     // Events queued while dispatching wait for the next frame.
     std::deque<Queued> now;
@@ -78,13 +57,7 @@ void Input::processQueued() {
 }
 
 bool Input::dispatchKey(const KeyEvent& e) {
-    auto copy = keyListeners_;
-    for (auto& [id, fn] : copy) {
-        bool stillThere = std::any_of(keyListeners_.begin(), keyListeners_.end(),
-                                      [&](auto& p) { return p.first == id; });
-        if (stillThere && fn && fn(e)) return true;
-    }
-    return false;
+    return keyListeners_.dispatch([&](const KeyListener& fn) { return fn && fn(e); });
 }
 
 void Input::collectHits(DisplayObject& obj, double x, double y, bool tap,
@@ -98,6 +71,15 @@ void Input::collectHits(DisplayObject& obj, double x, double y, bool tap,
     }
     bool listens = tap ? obj.hasTapListeners() : obj.hasTouchListeners();
     if (listens && obj.contentBounds().contains(x, y)) out.push_back(&obj);
+}
+
+std::vector<ObjRef> Input::hitsAt(double x, double y, bool tap) {
+    std::vector<DisplayObject*> hits;
+    collectHits(stage_.root(), x, y, tap, hits);
+    std::vector<ObjRef> refs;
+    refs.reserve(hits.size());
+    for (auto* h : hits) refs.push_back(h->weak_from_this());
+    return refs;
 }
 
 void Input::dispatchTouch(int id, TouchPhase phase, double x, double y) {
@@ -117,11 +99,7 @@ void Input::dispatchTouch(int id, TouchPhase phase, double x, double y) {
         f->dispatchTouch(e);
         consumed = true;
     } else {
-        std::vector<DisplayObject*> hits;
-        collectHits(stage_.root(), x, y, false, hits);
-        std::vector<ObjRef> refs;
-        for (auto* h : hits) refs.push_back(h->weak_from_this());
-        for (auto& r : refs) {
+        for (auto& r : hitsAt(x, y, false)) {
             auto o = r.lock();
             if (!o || o->isRemoved()) continue;
             // A listener above may have taken the focus: the rest of the stack stays out.
@@ -135,22 +113,15 @@ void Input::dispatchTouch(int id, TouchPhase phase, double x, double y) {
     }
     if (!consumed) {
         e.target = nullptr;
-        auto copy = runtimeTouch_;
-        for (auto& [lid, fn] : copy) {
-            if (fn && fn(e)) break;
-        }
+        runtimeTouch_.dispatch([&](const TouchListener& fn) { return fn && fn(e); });
     }
     if (ending) {
         focus_.erase(id);
         tracks_.erase(id);
         if (phase == TouchPhase::Ended && !tr.moved &&
             std::hypot(x - tr.xStart, y - tr.yStart) <= kTapSlop) {
-            std::vector<DisplayObject*> hits;
-            collectHits(stage_.root(), x, y, true, hits);
-            std::vector<ObjRef> refs;
-            for (auto* h : hits) refs.push_back(h->weak_from_this());
             TapEvent t{x, y, 1, nullptr};
-            for (auto& r : refs) {
+            for (auto& r : hitsAt(x, y, true)) {
                 auto o = r.lock();
                 if (!o || o->isRemoved()) continue;
                 t.target = o.get();

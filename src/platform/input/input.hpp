@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/listener_list.hpp"
 #include "platform/display/display_object.hpp"
 
 namespace platform {
@@ -41,11 +42,11 @@ class Input {
     DisplayObject* focusOf(int id) const;
 
     // Application-wide key listeners, called in install order until one returns true.
-    int addKeyListener(KeyListener fn);
-    void removeKeyListener(int id);
+    int addKeyListener(KeyListener fn) { return keyListeners_.add(std::move(fn)); }
+    void removeKeyListener(int id) { keyListeners_.remove(id); }
     // Touches that reach no object (or none consumed) go to these, in install order.
-    int addRuntimeTouchListener(TouchListener fn);
-    void removeRuntimeTouchListener(int id);
+    int addRuntimeTouchListener(TouchListener fn) { return runtimeTouch_.add(std::move(fn)); }
+    void removeRuntimeTouchListener(int id) { runtimeTouch_.remove(id); }
 
     // Engine: dispatches everything queued.
     void processQueued();
@@ -71,13 +72,15 @@ class Input {
     };
     void collectHits(DisplayObject& obj, double x, double y, bool tap,
                      std::vector<DisplayObject*>& out);
+    // The listening objects under a point, topmost first, held weakly: a listener may remove
+    // those below it.
+    std::vector<ObjRef> hitsAt(double x, double y, bool tap);
     Stage& stage_;
     std::deque<Queued> queue_;
     std::map<int, Track> tracks_;
     std::map<int, ObjRef> focus_;
-    int nextId_ = 1;
-    std::vector<std::pair<int, KeyListener>> keyListeners_;
-    std::vector<std::pair<int, TouchListener>> runtimeTouch_;
+    ListenerList<KeyListener> keyListeners_;
+    ListenerList<TouchListener> runtimeTouch_;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/listener_list.hpp"
 #include "platform/physics/collision_event.hpp"
 #include "platform/physics/contact_recorder.hpp"
 
@@ -24,13 +25,9 @@ class CollisionDispatcher {
     void purge();
 
   private:
-    struct Entry {
-        int id;
-        std::shared_ptr<const CollisionListener> fn;
-    };
     struct ObjectListeners {
         ObjRef ref;
-        std::vector<Entry> entries;
+        ListenerList<CollisionListener> listeners;
     };
     struct PairHash {
         std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& p) const {
@@ -39,12 +36,9 @@ class CollisionDispatcher {
     };
 
     void callObject(const ObjPtr& self, const CollisionEvent& e);
-    void callGlobal(const CollisionEvent& e);
-    static bool stillListed(const std::vector<Entry>& list, int id);
 
-    int nextId_ = 1;
     std::unordered_map<const DisplayObject*, ObjectListeners> byObject_;
-    std::vector<Entry> global_;
+    ListenerList<CollisionListener> global_;
     std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> begun_;
 };
 

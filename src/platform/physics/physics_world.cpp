@@ -99,7 +99,15 @@ struct PhysicsWorld::Impl {
         rec->doomed = true;
         if (locked()) {
             deferred.push_back({nullptr, std::move(rec)});
-        } else if (rec->body) {
+            return;
+        }
+        // A change still waiting from a chain of handlers that outran the frame would point at
+        // the record freed here.
+        if (rec->queued) {
+            std::erase_if(deferred,
+                          [r = rec.get()](const Deferred& d) { return d.reconcile == r; });
+        }
+        if (rec->body) {
             world.DestroyBody(rec->body);  // queues the "ended" of its contacts
             rec->body = nullptr;
         }

@@ -41,6 +41,7 @@ void Timers::cancel(TimerHandle h) {
 }
 
 void Timers::cancel(const std::string& tag) {
+    if (tag.empty()) return;
     for (auto& r : recs_) {
         if (!r.cancelled && r.tag == tag) r.cancelled = dirty_ = true;
     }
@@ -79,13 +80,6 @@ double Timers::remaining(TimerHandle h) const {
     auto* r = find(h);
     if (!r) return 0;
     return r->paused ? r->remaining : std::max(0.0, r->due - now_);
-}
-int Timers::fireCount(TimerHandle h) const {
-    if (!h) return 0;
-    for (auto& r : recs_) {
-        if (r.id == h.id) return r.count;
-    }
-    return 0;
 }
 
 void Timers::pauseAll() {

@@ -22,23 +22,17 @@ struct TimerHandle {
 // owner: when the owner is removed, the timer is cancelled.
 class Timers {
   public:
-    struct Info {
-        int count = 0;  // how many times it has fired
-        int iterations = 1;
-    };
-
     // iterations: 1 (once), n, or 0 / negative for forever.
     TimerHandle performWithDelay(DisplayObject& owner, double delayMs, std::function<void()> fn,
                                  int iterations = 1, std::string tag = {});
     void cancel(TimerHandle h);
-    void cancel(const std::string& tag);
+    void cancel(const std::string& tag);  // "" is no tag: cancels nothing
     // Pause keeps the remaining time; returns it (0 for a fired or cancelled timer).
     double pause(TimerHandle h);
     double resume(TimerHandle h);
     bool isActive(TimerHandle h) const;  // pending (paused counts as pending)
     bool isPaused(TimerHandle h) const;
     double remaining(TimerHandle h) const;
-    int fireCount(TimerHandle h) const;
 
     // Application suspend and resume: every timer (already-paused ones stay paused).
     void pauseAll();

@@ -136,7 +136,7 @@ void Transitions::pause(TransitionHandle h) {
     pauseIf([&](const Rec& r) { return r.id == h.id; }, true);
 }
 void Transitions::pause(const std::string& tag) {
-    pauseIf([&](const Rec& r) { return r.tween.tag == tag; }, true);
+    pauseIf([&](const Rec& r) { return !tag.empty() && r.tween.tag == tag; }, true);
 }
 void Transitions::pause(const DisplayObject& obj) {
     pauseIf([&](const Rec& r) { return r.obj.lock().get() == &obj; }, true);
@@ -148,7 +148,7 @@ void Transitions::resume(TransitionHandle h) {
     pauseIf([&](const Rec& r) { return r.id == h.id; }, false);
 }
 void Transitions::resume(const std::string& tag) {
-    pauseIf([&](const Rec& r) { return r.tween.tag == tag; }, false);
+    pauseIf([&](const Rec& r) { return !tag.empty() && r.tween.tag == tag; }, false);
 }
 void Transitions::resume(const DisplayObject& obj) {
     pauseIf([&](const Rec& r) { return r.obj.lock().get() == &obj; }, false);

@@ -39,7 +39,7 @@ class Transitions {
     TransitionHandle from(DisplayObject& obj, Tween t);
 
     void cancel(TransitionHandle h);
-    void cancel(const std::string& tag);
+    void cancel(const std::string& tag);  // by tag: "" is no tag and matches nothing
     void cancel(const DisplayObject& obj);
     void cancelWithin(const DisplayObject& root);  // every object at or under root
     void cancelAll();

@@ -2,6 +2,7 @@
 // the hit effects, and the records it refuses to trust.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "game/world/hero_sheet.hpp"
@@ -219,6 +220,27 @@ TEST(WorldRecord, ARecordWithoutAValidScreenNumberStartsOnScreenTwenty) {
         EXPECT_EQ(run.h.log().count("is not a screen from 1 to 26"), 1);
         EXPECT_EQ(run.w().gameData.integer("mapStage", "no"), 20);
     }
+}
+
+// A damaged file may hold numbers no play makes: the equipment is read as whole numbers clamped to
+// the int range, and the robot's charge and armour add up without overflowing.
+TEST(WorldRecord, HugeOrFractionalEquipmentNumbersAreReadAsClampedWholeNumbers) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    WorldRun run;
+    game::GameData r = WorldRun::record({{"robot", "charge", kMax}});
+    r.section("robot")["armor"]["defense"] = 5;
+    r.section("robot")["sword"]["power"] = 2.5;
+    r.section("hero")["armor"]["level"] = 0;  // no upgrade level: the saved defence stands
+    r.section("hero")["armor"]["defense"] = 1e20;
+    r.section("hero")["sword"]["level"] = 7;
+    r.section("hero")["sword"]["power"] = -1e20;
+    run.writeSave(1, r);
+    run.enterWorld();
+    EXPECT_EQ(run.w().bulletLimit, kMax);
+    EXPECT_EQ(run.w().currentBullets, kMax);
+    EXPECT_EQ(run.w().robotUpgrade, 2);
+    EXPECT_EQ(run.w().armorDefense, kMax);
+    EXPECT_EQ(run.w().swordPower, std::numeric_limits<int>::min());
 }
 
 TEST(WorldRecord, HardModeIsOnOnlyWhenThePreferenceSaysTrue) {

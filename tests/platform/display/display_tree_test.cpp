@@ -56,6 +56,19 @@ TEST(DisplayTree, RemovingAGroupRemovesItsSubtreeAndKeepsFieldsReadable) {
     EXPECT_EQ(rec->contentBounds().width(), 4);
 }
 
+// Clearing out a group that is already gone (a screen torn down twice) empties it and returns.
+TEST(DisplayTree, RemoveAllOnARemovedGroupEmptiesIt) {
+    Engine engine;
+    auto g = newGroup(engine.stage().root());
+    auto a = newRect(*g, 0, 0, 1, 1);
+    auto b = newRect(*g, 0, 0, 1, 1);
+    g->removeSelf();
+    g->removeAll();
+    EXPECT_EQ(g->numChildren(), 0);
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_TRUE(b->isRemoved());
+}
+
 TEST(DisplayTree, BoundsFollowAnchorsScaleAndRotation) {
     Engine engine;
     auto r = newRect(engine.stage().root(), 100, 50, 20, 10);

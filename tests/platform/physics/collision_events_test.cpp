@@ -262,3 +262,34 @@ TEST_F(PhysicsTest, DeactivatingABodyEndsItsContactsAndActivatingBringsThemBack)
               (std::vector<std::string>{"hero began hero:1 fire:1", "hero ended hero:1 fire:1",
                                         "hero began hero:1 fire:1"}));
 }
+
+// Handlers that keep causing contact changes: each "ended" switches off the next body, a chain
+// longer than one frame settles. A switch still waiting at the end of the frame belongs to a
+// body that game code may remove before the next step; the waiting switch goes with it.
+TEST_F(PhysicsTest, AChangeLeftForTheNextFrameGoesWithARemovedBody) {
+    auto pool = object("pool", 0, 0, BodyType::Static, {sensorCircle(40)});
+    std::vector<std::shared_ptr<Rect>> links;
+    for (int i = 0; i < 12; ++i) {
+        links.push_back(
+            object("link" + std::to_string(i), i, 0, BodyType::Dynamic, {FixtureDef::circle(2)}));
+    }
+    auto next = [&](const DisplayObject* o) -> Rect* {
+        for (std::size_t i = 0; i + 1 < links.size(); ++i) {
+            if (links[i].get() == o) return links[i + 1].get();
+        }
+        return nullptr;
+    };
+    world.addCollisionListener(*pool, [&](const CollisionEvent& e) {
+        if (e.began() && e.other == links[0].get()) world.setActive(*links[0], false);
+        if (e.ended()) {
+            if (Rect* n = next(e.other)) world.setActive(*n, false);
+        }
+    });
+    engine.step();
+    EXPECT_FALSE(world.isActive(*links[0]));
+    // Game code between frames: the body whose switch is still waiting goes away.
+    for (auto& l : links) world.removeBody(*l);
+    engine.stepFrames(2);
+    for (auto& l : links) EXPECT_FALSE(world.hasBody(*l));
+    EXPECT_TRUE(world.hasBody(*pool));
+}

@@ -114,3 +114,16 @@ TEST_F(TimersTest, RemovingTheOwnerCancelsItsTimers) {
     EXPECT_EQ(n, 0);
     EXPECT_EQ(t.pending(), 0u);
 }
+
+// Most timers carry no tag; cancelling by an empty tag must not take them all.
+TEST_F(TimersTest, CancelByTagTakesOnlyThatTag) {
+    int untagged = 0, shake = 0;
+    t.performWithDelay(root, 50, [&] { ++untagged; });
+    t.performWithDelay(
+        root, 50, [&] { ++shake; }, 1, "shake");
+    t.cancel(std::string());
+    t.cancel(std::string("shake"));
+    engine.advanceMs(100);
+    EXPECT_EQ(untagged, 1);
+    EXPECT_EQ(shake, 0);
+}

@@ -132,3 +132,26 @@ TEST_F(TransitionsTest, RemovedObjectsTransitionsNeverCallBack) {
     EXPECT_FALSE(called);
     EXPECT_EQ(tr.running(), 0u);
 }
+
+TEST_F(TransitionsTest, PauseAndResumeByTagLeaveUntaggedOnesAlone) {
+    auto plain = newRect(root, 0, 0, 1, 1);
+    auto tagged = newRect(root, 0, 0, 1, 1);
+    for (auto* o : {plain.get(), tagged.get()}) {
+        Tween t;
+        t.x = 100;
+        t.time = 100;
+        if (o == tagged.get()) t.tag = "pulse";
+        tr.to(*o, t);
+    }
+    tr.pause(std::string());
+    tr.pause(std::string("pulse"));
+    engine.advanceMs(200);
+    EXPECT_DOUBLE_EQ(plain->x, 100);
+    EXPECT_DOUBLE_EQ(tagged->x, 0);
+    tr.resume(std::string());
+    engine.advanceMs(200);
+    EXPECT_DOUBLE_EQ(tagged->x, 0);
+    tr.resume(std::string("pulse"));
+    engine.advanceMs(200);
+    EXPECT_DOUBLE_EQ(tagged->x, 100);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "game/roster/enemy_unit.hpp"
+
+namespace game {
+
+// Stores a step of a unit's behaviour in its `timers` table under `key`, due `ms` from now, so
+// that a pause and the clean-up on leaving reach it. The step runs on the unit while it is still
+// on the display. Nothing once the table has been dropped (the screen is being left).
+void armEnemyTimer(EnemyUnit& unit, const char* key, double ms, void (*step)(EnemyUnit&));
+
+// True while the timer stored under `key` is pending (a paused one counts).
+bool enemyTimerPending(const EnemyUnit& unit, const char* key);
+
+// Runs `fn` on every timer of the unit's table; nothing once the table has been dropped.
+template <class F>
+void forEachTimer(const EnemyUnit& unit, F&& fn) {
+    if (!unit.timers) return;
+    for (const auto& [key, handle] : *unit.timers) fn(handle);
+}
+
+}  // namespace game
