@@ -10,20 +10,25 @@
 
 using namespace platform;
 
-TEST(HeadlessRun, InjectsScriptedInputOnItsFrameAndPhotographsTheFramesAsked) {
-    testing_support::TempDir dir;
-    testing_support::LogCapture logs;
-    {
-        std::ofstream script(dir / "input.txt");
-        script << "3 tap 100 50\n7 key a\n";
-    }
+namespace {
+// A ten-frame headless run in `dir` with `script` as its input file.
+AppOptions scriptedRun(const testing_support::TempDir& dir, const std::string& script) {
+    std::ofstream(dir / "input.txt") << script;
     AppOptions o;
     o.headless = true;
     o.frames = 10;
     o.inputFile = (dir / "input.txt").string();
-    o.screenshots = {{5, (dir / "five.png").string()}};
     o.dataDir = (dir / "data").string();
     o.assetsDir = (dir / "assets").string();
+    return o;
+}
+}  // namespace
+
+TEST(HeadlessRun, InjectsScriptedInputOnItsFrameAndPhotographsTheFramesAsked) {
+    testing_support::TempDir dir;
+    testing_support::LogCapture logs;
+    AppOptions o = scriptedRun(dir, "3 tap 100 50\n7 key a\n");
+    o.screenshots = {{5, (dir / "five.png").string()}};
     o.seed = 9;
     App app(o);
     std::vector<std::string> seen;
@@ -54,17 +59,7 @@ TEST(HeadlessRun, InjectsScriptedInputOnItsFrameAndPhotographsTheFramesAsked) {
 TEST(HeadlessRun, ABadInputFileStopsBeforeTheFirstFrame) {
     testing_support::TempDir dir;
     testing_support::LogCapture logs;
-    {
-        std::ofstream script(dir / "input.txt");
-        script << "3 tap 100\n";
-    }
-    AppOptions o;
-    o.headless = true;
-    o.frames = 10;
-    o.inputFile = (dir / "input.txt").string();
-    o.dataDir = (dir / "data").string();
-    o.assetsDir = (dir / "assets").string();
-    App app(o);
+    App app(scriptedRun(dir, "3 tap 100\n"));
     EXPECT_EQ(app.run(), 2);
     EXPECT_EQ(app.engine().frameCount(), 0u);
     EXPECT_TRUE(logs.contains("line 1"));
