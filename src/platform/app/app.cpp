@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/app/input_script.hpp"
+#include "platform/app/state_hash.hpp"
 #include "platform/audio/recording_audio.hpp"
 #include "platform/audio/sdl_audio.hpp"
 #include "platform/core/assets.hpp"
@@ -71,8 +72,15 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
-    // Scenes and their objects go first: their clean-up may still play sounds or touch bodies.
+    // Scenes and their objects go first: their clean-up may still play sounds, touch bodies or
+    // use what the game kept. Then the kept objects, the last first, while every backend is up.
+    destroyScenes();
     engine_->stage().root().removeAll();
+    while (!kept_.empty()) {
+        auto last = std::move(kept_.back());
+        kept_.pop_back();
+        last.reset();  // its destructor may still keep or let go of something else
+    }
     engine_->setRenderHook(nullptr);
     renderer_.reset();
     if (hasAdService() && &adService() == ads_.get()) setAdService(nullptr);
@@ -89,6 +97,37 @@ App::~App() {
     engine_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void App::keep(std::shared_ptr<void> object) {
+    if (object) kept_.push_back(std::move(object));
+}
+
+// Every scene that still has an object, as a scene change would destroy it: its destroy(), then
+// its view. A live scene's view sits in the scene layer under the name the scene manager gave it.
+void App::destroyScenes() {
+    SceneManager& scenes = engine_->scenes();
+    const std::string prefix = "scene:";
+    // A destroy() that shows another scene is followed up, a few rounds at most.
+    constexpr int kRounds = 8;
+    bool again = true;
+    for (int round = 0; again && round < kRounds; ++round) {
+        again = false;
+        std::vector<std::string> names;
+        for (const ObjPtr& view : engine_->stage().sceneLayer().children()) {
+            if (view->debugName.rfind(prefix, 0) == 0) {
+                names.push_back(view->debugName.substr(prefix.size()));
+            }
+        }
+        names.push_back(scenes.currentName());
+        names.push_back(scenes.previousName());
+        for (const std::string& name : names) {
+            if (name.empty() || !scenes.find(name)) continue;
+            scenes.removeScene(name);
+            again = true;
+        }
+    }
+    if (again) log("Scenes were still being made while the app closed; the rest go unannounced");
 }
 
 void App::setAds(std::unique_ptr<AdService> ads) {
@@ -176,6 +215,10 @@ int App::runHeadless() {
                 ++failures;
             }
         }
+    }
+    if (options_.printStateHash) {
+        std::cout << "state hash: " << formatStateHash(stateHash(*engine_, physics_.get()))
+                  << std::endl;
     }
     engine_->events().dispatchSystem("applicationExit");
     return failures ? 1 : 0;

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/app/options.hpp"
 #include "platform/audio/audio.hpp"
@@ -47,6 +49,12 @@ class App {
     // Seeds the game's generator again by the same rule.
     void reseedRandom();
 
+    // Keeps an object the game made at start-up (its context, its registries) for as long as the
+    // app lives. Kept objects are let go after every scene has been destroyed and the stage
+    // emptied, and before the engine and its backends go, the last kept first; so a scene's
+    // clean-up may still use them, and they may still use the engine, audio, storage and physics.
+    void keep(std::shared_ptr<void> object);
+
     // Runs until the window closes (windowed) or for --frames frames (headless). Returns the
     // process exit code.
     int run();
@@ -60,6 +68,7 @@ class App {
     int runHeadless();
     void handleSdlEvents();
     void setupWindow();
+    void destroyScenes();
     Point windowToContent(double px, double py) const;
 
     AppOptions options_;
@@ -75,6 +84,7 @@ class App {
     std::unique_ptr<AdService> ads_;
     std::unique_ptr<UrlOpener> urls_;
     std::unique_ptr<Renderer> renderer_;
+    std::vector<std::shared_ptr<void>> kept_;
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;
     bool mouseDown_ = false;

@@ -14,7 +14,7 @@ bool parseNumber(const std::string& s, T& out) {
 const char* usageText() {
     return "Usage: gloamreach [--headless --frames N] [--input FILE]\n"
            "                  [--screenshot-at FRAME:FILE.png ...] [--seed N]\n"
-           "                  [--data-dir DIR] [--assets DIR] [--ads local|none]\n";
+           "                  [--data-dir DIR] [--assets DIR] [--ads local|none] [--state-hash]\n";
 }
 
 std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -71,6 +71,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
                 error = "--ads takes local or none, not \"" + o.ads + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--state-hash") {
+            o.printStateHash = true;
         } else {
             error = "unknown option \"" + a + "\"";
             return std::nullopt;
@@ -78,6 +80,10 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
     }
     if (o.headless && o.frames == 0) {
         error = "--headless needs --frames N";
+        return std::nullopt;
+    }
+    if (o.printStateHash && !o.headless) {
+        error = "--state-hash needs --headless --frames N";
         return std::nullopt;
     }
     return o;

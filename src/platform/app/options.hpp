@@ -21,6 +21,7 @@ struct AppOptions {
     std::string dataDir;    // empty: $XDG_DATA_HOME/gloamreach
     std::string assetsDir;  // empty: "assets" beside the executable
     std::string ads = "local";
+    bool printStateHash = false;  // headless: print the state hash after the last frame
     bool help = false;
 };
 

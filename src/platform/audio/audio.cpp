@@ -1,14 +1,14 @@
 #include "platform/audio/audio.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
+#include "platform/core/current.hpp"
 #include "platform/core/log.hpp"
 
 namespace platform {
 namespace {
-Audio* g_audio = nullptr;
+constinit Current<Audio> g_audio{"no audio backend is installed"};
 
 double clampVolume(double v) {
     if (!(v >= 0)) return 0;  // NaN too
@@ -17,18 +17,15 @@ double clampVolume(double v) {
 }  // namespace
 
 Audio& audio() {
-    if (!g_audio) throw std::logic_error("no audio backend is installed");
-    return *g_audio;
+    return g_audio.get();
 }
 
 bool hasAudio() {
-    return g_audio != nullptr;
+    return g_audio.has();
 }
 
 Audio* setAudio(Audio* a) {
-    Audio* old = g_audio;
-    g_audio = a;
-    return old;
+    return g_audio.set(a);
 }
 
 Audio::Audio() {
@@ -36,7 +33,7 @@ Audio::Audio() {
 }
 
 Audio::~Audio() {
-    if (g_audio == this) g_audio = nullptr;
+    g_audio.uninstall(this);
 }
 
 SoundHandle Audio::loadSound(const std::string& path) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "platform/display/sprite.hpp"
 
 namespace platform {
 namespace {
-Engine* g_current = nullptr;
+constinit Current<Engine> g_engine{"no engine is running"};
 }
 
 Random& rng() {
@@ -16,26 +15,22 @@ Random& rng() {
 }
 
 Engine::Engine(double contentW, double contentH)
-    : previous_(g_current),
-      stage_(contentW, contentH),
+    : stage_(contentW, contentH),
       scenes_(stage_.sceneLayer()),
-      input_(stage_) {
-    g_current = this;
-}
+      input_(stage_),
+      installed_(g_engine, *this) {}
 
 Engine::~Engine() {
     // Scenes first: their destroy handlers may still use the engine.
     stage_.root().removeAll();
-    g_current = previous_;
 }
 
 Engine& Engine::current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    return g_engine.get();
 }
 
 bool Engine::hasCurrent() {
-    return g_current != nullptr;
+    return g_engine.has();
 }
 
 void Engine::addFrameHook(FrameHook* h) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/app_events.hpp"
+#include "platform/core/current.hpp"
 #include "platform/core/random.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/input/input.hpp"
@@ -81,7 +82,6 @@ class Engine {
 
   private:
     void advanceSprites(double dtMs);
-    Engine* previous_;
     double now_ = 0;
     std::uint64_t frame_ = 0;
     Stage stage_;
@@ -96,6 +96,7 @@ class Engine {
     RenderHook* render_ = nullptr;
     std::vector<std::weak_ptr<class Sprite>> sprites_;
     std::vector<std::function<void()>> deferred_;
+    Current<Engine>::Installed installed_;  // last: current once whole, no longer before teardown
 };
 
 inline Engine& engine() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,6 +80,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
     // A label for debugging and for tests that look objects up.
     std::string debugName;
+    // What the game made this object as (0 for a plain display object). The engine never reads
+    // it; it lets the game tell its own records apart without a type query per object.
+    std::uint8_t category = 0;
+    // The game's own record of which this object is a part, if any (set with the category).
+    void* userData = nullptr;
 
     void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
     void setStrokeColor(float r, float g, float b, float a = 1) { stroke = {r, g, b, a}; }

@@ -49,8 +49,9 @@ struct BodyRecord {
     bool wholeSensor = false;
     bool fixedRotation = false;
     bool bullet = false;
-    bool queued = false;  // waiting in the deferred list
-    bool doomed = false;  // removal asked for; the record waits in the deferred list
+    std::size_t slot = 0;  // its place in the world's list of records
+    bool queued = false;   // waiting in the deferred list
+    bool doomed = false;   // removal asked for; the record waits in the deferred list
     // Values for a body not made yet.
     double vx = 0, vy = 0, angularDeg = 0, damping = 0;
     std::vector<PendingImpulse> impulses;

@@ -27,8 +27,9 @@ void CollisionDispatcher::remove(int id) {
 void CollisionDispatcher::callObject(const ObjPtr& self, const CollisionEvent& e) {
     auto found = byObject_.find(self.get());
     if (found == byObject_.end() || found->second.ref.expired()) return;
+    const std::uint64_t generation = generation_;
     found->second.listeners.dispatch([&](const CollisionListener& fn) {
-        if (self->isRemoved()) return true;
+        if (self->isRemoved() || generation != generation_) return true;
         fn(e);
         return false;
     });
@@ -42,16 +43,24 @@ void CollisionDispatcher::deliver(const QueuedContact& c) {
     } else if (begun_.erase(key) == 0) {
         return;
     }
+    // A handler may reset the world; whoever has not heard this event by then does not.
+    const std::uint64_t generation = generation_;
     CollisionEvent fromA{c.phase, c.a.get(), c.b.get(), c.elementA, c.elementB, c.a, c.b};
     if (!c.a->isRemoved()) callObject(c.a, fromA);
-    if (!c.b->isRemoved()) {
+    if (!c.b->isRemoved() && generation == generation_) {
         CollisionEvent fromB{c.phase, c.b.get(), c.a.get(), c.elementB, c.elementA, c.b, c.a};
         callObject(c.b, fromB);
     }
     global_.dispatch([&](const CollisionListener& fn) {
+        if (generation != generation_) return true;
         fn(fromA);
         return false;
     });
+}
+
+void CollisionDispatcher::startOver() {
+    begun_.clear();
+    ++generation_;
 }
 
 void CollisionDispatcher::purge() {

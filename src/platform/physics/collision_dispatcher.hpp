@@ -24,6 +24,12 @@ class CollisionDispatcher {
     // Drops the listeners of removed objects.
     void purge();
 
+    // After a world reset: no contact is running any more, and a delivery under way stops
+    // before its next listener. Listeners stay.
+    void startOver();
+    // Changes at each startOver, so a caller walking a batch of contacts sees that it is stale.
+    std::uint64_t generation() const { return generation_; }
+
   private:
     struct ObjectListeners {
         ObjRef ref;
@@ -40,6 +46,7 @@ class CollisionDispatcher {
     std::unordered_map<const DisplayObject*, ObjectListeners> byObject_;
     ListenerList<CollisionListener> global_;
     std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, PairHash> begun_;
+    std::uint64_t generation_ = 0;
 };
 
 }  // namespace platform::physics_detail

@@ -1,5 +1,6 @@
 #include "platform/physics/physics_world.hpp"
 
+#include <box2d/b2_contact_manager.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace units = physics_units;
 
 namespace {
 
-PhysicsWorld* g_current = nullptr;
+constinit Current<PhysicsWorld> g_world{"no physics world is running"};
 
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
@@ -47,17 +48,24 @@ std::string nameOf(const DisplayObject& obj) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    explicit Impl(Engine& e) : engine(e) {
-        world.SetContactListener(&recorder);
-        world.SetAllowSleeping(false);
+    explicit Impl(Engine& e) : engine(e), world(freshWorld()) {}
+
+    std::unique_ptr<b2World> freshWorld() {
+        auto w = std::make_unique<b2World>(b2Vec2(0, 0));
+        w->SetContactListener(&recorder);
+        w->SetAllowSleeping(false);
+        return w;
     }
 
     Engine& engine;
-    PhysicsWorld* previous = nullptr;
     physics_detail::ContactRecorder recorder;  // outlives the solver world, which calls it
-    b2World world{b2Vec2(0, 0)};
+    std::unique_ptr<b2World> world;
     physics_detail::CollisionDispatcher dispatcher;
-    std::vector<std::unique_ptr<BodyRecord>> records;  // in creation order, for a fixed order
+    // In creation order, for a fixed order. A record taken out leaves a hole (null), so that
+    // removing bodies one by one stays linear; the holes are closed up, keeping the order, once
+    // they are half the list.
+    std::vector<std::unique_ptr<BodyRecord>> records;
+    std::size_t holes = 0;
     std::unordered_map<const DisplayObject*, BodyRecord*> byObject;
     // Changes waiting for the end of a step or a delivery, in the order they were asked for:
     // a record to bring to its wanted state, or one whose body is to be destroyed.
@@ -70,20 +78,46 @@ struct PhysicsWorld::Impl {
     bool delivering = false;
     std::uint64_t nextSerial = 1;
 
-    bool locked() const { return delivering || world.IsLocked(); }
+    bool locked() const { return delivering || world->IsLocked(); }
 
     BodyRecord* find(const DisplayObject& obj) const {
         auto it = byObject.find(&obj);
         return it == byObject.end() ? nullptr : it->second;
     }
 
+    void keep(std::unique_ptr<BodyRecord> rec) {
+        rec->slot = records.size();
+        byObject[rec->obj.get()] = rec.get();
+        records.push_back(std::move(rec));
+    }
+
     std::unique_ptr<BodyRecord> detach(BodyRecord* rec) {
         byObject.erase(rec->obj.get());
-        auto it = std::find_if(records.begin(), records.end(),
-                               [rec](const auto& r) { return r.get() == rec; });
-        std::unique_ptr<BodyRecord> owned = std::move(*it);
-        records.erase(it);
+        std::unique_ptr<BodyRecord> owned = std::move(records[rec->slot]);
+        if (++holes * 2 > records.size()) {
+            std::erase(records, nullptr);
+            for (std::size_t i = 0; i < records.size(); ++i) records[i]->slot = i;
+            holes = 0;
+        }
         return owned;
+    }
+
+    // Box2D keeps every proxy made or moved since its last step in a move buffer, and taking a
+    // proxy out (destroying or switching off a body) searches that buffer. With no step in
+    // between, as when a scene is built and cleared while paused, every removal would scan all
+    // that was made before it, and the buffer would only grow. Pairing the buffered proxies
+    // empties it. The contacts this makes do not touch yet, so nothing begins or ends before
+    // the next step finds them touching, exactly as it would have found them itself.
+    void emptyMoveBuffer() {
+        const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+    }
+
+    void destroySolverBody(BodyRecord& rec) {
+        if (!rec.body) return;
+        emptyMoveBuffer();
+        world->DestroyBody(rec.body);  // queues the "ended" of its contacts
+        rec.body = nullptr;
+        for (auto& el : rec.elements) el.fixture = nullptr;
     }
 
     void reconcile(BodyRecord& rec) {
@@ -107,10 +141,7 @@ struct PhysicsWorld::Impl {
             std::erase_if(deferred,
                           [r = rec.get()](const Deferred& d) { return d.reconcile == r; });
         }
-        if (rec->body) {
-            world.DestroyBody(rec->body);  // queues the "ended" of its contacts
-            rec->body = nullptr;
-        }
+        destroySolverBody(*rec);
     }
 
     void applyNow(BodyRecord& rec) {
@@ -121,7 +152,10 @@ struct PhysicsWorld::Impl {
             return;
         }
         if (rec.body->GetType() != solverType(rec.type)) rec.body->SetType(solverType(rec.type));
-        if (rec.body->IsEnabled() != rec.active) rec.body->SetEnabled(rec.active);
+        if (rec.body->IsEnabled() != rec.active) {
+            if (!rec.active) emptyMoveBuffer();
+            rec.body->SetEnabled(rec.active);
+        }
         for (auto& el : rec.elements) {
             bool want = rec.wholeSensor || el.def.isSensor;
             if (el.fixture && el.fixture->IsSensor() != want) el.fixture->SetSensor(want);
@@ -146,7 +180,7 @@ struct PhysicsWorld::Impl {
         def.angularVelocity = units::radians(rec.angularDeg);
         def.linearDamping = static_cast<float>(rec.damping);
         def.userData.pointer = reinterpret_cast<uintptr_t>(&rec);
-        rec.body = world.CreateBody(&def);
+        rec.body = world->CreateBody(&def);
         for (auto& el : rec.elements) {
             if (!el.shape) continue;
             b2FixtureDef fd;
@@ -184,10 +218,7 @@ struct PhysicsWorld::Impl {
             deferred.clear();
             for (auto& d : batch) {
                 if (d.reconcile) applyNow(*d.reconcile);
-                if (d.destroy && d.destroy->body) {
-                    world.DestroyBody(d.destroy->body);
-                    d.destroy->body = nullptr;
-                }
+                if (d.destroy) destroySolverBody(*d.destroy);
             }
         }
     }
@@ -195,7 +226,7 @@ struct PhysicsWorld::Impl {
     void sweepRemoved() {
         std::vector<BodyRecord*> gone;
         for (auto& r : records) {
-            if (r->obj->isRemoved()) gone.push_back(r.get());
+            if (r && r->obj->isRemoved()) gone.push_back(r.get());
         }
         for (BodyRecord* r : gone) destroy(detach(r));
         dispatcher.purge();
@@ -206,16 +237,51 @@ struct PhysicsWorld::Impl {
         recorder.queue().clear();
         struct Guard {
             bool& flag;
-            ~Guard() { flag = false; }
-        } guard{delivering};
+            bool before;
+            ~Guard() { flag = before; }
+        } guard{delivering, delivering};
         delivering = true;
-        for (const auto& c : batch) dispatcher.deliver(c);
+        const std::uint64_t generation = dispatcher.generation();
+        for (const auto& c : batch) {
+            if (dispatcher.generation() != generation) break;  // a handler reset the world
+            dispatcher.deliver(c);
+        }
+    }
+
+    void reset() {
+        // A "began" nobody has heard is never delivered, and so its contact gets no "ended".
+        std::erase_if(recorder.queue(), [](const physics_detail::QueuedContact& c) {
+            return c.phase == CollisionPhase::Began;
+        });
+        // Bodies whose destruction was waiting, then all the others in the order they were
+        // made: their contacts end as removing them ends them.
+        auto waiting = std::move(deferred);
+        deferred.clear();
+        for (auto& d : waiting) {
+            if (d.destroy) destroySolverBody(*d.destroy);
+        }
+        auto dropped = std::move(records);
+        records.clear();
+        holes = 0;
+        byObject.clear();
+        for (auto& r : dropped) {
+            if (!r) continue;
+            r->doomed = true;
+            destroySolverBody(*r);
+        }
+        // Their handlers may add bodies: those wait in `deferred` for the new world.
+        deliverQueued();
+        recorder.queue().clear();
+        dispatcher.startOver();
+        dispatcher.purge();
+        world = freshWorld();
+        if (!delivering) flushDeferred();
     }
 
     // Game code moved or turned the object since we last looked: take the body along.
     void syncIn() {
         for (auto& r : records) {
-            if (!r->body) continue;
+            if (!r || !r->body) continue;
             DisplayObject& o = *r->obj;
             if (o.x == r->lastX && o.y == r->lastY && o.rotation == r->lastRotation) continue;
             if (!units::finite(o.x, o.y, o.rotation)) {
@@ -233,7 +299,7 @@ struct PhysicsWorld::Impl {
     // the object's exact values alone.
     void writeBack() {
         for (auto& r : records) {
-            b2Body* b = r->body;
+            b2Body* b = r ? r->body : nullptr;
             if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
             DisplayObject& o = *r->obj;
             const b2Vec2& p = b->GetPosition();
@@ -249,24 +315,27 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {
-    impl_->previous = g_current;
-    g_current = this;
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : impl_(std::make_unique<Impl>(engine)), installed_(g_world, *this) {
     engine.addFrameHook(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     impl_->engine.removeFrameHook(this);
-    if (g_current == this) g_current = impl_->previous;
 }
 
 PhysicsWorld& PhysicsWorld::current() {
-    if (!g_current) throw std::logic_error("no physics world is running");
-    return *g_current;
+    return g_world.get();
 }
 
 bool PhysicsWorld::hasCurrent() {
-    return g_current != nullptr;
+    return g_world.has();
+}
+
+void PhysicsWorld::reset() {
+    // Only the contact recorder runs inside a step, and it changes nothing.
+    if (impl_->world->IsLocked()) throw std::logic_error("the physics world was reset mid-step");
+    impl_->reset();
 }
 
 void PhysicsWorld::pause() {
@@ -315,8 +384,7 @@ bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<Fixtur
         el.tag = {rec.get(), static_cast<int>(i + 1), impl_->nextSerial++};
     }
     BodyRecord& r = *rec;
-    impl_->byObject[&obj] = rec.get();
-    impl_->records.push_back(std::move(rec));
+    impl_->keep(std::move(rec));
     impl_->reconcile(r);
     return true;
 }
@@ -481,7 +549,7 @@ void PhysicsWorld::step(double /*dtMs*/) {
     impl_->sweepRemoved();
     if (impl_->paused) return;
     impl_->syncIn();
-    impl_->world.Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
+    impl_->world->Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
     impl_->writeBack();
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/current.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/physics/collision_event.hpp"
@@ -44,6 +45,22 @@ class PhysicsWorld : public FrameHook {
 
     static PhysicsWorld& current();
     static bool hasCurrent();
+
+    // Starts again from an empty world, as a new visit of a scene does: every body goes and the
+    // solver world is made anew with the same settings, with nothing left over from the old one
+    // (no pending contact, no record of what moved). Paused or running stays as it was, and so
+    // do the collision listeners. Afterwards no object has a body; objects that had one are
+    // still there and may be given a new one.
+    //
+    // Contacts end as they do when bodies are removed, except that it all happens before reset
+    // returns: every contact whose "began" was delivered gets its one "ended" now (those already
+    // queued first, then those of bodies whose removal was waiting, then those of the others in
+    // the order the bodies were made; which side of a contact hears it first is the solver's
+    // choice, as in every delivery); a "began" still waiting to be delivered is dropped, and so
+    // its contact gets no "ended" either. Nothing from before the reset is delivered after it:
+    // called from a collision handler, it also drops the rest of the events being delivered.
+    // What the handlers of these "ended" events ask for is applied to the new world.
+    void reset();
 
     // Paused: nothing moves and no contact begins or ends by motion; velocities are kept.
     void pause();
@@ -94,6 +111,7 @@ class PhysicsWorld : public FrameHook {
   private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    Current<PhysicsWorld>::Installed installed_;  // last: current once whole
 };
 
 // The current world (the most recently constructed one still alive).

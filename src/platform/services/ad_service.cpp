@@ -1,31 +1,27 @@
 #include "platform/services/ad_service.hpp"
 
-#include <stdexcept>
-
+#include "platform/core/current.hpp"
 #include "platform/core/engine.hpp"
 
 namespace platform {
 namespace {
-AdService* g_ads = nullptr;
+constinit Current<AdService> g_ads{"no advertising service is installed"};
 }
 
 AdService::~AdService() {
-    if (g_ads == this) g_ads = nullptr;
+    g_ads.uninstall(this);
 }
 
 AdService& adService() {
-    if (!g_ads) throw std::logic_error("no advertising service is installed");
-    return *g_ads;
+    return g_ads.get();
 }
 
 bool hasAdService() {
-    return g_ads != nullptr;
+    return g_ads.has();
 }
 
 AdService* setAdService(AdService* s) {
-    AdService* old = g_ads;
-    g_ads = s;
-    return old;
+    return g_ads.set(s);
 }
 
 void afterDelay(double delayMs, std::function<void()> fn) {

@@ -4,11 +4,12 @@
 
 #include <cctype>
 
+#include "platform/core/current.hpp"
 #include "platform/core/log.hpp"
 
 namespace platform {
 namespace {
-UrlOpener* g_opener = nullptr;
+constinit Current<UrlOpener> g_opener{"no browser opener is installed"};
 
 bool startsWithNoCase(const std::string& s, const std::string& prefix) {
     if (s.size() < prefix.size()) return false;
@@ -36,7 +37,7 @@ bool isWebAddress(const std::string& url) {
 }
 
 UrlOpener::~UrlOpener() {
-    if (g_opener == this) g_opener = nullptr;
+    g_opener.uninstall(this);
 }
 
 bool UrlOpener::open(const std::string& url) {
@@ -56,17 +57,16 @@ bool SystemUrlOpener::launch(const std::string& url) {
 }
 
 bool openUrl(const std::string& url) {
-    if (!g_opener) {
+    UrlOpener* opener = g_opener.find();
+    if (!opener) {
         log("No browser to open ", url);
         return false;
     }
-    return g_opener->open(url);
+    return opener->open(url);
 }
 
 UrlOpener* setUrlOpener(UrlOpener* opener) {
-    UrlOpener* old = g_opener;
-    g_opener = opener;
-    return old;
+    return g_opener.set(opener);
 }
 
 }  // namespace platform

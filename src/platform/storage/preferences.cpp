@@ -1,29 +1,25 @@
 #include "platform/storage/preferences.hpp"
 
-#include <stdexcept>
-
+#include "platform/core/current.hpp"
 #include "platform/core/log.hpp"
 #include "platform/storage/json.hpp"
 #include "platform/storage/storage.hpp"
 
 namespace platform {
 namespace {
-Preferences* g_preferences = nullptr;
+constinit Current<Preferences> g_preferences{"no preferences are installed"};
 }
 
 Preferences& preferences() {
-    if (!g_preferences) throw std::logic_error("no preferences are installed");
-    return *g_preferences;
+    return g_preferences.get();
 }
 
 bool hasPreferences() {
-    return g_preferences != nullptr;
+    return g_preferences.has();
 }
 
 Preferences* setPreferences(Preferences* p) {
-    Preferences* old = g_preferences;
-    g_preferences = p;
-    return old;
+    return g_preferences.set(p);
 }
 
 Preferences::Preferences(Storage& storage) : storage_(storage) {
@@ -31,7 +27,7 @@ Preferences::Preferences(Storage& storage) : storage_(storage) {
 }
 
 Preferences::~Preferences() {
-    if (g_preferences == this) g_preferences = nullptr;
+    g_preferences.uninstall(this);
 }
 
 void Preferences::load() {

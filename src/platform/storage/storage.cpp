@@ -8,15 +8,15 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 #include <system_error>
 
+#include "platform/core/current.hpp"
 #include "platform/core/log.hpp"
 #include "platform/storage/atomic_file.hpp"
 
 namespace platform {
 namespace {
-Storage* g_storage = nullptr;
+constinit Current<Storage> g_storage{"no documents directory is installed"};
 
 std::optional<std::filesystem::path> absoluteEnv(const char* name) {
     const char* v = std::getenv(name);
@@ -29,24 +29,21 @@ std::optional<std::filesystem::path> absoluteEnv(const char* name) {
 }  // namespace
 
 Storage& storage() {
-    if (!g_storage) throw std::logic_error("no documents directory is installed");
-    return *g_storage;
+    return g_storage.get();
 }
 
 bool hasStorage() {
-    return g_storage != nullptr;
+    return g_storage.has();
 }
 
 Storage* setStorage(Storage* s) {
-    Storage* old = g_storage;
-    g_storage = s;
-    return old;
+    return g_storage.set(s);
 }
 
 Storage::Storage(std::filesystem::path directory) : dir_(std::move(directory)) {}
 
 Storage::~Storage() {
-    if (g_storage == this) g_storage = nullptr;
+    g_storage.uninstall(this);
 }
 
 std::filesystem::path Storage::defaultDirectory() {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 #include "platform/app/app.hpp"
+#include "platform/app/state_hash.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/render/renderer.hpp"
 #include "support/log_capture.hpp"
@@ -63,4 +66,22 @@ TEST(HeadlessRun, ABadInputFileStopsBeforeTheFirstFrame) {
     EXPECT_EQ(app.run(), 2);
     EXPECT_EQ(app.engine().frameCount(), 0u);
     EXPECT_TRUE(logs.contains("line 1"));
+}
+
+TEST(HeadlessRun, PrintsTheStateHashAfterTheLastFrameWhenAsked) {
+    testing_support::TempDir dir;
+    testing_support::LogCapture logs;
+    AppOptions o = scriptedRun(dir, "");
+    o.printStateHash = true;
+    App app(o);
+    auto box = newRect(app.engine().stage().root(), 100, 50, 20, 20);
+    app.engine().frameListeners().add(*box, [&] { box->x += 1; });
+    std::stringstream out;
+    auto* previous = std::cout.rdbuf(out.rdbuf());
+    int rc = app.run();
+    std::cout.rdbuf(previous);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out.str(),
+              "state hash: " + formatStateHash(stateHash(app.engine(), &app.physics())) + "\n");
+    EXPECT_EQ(box->x, 110);
 }

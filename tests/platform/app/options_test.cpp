@@ -7,10 +7,11 @@ using namespace platform;
 
 TEST(Options, HeadlessRunWithEveryOption) {
     std::string err;
-    auto o = parseOptions({"--headless", "--frames", "120", "--input", "in.txt", "--screenshot-at",
-                           "10:a.png", "--screenshot-at", "60:dir/b c.png", "--seed", "42",
-                           "--data-dir", "/tmp/d", "--assets", "art", "--ads", "none"},
-                          err);
+    auto o =
+        parseOptions({"--headless", "--frames", "120", "--input", "in.txt", "--screenshot-at",
+                      "10:a.png", "--screenshot-at", "60:dir/b c.png", "--seed", "42", "--data-dir",
+                      "/tmp/d", "--assets", "art", "--ads", "none", "--state-hash"},
+                     err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
@@ -21,6 +22,7 @@ TEST(Options, HeadlessRunWithEveryOption) {
     EXPECT_EQ(*o->seed, 42u);
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_EQ(o->ads, "none");
+    EXPECT_TRUE(o->printStateHash);
 }
 
 TEST(Options, MistakesAreReportedNotGuessed) {
@@ -32,6 +34,7 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {"--screenshot-at", "0:x.png"},
         {"--seed", "-1"},
         {"--ads", "some"},
+        {"--state-hash"},  // only a headless run ends where the hash is taken
         {"--bogus"},
     };
     for (auto& args : bad) {
