@@ -186,7 +186,16 @@ void FrameDrawer::drawRect(const DisplayObject& o, double radius, const Affine& 
     if (o.fill.a > 0) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
     // The outline lies inside the shape's edge, so it stays within the object's bounds.
     if (sw > 0 && o.stroke.a > 0) {
-        mesh_.fillBand(outer, outline(sw), t, shapeColor(o.stroke, alpha, flash));
+        SDL_Color c = shapeColor(o.stroke, alpha, flash);
+        if (axisAligned && radius <= 0) {
+            // Four boxes rather than a band with slanted corners: SDL's software renderer fills
+            // a pair of triangles that make a box as a box and rasterises anything else triangle
+            // by triangle, far slower (the busy-frame benchmark draws a quarter faster). The
+            // pixels are the same.
+            for (const auto& box : rectBandBoxes(left, top, w, h, sw)) mesh_.fillConvex(box, t, c);
+        } else {
+            mesh_.fillBand(outer, outline(sw), t, c);
+        }
     }
     // Whole-pixel edges for plain boxes (bars, panels), as images get.
     if (axisAligned && radius <= 0) mesh_.snapToPixels();

@@ -65,6 +65,19 @@ std::vector<Point> rectOutline(double left, double top, double w, double h) {
     return {{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}};
 }
 
+std::vector<std::vector<Point>> rectBandBoxes(double left, double top, double w, double h,
+                                              double width) {
+    std::vector<std::vector<Point>> boxes;
+    auto add = [&](double l, double t, double bw, double bh) {
+        if (bw > 0 && bh > 0) boxes.push_back(rectOutline(l, t, bw, bh));
+    };
+    add(left, top, w, width);
+    add(left, top + h - width, w, width);
+    add(left, top + width, width, h - 2 * width);
+    add(left + w - width, top + width, width, h - 2 * width);
+    return boxes;
+}
+
 std::vector<Point> roundedRectOutline(double left, double top, double w, double h, double radius,
                                       int segments) {
     double r = std::clamp(radius, 0.0, std::min(w, h) / 2);

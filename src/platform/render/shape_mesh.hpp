@@ -39,6 +39,10 @@ class ShapeMesh {
 
 // Outlines in local coordinates, clockwise on screen.
 std::vector<Point> rectOutline(double left, double top, double w, double h);
+// The band `width` wide inside a box's edge as four boxes (top, bottom, left, right) that do not
+// overlap; a side with no room left is left out.
+std::vector<std::vector<Point>> rectBandBoxes(double left, double top, double w, double h,
+                                              double width);
 // `radius` is clamped to half the smaller side; every corner gets `segments` + 1 points so an
 // inset outline of the same shape has as many points.
 std::vector<Point> roundedRectOutline(double left, double top, double w, double h, double radius,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "render_fixture.hpp"
 
 using namespace platform;
@@ -23,6 +25,29 @@ TEST_F(ShapesTest, RectFillAndStrokeInsideItsEdge) {
     EXPECT_TRUE(sameColor(pixel(42, 47), colorFor('B')));
     EXPECT_TRUE(sameColor(pixel(59, 54), colorFor('R')));
     EXPECT_TRUE(sameColor(pixel(60, 50), colorFor('K')));
+}
+
+// A see-through outline covers each pixel of its band once: corners are not blended twice, no
+// pixel of the band is left out, and an outline half the box's height fills it.
+TEST_F(ShapesTest, SeeThroughRectOutlineCoversItsBandOnce) {
+    const Color edge{0.5f, 0, 0.5f, 1};  // half red over blue
+    for (int width : {1, 2, 5}) {
+        SCOPED_TRACE(width);
+        auto r = newRect(layer(), 50, 50, 20, 10);  // covers x 40..59, y 45..54
+        r->setFillColor(0, 0, 1);
+        r->setStrokeColor(1, 0, 0, 0.5f);
+        r->strokeWidth = width;
+        draw();
+        EXPECT_EQ(litPixels(), 200);
+        for (int y = 45; y <= 54; ++y) {
+            for (int x = 40; x <= 59; ++x) {
+                const int fromEdge = std::min({x - 40, 59 - x, y - 45, 54 - y});
+                EXPECT_TRUE(sameColor(pixel(x, y), fromEdge < width ? edge : colorFor('B')))
+                    << x << "," << y;
+            }
+        }
+        r->removeSelf();
+    }
 }
 
 TEST_F(ShapesTest, RotationScaleAndAlphaApplyToShapes) {
