@@ -1,0 +1,325 @@
+#pragma once
+// The busy frame drawn straight through SDL, as the render benchmark's bare twin: an SDL
+// software renderer on an offscreen surface of the engine's frame size, one texture per image
+// file (read with SDL_image) and per text (SDL_ttf), and a flat list of SDL_RenderCopy(Ex) and
+// SDL_RenderFillRect calls in drawing order. The list is read once from the engine's objects
+// (where each stands, which frame it shows, its tint and alpha) and then replayed every frame.
+//
+// The software renderer modulates colours and mirrors images far slower than it copies them, so
+// a hand-written program for it bakes tinted, mirrored and white copies up front; so does this,
+// as the engine's texture cache does. A missing file draws the engine's own placeholder pixels,
+// so the placeholder case draws the same picture too.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <variant>
+#include <vector>
+
+#include "platform/core/assets.hpp"
+#include "platform/display/group.hpp"
+#include "platform/display/image.hpp"
+#include "platform/display/sprite.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/display/text.hpp"
+#include "platform/render/font_library.hpp"
+#include "platform/render/placeholder.hpp"
+#include "platform/render/sdl_handles.hpp"
+
+class BareFrame {
+  public:
+    // The stage as it stands now, drawn into a `width` by `height` frame whose pixel (0, 0) is
+    // the content point (left, top).
+    BareFrame(platform::Stage& stage, int width, int height) {
+        fontsReady_ = TTF_Init() == 0;
+        IMG_Init(IMG_INIT_PNG);
+        surface_ = platform::render::newSurface(width, height);
+        sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        const platform::Letterbox& box = stage.letterbox();
+        left_ = std::floor(box.originX + 1e-9);
+        top_ = std::floor(box.originY + 1e-9);
+        collect(stage.root(), 1.0);
+    }
+
+    ~BareFrame() {
+        ops_.clear();
+        textures_.clear();
+        sdl_.reset();
+        if (fontsReady_) TTF_Quit();
+    }
+
+    BareFrame(const BareFrame&) = delete;
+    BareFrame& operator=(const BareFrame&) = delete;
+
+    bool ready() const { return sdl_ != nullptr; }
+
+    void draw() {
+        SDL_Renderer* r = sdl_.get();
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        for (const Op& op : ops_) {
+            if (const Copy* c = std::get_if<Copy>(&op)) {
+                SDL_SetTextureAlphaMod(c->tex, c->alpha);
+                const SDL_Rect* src = c->whole ? nullptr : &c->src;
+                if (c->angle == 0) {
+                    SDL_RenderCopy(r, c->tex, src, &c->dst);
+                } else {
+                    const SDL_FRect dst{float(c->dst.x), float(c->dst.y), float(c->dst.w),
+                                        float(c->dst.h)};
+                    SDL_RenderCopyExF(r, c->tex, src, &dst, c->angle, &c->center, SDL_FLIP_NONE);
+                }
+            } else {
+                const Fill& f = std::get<Fill>(op);
+                SDL_SetRenderDrawColor(r, f.color.r, f.color.g, f.color.b, f.color.a);
+                SDL_RenderFillRect(r, &f.rect);
+            }
+        }
+        SDL_RenderFlush(r);
+    }
+
+    SDL_Surface* frame() const { return surface_.get(); }
+    int filesLoaded() const { return filesLoaded_; }
+    int placeholders() const { return placeholders_; }
+    // Objects of a kind or a placement this list does not draw (none in the benchmark's scene).
+    int skipped() const { return skipped_; }
+
+  private:
+    struct Copy {
+        SDL_Texture* tex;
+        bool whole;
+        SDL_Rect src, dst;
+        double angle;
+        SDL_FPoint center;
+        Uint8 alpha;
+    };
+    struct Fill {
+        SDL_Rect rect;
+        SDL_Color color;
+    };
+    using Op = std::variant<Copy, Fill>;
+    using Key = std::tuple<std::string, std::uint32_t, bool, bool>;  // source, tint, mirror, white
+
+    static Uint8 byte(double v) {
+        return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5);
+    }
+    static int roundPx(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+    void collect(const platform::DisplayObject& o, double parentAlpha) {
+        using platform::ObjectKind;
+        if (!o.isVisible || o.isRemoved()) return;
+        const double a = parentAlpha * std::clamp(o.alpha, 0.0, 1.0);
+        if (a <= 0) return;
+        switch (o.kind()) {
+            case ObjectKind::Group:
+                for (const auto& child : static_cast<const platform::Group&>(o).children())
+                    collect(*child, a);
+                return;
+            case ObjectKind::Image:
+                image(static_cast<const platform::Image&>(o), a);
+                return;
+            case ObjectKind::Sprite:
+                sprite(static_cast<const platform::Sprite&>(o), a);
+                return;
+            case ObjectKind::Text:
+                text(static_cast<const platform::Text&>(o), a);
+                return;
+            case ObjectKind::Rect:
+                rect(o, a);
+                return;
+            default:
+                ++skipped_;
+                return;
+        }
+    }
+
+    // Pixels to draw from, read or made once, under a name of their own.
+    struct Source {
+        std::string key;
+        SDL_Surface* pixels = nullptr;
+    };
+
+    Source source(std::string key, const auto& make) {
+        auto& s = sources_[key];
+        if (!s) s = make();
+        return {std::move(key), s.get()};
+    }
+
+    // The image file, or the engine's placeholder when it is missing.
+    Source fileOrPlaceholder(const std::string& path, int w, int h, int frame) {
+        if (auto file = platform::resolveAsset(path)) {
+            Source s = source("file:" + path, [&] {
+                platform::render::SurfacePtr raw(IMG_Load(file->string().c_str()));
+                if (raw) ++filesLoaded_;
+                return platform::render::SurfacePtr(
+                    raw ? SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                        : nullptr);
+            });
+            if (s.pixels) return s;
+        }
+        return source("placeholder:" + path + ":" + std::to_string(w) + "x" + std::to_string(h) +
+                          "#" + std::to_string(frame),
+                      [&] {
+                          ++placeholders_;
+                          return platform::render::makePlaceholder(path, w, h, frame);
+                      });
+    }
+
+    // A texture of the source's pixels, tinted, mirrored or white.
+    SDL_Texture* texture(const Source& from, SDL_Color tint, bool mirrored, bool white) {
+        SDL_Surface* src = from.pixels;
+        const std::uint32_t rgb =
+            white ? 0xFFFFFFu : (Uint32(tint.r) << 16) | (tint.g << 8) | tint.b;
+        auto& t = textures_[Key{from.key, rgb, mirrored, white}];
+        if (t) return t.get();
+        platform::render::SurfacePtr baked = platform::render::newSurface(src->w, src->h);
+        for (int y = 0; y < src->h; ++y) {
+            const Uint32* in = platform::render::pixelRow(src, y);
+            Uint32* out = platform::render::pixelRow(baked.get(), y);
+            for (int x = 0; x < src->w; ++x) {
+                const Uint32 p = in[mirrored ? src->w - 1 - x : x];
+                const Uint32 r = ((p >> 16) & 0xFF) * tint.r / 255,
+                             g = ((p >> 8) & 0xFF) * tint.g / 255, b = (p & 0xFF) * tint.b / 255;
+                out[x] = white ? (p & 0xFF000000u) | 0x00FFFFFFu
+                               : (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            }
+        }
+        t.reset(SDL_CreateTextureFromSurface(sdl_.get(), baked.get()));
+        if (t) {
+            SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+        }
+        return t.get();
+    }
+
+    // Where an object's w by h picture (anchored by the object's anchor over bw by bh) lands.
+    void quad(const platform::DisplayObject& o, const Source& from, const SDL_Rect* part, double w,
+              double h, double bw, double bh, double alpha) {
+        SDL_Surface* pixels = from.pixels;
+        if (!pixels) return;
+        if (o.yScale < 0) {
+            ++skipped_;
+            return;
+        }
+        const platform::Affine t = o.contentTransform();
+        const double tx = t.tx - left_, ty = t.ty - top_;
+        const double sx = o.xScale, sy = o.yScale;
+        const double l = -o.anchorX * bw, tp = -o.anchorY * bh;
+        const double px = tx + std::min(sx * l, sx * (l + w)), py = ty + sy * tp;
+        Copy c{};
+        c.dst.x = roundPx(px);
+        c.dst.y = roundPx(py);
+        c.dst.w = roundPx(px + std::abs(sx) * w) - c.dst.x;
+        c.dst.h = roundPx(py + sy * h) - c.dst.y;
+        c.angle = std::fmod(o.rotation, 360.0);
+        c.center = {static_cast<float>(tx - c.dst.x), static_cast<float>(ty - c.dst.y)};
+        if (c.dst.w <= 0 || c.dst.h <= 0) return;
+        const SDL_Rect frame{0, 0, surface_->w, surface_->h};
+        if (c.angle == 0 && !SDL_HasIntersection(&c.dst, &frame)) return;
+        const bool mirrored = sx < 0;
+        c.whole = part == nullptr;
+        if (part)
+            c.src = mirrored ? SDL_Rect{pixels->w - part->x - part->w, part->y, part->w, part->h}
+                             : *part;
+        const SDL_Color tint{byte(o.fill.r), byte(o.fill.g), byte(o.fill.b), 255};
+        const Uint8 a = byte(alpha * o.fill.a);
+        const double flash = std::clamp(o.brightness, 0.0, 1.0);
+        if (flash < 1) {
+            c.tex = texture(from, tint, mirrored, false);
+            c.alpha = a;
+            if (c.tex) ops_.push_back(c);
+        }
+        if (flash > 0) {
+            c.tex = texture(from, tint, mirrored, true);
+            c.alpha = byte(a / 255.0 * flash);
+            if (c.tex) ops_.push_back(c);
+        }
+    }
+
+    void image(const platform::Image& o, double alpha) {
+        if (o.width <= 0 || o.height <= 0) return;
+        const int w = static_cast<int>(std::lround(o.width)),
+                  h = static_cast<int>(std::lround(o.height));
+        quad(o, fileOrPlaceholder(o.path(), w, h, 0), nullptr, o.width, o.height, o.width, o.height,
+             alpha);
+    }
+
+    void sprite(const platform::Sprite& o, double alpha) {
+        if (o.width <= 0 || o.height <= 0) return;
+        const platform::ImageSheet& sheet = o.sheet();
+        const int frame = o.sheetFrame();
+        if (platform::resolveAsset(sheet.path())) {
+            const platform::FrameRect fr = sheet.frameRect(frame);
+            const SDL_Rect part{fr.x, fr.y, fr.w, fr.h};
+            quad(o, fileOrPlaceholder(sheet.path(), 0, 0, 0), &part, o.width, o.height, o.width,
+                 o.height, alpha);
+            return;
+        }
+        const auto& so = sheet.options();
+        quad(o, fileOrPlaceholder(sheet.path(), so.frameWidth, so.frameHeight, frame), nullptr,
+             o.width, o.height, o.width, o.height, alpha);
+    }
+
+    void text(const platform::Text& o, double alpha) {
+        if (o.text().empty() || !fontsReady_) return;
+        const std::string key =
+            "text:" + o.font() + ":" + std::to_string(o.fontSize()) + ":" + o.text();
+        const Source s = source(key, [&] {
+            auto file = platform::resolveAsset(o.font());
+            const std::string path = file ? file->string() : platform::render::kFallbackFont;
+            platform::render::FontPtr font(
+                TTF_OpenFont(path.c_str(), platform::render::FontLibrary::pointSize(o.fontSize())));
+            platform::render::SurfacePtr glyphs(
+                font ? TTF_RenderUTF8_Blended(font.get(), o.text().c_str(), {255, 255, 255, 255})
+                     : nullptr);
+            return platform::render::SurfacePtr(
+                glyphs ? SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                       : nullptr);
+        });
+        if (!s.pixels) return;
+        const double w = s.pixels->w, h = s.pixels->h;
+        quad(o, s, nullptr, w, h, w, h, alpha);
+    }
+
+    void rect(const platform::DisplayObject& o, double alpha) {
+        if (o.width <= 0 || o.height <= 0) return;
+        if (o.rotation != 0 || o.xScale != 1 || o.yScale != 1) {
+            ++skipped_;
+            return;
+        }
+        const platform::Affine t = o.contentTransform();
+        const double x0 = t.tx - left_ - o.anchorX * o.width,
+                     y0 = t.ty - top_ - o.anchorY * o.height;
+        const SDL_Rect r{roundPx(x0), roundPx(y0), roundPx(x0 + o.width) - roundPx(x0),
+                         roundPx(y0 + o.height) - roundPx(y0)};
+        const double flash = std::clamp(o.brightness, 0.0, 1.0);
+        auto color = [&](const platform::Color& c) {
+            auto lift = [flash](float v) { return v + (1.0 - v) * flash; };
+            return SDL_Color{byte(lift(c.r)), byte(lift(c.g)), byte(lift(c.b)), byte(c.a * alpha)};
+        };
+        if (o.fill.a > 0) ops_.push_back(Fill{r, color(o.fill)});
+        const int sw = roundPx(std::clamp(o.strokeWidth, 0.0, std::min(o.width, o.height) / 2));
+        if (sw <= 0 || o.stroke.a <= 0) return;
+        const SDL_Color s = color(o.stroke);
+        ops_.push_back(Fill{{r.x, r.y, r.w, sw}, s});
+        ops_.push_back(Fill{{r.x, r.y + r.h - sw, r.w, sw}, s});
+        ops_.push_back(Fill{{r.x, r.y + sw, sw, r.h - 2 * sw}, s});
+        ops_.push_back(Fill{{r.x + r.w - sw, r.y + sw, sw, r.h - 2 * sw}, s});
+    }
+
+    bool fontsReady_ = false;
+    platform::render::SurfacePtr surface_;
+    platform::render::RendererPtr sdl_;
+    double left_ = 0, top_ = 0;
+    std::map<std::string, platform::render::SurfacePtr> sources_;
+    std::map<Key, platform::render::TexturePtr> textures_;
+    std::vector<Op> ops_;
+    int filesLoaded_ = 0, placeholders_ = 0, skipped_ = 0;
+};
