@@ -1,4 +1,6 @@
-#include "game/shell/start_up.hpp"
+#include "game/game.hpp"
 #include "platform/app/app.hpp"
 
-int main(int argc, char** argv) { return platform::runApp(argc, argv, game::startGame); }
+int main(int argc, char** argv) {
+    return platform::runApp(argc, argv, game::startGame);
+}

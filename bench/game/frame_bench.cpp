@@ -5,16 +5,15 @@
 #include <memory>
 #include <string>
 
-#include "game/screens/test_screen.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
+#include "game/game.hpp"
+#include "game/hero/hero_movement.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
-#include "game/shell/scenes.hpp"
-#include "game/world/camera.hpp"
+#include "game/visit/camera.hpp"
 #include "game/world/game_frame.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/hero_movement.hpp"
-#include "game/world/world_state.hpp"
+#include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/log.hpp"
 
@@ -42,10 +41,12 @@ class BusyScreen {
         options.assetsDir = assets_.path.string();
         options.ads = "none";
         app_ = std::make_unique<platform::App>(options);
-        game::resetAppState();
-        game::audioManager().reset();
-        game::registerGameScenes();
-        game::setTestScreenContent({.enemies = enemies, .props = props});
+        // The app keeps the context, as the game's start-up does, and lets it go after the scenes.
+        auto ctx = std::make_shared<game::GameContext>();
+        app_->keep(ctx);
+        ctx_ = ctx.get();
+        game::registerGameScenes(*ctx_);
+        ctx_->testScreenContent = {.enemies = enemies, .props = props};
         // Past the opening scene and the first target's, which would pause the world.
         game::GameData record = game::makeDefaultGameData();
         record.set("mapStage", "tutorialStory", 2);
@@ -55,33 +56,32 @@ class BusyScreen {
         go.params.set("mode", 1);
         platform::scenes().gotoScene("map", go);
         app_->engine().stepFrames(40);  // past the first show's steps
-        game::WorldState& w = *game::world();
-        w.startReadingPosition = true;
-        w.joystickMoving = w.joystickActive = true;
-        w.joystickDX = 0;
-        w.joystickDY = 11;
-        if (auto hero = game::worldHero()) {
+        game::World& w = world();
+        w.story.startReadingPosition = true;
+        w.hud.joystickMoving = w.hud.joystickActive = true;
+        w.hud.joystickDX = 0;
+        w.hud.joystickDY = 11;
+        if (auto hero = w.hero()) {
             hero->x = 600;
             hero->y = 60;
             hero->isMoving = true;
         }
     }
-    ~BusyScreen() {
-        game::setTestScreenContent({});
-        game::audioManager().reset();
-    }
     // Turns the walk round at the top and bottom of the screen.
     void steer() {
-        game::WorldState& w = *game::world();
-        auto hero = game::worldHero();
-        if (hero->y > w.mapHeight - 60) w.joystickDY = -11;
-        if (hero->y < 60) w.joystickDY = 11;
+        game::World& w = world();
+        auto hero = w.hero();
+        if (hero->y > w.screen.mapHeight - 60) w.hud.joystickDY = -11;
+        if (hero->y < 60) w.hud.joystickDY = 11;
     }
     platform::Engine& engine() { return app_->engine(); }
+    game::World& world() { return *game::currentWorld(); }
+    game::GameContext& ctx() { return *ctx_; }
 
   private:
     FrameBenchFolder data_{"gloam-bench-data"}, assets_{"gloam-bench-assets"};
     std::unique_ptr<platform::App> app_;
+    game::GameContext* ctx_ = nullptr;  // kept by the app
 };
 
 // The world's three per-frame handlers (movement, camera, game frame with the depth sort and an
@@ -90,13 +90,14 @@ void BM_GameFrameUpdate(benchmark::State& state) {
     auto previousSink = platform::setLogSink([](std::string_view) {});
     {
         BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        game::World& w = screen.world();
         for (auto _ : state) {
             screen.steer();
-            game::updateHeroMovement();
-            game::followHeroCamera();
-            game::onGameFrame();
+            game::updateHeroMovement(w);
+            game::followHeroCamera(w);
+            game::onGameFrame(w);
         }
-        state.counters["enemies"] = static_cast<double>(game::world()->enemyList.size());
+        state.counters["enemies"] = static_cast<double>(w.screen.enemyList.size());
     }
     platform::setLogSink(previousSink);
 }
@@ -112,7 +113,7 @@ void BM_GameFrameHeadless(benchmark::State& state) {
             screen.steer();
             screen.engine().step();
         }
-        state.counters["paused"] = game::appState().gameIsPaused ? 1 : 0;
+        state.counters["paused"] = screen.ctx().app.gameIsPaused ? 1 : 0;
     }
     platform::setLogSink(previousSink);
 }

@@ -5,11 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "game/screens/test_screen.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
-#include "game/shell/scenes.hpp"
-#include "game/world/world_state.hpp"
+#include "game/game.hpp"
+#include "game/records/world.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/log.hpp"
 
@@ -29,7 +28,8 @@ struct BenchFolder {
 class IdleScene : public platform::Scene {};
 
 // Building the world scene (create and show) on a test screen with 60 enemies and 300 props,
-// from a save file on disk. Leaving it again is not timed.
+// from a save file on disk. Leaving it again is not timed. Every build starts from an empty
+// physics world, so the time of one build does not grow with the builds before it.
 void BM_BuildWorldScene(benchmark::State& state) {
     BenchFolder data("gloam-bench-data"), assets("gloam-bench-assets");
     auto previousSink = platform::setLogSink([](std::string_view) {});
@@ -41,26 +41,25 @@ void BM_BuildWorldScene(benchmark::State& state) {
         options.assetsDir = assets.path.string();
         options.ads = "none";
         platform::App app(options);
-        game::resetAppState();
-        game::audioManager().reset();
-        game::registerGameScenes();
+        auto ctx = std::make_shared<game::GameContext>();
+        app.keep(ctx);  // let go after the scenes, as in the game
+        game::registerGameScenes(*ctx);
         platform::scenes().registerScene("idle", [] { return std::make_unique<IdleScene>(); });
-        game::setTestScreenContent({.enemies = static_cast<int>(state.range(0)),
-                                    .props = static_cast<int>(state.range(1))});
+        ctx->testScreenContent = {.enemies = static_cast<int>(state.range(0)),
+                                  .props = static_cast<int>(state.range(1))};
         platform::GotoOptions go;
         go.params.set("mode", 1);
         std::size_t enemies = 0;
         for (auto _ : state) {
             platform::scenes().gotoScene("map", go);
             state.PauseTiming();
-            enemies = game::world() ? game::world()->enemyList.size() : 0;
+            const game::World* w = game::currentWorld();
+            enemies = w ? w->screen.enemyList.size() : 0;
             platform::scenes().gotoScene("idle");
             app.engine().stepFrames(2);
             state.ResumeTiming();
         }
         state.counters["enemies"] = static_cast<double>(enemies);
-        game::setTestScreenContent({});
-        game::audioManager().reset();
     }
     platform::setLogSink(previousSink);
 }

@@ -1,34 +1,16 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "e2e/game_process.hpp"
 #include "support/temp_dir.hpp"
 
 namespace {
 
-// Runs the game binary with the arguments and returns its exit status (-1 when it did not run).
-int runGame(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    std::string bin = GLOAM_BINARY;
-    argv.push_back(bin.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        execv(bin.c_str(), argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using e2e::runGame;
 
 struct Rgb {
     int r, g, b;

@@ -2,10 +2,14 @@
 
 namespace game {
 
+struct World;
 struct EnemyUnit;
 
-// One step of an enemy's state machine ("chase", "return", "patrol", "idle"), run once a frame
-// for every living enemy while no hit-stop runs.
-void updateEnemyState(EnemyUnit& enemy);
+// One step of an enemy's state machine, by its `state`, run once a frame for every living enemy
+// while no hit-stop runs.
+void stepEnemy(World& w, EnemyUnit& enemy);
+
+// The game's own name for the step: the same as stepEnemy.
+void updateEnemyState(World& w, EnemyUnit& enemy);
 
 }  // namespace game

@@ -2,16 +2,18 @@
 
 #include <memory>
 
+#include "game/records/world.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
 
-void armEnemyTimer(EnemyUnit& unit, const char* key, double ms, void (*step)(EnemyUnit&)) {
+void armEnemyTimer(World& w, EnemyUnit& unit, const char* key, double ms, EnemyStep step) {
     if (!unit.timers) return;
     std::weak_ptr<EnemyUnit> ref = unit.as<EnemyUnit>();
-    (*unit.timers)[key] = platform::timers().performWithDelay(unit, ms, [ref, step] {
-        if (auto u = ref.lock(); u && !u->isRemoved()) step(*u);
-    });
+    auto run = [ref, step](World& w) {
+        if (auto u = ref.lock(); u && !u->isRemoved()) step(w, *u);
+    };
+    (*unit.timers)[key] = platform::timers().performWithDelay(unit, ms, whileVisiting(w, run));
 }
 
 bool enemyTimerPending(const EnemyUnit& unit, const char* key) {

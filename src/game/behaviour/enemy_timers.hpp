@@ -3,10 +3,16 @@
 
 namespace game {
 
+struct World;
+
+// A step of a unit's behaviour, run on the unit within its visit.
+using EnemyStep = void (*)(World& w, EnemyUnit& unit);
+
 // Stores a step of a unit's behaviour in its `timers` table under `key`, due `ms` from now, so
 // that a pause and the clean-up on leaving reach it. The step runs on the unit while it is still
-// on the display. Nothing once the table has been dropped (the screen is being left).
-void armEnemyTimer(EnemyUnit& unit, const char* key, double ms, void (*step)(EnemyUnit&));
+// on the display and its visit lasts. Nothing once the table has been dropped (the screen is
+// being left).
+void armEnemyTimer(World& w, EnemyUnit& unit, const char* key, double ms, EnemyStep step);
 
 // True while the timer stored under `key` is pending (a paused one counts).
 bool enemyTimerPending(const EnemyUnit& unit, const char* key);

@@ -1,111 +1,170 @@
 #include "game/behaviour/story_bosses.hpp"
 
 #include <memory>
+#include <string>
 
 #include "game/behaviour/enemy_timers.hpp"
+#include "game/combat/enemy_damage.hpp"
+#include "game/hero/robot_hostile.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/world/world_state.hpp"
+#include "game/screens/story_fires.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 
 namespace game {
 namespace {
 
-// The story bosses by their type.
-constexpr const char* kBloodKing = "bloodKing";
-constexpr const char* kScavenger = "scavenger";
-constexpr const char* kHeart = "heart";
-
 constexpr double kStoryPauseDelayMs = 400;
 constexpr double kBeatenPoseDelayMs = 300;
 
-std::shared_ptr<EnemyUnit> currentBoss(const char* type) {
-    WorldState* w = world();
-    if (!w) return nullptr;
-    for (const auto& ref : w->enemyList) {
+int rowIndex(const StoryBoss& row) {
+    return static_cast<int>(&row - kStoryBosses.data());
+}
+
+std::shared_ptr<EnemyUnit> currentBoss(World& w, const StoryBoss& row) {
+    for (const auto& ref : w.screen.enemyList) {
         auto e = ref.lock();
-        if (e && !e->isRemoved() && e->type == type) return e;
+        if (e && !e->isRemoved() && e->type == row.type) return e;
     }
     return nullptr;
 }
 
-// A plain timer of the boss's own, outside its table, so the game's pause does not hold it.
-void later(EnemyUnit& boss, double ms, void (*step)(EnemyUnit&)) {
-    std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
-    platform::timers().performWithDelay(boss, ms, [ref, step] {
-        if (auto b = ref.lock(); b && !b->isRemoved()) step(*b);
-    });
+int storyStep(World& w, const StoryBoss& row) {
+    return w.gameData.integer("mapStage", row.counter);
 }
 
-void storyPause(EnemyUnit& boss) {
-    later(boss, kStoryPauseDelayMs, [](EnemyUnit& b) {
-        forEachTimer(b, [](platform::TimerHandle h) { platform::timers().pause(h); });
-        b.setSequence("idle");
-        b.play();
-    });
+void playPose(EnemyUnit& boss, const char* pose) {
+    boss.setSequence(pose);
+    boss.play();
 }
 
-void storyResume(const char* type) {
-    if (auto boss = currentBoss(type)) {
-        forEachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
+// The hold itself: it also catches the steps the boss started after the game's pause, and the
+// idle pose replaces whatever attack pose the boss was caught in.
+void posePaused(EnemyUnit& boss) {
+    forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().pause(h); });
+    playPose(boss, "idle");
+}
+
+// A fight that goes on keeps what it has reached.
+void markFight(World& w, const StoryBoss& row) {
+    if (w.fight.bossFight.row != rowIndex(row)) w.fight.bossFight = {.row = rowIndex(row)};
+}
+
+bool robotTurns(RobotReaction reaction, bool halfway) {
+    switch (reaction) {
+        case RobotReaction::none:
+            return false;
+        case RobotReaction::angryOnceHalfway:
+            return halfway;
+        case RobotReaction::angryUntilHalfway:
+            return !halfway;
     }
-}
-
-void storyCancel(EnemyUnit& boss, void (*pose)(EnemyUnit&)) {
-    forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().cancel(h); });
-    later(boss, kBeatenPoseDelayMs, pose);
-}
-
-void finalBlow(const char* type) {
-    auto boss = currentBoss(type);
-    if (boss && boss->takeDamage) boss->takeDamage(*boss, 1);
-}
-
-void playBeat(EnemyUnit& b) {
-    b.setSequence("beat");
-    b.play();
-}
-void playIdle(EnemyUnit& b) {
-    b.setSequence("idle");
-    b.play();
+    return false;
 }
 
 }  // namespace
 
+const StoryBoss* storyBossOf(std::string_view type) {
+    for (const StoryBoss& row : kStoryBosses) {
+        if (type == row.type) return &row;
+    }
+    return nullptr;
+}
+
+void engageStoryBoss(World& w, EnemyUnit& boss) {
+    const StoryBoss* row = storyBossOf(boss.type);
+    if (!row || !row->engagement) return;
+    markFight(w, *row);
+    const StoryEngagement& step = *row->engagement;
+    const int now = storyStep(w, *row);
+    if (now < step.from || now > step.upTo) return;
+    w.gameData.set("mapStage", row->counter, step.engaged);
+    pauseStoryBoss(boss);
+    w.ctx.story.startScenario(step.scenario);
+}
+
+void pauseStoryBoss(EnemyUnit& boss) {
+    std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
+    // A plain timer of the boss's own, outside its table, so the game's pause does not hold it.
+    platform::timers().performWithDelay(boss, kStoryPauseDelayMs, [ref] {
+        if (auto b = ref.lock(); b && !b->isRemoved()) posePaused(*b);
+    });
+}
+
+void resumeStoryBoss(World& w, const StoryBoss& row) {
+    if (auto boss = currentBoss(w, row)) {
+        forEachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
+    }
+}
+
+void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row) {
+    forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().cancel(h); });
+    std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
+    platform::timers().performWithDelay(boss, kBeatenPoseDelayMs, [ref, pose = row.firstFallPose] {
+        if (auto b = ref.lock(); b && !b->isRemoved()) playPose(*b, pose);
+    });
+}
+
+void storyBossFinalBlow(World& w, const StoryBoss& row) {
+    auto boss = currentBoss(w, row);
+    if (!boss) return;
+    platform::log("Final blow: ", row.type);
+    enemyTakeDamage(w, *boss, 1);
+}
+
+void runStoryBossFollowUps(World& w) {
+    for (const StoryBoss& row : kStoryBosses) {
+        if (w.fight.bossFight.row == rowIndex(row)) {
+            resumeStoryBoss(w, row);
+            if (robotTurns(row.robot, w.fight.bossFight.halfway)) angryRobot(w);
+        }
+        if (storyStep(w, row) == row.finalBlowAt) {
+            w.gameData.set("mapStage", row.counter, row.finalBlowNext);
+            saveWorld(w);
+            storyBossFinalBlow(w, row);
+            if (row.firesAfterFinalBlow) addFireEveryWhere();
+        }
+    }
+}
+
 void pauseBloodking(EnemyUnit& boss) {
-    storyPause(boss);
+    pauseStoryBoss(boss);
 }
 void pauseScavenger(EnemyUnit& boss) {
-    storyPause(boss);
+    pauseStoryBoss(boss);
 }
 void pauseHeart(EnemyUnit& boss) {
-    storyPause(boss);
+    pauseStoryBoss(boss);
 }
-void resumeBloodking() {
-    storyResume(kBloodKing);
+void resumeBloodking(World& w) {
+    resumeStoryBoss(w, kStoryBosses[kBloodKingRow]);
 }
-void resumeScavenger() {
-    storyResume(kScavenger);
+void resumeScavenger(World& w) {
+    resumeStoryBoss(w, kStoryBosses[kScavengerRow]);
 }
-void resumeHeart() {
-    storyResume(kHeart);
+void resumeHeart(World& w) {
+    resumeStoryBoss(w, kStoryBosses[kHeartRow]);
 }
 void cancelBloodking(EnemyUnit& boss) {
-    storyCancel(boss, playBeat);
+    cancelStoryBoss(boss, kStoryBosses[kBloodKingRow]);
 }
 void cancelScavenger(EnemyUnit& boss) {
-    storyCancel(boss, playBeat);
+    cancelStoryBoss(boss, kStoryBosses[kScavengerRow]);
 }
 void cancelHeart(EnemyUnit& boss) {
-    storyCancel(boss, playIdle);
+    cancelStoryBoss(boss, kStoryBosses[kHeartRow]);
 }
-void finalDMg() {
-    finalBlow(kBloodKing);
+void finalDMg(World& w) {
+    storyBossFinalBlow(w, kStoryBosses[kBloodKingRow]);
 }
-void finalDMgScavenger() {
-    finalBlow(kScavenger);
+void finalDMgScavenger(World& w) {
+    storyBossFinalBlow(w, kStoryBosses[kScavengerRow]);
 }
-void finalDMgHeart() {
-    finalBlow(kHeart);
+void finalDMgHeart(World& w) {
+    storyBossFinalBlow(w, kStoryBosses[kHeartRow]);
 }
 
 }  // namespace game

@@ -1,25 +1,110 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string_view>
 
 namespace game {
 
+struct World;
 struct EnemyUnit;
 
-// The three story bosses' pauses for their scenes. A story pause holds every timer of the boss's
-// `timers` table 400 ms after it is called (the scene has begun by then) and shows "idle"; the
-// resume gives them back; the cancel, at the boss's first fall, drops them and 300 ms later shows
-// its beaten pose; the final damage deals the last point after the defeat scene. Each acts on
-// the current screen's boss of that type and does nothing when there is none.
+// The first engagement of a story boss: while its story counter stands between `from` and
+// `upTo`, the counter moves on to `engaged` (unsaved), the boss is held and `scenario` starts.
+struct StoryEngagement {
+    int from, upTo;
+    int engaged;
+    const char* scenario;
+};
+
+// What the robot does when a story boss's scene closes.
+enum class RobotReaction {
+    none,
+    angryOnceHalfway,   // turns on the hero once the boss is past half-way
+    angryUntilHalfway,  // turns on the hero until the boss is past half-way
+};
+
+// A boss whose fight the story interrupts with scenes. While a scene plays the boss stands still
+// in its idle pose; when it closes its steps run on; at its first fall its steps are dropped and
+// it shows its beaten pose until the defeat scene ends; then the final blow deals the last point.
+struct StoryBoss {
+    const char* type;     // the boss's `type`
+    const char* counter;  // its story counter in the save's `mapStage`
+    // Its engagement by the aggro; none where the boss's own turns start its first scene.
+    std::optional<StoryEngagement> engagement;
+    const char* firstFallPose;       // shown 300 ms after the cancel at its first fall
+    int finalBlowAt, finalBlowNext;  // the defeat scene's end moves the counter on, saved
+    RobotReaction robot;
+    bool firesAfterFinalBlow = false;  // his corner of the map catches fire
+};
+
+// An engagement that any counter up to its `upTo` allows.
+inline constexpr int kFromTheStart = std::numeric_limits<int>::min();
+
+// In the order the closing of a scene attends to them.
+inline constexpr std::size_t kBloodKingRow = 0, kScavengerRow = 1, kHeartRow = 2;
+inline constexpr std::array<StoryBoss, 3> kStoryBosses = {{
+    {.type = "bloodKing",
+     .counter = "bloodkingStory",
+     .engagement = StoryEngagement{1, 1, 2, "scenarioBloodKing"},
+     .firstFallPose = "beat",
+     .finalBlowAt = 4,
+     .finalBlowNext = 5,
+     .robot = RobotReaction::angryOnceHalfway,
+     .firesAfterFinalBlow = true},
+    {.type = "scavenger",
+     .counter = "scavengerStory",
+     .engagement = StoryEngagement{kFromTheStart, 3, 4, "scenarioScavenger3"},
+     .firstFallPose = "beat",
+     .finalBlowAt = 6,
+     .finalBlowNext = 7,
+     .robot = RobotReaction::angryUntilHalfway},
+    {.type = "heart",
+     .counter = "hearthhoarderStory",
+     .engagement = std::nullopt,
+     .firstFallPose = "idle",
+     .finalBlowAt = 4,
+     .finalBlowNext = 5,
+     .robot = RobotReaction::none},
+}};
+
+// The row of a boss type, or nullptr for any other enemy.
+const StoryBoss* storyBossOf(std::string_view type);
+
+// The first engagement of an enemy (the aggro's, and the hero's aggro sensor's): for a story boss
+// with an engagement, marks its fight (`bossFight`) and runs its engagement step. Nothing for
+// any other enemy.
+void engageStoryBoss(World& w, EnemyUnit& boss);
+
+// Holds the boss for its scene: 400 ms after the call (the scene has begun by then) every timer
+// of its `timers` table is paused and it shows "idle".
+void pauseStoryBoss(EnemyUnit& boss);
+// Gives the current screen's boss of that row its timers back.
+void resumeStoryBoss(World& w, const StoryBoss& row);
+// The first fall: the boss's timers are dropped and 300 ms later it shows its beaten pose.
+void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row);
+// The last point of damage to the current screen's boss of that row.
+void storyBossFinalBlow(World& w, const StoryBoss& row);
+
+// The story bosses' part of the closing of a scene with nobody to talk to, row by row: the boss
+// being fought is resumed and the robot reacts; a counter at its final-blow step moves on, is
+// saved and the final blow falls (the blood king's fires follow his).
+void runStoryBossFollowUps(World& w);
+
+// The game's own names for the rows' helpers. Each acts on the current screen's boss of that
+// type and does nothing when there is none.
 void pauseBloodking(EnemyUnit& boss);
 void pauseScavenger(EnemyUnit& boss);
 void pauseHeart(EnemyUnit& boss);
-void resumeBloodking();
-void resumeScavenger();
-void resumeHeart();
+void resumeBloodking(World& w);
+void resumeScavenger(World& w);
+void resumeHeart(World& w);
 void cancelBloodking(EnemyUnit& boss);
 void cancelScavenger(EnemyUnit& boss);
 void cancelHeart(EnemyUnit& boss);
-void finalDMg();
-void finalDMgScavenger();
-void finalDMgHeart();
+void finalDMg(World& w);
+void finalDMgScavenger(World& w);
+void finalDMgHeart(World& w);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/behaviour/target_markers.hpp"
 
-#include "game/world/hero.hpp"
-#include "game/world/world_state.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
 
 namespace game {
 namespace {
@@ -13,8 +13,8 @@ void put(const platform::ObjRef& ref, double x, double y) {
 }
 }  // namespace
 
-void placeHeroTargetMarkers() {
-    auto hero = worldHero();
+void placeHeroTargetMarkers(World& w) {
+    auto hero = w.hero();
     if (!hero) return;
     const double x = hero->x, y = hero->y;
     const double near = kTargetRectDistance, far = 2 * kTargetRectDistance;

@@ -1,32 +1,32 @@
 #include "game/bosses/boss_attack.hpp"
 
 #include "game/behaviour/enemy_timers.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/world_state.hpp"
+#include "game/shell/game_context.hpp"
 
 namespace game {
 namespace {
 
 // One turn of the boss's pattern; each boss's moves (which schedule the next turns) arrive
 // with the boss patterns.
-void bossTurn(EnemyUnit& boss) {
-    auto hero = worldHero();
-    if (boss.isDead || boss.isAttacking || boss.isFrozen || appState().leavingStage || !hero ||
+void bossTurn(World& w, EnemyUnit& boss) {
+    auto hero = w.hero();
+    if (boss.isDead || boss.isAttacking || boss.isFrozen || w.ctx.app.leavingStage || !hero ||
         hero->isDead) {
         return;
     }
     boss.isAttacking = true;
-    armEnemyTimer(boss, "attackEnd22", 200, [](EnemyUnit& b) { b.isAttacking = false; });
+    armEnemyTimer(w, boss, "attackEnd22", 200, [](World&, EnemyUnit& b) { b.isAttacking = false; });
 }
 
 }  // namespace
 
-void bossAttackStart(EnemyUnit& boss) {
+void bossAttackStart(World& w, EnemyUnit& boss) {
     // A turn already on its way is the one that runs.
     if (enemyTimerPending(boss, "attackTransition22")) return;
-    armEnemyTimer(boss, "attackTransition22", 300, bossTurn);
+    armEnemyTimer(w, boss, "attackTransition22", 300, bossTurn);
 }
 
 }  // namespace game

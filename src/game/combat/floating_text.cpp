@@ -3,8 +3,8 @@
 #include <memory>
 #include <sstream>
 
-#include "game/world/hero.hpp"
-#include "game/world/world_state.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 
@@ -17,14 +17,14 @@ constexpr double kFontSize = 8;
 
 // Only the damage colour so far: the heal and experience numbers bring their own colours with
 // the objects' flags that ask for them.
-void showDamageMap(const platform::DisplayObject& obj, double amount) {
+void showDamageMap(World& w, const platform::DisplayObject& obj, double amount) {
     const WorldObject* o = worldObject(&obj);
     if (o && o->isDead) return;
-    platform::Group* layer = worldGroup(&WorldState::main2Group);
+    platform::Group* layer = w.layer(&Layers::main2Group);
     if (!layer) return;
     std::ostringstream number;
     number << amount;
-    const bool overHero = dynamic_cast<const Hero*>(&obj) != nullptr;
+    const bool overHero = recordAs<Hero>(&obj) != nullptr;
     auto text = platform::newText(*layer, {.text = number.str(),
                                            .x = obj.x,
                                            .y = obj.y - (overHero ? kAboveHero : kAboveOthers),

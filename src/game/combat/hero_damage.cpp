@@ -6,15 +6,14 @@
 
 #include "game/combat/floating_text.hpp"
 #include "game/combat/hero_hud.hpp"
+#include "game/combat/hit_effects.hpp"
 #include "game/combat/hit_feedback.hpp"
 #include "game/combat/lose_flow.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
-#include "game/world/camera_shake.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/hit_effects.hpp"
-#include "game/world/world_layers.hpp"
-#include "game/world/world_state.hpp"
+#include "game/records/camera_group.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 
@@ -28,8 +27,8 @@ constexpr double kRecoveryMs = 200;
 
 // The red edge over the whole visible screen, fading out. The lose flow cancels the fade, so
 // after the killing hit it stays at full strength until the scene goes.
-void showDamageVignette(WorldState& w) {
-    platform::Group* ui = worldGroup(&WorldState::uiGroup);
+void showDamageVignette(World& w) {
+    platform::Group* ui = w.layer(&Layers::uiGroup);
     if (!ui) return;
     auto vignette = platform::newImageRect(
         *ui, "Background/vignette.png", w.screenRight - w.screenLeft, w.screenBottom - w.screenTop);
@@ -47,35 +46,35 @@ void showDamageVignette(WorldState& w) {
 
 }  // namespace
 
-void heroTakeDamage(Hero& hero, double amount) {
-    WorldState* w = world();
-    if (!w || hero.isDead) return;
+void heroTakeDamage(World& w, Hero& hero, double amount) {
+    if (hero.isDead) return;
     // Armour first, then whole points: every hit costs at least 1, also one that the armour
     // all but stops.
-    const double damage = std::max(1.0, std::floor(amount - w->armorDefense));
+    const double damage = std::max(1.0, std::floor(amount - w.party.armorDefense));
 
-    showDamageVignette(*w);
-    applyLagEffect(kHitStopMs, kHitStopScale, &hero);
-    if (auto camera = worldCamera()) shakeCameraAll(*camera, kShakeMs, kShakeMagnitude);
-    audioManager().playSound("heroHit");
+    showDamageVignette(w);
+    applyLagEffect(w, kHitStopMs, kHitStopScale, &hero);
+    if (auto camera = w.camera()) shakeCameraAll(*camera, kShakeMs, kShakeMagnitude);
+    w.ctx.sounds.playSound("heroHit");
 
     hero.health -= damage;
     hero.isHittable = false;
     if (hero.health <= 0) {
-        startLoseFlow(hero);
+        startLoseFlow(w, hero);
     } else {
-        showDamageMap(hero, damage);
-        createEffect(hero.x, hero.y, "explode");
+        showDamageMap(w, hero, damage);
+        createEffect(w, hero.x, hero.y, "explode");
         hero.brightness = 1;
         std::weak_ptr<Hero> ref = hero.as<Hero>();
-        platform::timers().performWithDelay(hero, kRecoveryMs, [ref] {
+        auto recover = [ref](World& w) {
             auto h = ref.lock();
-            if (!platform::alive(h) || h->isDead || appState().leavingStage) return;
+            if (!platform::alive(h) || h->isDead || w.ctx.app.leavingStage) return;
             h->brightness = 0;
             h->isHittable = true;
-        });
+        };
+        platform::timers().performWithDelay(hero, kRecoveryMs, whileVisiting(w, recover));
     }
-    updateHealthBar(hero);
+    updateHealthBar(w, hero);
 }
 
 }  // namespace game

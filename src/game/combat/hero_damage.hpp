@@ -2,6 +2,8 @@
 
 namespace game {
 
+struct World;
+
 struct Hero;
 
 // The one way the hero loses health: `amount` is the attacker's damage before armour. The
@@ -10,6 +12,6 @@ struct Hero;
 // a hit he survives also shows the number, the "explode" effect and a white flash, and leaves
 // him unhittable for 200 ms. The hit that takes his health to 0 starts the lose flow. Callers
 // test `isHittable` and the dodge themselves; a dead hero takes no more damage.
-void heroTakeDamage(Hero& hero, double amount);
+void heroTakeDamage(World& w, Hero& hero, double amount);
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/combat/xp_bar.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/world_state.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
 #include "platform/display/factory.hpp"
 
 namespace game {
@@ -64,14 +64,13 @@ void drawBar(const Hero& hero, const BarLayout& bar, double value, double maximu
 
 }  // namespace
 
-void createHeroHealthBar(Hero& hero) {
-    WorldState* w = world();
-    platform::Group* top = worldGroup(&WorldState::ui2Group);
-    if (!w || !top) return;
+void createHeroHealthBar(World& w, Hero& hero) {
+    platform::Group* top = w.layer(&Layers::ui2Group);
+    if (!top) return;
     auto group = platform::newGroup(*top);
     group->debugName = "healthBarGroupHero";
-    group->x = w->screenLeft + 45;
-    group->y = w->screenTop + 14;
+    group->x = w.screenLeft + 45;
+    group->y = w.screenTop + 14;
     group->alpha = 0.8;
 
     for (const BarLayout* bar : {&kHealth, &kStamina, &kBullets}) makeBar(hero, *group, *bar);
@@ -79,24 +78,23 @@ void createHeroHealthBar(Hero& hero) {
     hero.levelBar = leftText(*group, std::to_string(hero.level), label->x + label->width,
                              kLevelLineY, kLevelFontSize);
     leftText(*group, "Xp ", kXpLabelX, kXpLabelY, kXpLabelFontSize);
-    w->mainGameXPBar = createXPBar(*group, kXpBarX, kXpBarY, kXpBarWidth, kXpBarHeight);
-    if (w->isHardMode) {
+    w.hud.mainGameXPBar = createXPBar(w, *group, kXpBarX, kXpBarY, kXpBarWidth, kXpBarHeight);
+    if (w.isHardMode) {
         auto mark = leftText(*group, "Hard Mode", kHardModeX, kLevelLineY, kHardModeFontSize);
         mark->debugName = "hardMode";
         mark->gradient = platform::Gradient{{1, 0.2f, 0.2f, 1}, {0.6f, 0, 0, 1}};
     }
 
     hero.healthBarGroupHero = group;
-    w->healthBarGroupHero = group;
-    updateHealthBar(hero);
+    w.hud.healthBarGroupHero = group;
+    updateHealthBar(w, hero);
 }
 
-void updateHealthBar(Hero& hero) {
-    WorldState* w = world();
-    if (!w || hero.isRemoved() || !platform::alive(hero.healthBarGroupHero)) return;
+void updateHealthBar(World& w, Hero& hero) {
+    if (hero.isRemoved() || !platform::alive(hero.healthBarGroupHero)) return;
     drawBar(hero, kHealth, hero.health, hero.maxHealth);
     drawBar(hero, kStamina, hero.stamina, hero.maxStamina);
-    drawBar(hero, kBullets, w->currentBullets, w->bulletLimit);
+    drawBar(hero, kBullets, w.party.currentBullets, w.party.bulletLimit);
     if (auto level = hero.levelBar.lock()) level->setText(std::to_string(hero.level));
 }
 

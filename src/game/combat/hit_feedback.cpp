@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "game/records/hero.hpp"
+#include "game/records/robot.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/robot.hpp"
-#include "game/world/world_state.hpp"
+#include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -28,10 +28,10 @@ bool isDead(const platform::DisplayObject& obj) {
     return o && o->isDead;
 }
 
-void setTimeScale(WorldState& w, double scale) {
+void setTimeScale(World& w, double scale) {
     // Finished effects and dead enemies stay listed until the visit ends; a removed sprite
     // simply no longer shows what its speed is.
-    for (const auto& ref : w.timeScaledList) {
+    for (const auto& ref : w.fight.timeScaledList) {
         if (auto sprite = ref.lock()) sprite->timeScale = scale;
     }
 }
@@ -44,53 +44,56 @@ bool pushable(const EnemyUnit* enemy) {
 // Sets the enemy moving at its offset from (fromX, fromY) times `factor` and stops it 100 ms
 // later, unless by then it is gone, frozen or dead (or, for the hero's pushes, the scene is
 // being left).
-void pushEnemyFrom(EnemyUnit& enemy, double fromX, double fromY, double factor,
+void pushEnemyFrom(World& w, EnemyUnit& enemy, double fromX, double fromY, double factor,
                    bool stopChecksLeaving) {
     platform::physics().setLinearVelocity(enemy, (enemy.x - fromX) * factor,
                                           (enemy.y - fromY) * factor);
     std::weak_ptr<EnemyUnit> ref = enemy.as<EnemyUnit>();
-    platform::timers().performWithDelay(enemy, kPushMs, [ref, stopChecksLeaving] {
+    auto stop = [ref, stopChecksLeaving](World& w) {
         auto e = ref.lock();
         if (!pushable(e.get())) return;
-        if (stopChecksLeaving && appState().leavingStage) return;
+        if (stopChecksLeaving && w.ctx.app.leavingStage) return;
         platform::physics().setLinearVelocity(*e, 0, 0);
-    });
+    };
+    platform::timers().performWithDelay(enemy, kPushMs, whileVisiting(w, stop));
 }
 
 }  // namespace
 
-void applyLagEffect(double durationMs, double timeScale, const platform::DisplayObject*) {
-    WorldState* w = world();
-    auto view = w ? w->sceneGroup.lock() : nullptr;
-    if (!w || !platform::alive(view) || w->isLagging) return;
+void applyLagEffect(World& w, double durationMs, double timeScale, const platform::DisplayObject*) {
+    auto view = w.layers.sceneGroup.lock();
+    if (!platform::alive(view) || w.fight.isLagging) return;
 
     platform::transitions().pauseAll();
     const bool physics = platform::PhysicsWorld::hasCurrent();
     if (physics) platform::physics().pause();
-    setTimeScale(*w, timeScale);
-    w->isLagging = true;
+    setTimeScale(w, timeScale);
+    w.fight.isLagging = true;
 
-    // The end is owned by the application, not the scene: transitions paused here must run
-    // again even when the visit ends during the stop. Physics belongs to the visit, though: a
-    // visit that has gone leaves it to the next one, and a paused game keeps it stopped.
+    // The end is owned by the application, not the scene, so that leaving the scene cannot
+    // cancel it while the stop still holds. A visit that ends during the stop ends it itself
+    // (stopWorldForExit); its timer then does nothing, so that it cannot release a stop of the
+    // next visit early. A paused game keeps physics stopped.
     std::weak_ptr<platform::Group> viewRef = view;
-    platform::timers().performWithDelay(platform::stage().appOwner(), durationMs, [viewRef] {
-        platform::transitions().resumeAll();
-        WorldState* now = world();
+    auto end = [ref = w.weak(), viewRef] {
+        auto now = ref.lock();
         auto v = viewRef.lock();
-        if (!now || !platform::alive(v) || now->sceneGroup.lock() != v) return;
-        if (!appState().gameIsPaused && platform::PhysicsWorld::hasCurrent()) {
+        if (!now || !platform::alive(v) || now->layers.sceneGroup.lock() != v) return;
+        if (!now->fight.isLagging) return;
+        platform::transitions().resumeAll();
+        if (!now->ctx.app.gameIsPaused && platform::PhysicsWorld::hasCurrent()) {
             platform::physics().start();
         }
         setTimeScale(*now, 1);
-        now->isLagging = false;
-    });
+        now->fight.isLagging = false;
+    };
+    platform::timers().performWithDelay(platform::stage().appOwner(), durationMs, end);
 }
 
-void pushBackHero(const platform::DisplayObject* source, double speed) {
-    auto hero = worldHero();
+void pushBackHero(World& w, const platform::DisplayObject* source, double speed) {
+    auto hero = w.hero();
     if (!source || source->isRemoved() || isDead(*source)) return;
-    if (!hero || hero->isDead || appState().leavingStage) return;
+    if (!hero || hero->isDead || w.ctx.app.leavingStage) return;
     if (!platform::PhysicsWorld::hasCurrent()) return;
     const double dx = source->x - hero->x, dy = source->y - hero->y;
     const double distance = std::hypot(dx, dy);
@@ -99,31 +102,32 @@ void pushBackHero(const platform::DisplayObject* source, double speed) {
     hero->pushBack = true;
     platform::physics().setLinearVelocity(*hero, -dx / distance * speed, -dy / distance * speed);
     std::weak_ptr<Hero> ref = hero;
-    platform::timers().performWithDelay(*hero, kPushMs, [ref] {
+    auto stop = [ref](World& w) {
         auto h = ref.lock();
-        if (!platform::alive(h) || h->isDead || appState().leavingStage) return;
+        if (!platform::alive(h) || h->isDead || w.ctx.app.leavingStage) return;
         platform::physics().setLinearVelocity(*h, 0, 0);
         h->pushBack = false;
-    });
+    };
+    platform::timers().performWithDelay(*hero, kPushMs, whileVisiting(w, stop));
 }
 
-void pushBackEnemy(EnemyUnit* enemy) {
-    auto hero = worldHero();
+void pushBackEnemy(World& w, EnemyUnit* enemy) {
+    auto hero = w.hero();
     if (!pushable(enemy) || !hero) return;
     // Constructors give 0.8 to 2.5; absent counts as 1, and so does a value that would divide
     // by zero or turn the push round.
     const double density = enemy->density && *enemy->density > 0 ? *enemy->density : 1;
-    pushEnemyFrom(*enemy, hero->x, hero->y, kEnemyPushFactor / density, true);
+    pushEnemyFrom(w, *enemy, hero->x, hero->y, kEnemyPushFactor / density, true);
 }
 
-void knockBackFromRobot(EnemyUnit* enemy) {
-    auto robot = worldRobot();
-    if (!pushable(enemy) || !robot || appState().leavingStage) return;
-    pushEnemyFrom(*enemy, robot->x, robot->y, kRobotKnockFactor, false);
+void knockBackFromRobot(World& w, EnemyUnit* enemy) {
+    auto robot = w.robot();
+    if (!pushable(enemy) || !robot || w.ctx.app.leavingStage) return;
+    pushEnemyFrom(w, *enemy, robot->x, robot->y, kRobotKnockFactor, false);
 }
 
-void createExplosion(double x, double y) {
-    platform::Group* layer = worldGroup(&WorldState::main2Group);
+void createExplosion(World& w, double x, double y) {
+    platform::Group* layer = w.layer(&Layers::main2Group);
     if (!layer) return;
     auto flash = platform::newCircle(*layer, x, y, kFlashRadius);
     flash->debugName = "explosion";

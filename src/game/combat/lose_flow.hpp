@@ -2,6 +2,8 @@
 
 namespace game {
 
+struct World;
+
 struct Hero;
 
 // The hero's death: he is dead at 0 health, the world pauses and the world scene's own
@@ -9,6 +11,6 @@ struct Hero;
 // stop, he plays "death" and the menu button is disabled. A second later the HUD and his body
 // go, the death count rises by one and "scenarioMapLose1" plays; its end returns to the title
 // through the resume. Nothing is written to the save file.
-void startLoseFlow(Hero& hero);
+void startLoseFlow(World& w, Hero& hero);
 
 }  // namespace game

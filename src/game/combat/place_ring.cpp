@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "game/shell/story.hpp"
-#include "game/world/world_state.hpp"
+#include "game/records/world.hpp"
+#include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 
@@ -29,45 +29,42 @@ constexpr std::array<RingRow, 4> kRings = {{
     {4, "Background/mapItems/yellowRing.png", nullptr},
 }};
 
-void setRing(const platform::ObjRef& activatorRef) {
-    WorldState* w = world();
+void setRing(World& w, const platform::ObjRef& activatorRef) {
     auto activator = activatorRef.lock();
-    platform::Group* layer = worldGroup(&WorldState::main2Group);
-    if (!w || !platform::alive(activator) || !layer) return;
+    platform::Group* layer = w.layer(&Layers::main2Group);
+    if (!platform::alive(activator) || !layer) return;
     for (const RingRow& row : kRings) {
-        if (row.activatorNumber != w->activatorNumber) continue;
+        if (row.activatorNumber != w.screen.activatorNumber) continue;
         auto ring = platform::newImageRect(*layer, row.image, kRingSize, kRingSize);
         ring->debugName = "placedRing";
         ring->x = activator->x;
         ring->y = activator->y - kRingAbove;
-        if (row.scenario) story::startScenario(row.scenario);
+        if (row.scenario) w.ctx.story.startScenario(row.scenario);
         return;
     }
 }
 
 }  // namespace
 
-void placeTheRing() {
-    WorldState* w = world();
-    auto activator = w ? w->ringActivator.lock() : nullptr;
+void placeTheRing(World& w) {
+    auto activator = w.screen.ringActivator.lock();
     if (!platform::alive(activator)) return;
     activator->fill = kBlink[0];
     platform::ObjRef ref = activator;
     auto blink = std::make_shared<std::size_t>(1);
     // Three more tints, then the ring: four steps of one timer owned by the activator, so that
     // all of it stops if the activator goes.
-    platform::timers().performWithDelay(
-        *activator, kBlinkStepMs,
-        [ref, blink] {
-            auto a = ref.lock();
-            if (!a) return;
-            if (*blink < kBlink.size()) {
-                a->fill = kBlink[(*blink)++];
-            } else {
-                setRing(ref);
-            }
-        },
-        static_cast<int>(kBlink.size()));
+    auto step = [ref, blink](World& w) {
+        auto a = ref.lock();
+        if (!a) return;
+        if (*blink < kBlink.size()) {
+            a->fill = kBlink[(*blink)++];
+        } else {
+            setRing(w, ref);
+        }
+    };
+    platform::timers().performWithDelay(*activator, kBlinkStepMs, whileVisiting(w, step),
+                                        static_cast<int>(kBlink.size()));
 }
 
 }  // namespace game

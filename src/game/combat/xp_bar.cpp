@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/world/hero.hpp"
-#include "game/world/world_state.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
 #include "platform/display/factory.hpp"
 
 namespace game {
@@ -12,17 +12,17 @@ constexpr double kDefaultThreshold = 100;
 constexpr double kFillInset = 4;
 }  // namespace
 
-void XPBar::update() {
+void XPBar::update(World& w) {
     auto bar = fillBar.lock();
-    auto hero = worldHero();
+    auto hero = w.hero();
     if (!bar || !hero) return;
     const double threshold = hero->xpToNextLevel > 0 ? hero->xpToNextLevel : kDefaultThreshold;
     const double fraction = std::clamp(hero->exp / threshold, 0.0, 1.0);
     bar->width = std::max(0.0, barWidth - kFillInset) * fraction;
 }
 
-std::shared_ptr<XPBar> createXPBar(platform::Group& parent, double x, double y, double width,
-                                   double height) {
+std::shared_ptr<XPBar> createXPBar(World& w, platform::Group& parent, double x, double y,
+                                   double width, double height) {
     auto group = platform::newGroup<XPBar>(parent);
     group->debugName = "xpBar";
     group->barWidth = width;
@@ -35,7 +35,7 @@ std::shared_ptr<XPBar> createXPBar(platform::Group& parent, double x, double y, 
     fill->setFillColor(0.9f, 0.7f, 0.4f);
     group->frame = frame;
     group->fillBar = fill;
-    group->update();
+    group->update(w);
     return group;
 }
 

@@ -6,6 +6,8 @@
 
 namespace game {
 
+struct World;
+
 // An experience bar: a black frame with a dark red outline and an amber fill growing from the
 // frame's left edge. The HUD has one (`mainGameXPBar`), the menu's status page a twin.
 struct XPBar : platform::Group {
@@ -14,11 +16,11 @@ struct XPBar : platform::Group {
 
     // The fill from the hero's experience: (width - 4) x exp / xpToNextLevel, at most full; a
     // threshold of 0 counts as 100, as an absent one does.
-    void update();
+    void update(World& w);
 };
 
 // A bar of `width` by `height` centred at (x, y) in `parent`, filled from the hero at once.
-std::shared_ptr<XPBar> createXPBar(platform::Group& parent, double x, double y, double width,
-                                   double height);
+std::shared_ptr<XPBar> createXPBar(World& w, platform::Group& parent, double x, double y,
+                                   double width, double height);
 
 }  // namespace game

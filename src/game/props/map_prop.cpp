@@ -1,17 +1,17 @@
 #include "game/props/map_prop.hpp"
 
-#include "game/world/world_state.hpp"
+#include "game/records/world.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace game {
 
-std::shared_ptr<MapProp> spawnProp(const PropDef& def, double x, double y) {
-    WorldState* w = world();
-    platform::Group* layer = worldGroup(&WorldState::worldLayer);
-    if (!w || !layer) return nullptr;
+std::shared_ptr<MapProp> spawnProp(World& w, const PropDef& def, double x, double y) {
+    platform::Group* layer = w.layer(&Layers::worldLayer);
+    if (!layer) return nullptr;
     auto sheet = platform::newImageSheet(def.sheet, def.sheetOptions);
     auto prop = platform::newSprite<MapProp>(*layer, sheet, def.sequences);
+    setCategory(*prop, Category::prop);
     prop->debugName = def.type;
     prop->x = x;
     prop->y = y;
@@ -39,7 +39,7 @@ std::shared_ptr<MapProp> spawnProp(const PropDef& def, double x, double y) {
         platform::physics().addBody(*prop, platform::BodyType::Static, {shape});
     }
     if (prop->hasSequence("idle")) prop->setSequence("idle");
-    w->mapObjectList.push_back(prop);
+    w.screen.mapObjectList.push_back(prop);
     return prop;
 }
 

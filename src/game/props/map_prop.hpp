@@ -3,16 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "game/world/world_object.hpp"
+#include "game/core/world_object.hpp"
 #include "platform/display/sprite.hpp"
 
 namespace game {
+
+struct World;
 
 // Scenery, a harvestable plant, a chest, a blocker or a pick-up placed by a screen and
 // listed in `mapObjectList`. Its WorldObject flags tell the other handlers how to treat it.
 struct MapProp : platform::Sprite, WorldObject {
     using Sprite::Sprite;
     using WorldObject::kind;  // the game's kind, not the display kind
+    static constexpr Category kCategory = Category::prop;
 
     bool flower = false;  // breaks and yields a material when struck
     bool wiggle = false;  // a small plant that wiggles when the hero brushes it
@@ -39,6 +42,6 @@ struct PropDef {
 
 // Places a prop of `def` at (x, y) in the world layer, in the depth sort, and lists it in
 // `mapObjectList`.
-std::shared_ptr<MapProp> spawnProp(const PropDef& def, double x, double y);
+std::shared_ptr<MapProp> spawnProp(World& w, const PropDef& def, double x, double y);
 
 }  // namespace game

@@ -1,16 +1,15 @@
 #include "game/props/world_layer.hpp"
 
-#include "game/world/world_state.hpp"
+#include "game/records/world.hpp"
 
 namespace game {
 
-void clearWorldLayer() {
-    WorldState* w = world();
-    auto layer = w ? w->worldLayer.lock() : nullptr;
+void clearWorldLayer(World& w) {
+    auto layer = w.layers.worldLayer.lock();
     if (!layer) return;
     while (layer->numChildren() > 0) layer->child(layer->numChildren() - 1)->removeSelf();
     layer->removeSelf();
-    w->worldLayer.reset();
+    w.layers.worldLayer.reset();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/roster/attack_kind.hpp"
 #include "platform/display/sprite.hpp"
 
 namespace game {
@@ -15,7 +16,7 @@ struct EnemyDef {
     enum class Role { Enemy, Animal, Townsperson };
 
     std::string type;
-    std::string kind = "melee";
+    AttackKind kind = AttackKind::melee;  // animals take "animal" as their kind instead
     std::string subType;
     Role role = Role::Enemy;
     bool isBoss = false;

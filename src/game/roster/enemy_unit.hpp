@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/world/world_object.hpp"
+#include "game/core/enemy_state_kind.hpp"
+#include "game/core/world_object.hpp"
+#include "game/roster/attack_kind.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/time/timers.hpp"
 
@@ -21,11 +23,13 @@ using TimersTable = std::map<std::string, platform::TimerHandle>;
 struct EnemyUnit : platform::Sprite, WorldObject {
     using Sprite::Sprite;
     using WorldObject::kind;  // the game's kind, not the display kind
+    static constexpr Category kCategory = Category::unit;
 
     bool aggressive = false;  // turns on the hero when he comes near
-    std::string state = "patrol";
-    std::string stateAnim;     // the animation state ("death" once dying)
-    std::string initialState;  // "idle" for units placed idle
+    EnemyState state = EnemyState::patrol;
+    std::string stateAnim;                   // the animation state ("death" once dying)
+    std::optional<EnemyState> initialState;  // idle for units placed idle
+    AttackKind attack = AttackKind::melee;   // picks its techniques
 
     int level = 1;
     int power = 0, str = 0, def = 0, gear = 0, maxHealth = 0, xpValue = 0, luck = 0;
@@ -48,11 +52,10 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     std::optional<TimersTable> timers = TimersTable{};
     platform::TimerHandle freezeTimer, pullTimer;
 
-    // The health bar over the unit and its refresh; none for animals and townspeople.
+    // The health bar over the unit, which every fighting unit has (animals and townspeople do
+    // not); the game frame keeps it over the unit (updateEnemyHealthBar).
+    bool hasHealthBar = false;
     platform::ObjRef healthBarGroup;
-    void (*updateHealthBar)(EnemyUnit&) = nullptr;
-    // The damage handler every fighting unit shares.
-    void (*takeDamage)(EnemyUnit&, double amount) = nullptr;
 
     // The trees the unit stands behind, which stay see-through meanwhile.
     std::vector<platform::ObjRef> currentTrees;

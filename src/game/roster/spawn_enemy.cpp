@@ -1,9 +1,11 @@
 #include "game/roster/spawn_enemy.hpp"
 
+#include <string>
+
+#include "game/hero/stat_formulas.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/enemy_health_bar.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/stat_formulas.hpp"
-#include "game/world/world_state.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -42,8 +44,8 @@ void addBody(EnemyUnit& unit, const EnemyDef& def) {
     if (def.role != Role::Townsperson) physics.setFixedRotation(unit, true);
 }
 
-void giveStatistics(EnemyUnit& unit, const EnemyDef& def, std::optional<int> level) {
-    auto hero = worldHero();
+void giveStatistics(World& w, EnemyUnit& unit, const EnemyDef& def, std::optional<int> level) {
+    auto hero = w.hero();
     unit.level = level ? *level : hero ? hero->level : 1;
     unit.power = def.power;
     unit.str = def.str;
@@ -54,20 +56,20 @@ void giveStatistics(EnemyUnit& unit, const EnemyDef& def, std::optional<int> lev
     unit.luck = def.luck;
     unit.density = def.density;
     unit.attackSpeed = def.attackSpeed;
-    scaleEnemyStats(unit);
-    createHealthBar(unit);
+    scaleEnemyStats(w, unit);
+    createHealthBar(w, unit);
 }
 
 }  // namespace
 
-std::shared_ptr<EnemyUnit> spawnEnemy(const EnemyDef& def, double x, double y, bool aggressive,
-                                      std::optional<int> level) {
-    WorldState* w = world();
-    platform::Group* layer = worldGroup(&WorldState::worldLayer);
-    if (!w || !layer) return nullptr;
+std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyDef& def, double x, double y,
+                                      bool aggressive, std::optional<int> level) {
+    platform::Group* layer = w.layer(&Layers::worldLayer);
+    if (!layer) return nullptr;
 
     auto sheet = platform::newImageSheet(def.sheet, def.sheetOptions);
     auto unit = platform::newSprite<EnemyUnit>(*layer, sheet, def.sequences);
+    setCategory(*unit, Category::unit);
     unit->debugName = def.type;
     unit->x = unit->startX = x;
     unit->y = unit->startY = y;
@@ -75,7 +77,8 @@ std::shared_ptr<EnemyUnit> spawnEnemy(const EnemyDef& def, double x, double y, b
     unit->anchorY = def.anchorY;
 
     unit->type = def.type;
-    unit->kind = def.role == Role::Animal ? "animal" : def.kind;
+    unit->attack = def.kind;
+    unit->kind = def.role == Role::Animal ? "animal" : std::string(attackKindName(def.kind));
     unit->subType = def.subType;
     unit->isEnemy = def.role != Role::Townsperson;
     unit->isFriendly = def.role != Role::Enemy;
@@ -85,7 +88,7 @@ std::shared_ptr<EnemyUnit> spawnEnemy(const EnemyDef& def, double x, double y, b
 
     switch (def.role) {
         case Role::Enemy:
-            giveStatistics(*unit, def, level);
+            giveStatistics(w, *unit, def, level);
             break;
         case Role::Animal:
             unit->health = 1;
@@ -99,8 +102,8 @@ std::shared_ptr<EnemyUnit> spawnEnemy(const EnemyDef& def, double x, double y, b
         unit->play();
     }
 
-    w->enemyList.push_back(unit);
-    if (def.role != Role::Townsperson) w->timeScaledList.push_back(unit);
+    w.screen.enemyList.push_back(unit);
+    if (def.role != Role::Townsperson) w.fight.timeScaledList.push_back(unit);
     return unit;
 }
 

@@ -2,28 +2,28 @@
 
 #include <string>
 
+#include "game/records/world.hpp"
 #include "game/screens/screen_table.hpp"
 #include "game/screens/test_screen.hpp"
-#include "game/shell/audio_manager.hpp"
-#include "game/world/progress.hpp"
-#include "game/world/world_state.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/progress.hpp"
 
 namespace game {
 
-void buildStageScreen() {
-    WorldState* w = world();
-    if (!w) return;
-    auto info = screenInfo(w->whatStage);
+void buildStageScreen(World& w) {
+    // Nothing of an earlier screen's lists, numbers or hooks survives into this one.
+    w.screen = ScreenState{};
+    auto info = screenInfo(w.whatStage);
     if (!info) return;
-    w->underGround = info->number >= 21;
-    buildTestScreen(*info);
-    w->mapName = std::string(info->mapName);
-    w->whatMusic = "lurking";
-    audioManager().playMusic(w->whatMusic);
+    w.screen.underGround = info->number >= 21;
+    buildTestScreen(w, *info);
+    w.screen.mapName = std::string(info->mapName);
+    w.screen.whatMusic = "lurking";
+    w.ctx.sounds.playMusic(w.screen.whatMusic);
     const std::string visited = "map" + std::string(info->word);
-    if (!w->gameData.flag("whatStage", visited)) {
-        w->gameData.set("whatStage", visited, true);
-        saveWorld();
+    if (!w.gameData.flag("whatStage", visited)) {
+        w.gameData.set("whatStage", visited, true);
+        saveWorld(w);
     }
 }
 

@@ -2,9 +2,12 @@
 
 namespace game {
 
-// Builds the screen `whatStage` names (1 to 26; nothing for any other number): sets
+struct World;
+
+// Builds the screen `whatStage` names (1 to 26; nothing for any other number) on a fresh
+// `w.screen`, so nothing of an earlier screen survives into it: sets
 // `underGround`, runs the screen's builder, sets `mapName`, plays the screen's music and, on the
 // first visit, marks the screen visited in `gameData` and saves.
-void buildStageScreen();
+void buildStageScreen(World& w);
 
 }  // namespace game

@@ -4,88 +4,84 @@
 #include <cmath>
 
 #include "game/props/map_prop.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/screens/map_exit.hpp"
 #include "game/services/hearthstone.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/world/world_state.hpp"
+#include "game/shell/game_context.hpp"
 #include "platform/display/factory.hpp"
 
 namespace game {
 namespace {
 
-TestScreenContent g_content;
-
 constexpr double kExitWidth = 16;
 // Where the exit puts the hero on the next screen: inside every map, clear of its exit.
 constexpr double kEntryX = 60, kEntryY = 120;
 
-void placeBackground(WorldState& w, platform::Group& ground) {
-    auto bg = platform::newRect(ground, 0, 0, w.mapWidth, w.mapHeight);
+void placeBackground(World& w, platform::Group& ground) {
+    auto bg = platform::newRect(ground, 0, 0, w.screen.mapWidth, w.screen.mapHeight);
     bg->anchorX = bg->anchorY = 0;
     bg->setFillColor(0.18f, 0.26f, 0.2f);
     bg->debugName = "mapBackground";
-    w.mapBackground = bg;
+    w.screen.mapBackground = bg;
 }
 
-void placeMiniMap(WorldState& w, platform::Group& ui) {
-    double mw = w.mapWidth * kMiniMapScale, mh = w.mapHeight * kMiniMapScale;
+void placeMiniMap(World& w, platform::Group& ui) {
+    double mw = w.screen.mapWidth * kMiniMapScale, mh = w.screen.mapHeight * kMiniMapScale;
     auto mini = platform::newRect(ui, w.screenRight - mw / 2 - 6, w.screenTop + mh / 2 + 6, mw, mh);
     mini->setFillColor(0.3f, 0.4f, 0.3f);
     mini->alpha = 0.8;
     mini->debugName = "miniMap";
-    w.miniMap = mini;
+    w.hud.miniMap = mini;
     auto dot = platform::newCircle(ui, mini->x - mw / 2, mini->y - mh / 2, 20 * kMiniMapScale);
     dot->setFillColor(1, 1, 1);
     dot->debugName = "miniMapPlayer";
-    w.miniMapPlayer = dot;
+    w.hud.miniMapPlayer = dot;
 }
 
 // Fills the screen row by row, clear of the hero's start and the exit.
-void placeContent(const WorldState& w) {
-    const int total = g_content.enemies + g_content.props;
+void placeContent(World& w) {
+    const TestScreenContent& content = w.ctx.testScreenContent;
+    const int total = content.enemies + content.props;
     if (total == 0) return;
     const int columns = static_cast<int>(std::ceil(std::sqrt(total)));
     const int rows = (total + columns - 1) / columns;
-    const double left = 250, right = w.mapWidth - 60, top = 40, bottom = w.mapHeight - 40;
+    const double left = 250, right = w.screen.mapWidth - 60, top = 40,
+                 bottom = w.screen.mapHeight - 40;
     const double dx = (right - left) / std::max(1, columns - 1);
     const double dy = (bottom - top) / std::max(1, rows - 1);
     const EnemyDef enemy{.type = "testEnemy", .sheet = "Test/standInEnemy.png"};
     const PropDef prop{.type = "rock", .sheet = "Test/standInProp.png"};
     for (int i = 0; i < total; ++i) {
         double x = left + dx * (i % columns), y = top + dy * (i / columns);
-        if (i < g_content.enemies) {
-            spawnEnemy(enemy, x, y, true);
+        if (i < content.enemies) {
+            spawnEnemy(w, enemy, x, y, true);
         } else {
-            spawnProp(prop, x, y);
+            spawnProp(w, prop, x, y);
         }
     }
 }
 
 }  // namespace
 
-void setTestScreenContent(TestScreenContent content) {
-    g_content = content;
-}
-
-void buildTestScreen(const ScreenInfo& screen) {
-    WorldState& w = *world();
-    w.mapWidth = screen.width;
-    w.mapHeight = screen.height;
-    platform::Group* ground = worldGroup(&WorldState::groundLayer);
-    platform::Group* ui = worldGroup(&WorldState::uiGroup);
+void buildTestScreen(World& w, const ScreenInfo& screen) {
+    w.screen.mapWidth = screen.width;
+    w.screen.mapHeight = screen.height;
+    platform::Group* ground = w.layer(&Layers::groundLayer);
+    platform::Group* ui = w.layer(&Layers::uiGroup);
     if (!ground || !ui) return;
     placeBackground(w, *ground);
     placeMiniMap(w, *ui);
-    placeMapExit(*ground, {.x = w.mapWidth - kExitWidth / 2,
-                           .y = w.mapHeight / 2,
-                           .width = kExitWidth,
-                           .height = w.mapHeight,
-                           .toStage = screen.number % kLastScreen + 1,
-                           .entryX = kEntryX,
-                           .entryY = kEntryY});
+    placeMapExit(w, *ground,
+                 {.x = w.screen.mapWidth - kExitWidth / 2,
+                  .y = w.screen.mapHeight / 2,
+                  .width = kExitWidth,
+                  .height = w.screen.mapHeight,
+                  .toStage = screen.number % kLastScreen + 1,
+                  .entryX = kEntryX,
+                  .entryY = kEntryY});
     placeContent(w);
-    if (appState().usedHearthstone) teleIn();
+    if (w.ctx.app.usedHearthstone) teleIn(w);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/services/handovers.hpp"
 
-#include "game/shell/audio_manager.hpp"
-#include "game/world/pause.hpp"
-#include "game/world/world_state.hpp"
+#include <string>
+
+#include "game/records/world.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/pause.hpp"
 #include "platform/core/log.hpp"
 
 namespace game {
@@ -10,51 +12,50 @@ namespace game {
 // The trade, crafting and campfire windows arrive with their own subsystem. Until then each
 // hand-over logs and gives the world back, so nothing is left paused with nothing to tap.
 namespace {
-void notYet(const char* what) {
+void notYet(World& w, const std::string& what) {
     platform::log(what, ": not available yet");
-    resumeGame();
+    resumeGame(w);
 }
 }  // namespace
 
-void speakToBlacksmith() {
-    notYet("speakToBlacksmith");
+void speakToBlacksmith(World& w) {
+    notYet(w, "speakToBlacksmith");
 }
-void displayMerchantUI(const std::string&) {
-    notYet("displayMerchantUI");
+void displayMerchantUI(World& w, const std::string& kind) {
+    notYet(w, "displayMerchantUI " + kind);
 }
-void createCrafterUI() {
-    notYet("createCrafterUI");
+void createCrafterUI(World& w) {
+    notYet(w, "createCrafterUI");
 }
-void activate() {
-    notYet("activate");
+void activate(World& w) {
+    notYet(w, "activate");
 }
 void blueFireActivate() {
     platform::log("blueFireActivate: not available yet");
 }
-void boneSoulActivate() {
-    notYet("boneSoulActivate");
+void boneSoulActivate(World& w) {
+    notYet(w, "boneSoulActivate");
 }
-void branchActivate() {
-    notYet("branchActivate");
+void branchActivate(World& w) {
+    notYet(w, "branchActivate");
 }
-void energizeCircuit() {
-    notYet("energizeCircuit");
+void energizeCircuit(World& w) {
+    notYet(w, "energizeCircuit");
 }
-void useCircuit() {
-    notYet("useCircuit");
+void useCircuit(World& w) {
+    notYet(w, "useCircuit");
 }
 // The campfire's rest, teleport and potion buttons arrive with the campfire; until then only
 // whether they would be up is kept.
-void callRestOrTeleport() {
-    if (WorldState* w = world()) w->campfireButtonsUp = true;
-    audioManager().playSound("beep");
+void callRestOrTeleport(World& w) {
+    w.hud.campfireButtonsUp = true;
+    w.ctx.sounds.playSound("beep");
 }
-void hideRestOrTeleport() {
-    if (WorldState* w = world()) w->campfireButtonsUp = false;
+void hideRestOrTeleport(World& w) {
+    w.hud.campfireButtonsUp = false;
 }
-bool campfireButtonsShown() {
-    WorldState* w = world();
-    return w && w->campfireButtonsUp;
+bool campfireButtonsShown(World& w) {
+    return w.hud.campfireButtonsUp;
 }
 
 }  // namespace game

@@ -2,8 +2,10 @@
 
 namespace game {
 
+struct World;
+
 // The hero's arrival by hearthstone on a freshly built screen: he appears and
 // `usedHearthstone` ends.
-void teleIn();
+void teleIn(World& w);
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/services/world_windows.hpp"
 
-#include "game/world/world_state.hpp"
+#include "game/records/world.hpp"
 
 namespace game {
 
@@ -9,8 +9,8 @@ void buildCampfireWindows() {}
 
 // The trade windows, the inventory and the "Menu" button replace this; the blacksmith's group
 // waits hidden already.
-void buildTradeWindows() {
-    if (auto blacksmith = world()->blacksmithGroup.lock()) blacksmith->isVisible = false;
+void buildTradeWindows(World& w) {
+    if (auto blacksmith = w.layers.blacksmithGroup.lock()) blacksmith->isVisible = false;
 }
 
 }  // namespace game

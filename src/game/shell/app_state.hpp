@@ -3,8 +3,8 @@
 
 namespace game {
 
-// State that outlives a visit of any scene: it lasts for the whole run of the application.
-// Everything that a world visit resets lives in WorldState instead.
+// State that outlives a visit of any scene: it lasts for the whole run of the application, as
+// part of the game context. Everything that a world visit resets lives in World instead.
 struct AppState {
     // Rewarded videos watched to their end since launch (never saved).
     int timesWatchAd = 0;
@@ -25,12 +25,9 @@ struct AppState {
     // The world scene has been created at least once in this run: from then on its own
     // `bounceButtons` replaces the dialogue player's.
     bool worldBounceInForce = false;
-    // Whether the last save of the record reached the disk (the loading scene reports it).
+    // Whether the last save of the visit's record reached the disk: whoever saves the visit
+    // records it here, the loading scene reports it.
     bool lastSaveOk = false;
 };
-
-AppState& appState();
-// Back to launch values (tests start each case from a fresh launch).
-void resetAppState();
 
 }  // namespace game

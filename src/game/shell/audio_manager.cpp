@@ -103,9 +103,4 @@ bool AudioManager::hasMusic(const std::string& name) const {
     return Impl::find(impl_->music, name) != nullptr;
 }
 
-AudioManager& audioManager() {
-    static AudioManager manager;
-    return manager;
-}
-
 }  // namespace game

@@ -14,6 +14,7 @@ struct SoundOptions {
 };
 
 // Every sound effect and music stream of the game, loaded once per launch and played by name.
+// One lives in the game context (`ctx.sounds`).
 class AudioManager {
   public:
     AudioManager();
@@ -35,7 +36,5 @@ class AudioManager {
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-AudioManager& audioManager();
 
 }  // namespace game

@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/app_state.hpp"
-#include "game/shell/save_load.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/scenes.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
@@ -34,6 +33,8 @@ LoadingExit chooseLoadingExit(bool resting, bool isUnderGround) {
 
 class LoadingScene : public platform::Scene {
   public:
+    explicit LoadingScene(GameContext& ctx) : ctx_(ctx) {}
+
     void create(const platform::SceneParams& params) override {
         slot_ = params.getInt("mode");
         platform::Stage& stage = platform::stage();
@@ -42,7 +43,7 @@ class LoadingScene : public platform::Scene {
         black->setFillColor(0, 0, 0);
 
         platform::TextOptions centre{
-            .text = std::string(appState().resting ? kRestingText : kLoadingText),
+            .text = std::string(ctx_.app.resting ? kRestingText : kLoadingText),
             .x = w / 2,
             .y = h / 2,
             .fontSize = kCentreTextSize};
@@ -62,9 +63,11 @@ class LoadingScene : public platform::Scene {
         auto view = std::weak_ptr<platform::Group>(viewPtr());
         int slot = slot_;
         platform::ObjRef saveText = saveText_;
-        platform::timers().performWithDelay(this->view(), kWaitMs, [view, slot, saveText] {
-            if (auto v = view.lock(); v && !v->isRemoved()) returnToMapScene(slot, saveText);
-        });
+        platform::timers().performWithDelay(this->view(), kWaitMs,
+                                            [&ctx = ctx_, view, slot, saveText] {
+                                                if (auto v = view.lock(); v && !v->isRemoved())
+                                                    returnToMapScene(ctx, slot, saveText);
+                                            });
     }
 
     void hide(platform::ScenePhase phase) override {
@@ -72,18 +75,19 @@ class LoadingScene : public platform::Scene {
     }
 
   private:
-    static void returnToMapScene(int slot, const platform::ObjRef& saveText) {
-        LoadingExit exit = chooseLoadingExit(appState().resting, appState().isUnderGround);
+    static void returnToMapScene(GameContext& ctx, int slot, const platform::ObjRef& saveText) {
+        LoadingExit exit = chooseLoadingExit(ctx.app.resting, ctx.app.isUnderGround);
         // The advert opens as the change starts, so the world is built behind it.
         if (exit.offerAdvert) showInterstitialIfLoaded();
         platform::GotoOptions go{.effect = "fade", .time = exit.fadeMs};
         go.params.set("mode", slot);
         platform::scenes().gotoScene("map", go);
         if (auto text = std::dynamic_pointer_cast<platform::Text>(saveText.lock())) {
-            text->setText(std::string(lastSaveSucceeded() ? kSavedText : kSaveFailedText));
+            text->setText(std::string(ctx.app.lastSaveOk ? kSavedText : kSaveFailedText));
         }
     }
 
+    GameContext& ctx_;
     int slot_ = 0;
     platform::ObjRef saveText_;
 };
@@ -100,8 +104,9 @@ void showInterstitialIfLoaded() {
     }
 }
 
-void registerLoadingScene() {
-    platform::scenes().registerScene("loading", [] { return std::make_unique<LoadingScene>(); });
+void registerLoadingScene(GameContext& ctx) {
+    platform::scenes().registerScene("loading",
+                                     [&ctx] { return std::make_unique<LoadingScene>(ctx); });
 }
 
 }  // namespace game

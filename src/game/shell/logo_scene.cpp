@@ -1,7 +1,6 @@
 #include <memory>
 
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/scenes.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
@@ -21,6 +20,8 @@ constexpr double kLogoAboveCentre = 40;
 
 class LogoScene : public platform::Scene {
   public:
+    explicit LogoScene(GameContext& ctx) : ctx_(ctx) {}
+
     void create(const platform::SceneParams&) override {
         // The timer starts before the loads, so the loads never shorten the wait; and since the
         // loads finish inside create, the logo never shows before they are done.
@@ -28,8 +29,8 @@ class LogoScene : public platform::Scene {
         platform::timers().performWithDelay(this->view(), kBeforeLogoMs, [view] {
             if (auto v = view.lock(); v && !v->isRemoved()) showLogo(*v);
         });
-        audioManager().preloadSounds();
-        audioManager().preloadMusic();
+        ctx_.sounds.preloadSounds();
+        ctx_.sounds.preloadMusic();
     }
 
     void hide(platform::ScenePhase phase) override {
@@ -59,14 +60,16 @@ class LogoScene : public platform::Scene {
             platform::scenes().gotoScene("opening", {.effect = "crossFade", .time = kCrossFadeMs});
         });
     }
+
+    GameContext& ctx_;
 };
 
 }  // namespace
 
-void registerLogoScene() {
+void registerLogoScene(GameContext& ctx) {
     // Deaths are counted from the launch; the logo module loads once per launch.
-    appState().loseCount = 0;
-    platform::scenes().registerScene("logo", [] { return std::make_unique<LogoScene>(); });
+    ctx.app.loseCount = 0;
+    platform::scenes().registerScene("logo", [&ctx] { return std::make_unique<LogoScene>(ctx); });
 }
 
 }  // namespace game

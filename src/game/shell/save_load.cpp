@@ -1,6 +1,7 @@
 #include "game/shell/save_load.hpp"
 
-#include "game/shell/app_state.hpp"
+#include <algorithm>
+
 #include "platform/core/log.hpp"
 #include "platform/storage/json.hpp"
 #include "platform/storage/preferences.hpp"
@@ -53,37 +54,34 @@ std::string saveFileName(int slot) {
 bool saveGameData(int slot, const GameData& record) {
     bool ok = writeSave(slot, record);
     if (!ok) platform::log("Error: could not open file for writing.");
-    appState().lastSaveOk = ok;
     return ok;
 }
 
-std::optional<GameData> loadGameData(int slot) {
+LoadedSave loadGameData(int slot) {
     std::string name = saveFileName(slot);
     std::optional<std::string> text;
     if (platform::hasStorage()) text = platform::storage().read(name);
     if (!text) {
         platform::log("Error: could not open file for reading.");
-        return std::nullopt;
+        return {.record = makeDefaultGameData(), .verdict = SaveVerdict::fresh};
     }
     std::optional<nlohmann::json> doc = platform::parseJson(*text, name);
-    if (!doc || completeLoadedRecord(*doc) == LoadVerdict::Undecodable) {
+    LoadedSave out;
+    if (!doc || completeLoadedRecord(*doc, out.repairedKeys) == LoadVerdict::Undecodable) {
         keepDamagedCopy(name);
-        return std::nullopt;
+        return {.record = makeDefaultGameData(), .verdict = SaveVerdict::damaged};
     }
-    return GameData(std::move(*doc));
+    out.verdict = out.repairedKeys.empty() ? SaveVerdict::loaded : SaveVerdict::repaired;
+    out.record = GameData(std::move(*doc));
+    return out;
 }
 
-GameData obtainGameData(int slot) {
-    if (std::optional<GameData> loaded = loadGameData(slot)) return std::move(*loaded);
-    return makeDefaultGameData();
+bool LoadedSave::repaired(std::string_view key) const {
+    return std::find(repairedKeys.begin(), repairedKeys.end(), key) != repairedKeys.end();
 }
 
 void removeSaveFile(int slot) {
     if (platform::hasStorage()) platform::storage().remove(saveFileName(slot));
-}
-
-bool lastSaveSucceeded() {
-    return appState().lastSaveOk;
 }
 
 bool getConsentStatus() {

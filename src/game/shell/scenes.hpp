@@ -2,17 +2,11 @@
 
 namespace game {
 
-// Each scene module registers its scene under the name the game goes to it by.
-void registerLogoScene();     // "logo"
-void registerTitleScene();    // "opening"
-void registerLoadingScene();  // "loading"
-void registerWorldScene();    // "map"
+struct GameContext;
 
-inline void registerGameScenes() {
-    registerLogoScene();
-    registerTitleScene();
-    registerLoadingScene();
-    registerWorldScene();
-}
+// Each shell scene module registers its scene under the name the game goes to it by.
+void registerLogoScene(GameContext& ctx);     // "logo"
+void registerTitleScene(GameContext& ctx);    // "opening"
+void registerLoadingScene(GameContext& ctx);  // "loading"
 
 }  // namespace game

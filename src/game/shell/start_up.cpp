@@ -1,10 +1,8 @@
 #include "game/shell/start_up.hpp"
 
 #include "game/shell/ad_events.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
-#include "game/shell/scenes.hpp"
 #include "game/shell/system_events.hpp"
 #include "platform/app/app.hpp"
 #include "platform/services/platform_info.hpp"
@@ -15,9 +13,8 @@ namespace {
 constexpr double kMusicVolume = 0.5;
 }
 
-void startGame(platform::App& app) {
-    registerGameScenes();
-    audioManager().reset();  // empty until the logo scene fills it
+void startUp(platform::App& app, GameContext& ctx) {
+    ctx.sounds.reset();  // empty until the logo scene fills it
 
     if (platform::platformName() == "android") platform::setImmersiveMode("immersiveSticky");
     platform::hideStatusBar();
@@ -32,7 +29,7 @@ void startGame(platform::App& app) {
     // Nearest-neighbour filtering is the renderer's own rule for every texture and the final
     // copy into the window; there is nothing to switch here.
 
-    appState().timesWatchAd = 0;
+    ctx.app.timesWatchAd = 0;
 
     // The consent is read once per launch: a later change on the title screen reaches the
     // service at the next start.
@@ -41,7 +38,9 @@ void startGame(platform::App& app) {
                      .userConsent = getConsentStatus(),
                      .testMode = false});
 
-    app.engine().events().addSystemListener(onSystemEvent);
+    // The context outlives every listener: the app keeps it until its engine is gone.
+    app.engine().events().addSystemListener(
+        [&ctx](const std::string& type) { onSystemEvent(ctx, type); });
     app.engine().input().addKeyListener(onKeyEvent);
 
     app.engine().scenes().gotoScene("logo");

@@ -7,17 +7,14 @@
 
 #include "game/portraits/dialogue_box.hpp"
 #include "game/portraits/portraits.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
-#include "game/shell/dialogue_handover.hpp"
-#include "game/shell/dialogue_services.hpp"
+#include "game/shell/dialogue_host.hpp"
 #include "game/shell/dialogue_typing.hpp"
-#include "game/world/world_state.hpp"
+#include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/display/factory.hpp"
 
-namespace game::story {
+namespace game {
 namespace {
 
 using platform::Color;
@@ -32,9 +29,33 @@ constexpr Color kOverlayColourAfterDeath{0, 0, 0, 0.3f};
 // From the top of the box down to its first line of text.
 constexpr double kTextTopInset = 3;
 
+// Sized to the whole visible screen, letterbox margins included.
+void coverScreen(platform::DisplayObject& obj) {
+    const platform::Stage& s = platform::stage();
+    obj.x = (s.screenLeft() + s.screenRight()) / 2;
+    obj.y = (s.screenTop() + s.screenBottom()) / 2;
+    obj.width = s.screenRight() - s.screenLeft();
+    obj.height = s.screenBottom() - s.screenTop();
+}
+
+}  // namespace
+
 // The dialogue layer lives above every scene for the whole run; everything in it is only shown,
-// hidden and moved, except the box and text of the line on screen.
-struct Player {
+// hidden and moved, except the box and text of the line on screen. Its callbacks reach the
+// player through the context, which outlives the layer: the app removes the stage's overlay
+// before it lets the context go, and a player that goes first takes its layer with it.
+struct DialoguePlayer::Impl {
+    explicit Impl(GameContext& c) : ctx(c) {}
+    ~Impl() {
+        if (!platform::Engine::hasCurrent()) return;
+        platform::timers().cancel(typingTimer);
+        if (auto l = layer.lock()) l->removeSelf();
+    }
+
+    GameContext& ctx;
+    DialogueHost* host = nullptr;
+    std::optional<ScenarioTable> table;  // loaded on first use
+
     std::weak_ptr<platform::Group> layer;
     std::vector<std::weak_ptr<platform::Image>> portraits;  // as portraitDefinitions() lists them
     std::weak_ptr<platform::Rect> dim, overlay;
@@ -48,222 +69,209 @@ struct Player {
     bool typing = false;
     bool running = false;
     platform::TimerHandle typingTimer;
-};
 
-Player& player() {
-    static Player p;
-    return p;
-}
+    const ScenarioTable& scenarios() {
+        if (!table) table = ScenarioTable::load();
+        return *table;
+    }
 
-std::optional<ScenarioTable>& tableSlot() {
-    static std::optional<ScenarioTable> table;
-    return table;
-}
+    void stopTyping() {
+        if (platform::Engine::hasCurrent()) platform::timers().cancel(typingTimer);
+        typingTimer = {};
+        typing = false;
+    }
 
-const ScenarioTable& table() {
-    if (!tableSlot()) tableSlot() = ScenarioTable::load();
-    return *tableSlot();
-}
+    void removeLineBox() {
+        if (auto t = text.lock()) t->removeSelf();
+        if (auto b = box.lock()) b->removeSelf();
+        text.reset();
+        box.reset();
+    }
 
-// Sized to the whole visible screen, letterbox margins included.
-void coverScreen(platform::DisplayObject& obj) {
-    const platform::Stage& s = platform::stage();
-    obj.x = (s.screenLeft() + s.screenRight()) / 2;
-    obj.y = (s.screenTop() + s.screenBottom()) / 2;
-    obj.width = s.screenRight() - s.screenLeft();
-    obj.height = s.screenBottom() - s.screenTop();
-}
+    // A new dim background at the bottom of the layer, the portraits above it, hidden, and a new
+    // tap overlay above them, both in their usual colours.
+    void makeCovers(platform::Group& into) {
+        if (auto d = dim.lock()) d->removeSelf();
+        if (auto o = overlay.lock()) o->removeSelf();
 
-void stopTyping(Player& p) {
-    if (platform::Engine::hasCurrent()) platform::timers().cancel(p.typingTimer);
-    p.typingTimer = {};
-    p.typing = false;
-}
+        auto newDim = platform::newRect(into, 0, 0, 1, 1);
+        newDim->debugName = "screenBackground2";
+        newDim->fill = kDimColour;
+        newDim->isVisible = false;
+        coverScreen(*newDim);
+        newDim->toBack();
+        for (const auto& portrait : portraits) {
+            if (auto img = portrait.lock()) {
+                img->isVisible = false;
+                into.insert(img);
+            }
+        }
+        auto newOverlay = platform::newRect(into, 0, 0, 1, 1);
+        newOverlay->debugName = "dialogueOverlay";
+        newOverlay->fill = kOverlayColour;
+        newOverlay->isVisible = false;
+        coverScreen(*newOverlay);
+        // Nothing under the dialogue receives a touch or a tap while it is up.
+        newOverlay->addTouchListener([&c = ctx](const platform::TouchEvent& e) {
+            c.story.onNextButtonTap(e);
+            return true;
+        });
+        newOverlay->addTapListener([](const platform::TapEvent&) { return true; });
+        dim = newDim;
+        overlay = newOverlay;
+    }
 
-void removeLineBox(Player& p) {
-    if (auto t = p.text.lock()) t->removeSelf();
-    if (auto b = p.box.lock()) b->removeSelf();
-    p.text.reset();
-    p.box.reset();
-}
+    // The layer of this run; made anew when the engine it lived in has gone.
+    void ensureLayer() {
+        if (auto l = layer.lock(); l && !l->isRemoved()) {
+            if (!platform::alive(dim) || !platform::alive(overlay)) makeCovers(*l);
+            return;
+        }
+        stopTyping();
+        box.reset();
+        text.reset();
+        dim.reset();
+        overlay.reset();
+        portraits.clear();
+        currentDialogues.clear();
+        index = 0;
+        typed = 0;
+        lineText.clear();
+        running = false;
 
-// A new dim background at the bottom of the layer, the portraits above it, hidden, and a new
-// tap overlay above them, both in their usual colours.
-void makeCovers(Player& p, platform::Group& layer) {
-    if (auto d = p.dim.lock()) d->removeSelf();
-    if (auto o = p.overlay.lock()) o->removeSelf();
+        auto l = platform::newGroup(platform::stage().overlay());
+        l->debugName = "dialogueLayer";
+        for (const PortraitDef& def : portraitDefinitions()) {
+            auto img = newPortrait(*l, def.key);
+            if (img) img->isVisible = false;
+            portraits.push_back(img);
+        }
+        layer = l;
+        makeCovers(*l);
+    }
 
-    auto dim = platform::newRect(layer, 0, 0, 1, 1);
-    dim->debugName = "screenBackground2";
-    dim->fill = kDimColour;
-    dim->isVisible = false;
-    coverScreen(*dim);
-    dim->toBack();
-    for (const auto& portrait : p.portraits) {
-        if (auto img = portrait.lock()) {
-            img->isVisible = false;
-            layer.insert(img);
+    void typeNextCharacter() {
+        auto t = text.lock();
+        if (!platform::alive(t)) return;
+        if (typed < lineText.size()) {
+            typed = nextCharacterEnd(lineText, typed);
+            t->setText(lineText.substr(0, typed));
+            return;
+        }
+        stopTyping();
+    }
+
+    // One tick a character and a last one that finds nothing left: a line of n characters is
+    // whole after n steps and done typing one step later.
+    void startTyping(platform::Text& into, const std::string& words) {
+        stopTyping();
+        lineText = words;
+        typed = 0;
+        typing = true;
+        int ticks = static_cast<int>(characterCount(words)) + 1;
+        typingTimer = platform::timers().performWithDelay(
+            into, kTypingStepMs, [&c = ctx] { c.story.impl_->typeNextCharacter(); }, ticks);
+    }
+
+    void finishScenario() {
+        stopTyping();
+        removeLineBox();
+        for (const auto& portrait : portraits) {
+            if (auto img = portrait.lock()) img->isVisible = false;
+        }
+        if (auto d = dim.lock()) d->isVisible = false;
+        running = false;
+        currentDialogues.clear();
+        // The touch that ended the scenario is still being delivered: its tap must not reach
+        // what lies beneath, so the overlay goes only once this frame's input is through (unless
+        // the hand-over has started another scenario meanwhile). A live overlay means a live
+        // player.
+        platform::engine().defer([&c = ctx, ref = overlay] {
+            auto o = ref.lock();
+            if (!platform::alive(o) || c.story.isRunning()) return;
+            o->isVisible = false;
+        });
+        if (host) {
+            host->dialogueFinished();
+        } else {
+            ctx.app.gameIsPaused = false;
         }
     }
-    auto overlay = platform::newRect(layer, 0, 0, 1, 1);
-    overlay->debugName = "dialogueOverlay";
-    overlay->fill = kOverlayColour;
-    overlay->isVisible = false;
-    coverScreen(*overlay);
-    // Nothing under the dialogue receives a touch or a tap while it is up.
-    overlay->addTouchListener([](const platform::TouchEvent& e) {
-        onNextButtonTap(e);
-        return true;
-    });
-    overlay->addTapListener([](const platform::TapEvent&) { return true; });
-    p.dim = dim;
-    p.overlay = overlay;
-}
 
-// The player of this run; made anew when the engine it lived in has gone (each test starts one).
-Player& ensurePlayer() {
-    Player& p = player();
-    if (auto layer = p.layer.lock(); layer && !layer->isRemoved()) {
-        if (!platform::alive(p.dim) || !platform::alive(p.overlay)) makeCovers(p, *layer);
-        return p;
+    void showPortraitOf(const std::string& speaker) {
+        const auto defs = portraitDefinitions();
+        const platform::Stage& s = platform::stage();
+        for (std::size_t i = 0; i < defs.size() && i < portraits.size(); ++i) {
+            auto img = portraits[i].lock();
+            if (!img) continue;
+            img->isVisible = defs[i].key == speaker;
+            if (!img->isVisible) continue;
+            img->x = defs[i].xFraction * s.contentWidth();
+            img->y = s.centerY() + defs[i].yOffset;
+            bounceButtons(ctx, *img);
+        }
     }
-    p = Player{};
-    auto layer = platform::newGroup(platform::stage().overlay());
-    layer->debugName = "dialogueLayer";
-    for (const PortraitDef& def : portraitDefinitions()) {
-        auto img = newPortrait(*layer, def.key);
-        if (img) img->isVisible = false;
-        p.portraits.push_back(img);
+
+    void showDialogueLine() {
+        auto l = layer.lock();
+        if (!platform::alive(l)) return;
+        if (index >= currentDialogues.size()) {
+            finishScenario();
+            return;
+        }
+        const ScenarioLine line = currentDialogues[index];
+        showPortraitOf(line.speaker);
+
+        removeLineBox();
+        const platform::Stage& s = platform::stage();
+        auto newBox = platform::newImageRect(*l, std::string(DialogueBox::image),
+                                             DialogueBox::width, DialogueBox::height);
+        newBox->debugName = "dialogueBox";
+        newBox->alpha = DialogueBox::alpha;
+        newBox->x = s.centerX();
+        newBox->y = s.centerY() + DialogueBox::belowCentre;
+
+        platform::TextOptions o;
+        o.font = std::string(DialogueBox::font);
+        o.fontSize = DialogueBox::fontSize;
+        o.align = platform::TextAlign::Left;
+        o.width = DialogueBox::wrapWidth;
+        auto newText = platform::newText(*l, o);
+        newText->debugName = "dialogueText";
+        newText->anchorY = 0;  // the first line stays put while more lines are typed below it
+        newText->x = newBox->x;
+        newText->y = newBox->y - DialogueBox::height / 2 + kTextTopInset;
+        box = newBox;
+        text = newText;
+        startTyping(*newText, line.text);
     }
-    p.layer = layer;
-    makeCovers(p, *layer);
-    return p;
-}
+};
 
-void hideHud() {
-    WorldState* w = world();
-    if (!w) return;
-    for (const platform::ObjRef* ref : {&w->healthBarGroupHero, &w->inventoryButton, &w->miniMap,
-                                        &w->miniMapPlayer, &w->destinationMini}) {
-        if (auto obj = ref->lock()) obj->isVisible = false;
-    }
-}
+DialoguePlayer::DialoguePlayer(GameContext& ctx) : impl_(std::make_unique<Impl>(ctx)) {}
+DialoguePlayer::~DialoguePlayer() = default;
 
-void typeNextCharacter() {
-    Player& p = player();
-    auto text = p.text.lock();
-    if (!platform::alive(text)) return;
-    if (p.typed < p.lineText.size()) {
-        p.typed = nextCharacterEnd(p.lineText, p.typed);
-        text->setText(p.lineText.substr(0, p.typed));
-        return;
-    }
-    stopTyping(p);
-}
-
-// One tick a character and a last one that finds nothing left: a line of n characters is whole
-// after n steps and done typing one step later.
-void startTyping(Player& p, platform::Text& text, const std::string& words) {
-    stopTyping(p);
-    p.lineText = words;
-    p.typed = 0;
-    p.typing = true;
-    int ticks = static_cast<int>(characterCount(words)) + 1;
-    p.typingTimer = platform::timers().performWithDelay(
-        text, kTypingStepMs, [] { typeNextCharacter(); }, ticks);
-}
-
-void finishScenario(Player& p) {
-    stopTyping(p);
-    removeLineBox(p);
-    for (const auto& portrait : p.portraits) {
-        if (auto img = portrait.lock()) img->isVisible = false;
-    }
-    if (auto d = p.dim.lock()) d->isVisible = false;
-    p.running = false;
-    p.currentDialogues.clear();
-    // The touch that ended the scenario is still being delivered: its tap must not reach what
-    // lies beneath, so the overlay goes only once this frame's input is through (unless the
-    // hand-over has started another scenario meanwhile).
-    platform::engine().defer([] {
-        Player& q = player();
-        if (q.running) return;
-        if (auto o = q.overlay.lock()) o->isVisible = false;
-    });
-    handOverAfterScenario();
-}
-
-void showPortraitOf(Player& p, const std::string& speaker) {
-    const auto defs = portraitDefinitions();
-    const platform::Stage& s = platform::stage();
-    for (std::size_t i = 0; i < defs.size() && i < p.portraits.size(); ++i) {
-        auto img = p.portraits[i].lock();
-        if (!img) continue;
-        img->isVisible = defs[i].key == speaker;
-        if (!img->isVisible) continue;
-        img->x = defs[i].xFraction * s.contentWidth();
-        img->y = s.centerY() + defs[i].yOffset;
-        bounceButtons(*img);
-    }
-}
-
-void showDialogueLine(Player& p) {
-    auto layer = p.layer.lock();
-    if (!platform::alive(layer)) return;
-    if (p.index >= p.currentDialogues.size()) {
-        finishScenario(p);
-        return;
-    }
-    const ScenarioLine line = p.currentDialogues[p.index];
-    showPortraitOf(p, line.speaker);
-
-    removeLineBox(p);
-    const platform::Stage& s = platform::stage();
-    auto box = platform::newImageRect(*layer, std::string(DialogueBox::image), DialogueBox::width,
-                                      DialogueBox::height);
-    box->debugName = "dialogueBox";
-    box->alpha = DialogueBox::alpha;
-    box->x = s.centerX();
-    box->y = s.centerY() + DialogueBox::belowCentre;
-
-    platform::TextOptions o;
-    o.font = std::string(DialogueBox::font);
-    o.fontSize = DialogueBox::fontSize;
-    o.align = platform::TextAlign::Left;
-    o.width = DialogueBox::wrapWidth;
-    auto text = platform::newText(*layer, o);
-    text->debugName = "dialogueText";
-    text->anchorY = 0;  // the first line stays put while more lines are typed below it
-    text->x = box->x;
-    text->y = box->y - DialogueBox::height / 2 + kTextTopInset;
-    p.box = box;
-    p.text = text;
-    startTyping(p, *text, line.text);
-}
-
-}  // namespace
-
-void init() {
-    Player& p = ensurePlayer();
+void DialoguePlayer::init() {
+    Impl& p = *impl_;
+    p.ensureLayer();
     auto layer = p.layer.lock();
     // A new world visit starts with nothing on screen; a scenario still up is dropped, and with
     // it its hand-over.
-    stopTyping(p);
-    removeLineBox(p);
+    p.stopTyping();
+    p.removeLineBox();
     p.running = false;
     p.currentDialogues.clear();
-    makeCovers(p, *layer);
-    if (WorldState* w = world()) w->showcaseOrStory = true;
+    p.makeCovers(*layer);
 }
 
-void startScenario(const std::string& name) {
-    const std::vector<ScenarioLine>* lines = table().find(name);
+void DialoguePlayer::startScenario(const std::string& name) {
+    Impl& p = *impl_;
+    const std::vector<ScenarioLine>* lines = p.scenarios().find(name);
     if (!lines || lines->empty()) {
         platform::log("startScenario: no scenario \"", name, "\" to play; nothing shown");
         return;
     }
-    Player& p = ensurePlayer();
-    stopTyping(p);
+    p.ensureLayer();
+    p.stopTyping();
     p.currentDialogues = *lines;
     p.index = 0;
     p.running = true;
@@ -274,58 +282,63 @@ void startScenario(const std::string& name) {
         coverScreen(*cover);
         cover->isVisible = true;
     }
-    if (WorldState* w = world(); w && w->playerMapLose) {
+    if (p.host && p.host->heroHasFallen()) {
         dim->fill = kDimColourAfterDeath;
         overlay->fill = kOverlayColourAfterDeath;
     }
-    showDialogueLine(p);
-    hideHud();
-    dialogueServices().pauseGame();
+    p.showDialogueLine();
+    if (p.host) {
+        p.host->pauseForDialogue();
+    } else {
+        p.ctx.app.gameIsPaused = true;
+    }
 }
 
-bool isRunning() {
-    const Player& p = player();
-    return p.running && platform::alive(p.layer);
+bool DialoguePlayer::isRunning() const {
+    return impl_->running && platform::alive(impl_->layer);
 }
 
-void onNextButtonTap(const platform::TouchEvent& e) {
+void DialoguePlayer::onNextButtonTap(const platform::TouchEvent& e) {
     if (e.phase != platform::TouchPhase::Ended || e.x < platform::stage().centerX()) return;
-    Player& p = player();
     if (!isRunning()) return;
+    Impl& p = *impl_;
     if (p.typing) {
-        stopTyping(p);
+        p.stopTyping();
         p.typed = p.lineText.size();
-        if (auto text = p.text.lock()) text->setText(p.lineText);
+        if (auto t = p.text.lock()) t->setText(p.lineText);
         return;
     }
     ++p.index;
-    showDialogueLine(p);
-    audioManager().playSound("beep");
+    p.showDialogueLine();
+    p.ctx.sounds.playSound("beep");
 }
 
-void useScenarioTable(ScenarioTable replacement) {
-    tableSlot() = std::move(replacement);
+void DialoguePlayer::useScenarioTable(ScenarioTable replacement) {
+    impl_->table = std::move(replacement);
 }
 
-}  // namespace game::story
+const ScenarioTable& DialoguePlayer::table() {
+    return impl_->scenarios();
+}
 
-namespace game {
+void DialoguePlayer::setHost(DialogueHost* host) {
+    impl_->host = host;
+}
+
+DialogueHost* DialoguePlayer::host() const {
+    return impl_->host;
+}
+
 namespace {
-
-void (*g_worldBounce)(platform::DisplayObject&) = nullptr;
 
 // The dialogue player's own pop: from 0.9 to 1.1 over 100 ms, then back to 1.
 constexpr double kPopFrom = 0.9, kPopPeak = 1.1, kPopMs = 100;
 
 }  // namespace
 
-void setWorldBounceButtons(void (*worldBounce)(platform::DisplayObject&)) {
-    g_worldBounce = worldBounce;
-}
-
-void bounceButtons(platform::DisplayObject& obj) {
-    if (appState().worldBounceInForce && g_worldBounce) {
-        g_worldBounce(obj);
+void bounceButtons(GameContext& ctx, platform::DisplayObject& obj) {
+    if (ctx.app.worldBounceInForce && ctx.worldBounce) {
+        ctx.worldBounce(obj);
         return;
     }
     obj.xScale = obj.yScale = kPopFrom;

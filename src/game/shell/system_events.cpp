@@ -1,6 +1,6 @@
 #include "game/shell/system_events.hpp"
 
-#include "game/shell/audio_manager.hpp"
+#include "game/shell/game_context.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -8,7 +8,7 @@
 
 namespace game {
 
-void onSystemEvent(const std::string& type) {
+void onSystemEvent(GameContext& ctx, const std::string& type) {
     if (type == "applicationSuspend") {
         if (platform::hasAudio()) platform::audio().pauseAll();
         platform::timers().pauseAll();
@@ -18,7 +18,7 @@ void onSystemEvent(const std::string& type) {
         platform::timers().resumeAll();
         platform::transitions().resumeAll();
     } else if (type == "applicationExit") {
-        audioManager().unload();
+        ctx.sounds.unload();
     }
 }
 

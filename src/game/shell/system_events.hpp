@@ -5,9 +5,11 @@
 
 namespace game {
 
+struct GameContext;
+
 // The application's suspend, resume and exit: a suspend stands audio, timers and transitions
 // still (nothing is saved), a resume carries them on, the exit releases every loaded sound.
-void onSystemEvent(const std::string& type);
+void onSystemEvent(GameContext& ctx, const std::string& type);
 
 // The hardware back key does nothing on Android (true: consumed); every other key event is left
 // to the platform and to the world scene's keys.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/shell/audio_manager.hpp"
+#include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/display/factory.hpp"
@@ -78,7 +78,7 @@ void redFlash(platform::Image& bg, bool on) {
 }
 
 void flash(TitleState& st, void (*apply)(platform::Image&, bool)) {
-    audioManager().playSound("lightningBomb");
+    st.ctx.sounds.playSound("lightningBomb");
     auto bg = st.background.lock();
     if (!platform::alive(bg)) return;
     apply(*bg, kFlashSteps.front().on);

@@ -1,5 +1,4 @@
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/options_panel.hpp"
 #include "game/shell/scenes.hpp"
 #include "game/shell/title_backdrop.hpp"
@@ -14,12 +13,14 @@ namespace {
 // quit or a death. All of it is built anew at every visit.
 class TitleScene : public platform::Scene {
   public:
+    explicit TitleScene(GameContext& ctx) : ctx_(ctx) {}
+
     void create(const platform::SceneParams&) override {
         // The loading scene after the title shows its resting look.
-        appState().resting = true;
-        appState().isUnderGround = true;
+        ctx_.app.resting = true;
+        ctx_.app.isUnderGround = true;
 
-        state_ = makeTitleState(view());
+        state_ = makeTitleState(ctx_, view());
         TitleState& st = *state_;
         buildBackground(st);
         buildCampfire(st);
@@ -33,7 +34,7 @@ class TitleScene : public platform::Scene {
     }
 
     void show(platform::ScenePhase phase, const platform::SceneParams&) override {
-        if (phase == platform::ScenePhase::Did) audioManager().playMusic("earth");
+        if (phase == platform::ScenePhase::Did) ctx_.sounds.playMusic("earth");
     }
 
     void hide(platform::ScenePhase phase) override {
@@ -46,13 +47,15 @@ class TitleScene : public platform::Scene {
     }
 
   private:
+    GameContext& ctx_;
     std::shared_ptr<TitleState> state_;
 };
 
 }  // namespace
 
-void registerTitleScene() {
-    platform::scenes().registerScene("opening", [] { return std::make_unique<TitleScene>(); });
+void registerTitleScene(GameContext& ctx) {
+    platform::scenes().registerScene("opening",
+                                     [&ctx] { return std::make_unique<TitleScene>(ctx); });
 }
 
 }  // namespace game

@@ -5,8 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/options_panel.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/shell/title_backdrop.hpp"
@@ -81,7 +80,7 @@ void removeDialog(const std::weak_ptr<platform::Group>& ref) {
 
 void buildSlotButtons(TitleState& st) {
     auto front = st.frontLayer.lock();
-    const int highlight = appState().modeToHighlight;
+    const int highlight = st.ctx.app.modeToHighlight;
     const bool anyHighlighted =
         std::any_of(kSlots.begin(), kSlots.end(),
                     [highlight](const SlotRow& r) { return r.mode == highlight; });
@@ -90,8 +89,8 @@ void buildSlotButtons(TitleState& st) {
             newSlotImage(*front, row.image, kSlotW, kSlotH, row.mode,
                          st.centerX + kSlotColumnFromCentre, st.centerY + row.yFromCentre);
         button->debugName = "slotButton" + std::to_string(row.mode);
-        button->addTapListener([mode = row.mode](const platform::TapEvent&) {
-            onSlotButtonTap(mode);
+        button->addTapListener([&ctx = st.ctx, mode = row.mode](const platform::TapEvent&) {
+            onSlotButtonTap(ctx, mode);
             return true;
         });
         // The slot last played bounces alone and the others are greyed; before any, all bounce.
@@ -119,12 +118,12 @@ void buildResetButtons(TitleState& st) {
     }
 }
 
-void onSlotButtonTap(int mode) {
+void onSlotButtonTap(GameContext& ctx, int mode) {
     // A second tap while the world is already fading in changes nothing.
     if (platform::scenes().isChanging()) return;
-    audioManager().stopMusic();
-    audioManager().playSound("gameStart");
-    appState().modeToHighlight = mode;
+    ctx.sounds.stopMusic();
+    ctx.sounds.playSound("gameStart");
+    ctx.app.modeToHighlight = mode;
     platform::scenes().gotoScene("map",
                                  {.effect = "fade", .time = 300, .params = {{"mode", mode}}});
 }

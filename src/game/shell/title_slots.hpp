@@ -19,7 +19,7 @@ void buildSlotButtons(TitleState& st);
 void buildResetButtons(TitleState& st);
 
 // Starts the chosen slot in the world scene.
-void onSlotButtonTap(int mode);
+void onSlotButtonTap(GameContext& ctx, int mode);
 // Grows the button back to full size and shrinks it a little, over and over.
 void bounceSlotButton(const std::shared_ptr<SlotImage>& button);
 // The reset of one slot, asked twice: only the second, red "Yes" removes its save file.

@@ -5,8 +5,8 @@
 
 namespace game {
 
-std::shared_ptr<TitleState> makeTitleState(platform::Group& view) {
-    auto st = std::make_shared<TitleState>();
+std::shared_ptr<TitleState> makeTitleState(GameContext& ctx, platform::Group& view) {
+    auto st = std::make_shared<TitleState>(ctx);
     const platform::Stage& s = platform::stage();
     st->left = s.screenLeft();
     st->top = s.screenTop();

@@ -8,10 +8,17 @@
 
 namespace game {
 
+struct GameContext;
+
 // Everything one visit of the title screen keeps: its layers, the screen edges it places things
 // by, and the flags of its panels. Made anew at every visit; the callbacks that run later hold it
 // weakly and do nothing once the title is closing.
 struct TitleState : std::enable_shared_from_this<TitleState> {
+    explicit TitleState(GameContext& c) : ctx(c) {}
+
+    // What outlives the visit: the sounds, the slot last played.
+    GameContext& ctx;
+
     // The visible screen around the content area, in content units: beyond the content where the
     // screen is wider or taller.
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -34,6 +41,6 @@ struct TitleState : std::enable_shared_from_this<TitleState> {
 };
 
 // The title's layers and edges, for a visit whose scene view is `view`.
-std::shared_ptr<TitleState> makeTitleState(platform::Group& view);
+std::shared_ptr<TitleState> makeTitleState(GameContext& ctx, platform::Group& view);
 
 }  // namespace game

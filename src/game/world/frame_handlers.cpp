@@ -1,40 +1,37 @@
 #include "game/world/frame_handlers.hpp"
 
-#include "game/world/camera.hpp"
+#include "game/hero/hero_movement.hpp"
+#include "game/records/world.hpp"
+#include "game/visit/camera.hpp"
 #include "game/world/game_frame.hpp"
-#include "game/world/hero_movement.hpp"
-#include "game/world/world_state.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
 
-void installWorldHandlers() {
-    removeWorldHandlers();
-    WorldState* w = world();
-    auto view = w ? w->sceneGroup.lock() : nullptr;
+void installWorldHandlers(World& w) {
+    removeWorldHandlers(w);
+    platform::Group* view = w.layer(&Layers::sceneGroup);
     if (!view) return;
-    if (auto area = w->joystickArea.lock()) {
-        w->joystickTouchListener = area->addTouchListener(onJoystickTouch);
+    if (auto area = w.layers.joystickArea.lock()) {
+        w.hud.joystickTouchListener = area->addTouchListener(whileVisiting(w, onJoystickTouch));
     }
     auto& frames = platform::frameListeners();
-    w->heroMovementHandler = frames.add(*view, updateHeroMovement);
-    w->cameraHandler = frames.add(*view, followHeroCamera);
-    w->gameFrameHandler = frames.add(*view, onGameFrame);
+    w.hud.heroMovementHandler = frames.add(*view, whileVisiting(w, updateHeroMovement));
+    w.hud.cameraHandler = frames.add(*view, whileVisiting(w, followHeroCamera));
+    w.hud.gameFrameHandler = frames.add(*view, whileVisiting(w, onGameFrame));
 }
 
-void removeWorldHandlers() {
-    WorldState* w = world();
-    if (!w) return;
-    if (auto area = w->joystickArea.lock(); area && w->joystickTouchListener) {
-        area->removeTouchListener(w->joystickTouchListener);
+void removeWorldHandlers(World& w) {
+    if (auto area = w.layers.joystickArea.lock(); area && w.hud.joystickTouchListener) {
+        area->removeTouchListener(w.hud.joystickTouchListener);
     }
-    w->joystickTouchListener = 0;
+    w.hud.joystickTouchListener = 0;
     // The touch that held the joystick is let go with its handler: after a pause the joystick
     // starts again from a new touch.
-    releaseJoystickTouch();
+    releaseJoystickTouch(w);
     auto& frames = platform::frameListeners();
     for (platform::FrameHandle* h :
-         {&w->heroMovementHandler, &w->cameraHandler, &w->gameFrameHandler}) {
+         {&w.hud.heroMovementHandler, &w.hud.cameraHandler, &w.hud.gameFrameHandler}) {
         if (*h) frames.remove(*h);
         *h = {};
     }

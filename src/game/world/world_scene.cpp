@@ -1,29 +1,36 @@
+#include "game/world/world_scene.hpp"
+
 #include <array>
+#include <memory>
 
 #include "game/combat/hero_hud.hpp"
+#include "game/combat/targeting.hpp"
+#include "game/hero/footsteps.hpp"
+#include "game/hero/hero.hpp"
+#include "game/hero/robot.hpp"
+#include "game/hero/stat_formulas.hpp"
+#include "game/hud/hud_buttons.hpp"
+#include "game/hud/keyboard.hpp"
+#include "game/hud/objective_marker.hpp"
 #include "game/props/world_layer.hpp"
+#include "game/records/camera_group.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/robot.hpp"
+#include "game/records/world.hpp"
 #include "game/screens/stage_screen.hpp"
+#include "game/services/dialogue_handover.hpp"
 #include "game/services/handovers.hpp"
 #include "game/services/world_windows.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
+#include "game/shell/dialogue_host.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
-#include "game/shell/scenes.hpp"
-#include "game/shell/story.hpp"
-#include "game/world/ending_credits.hpp"
+#include "game/story/ending_credits.hpp"
+#include "game/visit/pause.hpp"
+#include "game/visit/progress.hpp"
+#include "game/visit/stage_cleanup.hpp"
+#include "game/visit/visit_record.hpp"
+#include "game/visit/world_layers.hpp"
 #include "game/world/frame_handlers.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/hero_movement.hpp"
-#include "game/world/hud_buttons.hpp"
-#include "game/world/keyboard.hpp"
-#include "game/world/progress.hpp"
-#include "game/world/robot.hpp"
-#include "game/world/stage_cleanup.hpp"
-#include "game/world/stat_formulas.hpp"
-#include "game/world/targeting.hpp"
-#include "game/world/visit_record.hpp"
-#include "game/world/world_layers.hpp"
-#include "game/world/world_state.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -48,151 +55,178 @@ constexpr double kReopenDelayMs = 450;        // the way in settles: leaving and
 constexpr double kStartReadingDelayMs = 500;  // position-triggered scenes may fire
 
 // The world scene, "map": every visit builds it afresh from the save record and tears it down
-// completely when it is hidden, so each visit starts with a new WorldState.
-class WorldScene : public platform::Scene {
+// completely when it is hidden, so each visit starts with a new World. While it is up, it is
+// the scene the dialogue player plays over.
+class WorldScene : public platform::Scene, public DialogueHost {
   public:
+    explicit WorldScene(GameContext& ctx) : ctx_(ctx) {}
     ~WorldScene() override { leaveVisit(); }
 
     void create(const platform::SceneParams& params) override {
-        startVisit();
-        build(params.getInt("mode", 1));
+        world_ = std::make_shared<World>(ctx_);
+        startVisit(*world_);
+        build(*world_, params.getInt("mode", 1));
     }
 
     void show(platform::ScenePhase phase, const platform::SceneParams&) override {
-        if (phase == platform::ScenePhase::Did) runShowSteps();
+        if (phase == platform::ScenePhase::Did) runShowSteps(*world_);
     }
 
     void hide(platform::ScenePhase phase) override {
-        if (phase == platform::ScenePhase::Did) tearDown();
+        if (phase == platform::ScenePhase::Did) tearDown(*world_);
     }
 
     void destroy() override {
-        audioManager().stopMusic();
-        for (platform::ObjRef* bar : {&state_.mainGameXPBar, &state_.menuXPBar}) {
+        ctx_.sounds.stopMusic();
+        for (platform::ObjRef* bar : {&world_->hud.mainGameXPBar, &world_->hud.menuXPBar}) {
             if (auto b = bar->lock()) b->removeSelf();
             bar->reset();
         }
         leaveVisit();
     }
 
+    World* world() const { return world_.get(); }
+
+    // ---- DialogueHost: a scenario over the visit stops the world and hides the HUD.
+    void pauseForDialogue() override {
+        World& w = *world_;
+        for (const platform::ObjRef* ref :
+             {&w.hud.healthBarGroupHero, &w.hud.inventoryButton, &w.hud.miniMap,
+              &w.hud.miniMapPlayer, &w.hud.destinationMini}) {
+            if (auto obj = ref->lock()) obj->isVisible = false;
+        }
+        w.story.showcaseOrStory = true;
+        pauseGame(w);
+    }
+    void dialogueFinished() override { handOverAfterScenario(*world_); }
+    bool heroHasFallen() const override { return world_->story.playerMapLose; }
+
   private:
-    // What loading the world module does: the dialogue player prepares for the visit (it marks
-    // a story as open, which the visit's initial state then clears), physics starts, the screen
-    // geometry is taken and the keys are listened to.
-    void startVisit() {
-        setWorld(&state_);
-        story::init();
-        state_.showcaseOrStory = false;
-        if (platform::PhysicsWorld::hasCurrent()) platform::physics().start();
+    // What loading the world module does: physics starts over from an empty world, the dialogue
+    // player prepares for the visit and plays over it, the screen geometry is taken and the keys
+    // are listened to.
+    void startVisit(World& w) {
+        if (platform::PhysicsWorld::hasCurrent()) {
+            platform::physics().reset();
+            platform::physics().start();
+        }
+        ctx_.story.init();
+        ctx_.story.setHost(this);
         const platform::Stage& stage = platform::stage();
-        state_.centerX = stage.centerX();
-        state_.centerY = stage.centerY();
-        state_.screenLeft = stage.screenLeft();
-        state_.screenTop = stage.screenTop();
-        state_.screenRight = stage.screenRight();
-        state_.screenBottom = stage.screenBottom();
-        state_.keyListener = platform::input().addKeyListener(onKeyboardKey);
-        setWorldBounceButtons(&worldBounceButtons);
-        appState().worldBounceInForce = true;
+        w.centerX = stage.centerX();
+        w.centerY = stage.centerY();
+        w.screenLeft = stage.screenLeft();
+        w.screenTop = stage.screenTop();
+        w.screenRight = stage.screenRight();
+        w.screenBottom = stage.screenBottom();
+        w.hud.keyListener = platform::input().addKeyListener(whileVisiting(w, onKeyboardKey));
+        // From now on the dialogue's portraits pop as the world's buttons do.
+        ctx_.worldBounce = &worldPop;
+        ctx_.app.worldBounceInForce = true;
     }
 
     void leaveVisit() {
-        if (state_.keyListener && platform::Engine::hasCurrent()) {
-            platform::input().removeKeyListener(state_.keyListener);
+        if (ctx_.story.host() == this) ctx_.story.setHost(nullptr);
+        if (!world_) return;
+        if (world_->hud.keyListener && platform::Engine::hasCurrent()) {
+            platform::input().removeKeyListener(world_->hud.keyListener);
         }
-        state_.keyListener = 0;
-        if (world() == &state_) setWorld(nullptr);
+        world_->hud.keyListener = 0;
     }
 
     // The whole of create, in its order: layers first, the characters before the record that
     // fills them in, hard mode before the HUD that shows it, the statistics before the HUD, the
     // screen number before the HUD's marker and the screen, the handlers once the screen exists.
-    void build(int slot) {
-        WorldState& w = state_;
-        makeWorldLayers(view());
-        createMarkTarget();
-        auto hero = createHero();
-        auto robot = createRobot();
+    void build(World& w, int slot) {
+        makeWorldLayers(w, view());
+        createMarkTarget(w);
+        auto hero = createHero(w);
+        auto robot = createRobot(w);
         obtainGameData(w, slot);
         copyRecordIntoHero(w, *hero);
         w.isHardMode = loadHardModeSetting();
-        if (w.robotIsHere) {
+        if (w.party.robotIsHere) {
             robot->x = hero->x - 10;
             robot->y = hero->y - 10;
         }
-        scaleHeroStats(*hero);
-        createHeroHealthBar(*hero);
+        scaleHeroStats(w, *hero);
+        createHeroHealthBar(w, *hero);
         w.whatStage = w.gameData.integer("mapStage", "no");
         w.storyChapter = w.gameData.integer("mapStage", "storyChapter", 1);
-        buildHud();
-        buildStageScreen();
-        installWorldHandlers();
+        buildHud(w);
+        buildStageScreen(w);
+        installWorldHandlers(w);
         buildCampfireWindows();
-        heroResetButtonsMap();
-        if (appState().campfireRested) {
-            appState().campfireRested = false;
-            callRestOrTeleport();
-            w.whichButton = "talk";
+        heroResetButtonsMap(w);
+        if (ctx_.app.campfireRested) {
+            ctx_.app.campfireRested = false;
+            callRestOrTeleport(w);
+            w.hud.whichButton = ButtonLayout::talk;
         } else {
-            initialHeroCallButtonsMap();
+            initialHeroCallButtonsMap(w);
         }
-        buildTradeWindows();
+        buildTradeWindows(w);
     }
 
-    void runShowSteps() {
-        WorldState& w = state_;
+    void runShowSteps(World& w) {
         GameData& record = w.gameData;
         if (record.integer("mapStage", "tutorialStory") == 1) {
             record.set("mapStage", "tutorialStory", 2);
-            saveWorld();
-            story::startScenario("scenarioTutorial1");
+            saveWorld(w);
+            ctx_.story.startScenario("scenarioTutorial1");
         }
         if (record.integer("mapStage", "hearthhoarderStory") == 7) {
             // The credits were cut short by leaving: they start over and save the 8 themselves.
             record.set("mapStage", "hearthhoarderStory", 8);
-            endingCredits();
+            endingCredits(w);
         }
-        int& loseCount = appState().loseCount;
+        int& loseCount = ctx_.app.loseCount;
         for (const LoseScene& s : kLoseScenes) {
             if (loseCount != s.count) continue;
-            story::startScenario(s.scenario);
+            ctx_.story.startScenario(s.scenario);
             loseCount = s.next;
             break;
         }
         // Plain timers of the scene: a pause does not hold them, leaving the scene cancels them.
-        platform::timers().performWithDelay(view(), kReopenDelayMs, [] {
-            AppState& app = appState();
-            app.leavingStage = false;
-            app.isUnderGround = false;
-            app.resting = false;
-        });
-        platform::timers().performWithDelay(view(), kStartReadingDelayMs, [] {
-            if (WorldState* now = world()) now->startReadingPosition = true;
-        });
+        platform::timers().performWithDelay(view(), kReopenDelayMs, whileVisiting(w, [](World& w) {
+                                                AppState& app = w.ctx.app;
+                                                app.leavingStage = false;
+                                                app.isUnderGround = false;
+                                                app.resting = false;
+                                            }));
+        platform::timers().performWithDelay(
+            view(), kStartReadingDelayMs,
+            whileVisiting(w, [](World& w) { w.story.startReadingPosition = true; }));
     }
 
-    void tearDown() {
-        WorldState& w = state_;
-        stopStepSound();
-        if (auto camera = w.cameraGroup.lock(); camera && camera->shakeTimer) {
+    void tearDown(World& w) {
+        stopStepSound(w);
+        if (auto camera = w.camera(); camera && camera->shakeTimer) {
             platform::timers().cancel(camera->shakeTimer);
             camera->shakeTimer = {};
         }
-        stopdestinationMinibeat();
-        stopWorldForExit();
-        clearWorldLayer();
-        removeWorldHandlers();
-        // Its destroy lets go of the keys and of the visit.
+        stopdestinationMinibeat(w);
+        stopWorldForExit(w);
+        clearWorldLayer(w);
+        removeWorldHandlers(w);
+        // Its destroy lets go of the keys and of the dialogue player.
         platform::scenes().removeScene("map");
     }
 
-    WorldState state_;
+    GameContext& ctx_;
+    std::shared_ptr<World> world_;
 };
 
 }  // namespace
 
-void registerWorldScene() {
-    platform::scenes().registerScene("map", [] { return std::make_unique<WorldScene>(); });
+void registerWorldScene(GameContext& ctx) {
+    platform::scenes().registerScene("map", [&ctx] { return std::make_unique<WorldScene>(ctx); });
+}
+
+World* currentWorld() {
+    if (!platform::Engine::hasCurrent()) return nullptr;
+    auto* scene = dynamic_cast<WorldScene*>(platform::scenes().find("map"));
+    return scene ? scene->world() : nullptr;
 }
 
 }  // namespace game

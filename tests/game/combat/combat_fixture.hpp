@@ -31,14 +31,14 @@ class CombatTest : public world_test::WorldTest {
     // A rect sliding right by 1 unit a millisecond for ten seconds: it stands still exactly when
     // transitions do.
     std::shared_ptr<platform::Rect> slider() {
-        auto r = platform::newRect(*w().uiGroup.lock(), 0, 0, 4, 4);
+        auto r = platform::newRect(*w().layers.uiGroup.lock(), 0, 0, 4, 4);
         platform::transitions().to(*r, {.x = 10000, .time = 10000});
         return r;
     }
     // A free dynamic body far from everything, moving right at 60 units a second: it stands
     // still exactly when physics does.
     std::shared_ptr<platform::Rect> mover() {
-        auto r = platform::newRect(*w().worldLayer.lock(), 1400, 500, 4, 4);
+        auto r = platform::newRect(*w().layers.worldLayer.lock(), 1400, 500, 4, 4);
         platform::physics().addBody(*r, platform::BodyType::Dynamic,
                                     {platform::FixtureDef::circle(2)});
         platform::physics().setLinearVelocity(*r, 60, 0);
@@ -49,7 +49,7 @@ class CombatTest : public world_test::WorldTest {
         return findByName(g, name);
     }
     platform::DisplayObject* findInView(const std::string& name) {
-        return findByName(*w().sceneGroup.lock(), name);
+        return findByName(*w().layers.sceneGroup.lock(), name);
     }
 };
 

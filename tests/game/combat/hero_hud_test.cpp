@@ -33,9 +33,9 @@ TEST_F(CombatTest, TheHealthAndStaminaBarsGrowTwoUnitsALevelAndTheAmmunitionBarD
         hero().maxHealth = static_cast<int>(r.maxHealth);
         hero().stamina = r.stamina;
         hero().maxStamina = static_cast<int>(r.maxStamina);
-        w().currentBullets = r.bullets;
-        w().bulletLimit = r.bulletLimit;
-        game::updateHealthBar(hero());
+        w().party.currentBullets = r.bullets;
+        w().party.bulletLimit = r.bulletLimit;
+        game::updateHealthBar(w(), hero());
         EXPECT_DOUBLE_EQ(widthOf(hero().backgroundBar), r.healthBack);
         EXPECT_DOUBLE_EQ(widthOf(hero().healthBar), r.healthFill);
         EXPECT_DOUBLE_EQ(widthOf(hero().backgroundBarStamina), r.staminaBack);
@@ -55,9 +55,9 @@ TEST_F(CombatTest, ABarWithoutAPositiveMaximumDrawsEmpty) {
         hero().maxHealth = maximum;
         hero().stamina = 10;
         hero().maxStamina = maximum;
-        w().currentBullets = 2;
-        w().bulletLimit = maximum;
-        game::updateHealthBar(hero());
+        w().party.currentBullets = 2;
+        w().party.bulletLimit = maximum;
+        game::updateHealthBar(w(), hero());
         EXPECT_DOUBLE_EQ(widthOf(hero().healthBar), 0);
         EXPECT_DOUBLE_EQ(widthOf(hero().staminaBar), 0);
         EXPECT_DOUBLE_EQ(widthOf(hero().bulletBar), 0);
@@ -65,16 +65,16 @@ TEST_F(CombatTest, ABarWithoutAPositiveMaximumDrawsEmpty) {
 }
 
 TEST_F(CombatTest, TheHudStandsAtTheTopLeftWithLevelExperienceAndNoHardModeMark) {
-    auto group = std::dynamic_pointer_cast<platform::Group>(w().healthBarGroupHero.lock());
+    auto group = std::dynamic_pointer_cast<platform::Group>(w().hud.healthBarGroupHero.lock());
     ASSERT_TRUE(group);
-    EXPECT_EQ(group->parent(), w().ui2Group.lock().get());
+    EXPECT_EQ(group->parent(), w().layers.ui2Group.lock().get());
     EXPECT_EQ(hero().healthBarGroupHero.lock(), group);
     EXPECT_DOUBLE_EQ(group->x, w().screenLeft + 45);
     EXPECT_DOUBLE_EQ(group->y, w().screenTop + 14);
     EXPECT_DOUBLE_EQ(group->alpha, 0.8);
     EXPECT_EQ(find(*group, "hardMode"), nullptr);
 
-    auto bar = std::dynamic_pointer_cast<game::XPBar>(w().mainGameXPBar.lock());
+    auto bar = std::dynamic_pointer_cast<game::XPBar>(w().hud.mainGameXPBar.lock());
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->parent(), group.get());
     const struct {
@@ -83,14 +83,14 @@ TEST_F(CombatTest, TheHudStandsAtTheTopLeftWithLevelExperienceAndNoHardModeMark)
     for (const auto& r : rows) {
         hero().exp = r.exp;
         hero().xpToNextLevel = r.threshold;
-        bar->update();
+        bar->update(w());
         EXPECT_DOUBLE_EQ(bar->fillBar.lock()->width, r.fill) << r.exp << " of " << r.threshold;
     }
 
     // The HUD goes with its group; a refresh then does nothing.
     group->removeSelf();
     hero().health = 1;
-    game::updateHealthBar(hero());
+    game::updateHealthBar(w(), hero());
 }
 
 TEST(HeroHudHardMode, TheMarkShowsWhenHardModeIsOnAsTheHudIsBuilt) {
@@ -98,7 +98,7 @@ TEST(HeroHudHardMode, TheMarkShowsWhenHardModeIsOnAsTheHudIsBuilt) {
     run.writeSave(1, world_test::WorldRun::record({{"mapStage", "tutorialStory", 3}}));
     game::storeHardModeSetting(true);
     run.enterWorld();
-    auto group = std::dynamic_pointer_cast<platform::Group>(run.w().healthBarGroupHero.lock());
+    auto group = std::dynamic_pointer_cast<platform::Group>(run.w().hud.healthBarGroupHero.lock());
     auto* mark = dynamic_cast<platform::Text*>(combat_test::findByName(*group, "hardMode"));
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->text(), "Hard Mode");

@@ -8,9 +8,9 @@
 
 #include "combat_fixture.hpp"
 #include "game/combat/hero_damage.hpp"
+#include "game/hero/hero_animation.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/world/hero_animation.hpp"
-#include "game/world/pause.hpp"
+#include "game/visit/pause.hpp"
 
 namespace {
 
@@ -28,17 +28,17 @@ TEST_F(CombatTest, TwoHitStopsAskedForInOneFrameGiveOne45MsStop) {
     auto r = slider();
     h.step();
     const double x = r->x;
-    game::applyLagEffect();
-    game::applyLagEffect();
+    game::applyLagEffect(w());
+    game::applyLagEffect(w());
     // A level-up's long, slower stop asked for meanwhile is dropped entirely.
     h.step();
-    game::applyLagEffect(1000, 0.1);
+    game::applyLagEffect(w(), 1000, 0.1);
     h.step();
-    EXPECT_TRUE(w().isLagging);
+    EXPECT_TRUE(w().fight.isLagging);
     EXPECT_DOUBLE_EQ(r->x, x);
     EXPECT_DOUBLE_EQ(hero().timeScale, 0.05);
     h.step();  // 50 ms: the first frame at or after 45 ms
-    EXPECT_FALSE(w().isLagging);
+    EXPECT_FALSE(w().fight.isLagging);
     EXPECT_GT(r->x, x);
     EXPECT_DOUBLE_EQ(hero().timeScale, 1);
     EXPECT_FALSE(platform::physics().isPaused());
@@ -51,7 +51,7 @@ TEST_F(CombatTest, DuringAHitStopTransitionsAndPhysicsStandWhileATimerStillFires
     const double sliderX = r->x, bodyX = body->x;
     bool fired = false;
     platform::timers().performWithDelay(*r, 100, [&] { fired = true; });
-    game::applyLagEffect(150);
+    game::applyLagEffect(w(), 150);
     h.advanceMs(110);
     EXPECT_TRUE(fired);
     EXPECT_DOUBLE_EQ(r->x, sliderX);
@@ -63,15 +63,15 @@ TEST_F(CombatTest, DuringAHitStopTransitionsAndPhysicsStandWhileATimerStillFires
 }
 
 TEST_F(CombatTest, TheEndOfAHitStopSetsEveryListedSpriteBackToFullSpeed) {
-    auto layer = w().worldLayer.lock();
+    auto layer = w().layers.worldLayer.lock();
     auto sheet = platform::newImageSheet("Test/fx.png", {.frameWidth = 8, .frameHeight = 8});
     auto chain = platform::newSprite(*layer, sheet, {{.name = "a"}});
     auto gone = platform::newSprite(*layer, sheet, {{.name = "a"}});
     chain->timeScale = 0.5;
-    w().timeScaledList.push_back(chain);
-    w().timeScaledList.push_back(gone);
+    w().fight.timeScaledList.push_back(chain);
+    w().fight.timeScaledList.push_back(gone);
     gone->removeSelf();  // finished effects stay listed
-    game::applyLagEffect(30, 0.05);
+    game::applyLagEffect(w(), 30, 0.05);
     EXPECT_DOUBLE_EQ(chain->timeScale, 0.05);
     h.advanceMs(40);
     EXPECT_DOUBLE_EQ(chain->timeScale, 1);
@@ -80,25 +80,25 @@ TEST_F(CombatTest, TheEndOfAHitStopSetsEveryListedSpriteBackToFullSpeed) {
 
 // Whatever pauses the game during a stop keeps the world still after it.
 TEST_F(CombatTest, APauseThatBeginsDuringAHitStopKeepsPhysicsStopped) {
-    game::applyLagEffect(45);
-    game::pauseGame();
+    game::applyLagEffect(w(), 45);
+    game::pauseGame(w());
     h.advanceMs(60);
-    EXPECT_FALSE(w().isLagging);
+    EXPECT_FALSE(w().fight.isLagging);
     EXPECT_TRUE(platform::physics().isPaused());
-    game::resumeGame();
+    game::resumeGame(w());
     EXPECT_FALSE(platform::physics().isPaused());
 
     hero().health = 3;
-    game::heroTakeDamage(hero(), 100);  // the killing hit starts its own 40 ms stop
+    game::heroTakeDamage(w(), hero(), 100);  // the killing hit starts its own 40 ms stop
     ASSERT_TRUE(hero().isDead);
     h.advanceMs(60);
-    EXPECT_FALSE(w().isLagging);
+    EXPECT_FALSE(w().fight.isLagging);
     EXPECT_TRUE(platform::physics().isPaused());
 }
 
 TEST_F(CombatTest, TheHeroIsPushedStraightAwayFromTheSourceFor100Ms) {
     auto source = spawn({.type = "guard"}, hero().x + 30, hero().y + 40);
-    game::pushBackHero(source.get(), 200);
+    game::pushBackHero(w(), source.get(), 200);
     EXPECT_TRUE(hero().pushBack);
     platform::Point v = platform::physics().linearVelocity(hero());
     EXPECT_NEAR(v.x, -120, kSpeedTolerance);
@@ -111,10 +111,10 @@ TEST_F(CombatTest, TheHeroIsPushedStraightAwayFromTheSourceFor100Ms) {
 TEST_F(CombatTest, NoPushFromADeadSourceOrOneStandingOnTheHero) {
     auto broken = spawn({.type = "guard"}, hero().x + 30, hero().y);
     broken->isDead = true;  // marked dead by the very hit that asks for the push
-    auto onHim = platform::newRect(*w().worldLayer.lock(), hero().x, hero().y, 4, 4);
+    auto onHim = platform::newRect(*w().layers.worldLayer.lock(), hero().x, hero().y, 4, 4);
     const platform::DisplayObject* sources[] = {broken.get(), onHim.get(), nullptr};
     for (const platform::DisplayObject* source : sources) {
-        game::pushBackHero(source, 200);
+        game::pushBackHero(w(), source, 200);
         EXPECT_FALSE(hero().pushBack);
         EXPECT_NEAR(speed(hero()), 0, 1e-9);
     }
@@ -134,7 +134,7 @@ TEST_F(CombatTest, AnEnemyIsPushedByItsOffsetFromTheHeroOverItsDensity) {
         auto e = spawn({.type = "guard", .density = r.density}, hero().x + r.distance, y);
         const double heroY = hero().y;
         hero().y = y;  // straight to the right of him
-        game::pushBackEnemy(e.get());
+        game::pushBackEnemy(w(), e.get());
         hero().y = heroY;
         platform::Point v = platform::physics().linearVelocity(*e);
         EXPECT_NEAR(v.x, r.expectedSpeed, kSpeedTolerance);
@@ -150,16 +150,16 @@ TEST_F(CombatTest, FrozenOrDeadEnemiesAreNeverPushedAndOneFrozenMidPushIsLeftAlo
     frozen->isFrozen = true;
     auto dead = spawn({.type = "guard"}, hero().x + 80, hero().y);
     dead->isDead = true;
-    game::pushBackEnemy(frozen.get());
-    game::knockBackFromRobot(frozen.get());
-    game::pushBackEnemy(dead.get());
-    game::knockBackFromRobot(dead.get());
-    game::pushBackEnemy(nullptr);
+    game::pushBackEnemy(w(), frozen.get());
+    game::knockBackFromRobot(w(), frozen.get());
+    game::pushBackEnemy(w(), dead.get());
+    game::knockBackFromRobot(w(), dead.get());
+    game::pushBackEnemy(w(), nullptr);
     EXPECT_NEAR(speed(*frozen), 0, 1e-9);
     EXPECT_NEAR(speed(*dead), 0, 1e-9);
 
     auto e = spawn({.type = "guard"}, hero().x + 40, hero().y + 100);
-    game::pushBackEnemy(e.get());
+    game::pushBackEnemy(w(), e.get());
     e->isFrozen = true;  // the freeze holds it; the push's end is not the one to stop it
     h.advanceMs(110);
     EXPECT_GT(speed(*e), 0);
@@ -168,21 +168,21 @@ TEST_F(CombatTest, FrozenOrDeadEnemiesAreNeverPushedAndOneFrozenMidPushIsLeftAlo
 TEST_F(CombatTest, TheRobotKnocksAnEnemyBackByAFifthOfTheirOffset) {
     auto e = spawn({.type = "guard"}, robot().x + 50, robot().y - 100);
     const double dx = e->x - robot().x, dy = e->y - robot().y;
-    game::knockBackFromRobot(e.get());
+    game::knockBackFromRobot(w(), e.get());
     platform::Point v = platform::physics().linearVelocity(*e);
     EXPECT_NEAR(v.x, dx * 0.2, kSpeedTolerance);
     EXPECT_NEAR(v.y, dy * 0.2, kSpeedTolerance);
     h.advanceMs(110);
     EXPECT_NEAR(speed(*e), 0, 1e-9);
 
-    game::appState().leavingStage = true;
-    game::knockBackFromRobot(e.get());
+    app().leavingStage = true;
+    game::knockBackFromRobot(w(), e.get());
     EXPECT_NEAR(speed(*e), 0, 1e-9);
 }
 
 TEST_F(CombatTest, TheImpactFlashGrowsFivefoldIn100MsUnlessAHitStopHoldsIt) {
-    game::createExplosion(200, 150);
-    auto* flash = dynamic_cast<platform::Circle*>(find(*w().main2Group.lock(), "explosion"));
+    game::createExplosion(w(), 200, 150);
+    auto* flash = dynamic_cast<platform::Circle*>(find(*w().layers.main2Group.lock(), "explosion"));
     ASSERT_NE(flash, nullptr);
     EXPECT_DOUBLE_EQ(flash->x, 200);
     EXPECT_DOUBLE_EQ(flash->radius, 2);
@@ -192,7 +192,7 @@ TEST_F(CombatTest, TheImpactFlashGrowsFivefoldIn100MsUnlessAHitStopHoldsIt) {
     EXPECT_GT(flash->xScale, 1);
     EXPECT_LT(flash->xScale, 5);
     auto ref = flash->weak_from_this();
-    game::applyLagEffect(200);
+    game::applyLagEffect(w(), 200);
     h.advanceMs(150);
     EXPECT_TRUE(platform::alive(ref));
     h.advanceMs(150);
@@ -207,14 +207,14 @@ TEST_F(CombatTest, TheIdlePoseFollowsTheFacingButNotDuringADash) {
     for (const auto& [direction, sequence] : rows) {
         hero().direction = direction;
         hero().xScale = -1;
-        game::playHeroIdle();
+        game::playHeroIdle(w());
         EXPECT_EQ(hero().sequence(), sequence) << direction;
         EXPECT_TRUE(hero().isPlaying());
         EXPECT_DOUBLE_EQ(hero().xScale, -1);  // the mirroring is the facing's business
     }
     hero().setSequence("dash_up");
-    hero().dashing = true;
-    game::playHeroIdle();
+    hero().action = game::HeroAction::dashing;
+    game::playHeroIdle(w());
     EXPECT_EQ(hero().sequence(), "dash_up");
 }
 

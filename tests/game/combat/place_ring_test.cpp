@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "combat_fixture.hpp"
-#include "game/world/pause.hpp"
+#include "game/visit/pause.hpp"
 
 namespace {
 
@@ -28,24 +28,24 @@ TEST_F(CombatTest, TheActivatorBlinksTwiceAndTakesItsRingAfter400Ms) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.activatorNumber);
-        auto activator = platform::newRect(*w().worldLayer.lock(), 300, 200, 16, 16);
-        w().ringActivator = activator;
-        w().activatorNumber = r.activatorNumber;
+        auto activator = platform::newRect(*w().layers.worldLayer.lock(), 300, 200, 16, 16);
+        w().screen.ringActivator = activator;
+        w().screen.activatorNumber = r.activatorNumber;
         const int scenes = scenarioRequests("scenarioActivatorUsedBlue");
-        game::pauseGame();  // the key item's use holds the world meanwhile; the blink runs on
+        game::pauseGame(w());  // the key item's use holds the world meanwhile; the blink runs on
 
-        game::placeTheRing();
+        game::placeTheRing(w());
         std::vector<platform::Color> tints = {activator->fill};
         for (int step = 0; step < 3; ++step) {
             h.advanceMs(110);
             tints.push_back(activator->fill);
         }
         EXPECT_EQ(tints, (std::vector<platform::Color>{kLightRed, kWhite, kLightRed, kWhite}));
-        EXPECT_EQ(findByName(*w().main2Group.lock(), "placedRing"), nullptr);
+        EXPECT_EQ(findByName(*w().layers.main2Group.lock(), "placedRing"), nullptr);
 
         h.advanceMs(110);
         auto* ring =
-            dynamic_cast<platform::Image*>(findByName(*w().main2Group.lock(), "placedRing"));
+            dynamic_cast<platform::Image*>(findByName(*w().layers.main2Group.lock(), "placedRing"));
         if (r.image) {
             ASSERT_NE(ring, nullptr);
             EXPECT_EQ(ring->path(), r.image);
@@ -57,7 +57,7 @@ TEST_F(CombatTest, TheActivatorBlinksTwiceAndTakesItsRingAfter400Ms) {
             EXPECT_EQ(ring, nullptr);
         }
         EXPECT_EQ(scenarioRequests("scenarioActivatorUsedBlue") - scenes, r.blueScene ? 1 : 0);
-        game::resumeGame();
+        game::resumeGame(w());
         activator->removeSelf();
     }
 }

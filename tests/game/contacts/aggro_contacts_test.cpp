@@ -3,39 +3,43 @@
 #include <gtest/gtest.h>
 
 #include "contacts_fixture.hpp"
+#include "game/behaviour/story_bosses.hpp"
+#include "game/hero/hero.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/pause.hpp"
+#include "game/visit/pause.hpp"
 
 namespace {
 
 using contacts_test::ContactsTest;
-using game::Hero;
+using game::kAggro;
+using game::kFeet;
+using game::kHurt;
+using game::kTarget;
 
 TEST_F(ContactsTest, AnEnemyEnteringTheAggroCircleWakesChasesAndEngages) {
     auto e = spawn({.type = "slime", .subType = "sleep", .attackSpeed = 1000}, 1200, 400);
-    contact(*e, Hero::kAggroSensor, 2);
+    contact(*e, kAggro, 2);
     EXPECT_EQ(e->subType, "awake");
     EXPECT_TRUE(e->isAggro);
-    EXPECT_EQ(e->state, "chase");
+    EXPECT_EQ(e->state, game::EnemyState::chase);
     EXPECT_TRUE(e->isEngage);
-    EXPECT_TRUE(w().enemyEngaged);
-    EXPECT_EQ(w().currentTarget.lock(), e);
+    EXPECT_TRUE(w().fight.enemyEngaged);
+    EXPECT_EQ(w().fight.currentTarget.lock(), e);
 }
 
 // Turning the aggro on and the engagement both start attacks; only one loop may run, and the
 // pause must reach it.
 TEST_F(ContactsTest, AnEngagementStartsOneAttackLoopThatAPauseHolds) {
     auto e = spawn({.type = "slime", .attackSpeed = 1000}, 1200, 400);
-    contact(*e, Hero::kAggroSensor, 2);
-    game::pauseGame();
+    contact(*e, kAggro, 2);
+    game::pauseGame(w());
     bool attacked = false;
     for (int i = 0; i < 90; ++i) {  // 1.5 s: the first attack was due after 0.4 s
         h.step();
         attacked = attacked || e->isAttacking;
     }
     EXPECT_FALSE(attacked);
-    game::resumeGame();
+    game::resumeGame(w());
     h.advanceMs(420);
     EXPECT_TRUE(e->isAttacking);
 }
@@ -44,13 +48,13 @@ TEST_F(ContactsTest, OnlyLivingAggressiveEnemiesOnTheirWayTowardsTheHeroTurnOnHi
     const struct {
         const char* name;
         bool aggressive, dead;
-        const char* state;
+        game::EnemyState state;
         int heroPart, otherPart;
     } rows[] = {
-        {"not aggressive", false, false, "patrol", Hero::kAggroSensor, 2},
-        {"going home", true, false, "return", Hero::kAggroSensor, 2},
-        {"dead", true, true, "patrol", Hero::kAggroSensor, 2},
-        {"feet, not hurt box", true, false, "patrol", Hero::kAggroSensor, 1},
+        {"not aggressive", false, false, game::EnemyState::patrol, kAggro, 2},
+        {"going home", true, false, game::EnemyState::return_, kAggro, 2},
+        {"dead", true, true, game::EnemyState::patrol, kAggro, 2},
+        {"feet, not hurt box", true, false, game::EnemyState::patrol, kAggro, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -58,42 +62,42 @@ TEST_F(ContactsTest, OnlyLivingAggressiveEnemiesOnTheirWayTowardsTheHeroTurnOnHi
         e->isDead = r.dead;
         e->state = r.state;
         contact(*e, r.heroPart, r.otherPart);
-        contact(*e, Hero::kTargetSensor, r.otherPart);
+        contact(*e, kTarget, r.otherPart);
         EXPECT_FALSE(e->isAggro);
         EXPECT_FALSE(e->isEngage);
         EXPECT_EQ(e->state, r.state);
-        EXPECT_EQ(w().currentTarget.lock(), nullptr);
+        EXPECT_EQ(w().fight.currentTarget.lock(), nullptr);
         e->removeSelf();
     }
     auto smith =
         spawn({.type = "blacksmith", .role = contacts_test::Role::Townsperson}, 1200, 400, true);
-    contact(*smith, Hero::kAggroSensor, 2);
+    contact(*smith, kAggro, 2);
     EXPECT_FALSE(smith->isAggro);
 }
 
 TEST_F(ContactsTest, TheTargetingCircleTargetsAnEnemyOnlyWhenThereIsNoLivingTarget) {
     auto first = spawn({.type = "guard"}, 1200, 400);
     auto second = spawn({.type = "guard"}, 1250, 400);
-    contact(*first, Hero::kTargetSensor, 2);
-    EXPECT_EQ(w().currentTarget.lock(), first);
+    contact(*first, kTarget, 2);
+    EXPECT_EQ(w().fight.currentTarget.lock(), first);
     EXPECT_FALSE(first->isAggro);  // targeting alone does not aggro
-    contact(*second, Hero::kTargetSensor, 2);
-    EXPECT_EQ(w().currentTarget.lock(), first);
+    contact(*second, kTarget, 2);
+    EXPECT_EQ(w().fight.currentTarget.lock(), first);
     first->isDead = true;
-    contact(*second, Hero::kTargetSensor, 2);
-    EXPECT_EQ(w().currentTarget.lock(), second);
+    contact(*second, kTarget, 2);
+    EXPECT_EQ(w().fight.currentTarget.lock(), second);
     second->removeSelf();
-    contact(*first, Hero::kTargetSensor, 2);  // dead: not taken as the target either
-    EXPECT_EQ(w().currentTarget.lock(), second);
+    contact(*first, kTarget, 2);  // dead: not taken as the target either
+    EXPECT_EQ(w().fight.currentTarget.lock(), second);
 }
 
 TEST_F(ContactsTest, ABossFightStartsItsMusicAndEasesAStrongBossOncePerFight) {
     auto boss = spawn({.type = "huge", .isBoss = true}, 1200, 400, true, hero().level + 2);
     const int power = boss->power, def = boss->def;
     h.audio().clearCalls();
-    contact(*boss, Hero::kAggroSensor, 2);
-    contact(*boss, Hero::kAggroSensor, 2);
-    EXPECT_TRUE(w().bossFightMusic);
+    contact(*boss, kAggro, 2);
+    contact(*boss, kAggro, 2);
+    EXPECT_TRUE(w().fight.bossFightMusic);
     EXPECT_EQ(played("bossFight"), 1);
     EXPECT_EQ(boss->power, power - 2);
     EXPECT_EQ(boss->def, def - 2);
@@ -101,8 +105,8 @@ TEST_F(ContactsTest, ABossFightStartsItsMusicAndEasesAStrongBossOncePerFight) {
 
     auto near = spawn({.type = "tarnished", .isBoss = true}, 1250, 400, true, hero().level + 1);
     const int nearPower = near->power;
-    w().bossFightMusic = false;  // the first boss fell
-    contact(*near, Hero::kAggroSensor, 2);
+    w().fight.bossFightMusic = false;  // the first boss fell
+    contact(*near, kAggro, 2);
     EXPECT_EQ(near->power, nearPower);  // one level above him is no reason to ease it
 }
 
@@ -112,24 +116,22 @@ TEST_F(ContactsTest, TheBloodKingAndTheScavengerStartTheirScenesAtTheirFirstEnga
         const char* counter;
         int value, expected;
         const char* scenario;  // nullptr: no scene
-        bool game::WorldState::*fighting;
+        std::size_t fighting;  // the story-boss row whose fight is marked
     } rows[] = {
-        {"bloodKing", "bloodkingStory", 1, 2, "scenarioBloodKing",
-         &game::WorldState::figthingBloodKing},
-        {"bloodKing", "bloodkingStory", 2, 2, nullptr, &game::WorldState::figthingBloodKing},
-        {"scavenger", "scavengerStory", 3, 4, "scenarioScavenger3",
-         &game::WorldState::figthingScavenger},
-        {"scavenger", "scavengerStory", 5, 5, nullptr, &game::WorldState::figthingScavenger},
+        {"bloodKing", "bloodkingStory", 1, 2, "scenarioBloodKing", game::kBloodKingRow},
+        {"bloodKing", "bloodkingStory", 2, 2, nullptr, game::kBloodKingRow},
+        {"scavenger", "scavengerStory", 3, 4, "scenarioScavenger3", game::kScavengerRow},
+        {"scavenger", "scavengerStory", 5, 5, nullptr, game::kScavengerRow},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.type << " " << r.value);
         w().gameData.set("mapStage", r.counter, r.value);
-        w().bossFightMusic = false;
-        w().*r.fighting = false;
+        w().fight.bossFightMusic = false;
+        w().fight.bossFight = {};
         auto boss = spawn({.type = r.type, .isBoss = true}, 1200, 400);
         const int scenes = r.scenario ? scenarioRequests(r.scenario) : 0;
-        contact(*boss, Hero::kAggroSensor, 2);
-        EXPECT_TRUE(w().*r.fighting);
+        contact(*boss, kAggro, 2);
+        EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(r.fighting));
         EXPECT_EQ(w().gameData.integer("mapStage", r.counter), r.expected);
         if (r.scenario) {
             EXPECT_EQ(scenarioRequests(r.scenario) - scenes, 1);
@@ -140,22 +142,22 @@ TEST_F(ContactsTest, TheBloodKingAndTheScavengerStartTheirScenesAtTheirFirstEnga
 
 TEST_F(ContactsTest, ContactsOfAHeroWhoIsNotTheVisitsOrOutsideAVisitAreIgnored) {
     auto smith = townsperson("blacksmith");
-    auto stranger = platform::newRect(*w().worldLayer.lock(), 0, 0, 4, 4);
+    auto stranger = platform::newRect(*w().layers.worldLayer.lock(), 0, 0, 4, 4);
     platform::CollisionEvent e;
     e.self = stranger.get();
     e.other = smith.get();
     e.selfElement = e.otherElement = 1;
-    game::onHeroCollision(e);
-    EXPECT_EQ(w().talkingTo, "noOne");
+    game::onHeroCollision(w(), e);
+    EXPECT_EQ(w().story.talkingTo, game::TalkTarget::noOne);
 
     e.self = &hero();
-    game::WorldState* visit = game::world();
-    game::setWorld(nullptr);
-    game::onHeroCollision(e);  // an "ended" that arrives after the visit has gone
+    auto gone = std::make_shared<game::World>(ctx());
+    auto listener = game::heroCollisionListener(*gone);
+    gone.reset();
+    listener(e);  // an "ended" that arrives after the visit has gone
     e.phase = platform::CollisionPhase::Ended;
-    game::onHeroCollision(e);
-    game::setWorld(visit);
-    EXPECT_EQ(w().talkingTo, "noOne");
+    listener(e);
+    EXPECT_EQ(w().story.talkingTo, game::TalkTarget::noOne);
 }
 
 }  // namespace

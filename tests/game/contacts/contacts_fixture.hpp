@@ -1,14 +1,31 @@
 #pragma once
 #include <memory>
+#include <ostream>
 #include <string>
 
+#include "game/core/button_layout.hpp"
+#include "game/core/enemy_state_kind.hpp"
+#include "game/core/talk_target.hpp"
+#include "game/hero/hero_contacts.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/world/hero_contacts.hpp"
-#include "game/world/hud_button.hpp"
+#include "game/records/hud_button.hpp"
 #include "game/world/world_fixture.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
+
+namespace game {
+// Failures name the target, the layout or the state.
+inline void PrintTo(TalkTarget t, std::ostream* os) {
+    *os << talkTargetName(t);
+}
+inline void PrintTo(ButtonLayout b, std::ostream* os) {
+    *os << buttonLayoutName(b);
+}
+inline void PrintTo(EnemyState s, std::ostream* os) {
+    *os << enemyStateName(s);
+}
+}  // namespace game
 
 namespace contacts_test {
 
@@ -32,7 +49,7 @@ class ContactsTest : public world_test::WorldTest {
         e.otherElement = otherPart;
         e.selfRef = hero().weak_from_this();
         e.otherRef = other.weak_from_this();
-        game::onHeroCollision(e);
+        game::onHeroCollision(w(), e);
     }
     void leave(platform::DisplayObject& other, int heroPart, int otherPart) {
         contact(other, heroPart, otherPart, false);
@@ -40,7 +57,7 @@ class ContactsTest : public world_test::WorldTest {
 
     // A prop far from the hero (its body never meets his) unless placed otherwise.
     std::shared_ptr<game::MapProp> prop(const std::string& type, double x = 1200, double y = 400) {
-        return game::spawnProp({.type = type, .sheet = "Test/prop.png"}, x, y);
+        return game::spawnProp(w(), {.type = type, .sheet = "Test/prop.png"}, x, y);
     }
     std::shared_ptr<game::EnemyUnit> townsperson(const std::string& type, double x = 1200,
                                                  double y = 400) {
@@ -49,7 +66,7 @@ class ContactsTest : public world_test::WorldTest {
 
     bool talkShown() {
         h.advanceMs(120);  // the pop ends after 85 ms
-        return w().talkButton.lock()->isVisible;
+        return w().hud.talkButton.lock()->isVisible;
     }
 };
 

@@ -1,6 +1,6 @@
 // The end credits: five cards over 47 seconds, the story marked done at the last card, and a
 // run that stops when the scene is left.
-#include "game/world/ending_credits.hpp"
+#include "game/story/ending_credits.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ class CreditsTest : public ContactsTest {
         w().gameData.set("mapStage", "hearthhoarderStory", 7);  // as the resume leaves it
         savedBefore = savedStory();
         start = h.engine().now();
-        game::endingCredits();
+        game::endingCredits(w());
     }
     platform::Text* line(int n) {
-        auto ui = w().uiGroup.lock();
+        auto ui = w().layers.uiGroup.lock();
         for (const auto& c : ui->children()) {
             if (c->debugName == "creditLine" + std::to_string(n)) {
                 return dynamic_cast<platform::Text*>(c.get());
@@ -93,7 +93,7 @@ TEST_F(CreditsTest, FiveCardsFadeInAndOutAndTheLastOneMarksTheStoryDone) {
 TEST_F(CreditsTest, CreditsThatFindTheSceneBeingLeftStopWithoutMarkingTheStoryDone) {
     at(20);  // card 3 is up
     ASSERT_EQ(line(2)->text(), "Sable Fenwick");
-    game::appState().leavingStage = true;
+    app().leavingStage = true;
     at(40);
     EXPECT_EQ(line(2)->text(), "Sable Fenwick");
     EXPECT_EQ(w().gameData.integer("mapStage", "hearthhoarderStory"), 7);

@@ -5,18 +5,22 @@
 #include <cmath>
 
 #include "contacts_fixture.hpp"
+#include "game/hero/hero.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/world/hero.hpp"
 
 namespace {
 
 using contacts_test::ContactsTest;
 using contacts_test::Role;
-using game::Hero;
+using game::kAggro;
+using game::kFeet;
+using game::kHurt;
+using game::kTarget;
 
-std::shared_ptr<game::MapProp> sensorProp(const std::string& type, double x, double y,
-                                          bool isTree = false) {
-    return game::spawnProp({.type = type,
+std::shared_ptr<game::MapProp> sensorProp(game::World& w, const std::string& type, double x,
+                                          double y, bool isTree = false) {
+    return game::spawnProp(w,
+                           {.type = type,
                             .sheet = "Test/prop.png",
                             .bodyWidth = 10,
                             .bodyHeight = 6,
@@ -29,8 +33,8 @@ std::shared_ptr<game::MapProp> sensorProp(const std::string& type, double x, dou
 // only the one in front.
 TEST_F(ContactsTest, ATreeInFrontTurnsSeeThroughAndOneBehindStaysWhole) {
     const double x = hero().x, y = hero().y;
-    auto front = sensorProp("tree", x, y + 3, true);
-    auto behind = sensorProp("tree", x, y - 12, true);
+    auto front = sensorProp(w(), "tree", x, y + 3, true);
+    auto behind = sensorProp(w(), "tree", x, y - 12, true);
     behind->alpha = 0.4;
     h.step(2);
     EXPECT_DOUBLE_EQ(front->alpha, 0.7);
@@ -52,11 +56,12 @@ TEST_F(ContactsTest, ATreeInFrontTurnsSeeThroughAndOneBehindStaysWhole) {
 }
 
 TEST_F(ContactsTest, ABlueFlameBurnsOnceForHalfTheArmourAndPushesTheHeroAway) {
-    w().armorDefense = 12;
+    w().party.armorDefense = 12;
     hero().maxHealth = 100;
     hero().health = 100;
     const double x = hero().x, y = hero().y;
-    auto flame = game::spawnProp({.type = "blueFireDmg",
+    auto flame = game::spawnProp(w(),
+                                 {.type = "blueFireDmg",
                                   .sheet = "Test/fire.png",
                                   .body = game::PropDef::Body::StaticCircle,
                                   .bodyRadius = 4,
@@ -85,17 +90,18 @@ TEST_F(ContactsTest, ABlueFlameBurnsOnceForHalfTheArmourAndPushesTheHeroAway) {
     // A flame met while he is unhittable does not burn and stays alight.
     auto second = prop("blueFireDmg");
     hero().isHittable = false;
-    contact(*second, Hero::kHurtBox, 1);
+    contact(*second, kHurt, 1);
     EXPECT_DOUBLE_EQ(hero().health, 94);
     EXPECT_FALSE(second->isDead);
     hero().isHittable = true;
-    contact(*second, Hero::kFeet, 1);  // only the hurt box burns
+    contact(*second, kFeet, 1);  // only the hurt box burns
     EXPECT_DOUBLE_EQ(hero().health, 94);
 }
 
 TEST_F(ContactsTest, APlantWigglesAndBloomsAgain200MsLaterUnlessItDiedMeanwhile) {
     auto make = [&] {
         auto plant = game::spawnProp(
+            w(),
             {.type = "grass",
              .sheet = "Test/grass.png",
              .sequences = {{.name = "idle"}, {.name = "wiggle"}, {.name = "bloom"}}},
@@ -104,7 +110,7 @@ TEST_F(ContactsTest, APlantWigglesAndBloomsAgain200MsLaterUnlessItDiedMeanwhile)
         return plant;
     };
     auto plant = make();
-    contact(*plant, Hero::kHurtBox, 1);
+    contact(*plant, kHurt, 1);
     EXPECT_EQ(plant->sequence(), "wiggle");
     h.advanceMs(180);
     EXPECT_EQ(plant->sequence(), "wiggle");
@@ -112,15 +118,15 @@ TEST_F(ContactsTest, APlantWigglesAndBloomsAgain200MsLaterUnlessItDiedMeanwhile)
     EXPECT_EQ(plant->sequence(), "bloom");
 
     auto cut = make();
-    contact(*cut, Hero::kHurtBox, 1);
+    contact(*cut, kHurt, 1);
     cut->isDead = true;
     h.advanceMs(220);
     EXPECT_EQ(cut->sequence(), "wiggle");
-    contact(*cut, Hero::kHurtBox, 1);
+    contact(*cut, kHurt, 1);
     EXPECT_EQ(cut->sequence(), "wiggle");
 
     auto brushed = make();
-    contact(*brushed, Hero::kFeet, 1);
+    contact(*brushed, kFeet, 1);
     EXPECT_EQ(brushed->sequence(), "idle");
 }
 
@@ -131,10 +137,10 @@ TEST_F(ContactsTest, AnAnimalInTheAggroCircleMakesItsSound) {
         int heroPart;
         bool dead;
     } rows[] = {
-        {"elk", "deer", Hero::kAggroSensor, false},   {"deer", "deer", Hero::kAggroSensor, false},
-        {"fox", "fox", Hero::kAggroSensor, false},    {"rat", "mouse", Hero::kAggroSensor, false},
-        {"crow", nullptr, Hero::kAggroSensor, false}, {"deer", nullptr, Hero::kAggroSensor, true},
-        {"fox", nullptr, Hero::kTargetSensor, false},
+        {"elk", "deer", kAggro, false},   {"deer", "deer", kAggro, false},
+        {"fox", "fox", kAggro, false},    {"rat", "mouse", kAggro, false},
+        {"crow", nullptr, kAggro, false}, {"deer", nullptr, kAggro, true},
+        {"fox", nullptr, kTarget, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.type);
@@ -162,20 +168,21 @@ TEST_F(ContactsTest, StoryScenesStartWhenTheirCounterStandsRightAndSaveTheNextSt
         int expected;
         const char* scenario;  // nullptr: none starts
     };
+    // Anyone but nobody: no row talks to him.
+    constexpr game::TalkTarget kSomebody = game::TalkTarget::oldMan;
     const Row rows[] = {
-        {"campFire", false, Hero::kTargetSensor, "tutorialStory", 2, false, 3, "scenarioTutorial2"},
-        {"campFire", false, Hero::kAggroSensor, "tutorialStory", 2, false, 2, nullptr},
-        {"campFire", false, Hero::kTargetSensor, "hearthhoarderStory", 5, false, 6,
-         "scenarioEnding"},
-        {"medium", true, Hero::kAggroSensor, "npc1", 1, false, 2, "scenarioMedium1"},
-        {"medium", true, Hero::kAggroSensor, "npc1", 2, false, 2, nullptr},
-        {"ancient", true, Hero::kTargetSensor, "bloodkingStory", 6, false, 7, "scenarioAncient1"},
-        {"tarnished", true, Hero::kTargetSensor, "warningStory", 5, true, 6, "scenarioTarnished1"},
-        {"tarnished", true, Hero::kTargetSensor, "warningStory", 5, false, 5, nullptr},
-        {"emperor", true, Hero::kAggroSensor, "emperorStory", 2, true, 3, "scenarioEmperor2"},
-        {"emperor", true, Hero::kAggroSensor, "emperorStory", 2, false, 2, nullptr},
-        {"huge", true, Hero::kTargetSensor, "hugeStory", 1, false, 2, "scenarioHuge1"},
-        {"dirtStory", false, Hero::kFeet, "warningStory", 8, false, 9, "scenarioWarning7"},
+        {"campFire", false, kTarget, "tutorialStory", 2, false, 3, "scenarioTutorial2"},
+        {"campFire", false, kAggro, "tutorialStory", 2, false, 2, nullptr},
+        {"campFire", false, kTarget, "hearthhoarderStory", 5, false, 6, "scenarioEnding"},
+        {"medium", true, kAggro, "npc1", 1, false, 2, "scenarioMedium1"},
+        {"medium", true, kAggro, "npc1", 2, false, 2, nullptr},
+        {"ancient", true, kTarget, "bloodkingStory", 6, false, 7, "scenarioAncient1"},
+        {"tarnished", true, kTarget, "warningStory", 5, true, 6, "scenarioTarnished1"},
+        {"tarnished", true, kTarget, "warningStory", 5, false, 5, nullptr},
+        {"emperor", true, kAggro, "emperorStory", 2, true, 3, "scenarioEmperor2"},
+        {"emperor", true, kAggro, "emperorStory", 2, false, 2, nullptr},
+        {"huge", true, kTarget, "hugeStory", 1, false, 2, "scenarioHuge1"},
+        {"dirtStory", false, kFeet, "warningStory", 8, false, 9, "scenarioWarning7"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.type << " " << r.counter << " " << r.value);
@@ -187,16 +194,16 @@ TEST_F(ContactsTest, StoryScenesStartWhenTheirCounterStandsRightAndSaveTheNextSt
         } else {
             obj = prop(r.type);
         }
-        w().talkingTo = "somebody";
+        w().story.talkingTo = kSomebody;
         const int before = r.scenario ? scenarioRequests(r.scenario) : 0;
         contact(*obj, r.heroPart, 1);
         EXPECT_EQ(w().gameData.integer("mapStage", r.counter), r.expected);
         if (r.scenario) {
             EXPECT_EQ(scenarioRequests(r.scenario) - before, 1);
             EXPECT_EQ((*savedRecord())["mapStage"][r.counter], r.expected);
-            EXPECT_EQ(w().talkingTo, "noOne");
+            EXPECT_EQ(w().story.talkingTo, game::TalkTarget::noOne);
         } else {
-            EXPECT_EQ(w().talkingTo, "somebody");
+            EXPECT_EQ(w().story.talkingTo, kSomebody);
         }
         obj->removeSelf();
     }

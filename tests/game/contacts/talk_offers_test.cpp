@@ -5,21 +5,23 @@
 #include <functional>
 
 #include "contacts_fixture.hpp"
+#include "game/hero/hero.hpp"
+#include "game/hud/hud_buttons.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "game/services/handovers.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/hud_buttons.hpp"
 
 namespace {
 
 using contacts_test::ContactsTest;
-using game::Hero;
+using game::ButtonLayout;
+using game::kFeet;
+using game::TalkTarget;
 
 class TalkTest : public ContactsTest {
   protected:
     void SetUp() override {
         ContactsTest::SetUp();
-        game::heroCallButtonsMap();
+        game::heroCallButtonsMap(w());
         h.audio().clearCalls();
     }
     std::shared_ptr<platform::DisplayObject> object(const std::string& type,
@@ -37,28 +39,29 @@ TEST_F(TalkTest, TheFeetAtATalkRangeOfferTheTalkButtonAndWalkingAwayBringsTheAct
         const char* type;
         const char* subType;
         bool townsperson;
-        const char* talkingTo;
-        const char* whichButton;
+        TalkTarget talkingTo;
+        ButtonLayout whichButton;
     };
     const Row rows[] = {
-        {"merchantBread", "", true, "merchantBread", "talk"},
-        {"blacksmith", "", true, "blacksmith", "talk"},
-        {"merchant", "", true, "merchant", "talk"},
-        {"crafter", "", true, "crafter", "talk"},
-        {"skullVendor", "", true, "skullVendor", "talk"},
-        {"grandma", "", true, "grandma", "talk"},
-        {"scavengerNpc", "", true, "scavengerNpc", "talk"},
-        {"bunny", "", true, "bunny", "talk"},
-        {"flamer", "", true, "flamer", "talk"},
-        {"oldMan", "", true, "oldMan", "talk"},
-        {"activator", "", false, "activator", "activator"},
-        {"circuitActivator", "", false, "circuitActivator", "circuitActivator"},
-        {"energizedCircuitActivator", "", false, "energizedCircuitActivator",
-         "energizedCircuitActivator"},
-        {"branchActivator", "", false, "branchActivator", "activator"},
-        {"purple", "", false, "purple", "activator"},
-        {"blueFire", "", false, "blueFire", "activator"},
-        {"blocker", "boneBlocker", false, "boneBlocker", "activator"},
+        {"merchantBread", "", true, TalkTarget::merchantBread, ButtonLayout::talk},
+        {"blacksmith", "", true, TalkTarget::blacksmith, ButtonLayout::talk},
+        {"merchant", "", true, TalkTarget::merchant, ButtonLayout::talk},
+        {"crafter", "", true, TalkTarget::crafter, ButtonLayout::talk},
+        {"skullVendor", "", true, TalkTarget::skullVendor, ButtonLayout::talk},
+        {"grandma", "", true, TalkTarget::grandma, ButtonLayout::talk},
+        {"scavengerNpc", "", true, TalkTarget::scavengerNpc, ButtonLayout::talk},
+        {"bunny", "", true, TalkTarget::bunny, ButtonLayout::talk},
+        {"flamer", "", true, TalkTarget::flamer, ButtonLayout::talk},
+        {"oldMan", "", true, TalkTarget::oldMan, ButtonLayout::talk},
+        {"activator", "", false, TalkTarget::activator, ButtonLayout::activator},
+        {"circuitActivator", "", false, TalkTarget::circuitActivator,
+         ButtonLayout::circuitActivator},
+        {"energizedCircuitActivator", "", false, TalkTarget::energizedCircuitActivator,
+         ButtonLayout::energizedCircuitActivator},
+        {"branchActivator", "", false, TalkTarget::branchActivator, ButtonLayout::activator},
+        {"purple", "", false, TalkTarget::purple, ButtonLayout::activator},
+        {"blueFire", "", false, TalkTarget::blueFire, ButtonLayout::activator},
+        {"blocker", "boneBlocker", false, TalkTarget::boneBlocker, ButtonLayout::activator},
     };
     w().gameData.set("boss", "huge", false);  // beaten: the circuit activator works
     for (const Row& r : rows) {
@@ -70,16 +73,16 @@ TEST_F(TalkTest, TheFeetAtATalkRangeOfferTheTalkButtonAndWalkingAwayBringsTheAct
             obj = object(r.type, r.subType);
         }
         h.audio().clearCalls();
-        contact(*obj, Hero::kFeet, 1);
-        EXPECT_EQ(w().talkingTo, r.talkingTo);
-        EXPECT_EQ(w().whichButton, r.whichButton);
+        contact(*obj, kFeet, 1);
+        EXPECT_EQ(w().story.talkingTo, r.talkingTo);
+        EXPECT_EQ(w().hud.whichButton, r.whichButton);
         EXPECT_EQ(played("beep"), 1);
         EXPECT_TRUE(talkShown());
 
         h.audio().clearCalls();
-        leave(*obj, Hero::kFeet, 1);
-        EXPECT_EQ(w().talkingTo, "noOne");
-        EXPECT_EQ(w().whichButton, "heroButtons");
+        leave(*obj, kFeet, 1);
+        EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
+        EXPECT_EQ(w().hud.whichButton, ButtonLayout::heroButtons);
         EXPECT_EQ(played("beep"), 1);
         EXPECT_FALSE(talkShown());
         obj->removeSelf();
@@ -87,13 +90,15 @@ TEST_F(TalkTest, TheFeetAtATalkRangeOfferTheTalkButtonAndWalkingAwayBringsTheAct
 }
 
 TEST_F(TalkTest, NoOfferWhileAnObjectsConditionFails) {
+    // Whom he was talking to before: none of these objects.
+    constexpr TalkTarget kBefore = TalkTarget::grandma;
     struct Row {
         const char* name;
         std::function<std::shared_ptr<platform::DisplayObject>()> make;
-        const char* afterLeaving;  // talkingTo once the feet walk away again
+        TalkTarget afterLeaving;  // talkingTo once the feet walk away again
     };
     auto engaged = [&] {
-        w().enemyEngaged = true;
+        w().fight.enemyEngaged = true;
         return object("activator");
     };
     auto hugeAlive = [&] {
@@ -113,22 +118,22 @@ TEST_F(TalkTest, NoOfferWhileAnObjectsConditionFails) {
     auto plainBlocker = [&] { return object("blocker"); };
     const Row rows[] = {
         // Leaving an activator ends the offer whatever stopped it: the actions come back.
-        {"activator while an enemy is engaged", engaged, "noOne"},
-        {"circuit before the huge boss falls", hugeAlive, "noOne"},
-        {"blue fire being carried", carried, "before"},
-        {"a dead townsperson", deadSmith, "before"},
-        {"a blocker that is not a bone blocker", plainBlocker, "before"},
+        {"activator while an enemy is engaged", engaged, TalkTarget::noOne},
+        {"circuit before the huge boss falls", hugeAlive, TalkTarget::noOne},
+        {"blue fire being carried", carried, kBefore},
+        {"a dead townsperson", deadSmith, kBefore},
+        {"a blocker that is not a bone blocker", plainBlocker, kBefore},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        w().enemyEngaged = false;
-        w().talkingTo = "before";
+        w().fight.enemyEngaged = false;
+        w().story.talkingTo = kBefore;
         auto obj = r.make();
-        contact(*obj, Hero::kFeet, 1);
-        EXPECT_EQ(w().talkingTo, "before");
+        contact(*obj, kFeet, 1);
+        EXPECT_EQ(w().story.talkingTo, kBefore);
         EXPECT_FALSE(talkShown());
-        leave(*obj, Hero::kFeet, 1);
-        EXPECT_EQ(w().talkingTo, r.afterLeaving);
+        leave(*obj, kFeet, 1);
+        EXPECT_EQ(w().story.talkingTo, r.afterLeaving);
         obj->removeSelf();
     }
 }
@@ -136,81 +141,81 @@ TEST_F(TalkTest, NoOfferWhileAnObjectsConditionFails) {
 TEST_F(TalkTest, OnlyLavaTwoOrThreeChoosesTheLavaAndLavaOneWaitsForThem) {
     auto lava1 = object("lava", "", 1);
     auto lava3 = object("lava", "", 3);
-    contact(*lava1, Hero::kFeet, 1);
-    EXPECT_EQ(w().talkingTo, "noOne");
-    EXPECT_EQ(w().lavaNumber, 0);
+    contact(*lava1, kFeet, 1);
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
+    EXPECT_EQ(w().screen.lavaNumber, 0);
 
-    contact(*lava3, Hero::kFeet, 1);
-    EXPECT_EQ(w().talkingTo, "lava");
-    EXPECT_EQ(w().whichButton, "activator");
-    EXPECT_EQ(w().lavaNumber, 3);
-    leave(*lava3, Hero::kFeet, 1);
-    EXPECT_EQ(w().talkingTo, "noOne");
+    contact(*lava3, kFeet, 1);
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::lava);
+    EXPECT_EQ(w().hud.whichButton, ButtonLayout::activator);
+    EXPECT_EQ(w().screen.lavaNumber, 3);
+    leave(*lava3, kFeet, 1);
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
 
-    contact(*lava1, Hero::kFeet, 1);  // offered now that lava 3 is the chosen one
-    EXPECT_EQ(w().talkingTo, "lava");
-    EXPECT_EQ(w().lavaNumber, 3);
+    contact(*lava1, kFeet, 1);  // offered now that lava 3 is the chosen one
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::lava);
+    EXPECT_EQ(w().screen.lavaNumber, 3);
 }
 
 TEST_F(TalkTest, ACampfireOffersRestAndTeleportWhenLitAndTheTalkButtonOtherwise) {
-    w().mapName = "mapLeftLeftCenter";  // screen 20: its campfire is "twenty"
-    w().whatMusic = "earth";
+    w().screen.mapName = "mapLeftLeftCenter";  // screen 20: its campfire is "twenty"
+    w().screen.whatMusic = "earth";
     for (bool lit : {false, true}) {
         SCOPED_TRACE(lit);
         w().gameData.set("whatStage", "twenty", lit);
         auto fire = prop("campFire");
         h.audio().clearCalls();
-        contact(*fire, Hero::kFeet, 1);
-        EXPECT_EQ(w().talkingTo, "campfire");
-        EXPECT_EQ(w().whichButton, "talk");
+        contact(*fire, kFeet, 1);
+        EXPECT_EQ(w().story.talkingTo, TalkTarget::campfire);
+        EXPECT_EQ(w().hud.whichButton, ButtonLayout::talk);
         EXPECT_EQ(played("campFire"), 1);
-        EXPECT_EQ(w().campfireButtonsUp, lit);
+        EXPECT_EQ(w().hud.campfireButtonsUp, lit);
         EXPECT_EQ(talkShown(), !lit);
         EXPECT_EQ(played("beep"), 1);
 
         h.audio().clearCalls();
-        leave(*fire, Hero::kFeet, 1);
-        EXPECT_EQ(w().talkingTo, "noOne");
-        EXPECT_EQ(w().whichButton, "heroButtons");
-        EXPECT_FALSE(w().campfireButtonsUp);
+        leave(*fire, kFeet, 1);
+        EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
+        EXPECT_EQ(w().hud.whichButton, ButtonLayout::heroButtons);
+        EXPECT_FALSE(w().hud.campfireButtonsUp);
         EXPECT_EQ(played("earth"), 1);
         fire->removeSelf();
     }
     // A music the screen table does not know hands back to "lurking".
-    w().whatMusic = "bossFight";
+    w().screen.whatMusic = "bossFight";
     auto fire = prop("campFire");
-    contact(*fire, Hero::kFeet, 1);
+    contact(*fire, kFeet, 1);
     h.audio().clearCalls();
-    leave(*fire, Hero::kFeet, 1);
+    leave(*fire, kFeet, 1);
     EXPECT_EQ(played("lurking"), 1);
 }
 
 // With the real bodies: he arrives beside the blacksmith while the way in is still settling.
 TEST_F(TalkTest, ATownspersonMetWhileTheSceneIsBeingLeftGivesNoOfferUntilTheHeroComesBack) {
-    game::appState().leavingStage = true;
+    app().leavingStage = true;
     const double x = hero().x, y = hero().y;
     auto smith = townsperson("blacksmith", x + 20, y);
     h.step(2);
-    EXPECT_EQ(w().talkingTo, "noOne");
-    game::appState().leavingStage = false;
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
+    app().leavingStage = false;
     h.step(5);
-    EXPECT_EQ(w().talkingTo, "noOne");
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
     EXPECT_FALSE(talkShown());
 
     hero().x = x + 200;
     h.step(2);
     hero().x = x;
     h.step(2);
-    EXPECT_EQ(w().talkingTo, "blacksmith");
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::blacksmith);
     EXPECT_TRUE(talkShown());
 
     // The way out counts even while leaving: the offer ends and the HUD shows.
-    game::appState().leavingStage = true;
-    w().healthBarGroupHero.lock()->isVisible = false;
+    app().leavingStage = true;
+    w().hud.healthBarGroupHero.lock()->isVisible = false;
     hero().x = x + 200;
     h.step(2);
-    EXPECT_EQ(w().talkingTo, "noOne");
-    EXPECT_TRUE(w().healthBarGroupHero.lock()->isVisible);
+    EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
+    EXPECT_TRUE(w().hud.healthBarGroupHero.lock()->isVisible);
 }
 
 }  // namespace

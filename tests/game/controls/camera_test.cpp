@@ -1,15 +1,15 @@
 // The camera: the hero kept inside the map, the map's edges kept on the screen, the shake added
 // after that, and the hero's dot on the mini-map.
-#include "game/world/camera.hpp"
+#include "game/visit/camera.hpp"
 #include "controls_fixture.hpp"
-#include "game/world/world_layers.hpp"
+#include "game/visit/world_layers.hpp"
 
 namespace {
 
 using controls_test::ControlsTest;
 
 TEST_F(ControlsTest, TheCameraCentresTheHeroButStopsAtTheMapsEdgesAndHoldsHimInside) {
-    const double mapW = w().mapWidth, mapH = w().mapHeight;  // 1620 by 600
+    const double mapW = w().screen.mapWidth, mapH = w().screen.mapHeight;  // 1620 by 600
     ASSERT_DOUBLE_EQ(mapW, 1620);
     struct Case {
         const char* where;
@@ -46,7 +46,7 @@ TEST_F(ControlsTest, TheCameraCentresTheHeroButStopsAtTheMapsEdgesAndHoldsHimIns
 
     // The right edge, by the camera step alone: a frame there would take the exit.
     hero().x = 5000;
-    game::followHeroCamera();
+    game::followHeroCamera(w());
     EXPECT_DOUBLE_EQ(hero().x, mapW - 11.5);
     hero().x = 800;
 }
@@ -55,8 +55,8 @@ TEST_F(ControlsTest, TheMiniMapDotFollowsTheHeroAtTheMiniMapsScale) {
     hero().x = 1000;
     hero().y = 400;
     h.step();
-    auto mini = w().miniMap.lock();
-    auto dot = w().miniMapPlayer.lock();
+    auto mini = w().hud.miniMap.lock();
+    auto dot = w().hud.miniMapPlayer.lock();
     EXPECT_DOUBLE_EQ(dot->x, mini->x - mini->width / 2 + 1000 * 0.032);
     EXPECT_DOUBLE_EQ(dot->y, mini->y - mini->height / 2 + 400 * 0.032);
 }

@@ -3,11 +3,12 @@
 
 #include <string>
 
-#include "game/world/hero.hpp"
-#include "game/world/hud_button.hpp"
-#include "game/world/robot.hpp"
+#include "game/hero/hero.hpp"
+#include "game/hero/robot.hpp"
+#include "game/hud/hud_actions.hpp"
+#include "game/records/hud_button.hpp"
+#include "game/records/world.hpp"
 #include "game/world/world_fixture.hpp"
-#include "game/world/world_state.hpp"
 #include "platform/core/engine.hpp"
 
 namespace controls_test {
@@ -42,9 +43,7 @@ class ControlsTest : public ::testing::Test, public world_test::WorldRun {
     }
     void release(int id = 0) { touch(platform::TouchPhase::Ended, kStickX, kStickY, id); }
 
-    game::HudButton& button(std::weak_ptr<game::HudButton> game::WorldState::*ref) {
-        return *(w().*ref).lock();
-    }
+    game::HudButton& button(game::ButtonRef ref) { return *(w().hud.*ref).lock(); }
     // The objects of a layer with that debug name.
     int countNamed(platform::Group& layer, const std::string& name) {
         int n = 0;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "controls_fixture.hpp"
+#include "game/hero/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/world/robot_hostile.hpp"
 #include "platform/display/factory.hpp"
 
 namespace {
@@ -67,11 +67,12 @@ TEST_F(ControlsTest, StaminaComesBackAtItsRateExceptWhileSprintingOrAttacking) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         hero().isSprinting = c.sprinting;
-        hero().isAttacking = c.attacking;
+        hero().action = c.attacking ? game::HeroAction::attacking : game::HeroAction::idle;
         hero().stamina = hero().maxStamina - 10;
         h.step();
         EXPECT_NEAR(hero().stamina, hero().maxStamina - 10 + c.change, 1e-9);
-        hero().isSprinting = hero().isAttacking = false;
+        hero().isSprinting = false;
+        hero().action = game::HeroAction::idle;
         hero().isRunning = false;
         hero().speedBoost = 0;
     }
@@ -84,7 +85,7 @@ TEST_F(ControlsTest, StaminaComesBackAtItsRateExceptWhileSprintingOrAttacking) {
     hero().stamina = 0;
     h.step();
     EXPECT_FALSE(hero().isSprinting);
-    EXPECT_DOUBLE_EQ(w().heroSpeedFactor, 1);
+    EXPECT_DOUBLE_EQ(w().party.heroSpeedFactor, 1);
     EXPECT_NEAR(hero().stamina, 0.85, 1e-9);
 }
 
@@ -93,35 +94,35 @@ TEST_F(ControlsTest, ASprintRunsFromItsSixteenthFrameAndFasterOnlyWithTheRunAbil
     for (int frame = 1; frame < 16; ++frame) {
         h.step();
         ASSERT_FALSE(hero().isRunning) << "frame " << frame;
-        EXPECT_DOUBLE_EQ(w().heroSpeedFactor, 1.2);
+        EXPECT_DOUBLE_EQ(w().party.heroSpeedFactor, 1.2);
     }
     h.step();
     EXPECT_TRUE(hero().isRunning);
     h.step();
-    EXPECT_DOUBLE_EQ(w().heroSpeedFactor, 1.2);  // a new game cannot run yet
+    EXPECT_DOUBLE_EQ(w().party.heroSpeedFactor, 1.2);  // a new game cannot run yet
     w().gameData.set("ability", "run", true);
     h.step();
-    EXPECT_DOUBLE_EQ(w().heroSpeedFactor, 1.8);
+    EXPECT_DOUBLE_EQ(w().party.heroSpeedFactor, 1.8);
 }
 
 TEST_F(ControlsTest, TheRobotGetsABulletBackEverySixtyOneFrames) {
-    ASSERT_GT(w().bulletLimit, 1);
-    w().currentBullets = w().bulletLimit - 2;
-    w().bulletRechargeCounter = 0;
+    ASSERT_GT(w().party.bulletLimit, 1);
+    w().party.currentBullets = w().party.bulletLimit - 2;
+    w().fight.bulletRechargeCounter = 0;
     h.step(60);
-    EXPECT_EQ(w().currentBullets, w().bulletLimit - 2);
+    EXPECT_EQ(w().party.currentBullets, w().party.bulletLimit - 2);
     h.step();
-    EXPECT_EQ(w().currentBullets, w().bulletLimit - 1);
+    EXPECT_EQ(w().party.currentBullets, w().party.bulletLimit - 1);
     h.step(61);
-    EXPECT_EQ(w().currentBullets, w().bulletLimit);
+    EXPECT_EQ(w().party.currentBullets, w().party.bulletLimit);
     h.step(100);
-    EXPECT_EQ(w().currentBullets, w().bulletLimit);
+    EXPECT_EQ(w().party.currentBullets, w().party.bulletLimit);
 }
 
 TEST_F(ControlsTest, TheWorldLayerDrawsMapObjectsByTheirHeightOverEverythingElse) {
-    auto layer = w().worldLayer.lock();
-    auto low = game::spawnProp({.type = "rock", .sheet = "Test/rock.png"}, 400, 300);
-    auto high = game::spawnProp({.type = "rock", .sheet = "Test/rock.png"}, 420, 60);
+    auto layer = w().layers.worldLayer.lock();
+    auto low = game::spawnProp(w(), {.type = "rock", .sheet = "Test/rock.png"}, 400, 300);
+    auto high = game::spawnProp(w(), {.type = "rock", .sheet = "Test/rock.png"}, 420, 60);
     auto plain = platform::newRect(*layer, 500, 500, 4, 4);  // no map object
     high->toFront();
     h.step();
@@ -161,14 +162,14 @@ TEST_F(ControlsTest, TheRobotFollowsByItsShareOfTheGapOutsideItsDeadZone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.angry) game::angryRobot();
+        if (c.angry) game::angryRobot(w());
         robot().isBeaming = c.beaming;
         robot().x = hero().x;
         robot().y = hero().y - c.distance;
         h.step();
         EXPECT_NEAR(robot().y - (hero().y - c.distance), c.moved, 1e-9);
         EXPECT_DOUBLE_EQ(robot().x, hero().x);
-        game::normalRobot();
+        game::normalRobot(w());
         robot().isBeaming = false;
     }
 }

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "controls_fixture.hpp"
-#include "game/world/hud_buttons.hpp"
-#include "game/world/objective_marker.hpp"
+#include "game/hud/hud_buttons.hpp"
+#include "game/hud/objective_marker.hpp"
 
 namespace {
 
 using controls_test::ControlsTest;
-using ButtonRef = std::weak_ptr<game::HudButton> game::WorldState::*;
-using W = game::WorldState;
+using game::ButtonRef;
+using W = game::HudState;
 
 struct Place {
     ButtonRef button;
@@ -23,7 +23,7 @@ struct Place {
 
 void expectPlaces(ControlsTest& t, std::initializer_list<Place> places) {
     for (const Place& p : places) {
-        auto& b = *(t.w().*p.button).lock();
+        auto& b = *(t.w().hud.*p.button).lock();
         SCOPED_TRACE(b.options().defaultFile);
         EXPECT_DOUBLE_EQ(b.x, p.x);
         EXPECT_DOUBLE_EQ(b.y, p.y);
@@ -48,7 +48,7 @@ TEST_F(ControlsTest, TheNineButtonsStackInTheirOrderWithTheirImagesAndSizes) {
         {&W::bombButton, 32, "Background/bombButton2.png", "Background/bombButton3.png"},
         {&W::talkButton, 44, "Background/talkButton.png", "Background/talkButton2.png"},
     };
-    auto ui = w().uiGroup.lock();
+    auto ui = w().layers.uiGroup.lock();
     int previous = -1;
     for (const Row& r : rows) {
         auto& b = button(r.button);
@@ -67,8 +67,8 @@ TEST_F(ControlsTest, TheNineButtonsStackInTheirOrderWithTheirImagesAndSizes) {
     EXPECT_EQ(button(&W::potionButton).getLabel(), std::to_string(hero().potionCapacity));
     EXPECT_EQ(button(&W::attackButton).getLabel(), "");
 
-    auto base = w().joystickBase.lock();
-    auto knob = w().joystickKnob.lock();
+    auto base = w().hud.joystickBase.lock();
+    auto knob = w().hud.joystickKnob.lock();
     EXPECT_EQ(base->parent(), ui.get());
     EXPECT_DOUBLE_EQ(base->width, 66);
     EXPECT_DOUBLE_EQ(knob->width, 48);
@@ -100,10 +100,10 @@ TEST_F(ControlsTest, ANewGameShowsFiveActionButtonsAndKeepsFreezeHookAndBombBelo
 
 TEST_F(ControlsTest, OnceTheHookIsLearntTheLayoutCallsItBesideTheAttackButtonAndTalkStaysDown) {
     w().gameData.set("ability", "hook", true);
-    game::heroResetButtonsMap();
+    game::heroResetButtonsMap(w());
     h.audio().clearCalls();
-    game::heroCallButtonsMap();
-    EXPECT_EQ(w().whichButton, "heroButtons");
+    game::heroCallButtonsMap(w());
+    EXPECT_EQ(w().hud.whichButton, game::ButtonLayout::heroButtons);
     EXPECT_EQ(played("beep"), 1);
     EXPECT_DOUBLE_EQ(button(&W::attackButton).xScale, 0.7);  // popping in
     h.advanceMs(120);
@@ -153,12 +153,12 @@ TEST(ObjectiveMarker, TheFirstLivingBossAndTheScreenChooseTheOffset) {
 
 TEST_F(ControlsTest, TheMarkerSitsOnItsRowAndPulsesBetweenFourFifthsAndSixFifthsOnce) {
     w().gameData.set("boss", "ballBoss", false);
-    auto marker = w().destinationMini.lock();
-    auto mini = w().miniMap.lock();
-    EXPECT_EQ(marker->parent(), w().ui2Group.lock().get());
+    auto marker = w().hud.destinationMini.lock();
+    auto mini = w().hud.miniMap.lock();
+    EXPECT_EQ(marker->parent(), w().layers.ui2Group.lock().get());
     EXPECT_DOUBLE_EQ(marker->y, w().screenTop - 50);
-    game::destinationMinibeat();
-    game::destinationMinibeat();  // a second call replaces the pulse
+    game::destinationMinibeat(w());
+    game::destinationMinibeat(w());  // a second call replaces the pulse
     EXPECT_DOUBLE_EQ(marker->x, mini->x + 22);
     EXPECT_DOUBLE_EQ(marker->y, mini->y - 2);
     EXPECT_DOUBLE_EQ(marker->alpha, 0.9);
@@ -174,7 +174,7 @@ TEST_F(ControlsTest, TheMarkerSitsOnItsRowAndPulsesBetweenFourFifthsAndSixFifths
     EXPECT_NEAR(high, 1.2, 1e-9);
     EXPECT_NEAR(low, 0.8, 1e-9);
 
-    game::stopdestinationMinibeat();
+    game::stopdestinationMinibeat(w());
     EXPECT_DOUBLE_EQ(marker->xScale, 1);
     h.step(40);
     EXPECT_DOUBLE_EQ(marker->xScale, 1);
@@ -186,8 +186,8 @@ TEST_F(ControlsTest, TheInventoryViewListsOnlyTheItemsHeld) {
     leaveWorld();
     writeSave(2, r);
     enterWorld(2);
-    ASSERT_EQ(w().inventoryItems.size(), 1u);
-    const auto& chili = w().inventoryItems.at("chili");
+    ASSERT_EQ(w().hud.inventoryItems.size(), 1u);
+    const auto& chili = w().hud.inventoryItems.at("chili");
     EXPECT_EQ(chili.quantity, 2);
     EXPECT_EQ(chili.image, "Background/mapItems/chili.png");
 }

@@ -4,9 +4,9 @@
 #include <numbers>
 
 #include "controls_fixture.hpp"
-#include "game/world/hero_facing.hpp"
-#include "game/world/pause.hpp"
-#include "game/world/targeting.hpp"
+#include "game/combat/targeting.hpp"
+#include "game/hero/hero_facing.hpp"
+#include "game/visit/pause.hpp"
 
 namespace {
 
@@ -22,12 +22,12 @@ double distanceOver(ControlsTest& t, game::Hero& hero, int frames) {
 
 TEST_F(ControlsTest, ADragBeyondTheRadiusPutsTheKnobElevenAwayAndRunsTheHeroOneUnitAFrame) {
     push(30, 0);
-    auto base = w().joystickBase.lock();
-    auto knob = w().joystickKnob.lock();
+    auto base = w().hud.joystickBase.lock();
+    auto knob = w().hud.joystickKnob.lock();
     EXPECT_DOUBLE_EQ(base->x, kStickX);
     EXPECT_DOUBLE_EQ(knob->x, kStickX + 11);
     EXPECT_DOUBLE_EQ(knob->y, kStickY);
-    EXPECT_DOUBLE_EQ(w().joystickDX, 11);
+    EXPECT_DOUBLE_EQ(w().hud.joystickDX, 11);
 
     double x0 = hero().x, y0 = hero().y;
     h.step(3);
@@ -64,22 +64,25 @@ TEST_F(ControlsTest, TheOffsetChoosesWalkOrRunAndTheSpeedGrowsWithItsSquare) {
 
 TEST_F(ControlsTest, AttackingOrPlantingSlowsToAlmostHalfAndKeepsTheSequenceWhileATreeOnlySlows) {
     struct Case {
-        bool game::Hero::*flag;
+        game::HeroAction action;
+        bool game::Hero::*flag;  // besides the action
         const char* sequenceAfter;
     };
     const Case cases[] = {
-        {&game::Hero::isAttacking, "attack_right"},
-        {&game::Hero::isPlanting, "attack_right"},
-        {&game::Hero::isTouchingaTree, "rightRun"},
+        {game::HeroAction::attacking, nullptr, "attack_right"},
+        {game::HeroAction::planting, nullptr, "attack_right"},
+        {game::HeroAction::idle, &game::Hero::isTouchingaTree, "rightRun"},
     };
     for (const Case& c : cases) {
         hero().setSequence("attack_right");
-        hero().*c.flag = true;
+        hero().action = c.action;
+        if (c.flag) hero().*c.flag = true;
         push(30, 0);
         EXPECT_NEAR(distanceOver(*this, hero(), 4), 4 * 0.45, 1e-9);
         EXPECT_EQ(hero().sequence(), c.sequenceAfter);
         release();
-        hero().*c.flag = false;
+        hero().action = game::HeroAction::idle;
+        if (c.flag) hero().*c.flag = false;
     }
 }
 
@@ -108,7 +111,7 @@ TEST_F(ControlsTest, TheJoystickFacesTheHeroByEightSectorsWithTheLeftOnesMirrore
         EXPECT_EQ(hero().direction, c.direction);
         EXPECT_EQ(hero().xScale < 0, c.mirrored);
         EXPECT_EQ(hero().sequence(), c.sequence);
-        EXPECT_NEAR(w().arrow.lock()->rotation, c.degrees, 1e-9);
+        EXPECT_NEAR(w().layers.arrow.lock()->rotation, c.degrees, 1e-9);
         release();
     }
     EXPECT_STREQ(game::facingOf(0, 0).direction, "right");
@@ -120,14 +123,14 @@ TEST_F(ControlsTest, ADragReleasedOutsideTheRegionStillStopsTheHero) {
     push(30, 0);
     touch(TouchPhase::Moved, kOutsideX, kStickY - 40);
     double ox = kOutsideX - kStickX, oy = -40, l = std::hypot(ox, oy);
-    EXPECT_NEAR(w().joystickDX, ox / l * 11, 1e-9);
-    EXPECT_NEAR(w().joystickDY, oy / l * 11, 1e-9);
+    EXPECT_NEAR(w().hud.joystickDX, ox / l * 11, 1e-9);
+    EXPECT_NEAR(w().hud.joystickDY, oy / l * 11, 1e-9);
 
     touch(TouchPhase::Ended, kOutsideX + 20, kStickY);
-    EXPECT_FALSE(w().joystickMoving);
+    EXPECT_FALSE(w().hud.joystickMoving);
     EXPECT_FALSE(hero().isMoving);
     EXPECT_EQ(hero().sequence(), "idle_right");
-    EXPECT_DOUBLE_EQ(w().joystickKnob.lock()->x, w().joystickBase.lock()->x);
+    EXPECT_DOUBLE_EQ(w().hud.joystickKnob.lock()->x, w().hud.joystickBase.lock()->x);
     EXPECT_DOUBLE_EQ(distanceOver(*this, hero(), 5), 0);
 }
 
@@ -135,36 +138,36 @@ TEST_F(ControlsTest, ASecondFingerNeitherRecentresNorSteersNorReleasesAHeldJoyst
     push(30, 0);
     touch(TouchPhase::Began, 60, 200, 1);
     touch(TouchPhase::Moved, 60, 230, 1);
-    EXPECT_DOUBLE_EQ(w().joystickBase.lock()->x, kStickX);
-    EXPECT_DOUBLE_EQ(w().joystickDX, 11);
-    EXPECT_DOUBLE_EQ(w().joystickDY, 0);
+    EXPECT_DOUBLE_EQ(w().hud.joystickBase.lock()->x, kStickX);
+    EXPECT_DOUBLE_EQ(w().hud.joystickDX, 11);
+    EXPECT_DOUBLE_EQ(w().hud.joystickDY, 0);
     touch(TouchPhase::Ended, 60, 230, 1);
-    EXPECT_TRUE(w().joystickMoving);
+    EXPECT_TRUE(w().hud.joystickMoving);
 
     release();
-    EXPECT_FALSE(w().joystickMoving);
+    EXPECT_FALSE(w().hud.joystickMoving);
     // Once the first finger is up, the next touch takes the joystick.
     touch(TouchPhase::Began, 60, 200, 1);
-    EXPECT_DOUBLE_EQ(w().joystickBase.lock()->x, 60);
+    EXPECT_DOUBLE_EQ(w().hud.joystickBase.lock()->x, 60);
 }
 
 TEST_F(ControlsTest, APauseLetsGoOfTheTouchSoItsLaterMovesDoNothingAfterTheResume) {
     w().gameData.set("mapStage", "npc2", 3);
     push(30, 0);
-    game::pauseGame();
-    game::resumeGame();
+    game::pauseGame(w());
+    game::resumeGame(w());
     touch(TouchPhase::Moved, kStickX, kStickY + 30);
-    EXPECT_FALSE(w().joystickMoving);
+    EXPECT_FALSE(w().hud.joystickMoving);
     EXPECT_DOUBLE_EQ(distanceOver(*this, hero(), 3), 0);
 
     push(0, 30);
-    EXPECT_TRUE(w().joystickMoving);
+    EXPECT_TRUE(w().hud.joystickMoving);
     EXPECT_EQ(hero().sequence(), "downRun");
 }
 
 TEST_F(ControlsTest, WithATargetHeldTheHeroStrafesFacingItAndLetsItGoBeyondReach) {
     auto target = spawn({.type = "guard"}, hero().x + 60, hero().y);
-    game::setTarget(target);
+    game::setTarget(w(), target);
     push(0, -30);  // up, with the target on his right
     double y0 = hero().y;
     h.step(2);
@@ -173,14 +176,14 @@ TEST_F(ControlsTest, WithATargetHeldTheHeroStrafesFacingItAndLetsItGoBeyondReach
     EXPECT_EQ(hero().sequence(), "rightRun");
     EXPECT_DOUBLE_EQ(hero().dx, 60);  // aimed at the target, not along the joystick
     EXPECT_DOUBLE_EQ(hero().dy, target->y - hero().y);
-    auto mark = w().markTarget.lock();
+    auto mark = w().layers.markTarget.lock();
     EXPECT_TRUE(mark->isVisible);
     EXPECT_DOUBLE_EQ(mark->y, target->y - 7);
 
     target->x = hero().x + 221;
     h.audio().clearCalls();
     h.step();
-    EXPECT_EQ(w().currentTarget.lock(), nullptr);
+    EXPECT_EQ(w().fight.currentTarget.lock(), nullptr);
     EXPECT_EQ(played("clear"), 1);
     EXPECT_FALSE(mark->isVisible);
 }
@@ -218,7 +221,7 @@ TEST_F(ControlsTest, FootstepsWalkEveryTenthOfASecondOnChannelThreeAndRunTwiceAs
 
 TEST_F(ControlsTest, AStepRaisesOnePuffOfDustAtAMirroredHerosFeetForHalfASecond) {
     push(-30, 0);
-    auto ground = w().groundLayer.lock();
+    auto ground = w().layers.groundLayer.lock();
     ASSERT_EQ(countNamed(*ground, "stepDust"), 1);
     std::shared_ptr<platform::DisplayObject> dust;
     for (const auto& c : ground->children()) {

@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "controls_fixture.hpp"
-#include "game/world/hud_buttons.hpp"
-#include "game/world/pause.hpp"
+#include "game/hud/hud_buttons.hpp"
+#include "game/visit/pause.hpp"
 
 namespace {
 
-using ButtonRef = std::weak_ptr<game::HudButton> game::WorldState::*;
+using game::ButtonRef;
 using platform::ButtonPhase;
 using platform::KeyPhase;
 
@@ -18,14 +18,10 @@ struct KeyCase {
     const char* ability;  // the ability that brings the button on screen, if any
 };
 const KeyCase kKeyCases[] = {
-    {"a", &game::WorldState::attackButton, nullptr},
-    {"s", &game::WorldState::dodgeButton, nullptr},
-    {"d", &game::WorldState::shootButton, nullptr},
-    {"r", &game::WorldState::freezeButton, "freeze"},
-    {"e", &game::WorldState::scorpionButton, "hook"},
-    {"c", &game::WorldState::bombButton, "bomb"},
-    {"w", &game::WorldState::scanButton, nullptr},
-    {"f", &game::WorldState::potionButton, nullptr},
+    {"a", &game::HudState::attackButton, nullptr},  {"s", &game::HudState::dodgeButton, nullptr},
+    {"d", &game::HudState::shootButton, nullptr},   {"r", &game::HudState::freezeButton, "freeze"},
+    {"e", &game::HudState::scorpionButton, "hook"}, {"c", &game::HudState::bombButton, "bomb"},
+    {"w", &game::HudState::scanButton, nullptr},    {"f", &game::HudState::potionButton, nullptr},
 };
 
 // Every button's handler is replaced by one that notes which button heard which phase.
@@ -59,7 +55,7 @@ TEST_F(KeyboardTest, EachKeySendsItsOwnButtonBeganAndEndedOnceItsAbilityIsOwned)
             // A new game lacks it: the button waits off screen and the key does nothing.
             EXPECT_TRUE(heard.empty());
             w().gameData.set("ability", k.ability, true);
-            game::heroCallButtonsMap();
+            game::heroCallButtonsMap(w());
             h.advanceMs(100);
             h.key(k.key, KeyPhase::Down);
             h.key(k.key, KeyPhase::Up);
@@ -80,10 +76,10 @@ TEST_F(KeyboardTest, NoKeyActsWhileTheGameIsPausedTheButtonsAreDownOrTheHeroIsDe
         void (*undo)(KeyboardTest&);
     };
     const Case cases[] = {
-        {"paused", [](KeyboardTest&) { game::pauseGame(); },
-         [](KeyboardTest&) { game::resumeGame(); }},
-        {"buttons down", [](KeyboardTest&) { game::heroResetButtonsMap(); },
-         [](KeyboardTest&) { game::initialHeroCallButtonsMap(); }},
+        {"paused", [](KeyboardTest& t) { game::pauseGame(t.w()); },
+         [](KeyboardTest& t) { game::resumeGame(t.w()); }},
+        {"buttons down", [](KeyboardTest& t) { game::heroResetButtonsMap(t.w()); },
+         [](KeyboardTest& t) { game::initialHeroCallButtonsMap(t.w()); }},
         {"dead", [](KeyboardTest& t) { t.hero().isDead = true; },
          [](KeyboardTest& t) { t.hero().isDead = false; }},
     };
@@ -105,7 +101,7 @@ TEST_F(KeyboardTest, AKeyGoingUpSpeaksOnlyAfterItsOwnBeganAndCancelsWhenTheGameS
     EXPECT_TRUE(heard.empty());
 
     h.key("a", KeyPhase::Down);
-    game::pauseGame();
+    game::pauseGame(w());
     h.key("a", KeyPhase::Up);
     h.key("a", KeyPhase::Up);
     EXPECT_EQ(heard, (std::vector<Heard>{{"a", ButtonPhase::Began, true},
@@ -114,7 +110,7 @@ TEST_F(KeyboardTest, AKeyGoingUpSpeaksOnlyAfterItsOwnBeganAndCancelsWhenTheGameS
     // A key pressed during the pause says nothing when it comes up after the resume.
     heard.clear();
     h.key("s", KeyPhase::Down);
-    game::resumeGame();
+    game::resumeGame(w());
     h.key("s", KeyPhase::Up);
     EXPECT_TRUE(heard.empty());
 }

@@ -1,6 +1,6 @@
 // The angry robot: one shooting timer, its ammunition, and its shots striking the hero's hurt
 // box unless he dodges.
-#include "game/world/robot_hostile.hpp"
+#include "game/hero/robot_hostile.hpp"
 #include "controls_fixture.hpp"
 
 namespace {
@@ -16,9 +16,9 @@ class HostileRobotTest : public ControlsTest {
         robot().y = hero().y;
         robot().isBeaming = true;  // it stays where it is put
     }
-    int shots() { return countNamed(*w().worldLayer.lock(), "robotShot"); }
+    int shots() { return countNamed(*w().layers.worldLayer.lock(), "robotShot"); }
     platform::ObjRef firstShot() {
-        for (const auto& c : w().worldLayer.lock()->children()) {
+        for (const auto& c : w().layers.worldLayer.lock()->children()) {
             if (c->debugName == "robotShot") return c;
         }
         return {};
@@ -26,29 +26,29 @@ class HostileRobotTest : public ControlsTest {
 };
 
 TEST_F(HostileRobotTest, AShotStrikesTheHurtBoxOnceAndIsGone) {
-    w().currentBullets = 3;
-    game::angryRobot();
-    game::angryRobot();  // still one timer
+    w().party.currentBullets = 3;
+    game::angryRobot(w());
+    game::angryRobot(w());  // still one timer
     h.advanceMs(800);
-    EXPECT_EQ(w().currentBullets, 2);
+    EXPECT_EQ(w().party.currentBullets, 2);
     double before = hero().health;
     h.advanceMs(200);
     EXPECT_LT(hero().health, before);
     EXPECT_EQ(shots(), 0);
-    EXPECT_EQ(w().currentBullets, 2);
+    EXPECT_EQ(w().party.currentBullets, 2);
 
-    game::normalRobot();
-    w().bulletLimit = 2;  // nothing refills meanwhile
+    game::normalRobot(w());
+    w().party.bulletLimit = 2;  // nothing refills meanwhile
     h.advanceMs(2000);
-    EXPECT_EQ(w().currentBullets, 2);
+    EXPECT_EQ(w().party.currentBullets, 2);
     EXPECT_EQ(shots(), 0);
     EXPECT_FALSE(robot().angry);
 }
 
 TEST_F(HostileRobotTest, ADashingHeroIsNotHitAndTheShotFliesOn) {
-    w().currentBullets = 3;
-    hero().dashing = true;
-    game::angryRobot();
+    w().party.currentBullets = 3;
+    hero().action = game::HeroAction::dashing;
+    game::angryRobot(w());
     h.advanceMs(800);
     double before = hero().health;
     h.advanceMs(150);
@@ -62,17 +62,17 @@ TEST_F(HostileRobotTest, ADashingHeroIsNotHitAndTheShotFliesOn) {
 }
 
 TEST_F(HostileRobotTest, WithoutAmmunitionItFiresNothingAndTriesAgainLater) {
-    w().currentBullets = 0;
-    w().bulletLimit = 0;  // nothing refills meanwhile
-    game::angryRobot();
+    w().party.currentBullets = 0;
+    w().party.bulletLimit = 0;  // nothing refills meanwhile
+    game::angryRobot(w());
     h.advanceMs(820);
     EXPECT_EQ(shots(), 0);
-    w().currentBullets = 1;
-    w().bulletLimit = 1;
-    hero().dashing = true;
+    w().party.currentBullets = 1;
+    w().party.bulletLimit = 1;
+    hero().action = game::HeroAction::dashing;
     h.advanceMs(800);
     EXPECT_EQ(shots(), 1);
-    EXPECT_EQ(w().currentBullets, 0);
+    EXPECT_EQ(w().party.currentBullets, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "controls_fixture.hpp"
 #include "game/portraits/scenario_table.hpp"
-#include "game/world/story_triggers.hpp"
+#include "game/story/story_triggers.hpp"
 
 namespace {
 
@@ -23,10 +23,10 @@ class StoryTriggerTest : public ControlsTest {
         game::GameData r = record({{"mapStage", "tutorialStory", 2}});  // past the opening scene
         for (const auto& [sub, key, value] : changes) r.set(sub, key, value);
         r.set("mapStage", "no", screen);
-        if (game::world()) leaveWorld();
+        if (game::currentWorld()) leaveWorld();
         writeSave(1, r);
         enterWorld(1);
-        w().startReadingPosition = true;
+        w().story.startReadingPosition = true;
     }
     int counter(const char* name) { return w().gameData.integer("mapStage", name); }
     int savedCounter(const char* name) { return (*savedRecord())["mapStage"][name].get<int>(); }
@@ -105,10 +105,10 @@ TEST_F(StoryTriggerTest, AStepFiresAtTheEdgeOfItsRegionAndNotAUnitBeyond) {
         game::GameData r = record();
         for (const auto& [sub, key, value] : c.changes) r.set(sub, key, value);
         r.set("mapStage", "no", c.screen);
-        if (game::world()) leaveWorld();
+        if (game::currentWorld()) leaveWorld();
         writeSave(1, r);
         enterWorld(1);
-        w().startReadingPosition = true;
+        w().story.startReadingPosition = true;
         int before = counter(c.counter);
         standAt(c.outX, c.outY);
         EXPECT_EQ(counter(c.counter), before);
@@ -155,7 +155,7 @@ TEST_F(StoryTriggerTest, TheFirstWarningPlaysOncePerVisitAndLeavesItsCounter) {
         EXPECT_EQ(scenarioRequests(visit == 0 ? "scenarioWarning1b" : "scenarioWarning1"), 1);
         EXPECT_EQ(h.log().count("no scenario \"scenarioWarning1"), 1);
         EXPECT_EQ(counter("warningStory"), 1);
-        EXPECT_FALSE(w().strongEnemyMapLeft);
+        EXPECT_FALSE(w().story.strongEnemyMapLeft);
         platform::rng().seed(1);
     }
 }
@@ -178,10 +178,10 @@ TEST_F(StoryTriggerTest, RowsWithoutAScenarioOnlyMoveTheirCounter) {
 
 TEST_F(StoryTriggerTest, NothingFiresUntilTheVisitReadsPositions) {
     enterScreen(3, {{"mapStage", "talentStory", 1}});
-    w().startReadingPosition = false;
+    w().story.startReadingPosition = false;
     standAt(300, 300);
     EXPECT_EQ(counter("talentStory"), 1);
-    w().startReadingPosition = true;
+    w().story.startReadingPosition = true;
     h.step();
     EXPECT_EQ(counter("talentStory"), 2);
     EXPECT_EQ(scenarioRequests("scenarioExp1"), 1);

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "game/portraits/portraits.hpp"
 #include "game/portraits/scenario_table.hpp"
-#include "game/shell/app_state.hpp"
-#include "game/shell/dialogue_services.hpp"
-#include "game/shell/story.hpp"
-#include "game/world/world_state.hpp"
+#include "game/shell/dialogue_host.hpp"
+#include "game/shell/game_context.hpp"
 #include "platform/display/factory.hpp"
 #include "title_fixture.hpp"
 
@@ -19,31 +18,19 @@ namespace {
 
 using title_test::allNamed;
 
-// The hand-overs and the world's pause, recorded with whom the hero was talking to at the time.
-std::vector<std::string> g_calls;
-game::WorldState* g_world = nullptr;
-bool g_campfireButtonsUp = false;
+// The scene the dialogue plays over, as the player sees it: what it was asked to do, in order.
+struct RecordingHost : game::DialogueHost {
+    std::vector<std::string> calls;
+    bool fallen = false;
+    std::function<void()> onFinished;
 
-void record(const std::string& call) {
-    g_calls.push_back(call + "[" + (g_world ? g_world->talkingTo : "-") + "]");
-}
-
-game::DialogueServices recorders() {
-    return {
-        .pauseGame = [] { record("pause"); },
-        .resumeGame = [] { record("resume"); },
-        .speakToBlacksmith = [] { record("speakToBlacksmith"); },
-        .displayMerchantUI = [](const std::string& kind) { record("displayMerchantUI " + kind); },
-        .createCrafterUI = [] { record("createCrafterUI"); },
-        .activate = [] { record("activate"); },
-        .blueFireActivate = [] { record("blueFireActivate"); },
-        .boneSoulActivate = [] { record("boneSoulActivate"); },
-        .branchActivate = [] { record("branchActivate"); },
-        .energizeCircuit = [] { record("energizeCircuit"); },
-        .useCircuit = [] { record("useCircuit"); },
-        .campfireButtonsShown = [] { return g_campfireButtonsUp; },
-    };
-}
+    void pauseForDialogue() override { calls.push_back("pause"); }
+    void dialogueFinished() override {
+        calls.push_back("finished");
+        if (onFinished) onFinished();
+    }
+    bool heroHasFallen() const override { return fallen; }
+};
 
 constexpr const char* kScenes = R"({"scenarios": {
   "one": [{"speaker": "Robot", "text": "ok"}],
@@ -58,10 +45,9 @@ constexpr const char* kScenes = R"({"scenarios": {
             {"speaker": "Narrator", "text": "x"}]
 }})";
 
-// A scene under the dialogue with a catcher over the whole screen and a stand-in HUD.
+// A scene under the dialogue with a catcher over the whole screen.
 struct Beneath {
     int touches = 0, taps = 0;
-    std::weak_ptr<platform::Rect> menuButton;
 };
 
 class BeneathScene : public platform::Scene {
@@ -71,7 +57,6 @@ class BeneathScene : public platform::Scene {
         auto catcher = platform::newRect(view(), 192, 108, 384, 216);
         catcher->addTouchListener([this](const platform::TouchEvent&) { return ++b_.touches; });
         catcher->addTapListener([this](const platform::TapEvent&) { return ++b_.taps; });
-        b_.menuButton = platform::newRect(view(), 20, 20, 30, 30);
     }
 
   private:
@@ -83,28 +68,18 @@ class DialoguePlayer : public title_test::TitleTest {
     DialoguePlayer() {
         const auto file = h.dataDir() / "test_scenes.json";
         std::ofstream(file) << kScenes;
-        game::story::useScenarioTable(game::ScenarioTable::load(file.string()));
-        game::dialogueServices() = recorders();
-        g_calls.clear();
-        g_campfireButtonsUp = false;
-        g_world = &ws;
-        game::setWorld(&ws);
+        story().useScenarioTable(game::ScenarioTable::load(file.string()));
+        story().setHost(&host);
 
         h.engine().scenes().registerScene(
             "beneath", [this] { return std::make_unique<BeneathScene>(beneath); });
         h.engine().scenes().gotoScene("beneath");
         h.step();
-        ws.inventoryButton = beneath.menuButton;
-        game::story::init();
-        ws.showcaseOrStory = false;
+        story().init();
     }
-    ~DialoguePlayer() override {
-        game::setWorld(nullptr);
-        g_world = nullptr;
-        game::dialogueServices() = game::defaultDialogueServices();
-        game::story::useScenarioTable(game::ScenarioTable::load());
-    }
+    ~DialoguePlayer() override { story().setHost(nullptr); }
 
+    game::DialoguePlayer& story() { return ctx().story; }
     std::string typed() {
         auto t = as<platform::Text>("dialogueText");
         return t ? t->text() : "<no text>";
@@ -113,7 +88,7 @@ class DialoguePlayer : public title_test::TitleTest {
     void tapLeft() { h.tap(80, 150); }
     // Starts a scenario and lets its first line type out.
     void startTyped(const std::string& name) {
-        game::story::startScenario(name);
+        story().startScenario(name);
         h.advanceMs(400);
     }
     std::vector<std::string> visiblePortraits() {
@@ -124,13 +99,13 @@ class DialoguePlayer : public title_test::TitleTest {
         return out;
     }
 
-    game::WorldState ws;
+    RecordingHost host;
     Beneath beneath;
 };
 
 TEST_F(DialoguePlayer, TypesACharacterEvery50MsAndATwentyCharacterLineIsWholeAt1000Ms) {
     const double start = h.engine().now();
-    game::story::startScenario("twenty");
+    story().startScenario("twenty");
     EXPECT_EQ(typed(), "");
     auto stepTo = [&](double ms) {
         while (h.engine().now() < start + ms - 1e-6) h.step();
@@ -146,14 +121,14 @@ TEST_F(DialoguePlayer, TypesACharacterEvery50MsAndATwentyCharacterLineIsWholeAt1
     tapRight();
     EXPECT_EQ(typed(), "abcdefghijklmnopqrst");
     EXPECT_EQ(played("beep"), 0);
-    EXPECT_TRUE(game::story::isRunning());
+    EXPECT_TRUE(story().isRunning());
     tapRight();
-    EXPECT_FALSE(game::story::isRunning());
+    EXPECT_FALSE(story().isRunning());
     EXPECT_EQ(played("beep"), 1);
 }
 
 TEST_F(DialoguePlayer, TypesAccentedTextWholeCharacterByCharacter) {
-    game::story::startScenario("accented");
+    story().startScenario("accented");
     std::vector<std::string> seen;
     for (int i = 0; i < 30; ++i) {
         h.step();
@@ -161,14 +136,14 @@ TEST_F(DialoguePlayer, TypesAccentedTextWholeCharacterByCharacter) {
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"", "Ç", "Ça", "Ça ", "Ça —", "Ça — ", "Ça — ✓"}));
 
-    game::story::startScenario("empty");
+    story().startScenario("empty");
     h.advanceMs(60);
     tapRight();
-    EXPECT_FALSE(game::story::isRunning()) << "an empty line is done after one step";
+    EXPECT_FALSE(story().isRunning()) << "an empty line is done after one step";
 }
 
 TEST_F(DialoguePlayer, TheRightHalfCompletesOrAdvancesAndTheLeftHalfDoesNothing) {
-    game::story::startScenario("two");
+    story().startScenario("two");
     h.advanceMs(60);
     tapRight();
     EXPECT_EQ(typed(), "Hi.") << "a tap while typing shows the whole line";
@@ -192,7 +167,7 @@ TEST_F(DialoguePlayer, TheRightHalfCompletesOrAdvancesAndTheLeftHalfDoesNothing)
     EXPECT_EQ(beneath.taps, 0);
 
     tapRight();
-    EXPECT_FALSE(game::story::isRunning());
+    EXPECT_FALSE(story().isRunning());
     EXPECT_FALSE(shown("dialogueOverlay"));
     EXPECT_EQ(obj("dialogueBox"), nullptr);
     tapLeft();
@@ -226,7 +201,7 @@ TEST_F(DialoguePlayer, PortraitsStandByTheirSpeakerAndNarrationShowsNone) {
 }
 
 TEST_F(DialoguePlayer, PortraitsPopGentlyUntilTheWorldPutsItsOwnPopInPlace) {
-    game::story::startScenario("one");
+    story().startScenario("one");
     auto robot = obj("Robot");
     EXPECT_DOUBLE_EQ(robot->xScale, 0.9);
     h.advanceMs(150);
@@ -234,17 +209,18 @@ TEST_F(DialoguePlayer, PortraitsPopGentlyUntilTheWorldPutsItsOwnPopInPlace) {
 
     static int worldPops = 0;
     worldPops = 0;
-    game::setWorldBounceButtons([](platform::DisplayObject&) { ++worldPops; });
-    game::appState().worldBounceInForce = true;
-    game::story::startScenario("one");
-    game::setWorldBounceButtons(nullptr);
+    ctx().worldBounce = [](platform::DisplayObject&) { ++worldPops; };
+    story().startScenario("one");
+    EXPECT_EQ(worldPops, 0) << "installed, but not in force before the world's first visit";
+    app().worldBounceInForce = true;
+    story().startScenario("one");
     EXPECT_EQ(worldPops, 1);
 }
 
-TEST_F(DialoguePlayer, StartingPausesTheWorldAndHidesTheHud) {
-    game::story::startScenario("one");
-    EXPECT_EQ(g_calls, std::vector<std::string>{"pause[noOne]"});
-    EXPECT_FALSE(beneath.menuButton.lock()->isVisible);
+TEST_F(DialoguePlayer, StartingAsksTheSceneBeneathToPauseAndCoversTheScreen) {
+    story().startScenario("one");
+    EXPECT_EQ(host.calls, std::vector<std::string>{"pause"});
+    EXPECT_FALSE(app().gameIsPaused) << "the host pauses its own world";
     EXPECT_TRUE(shown("dialogueOverlay"));
     EXPECT_TRUE(shown("screenBackground2"));
     auto overlay = obj("dialogueOverlay");
@@ -254,117 +230,86 @@ TEST_F(DialoguePlayer, StartingPausesTheWorldAndHidesTheHud) {
 
 TEST_F(DialoguePlayer, AnUnknownScenarioIsLoggedAndNeitherShowsNorPauses) {
     h.log().clear();
-    game::story::startScenario("scenarioNobodyWrote");
+    story().startScenario("scenarioNobodyWrote");
     EXPECT_TRUE(h.log().contains("scenarioNobodyWrote"));
-    EXPECT_FALSE(game::story::isRunning());
+    EXPECT_FALSE(story().isRunning());
     EXPECT_FALSE(shown("dialogueOverlay"));
-    EXPECT_TRUE(g_calls.empty()) << "the world was not paused";
-    EXPECT_TRUE(beneath.menuButton.lock()->isVisible);
+    EXPECT_TRUE(host.calls.empty()) << "the world was not paused";
+    EXPECT_FALSE(app().gameIsPaused);
     tapLeft();
     EXPECT_EQ(beneath.taps, 1);
 }
 
-TEST_F(DialoguePlayer, EachEndHandsOverByWhomTheHeroTalksTo) {
-    struct Carried {
-        bool ring = false, boneSoul = false, blueFire = false;
-    };
-    struct Case {
-        const char* talkingTo;
-        Carried carried;
-        bool campfireButtonsUp;
-        std::vector<std::string> calls;  // after the pause
-        const char* talkingToAfter;
-    };
-    const std::vector<Case> cases = {
-        {"blacksmith", {}, false, {"speakToBlacksmith[blacksmith]"}, "blacksmith"},
-        {"merchant", {}, false, {"displayMerchantUI general[merchant]"}, "merchant"},
-        {"crafter", {}, false, {"createCrafterUI[crafter]"}, "crafter"},
-        {"skullVendor", {}, false, {"displayMerchantUI skullVendor[skullVendor]"}, "skullVendor"},
-        {"activator", {.ring = true}, false, {"activate[activator]"}, "activator"},
-        {"activator", {}, false, {"resume[activator]"}, "activator"},
-        {"blueFire", {}, false, {"blueFireActivate[blueFire]", "resume[noOne]"}, "noOne"},
-        {"boneBlocker", {.boneSoul = true}, false, {"boneSoulActivate[boneBlocker]"}, "noOne"},
-        {"boneBlocker", {}, false, {"resume[boneBlocker]"}, "boneBlocker"},
-        {"branchActivator",
-         {.blueFire = true},
-         false,
-         {"branchActivate[branchActivator]"},
-         "noOne"},
-        {"branchActivator", {}, false, {"resume[branchActivator]"}, "branchActivator"},
-        {"circuitActivator", {}, false, {"energizeCircuit[noOne]"}, "noOne"},
-        {"energizedCircuitActivator", {}, false, {"useCircuit[noOne]"}, "noOne"},
-        // At a lit campfire its buttons lead on; at an unlit one the world must come back.
-        {"campfire", {}, true, {}, "noOne"},
-        {"campfire", {}, false, {"resume[noOne]"}, "noOne"},
-        {"lava", {}, false, {"resume[lava]"}, "lava"},
-        {"grandma", {}, false, {"resume[grandma]"}, "grandma"},
-        {"noOne", {}, false, {"resume[noOne]"}, "noOne"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(
-            std::string(c.talkingTo) +
-            (c.carried.ring || c.carried.boneSoul || c.carried.blueFire ? " carrying" : ""));
-        ws.talkingTo = c.talkingTo;
-        ws.ringCarriedisCarried = c.carried.ring;
-        ws.boneSoulCarriedisCarried = c.carried.boneSoul;
-        ws.blueFireCarriedisCarried = c.carried.blueFire;
-        g_campfireButtonsUp = c.campfireButtonsUp;
-        startTyped("one");
-        g_calls.clear();
-        tapRight();
-        EXPECT_EQ(g_calls, c.calls);
-        EXPECT_EQ(ws.talkingTo, c.talkingToAfter);
-    }
+TEST_F(DialoguePlayer, OnlyTheLastLineHandsOverAndWithoutAHostOnlyThePauseFlagMoves) {
+    startTyped("two");
+    tapRight();
+    h.advanceMs(400);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"pause"}) << "the second line is up";
+    tapRight();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"pause", "finished"}));
+    EXPECT_FALSE(story().isRunning());
 
-    // Over a scene other than the world there is nobody to hand over to.
-    game::setWorld(nullptr);
-    g_world = nullptr;
-    g_calls.clear();
+    // Over a scene that installed no host (the title, the loading scene) there is nobody to hand
+    // over to: the scenario marks the game paused while it plays.
+    story().setHost(nullptr);
+    host.calls.clear();
+    startTyped("one");
+    EXPECT_TRUE(app().gameIsPaused);
+    tapRight();
+    EXPECT_FALSE(app().gameIsPaused);
+    EXPECT_TRUE(host.calls.empty());
+}
+
+TEST_F(DialoguePlayer, AHandOverThatStartsAnotherScenarioKeepsTheOverlayUp) {
+    host.onFinished = [this] {
+        host.onFinished = nullptr;
+        story().startScenario("twenty");
+    };
     startTyped("one");
     tapRight();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"pause[-]", "resume[-]"}));
+    h.step();
+    EXPECT_TRUE(story().isRunning());
+    EXPECT_TRUE(shown("dialogueOverlay"));
+    h.advanceMs(60);
+    EXPECT_TRUE(std::string("abcdefghijklmnopqrst").starts_with(typed()) && !typed().empty())
+        << "the new scenario types on: " << typed();
+    EXPECT_EQ(beneath.taps, 0);
 }
 
 TEST_F(DialoguePlayer, TheLastTapPlaysBeepAfterTheHandOver) {
-    static int beepsAtHandOver = -1;
-    static platform::RecordingAudio* audio = nullptr;
-    audio = &h.audio();
-    game::dialogueServices().speakToBlacksmith = [] {
-        beepsAtHandOver = static_cast<int>(audio->callsOf("play").size());
-    };
-    h.audio().clearCalls();
-    ws.talkingTo = "blacksmith";
+    int beepsAtHandOver = -1;
+    host.onFinished = [&] { beepsAtHandOver = static_cast<int>(h.audio().callsOf("play").size()); };
     startTyped("one");
+    h.audio().clearCalls();
     tapRight();
     EXPECT_EQ(beepsAtHandOver, 0) << "nothing had played yet";
     EXPECT_EQ(played("beep"), 1);
 }
 
 TEST_F(DialoguePlayer, ANewScenarioReplacesTheOneOnScreenAndOnlyItsEndHandsOver) {
-    game::story::startScenario("two");
+    story().startScenario("two");
     h.advanceMs(60);
-    game::story::startScenario("twenty");
+    story().startScenario("twenty");
     EXPECT_EQ(typed(), "");
     h.advanceMs(60);
     EXPECT_EQ(typed(), "a");
     h.advanceMs(1100);
-    g_calls.clear();
+    host.calls.clear();
     tapRight();
-    EXPECT_FALSE(game::story::isRunning()) << "the first scenario's second line never comes";
-    EXPECT_EQ(g_calls, std::vector<std::string>{"resume[noOne]"});
+    EXPECT_FALSE(story().isRunning()) << "the first scenario's second line never comes";
+    EXPECT_EQ(host.calls, std::vector<std::string>{"finished"});
 }
 
 TEST_F(DialoguePlayer, AfterTheDeathTheSceneIsDarkRedUntilTheNextVisit) {
     auto fillOf = [&](const char* name) { return obj(name)->fill; };
-    ws.playerMapLose = true;
+    host.fallen = true;
     startTyped("one");
     EXPECT_EQ(fillOf("screenBackground2"), (platform::Color{0.05f, 0, 0, 0.7f}));
     EXPECT_EQ(fillOf("dialogueOverlay"), (platform::Color{0, 0, 0, 0.3f}));
     tapRight();
 
-    ws.playerMapLose = false;
-    game::story::init();
-    EXPECT_TRUE(ws.showcaseOrStory);
+    host.fallen = false;
+    story().init();
     EXPECT_EQ(allNamed(h.stage().root(), "dialogueOverlay").size(), 1u);
     startTyped("one");
     EXPECT_EQ(fillOf("screenBackground2"), (platform::Color{0.2f, 0.2f, 0.2f, 0.2f}));

@@ -51,7 +51,7 @@ class ArrivalScene : public Scene {
 class LogoScene : public shell_test::ShellTest {
   protected:
     LogoScene() {
-        game::startGame(h.app());
+        startGame();
         h.engine().scenes().registerScene("opening",
                                           [this] { return std::make_unique<ArrivalScene>(title); });
     }
@@ -66,17 +66,17 @@ class LogoScene : public shell_test::ShellTest {
 };
 
 TEST_F(LogoScene, FillsTheRegistryThenShowsTheLogoAndLeavesAfterTwoSeconds) {
-    game::appState().loseCount = 4;
-    game::registerLogoScene();  // the module's load counts deaths from zero
-    EXPECT_EQ(game::appState().loseCount, 0);
+    app().loseCount = 4;
+    game::registerLogoScene(ctx());  // the module's load counts deaths from zero
+    EXPECT_EQ(app().loseCount, 0);
 
     // The start-up went to "logo" at once: its create has filled the registry.
     EXPECT_EQ(h.engine().scenes().currentName(), "logo");
     for (const auto& e : game::soundEffects()) {
-        EXPECT_TRUE(game::audioManager().hasSound(std::string(e.name))) << e.name;
+        EXPECT_TRUE(sounds().hasSound(std::string(e.name))) << e.name;
     }
     for (const auto& m : game::musicStreams()) {
-        EXPECT_TRUE(game::audioManager().hasMusic(std::string(m.name))) << m.name;
+        EXPECT_TRUE(sounds().hasMusic(std::string(m.name))) << m.name;
     }
     EXPECT_EQ(h.audio().reservedChannels(), 1);
 
@@ -113,7 +113,7 @@ TEST_F(LogoScene, FillsTheRegistryThenShowsTheLogoAndLeavesAfterTwoSeconds) {
 class LoadingScene : public shell_test::ShellTest {
   protected:
     LoadingScene() {
-        game::registerLoadingScene();
+        game::registerLoadingScene(ctx());
         auto& scenes = h.engine().scenes();
         scenes.registerScene("map", [this] { return std::make_unique<ArrivalScene>(map); });
         scenes.registerScene("previous", [] { return std::make_unique<Scene>(); });
@@ -158,8 +158,8 @@ TEST_F(LoadingScene, EachPassReturnsToTheWorldByItsOwnRule) {
     int slot = 0;
     for (const Case& c : cases) {
         slot = slot % 3 + 1;
-        game::appState().resting = c.resting;
-        game::appState().isUnderGround = c.underground;
+        app().resting = c.resting;
+        app().isUnderGround = c.underground;
         h.ads().setLoaded("interstitial", c.advertLoaded);
         h.ads().clearCalls();
         map = {};
@@ -188,7 +188,9 @@ TEST_F(LoadingScene, EachPassReturnsToTheWorldByItsOwnRule) {
 }
 
 TEST_F(LoadingScene, TheCornerReportsWhetherTheLastSaveReachedTheDisk) {
-    ASSERT_TRUE(game::saveGameData(1, game::makeDefaultGameData()));
+    // Whoever saves the visit records how the save went; the loading scene reports it.
+    app().lastSaveOk = game::saveGameData(1, game::makeDefaultGameData());
+    ASSERT_TRUE(app().lastSaveOk);
     passThrough(1);
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(corner->text(), "Game Saved");
@@ -199,7 +201,9 @@ TEST_F(LoadingScene, TheCornerReportsWhetherTheLastSaveReachedTheDisk) {
 
 TEST_F(LoadingScene, AFailedSaveIsNotReportedAsSaved) {
     std::filesystem::create_directory(h.dataDir() / "savefile_mode1.json");
-    ASSERT_FALSE(game::saveGameData(1, game::makeDefaultGameData()));
+    app().lastSaveOk = true;  // an earlier save went well
+    app().lastSaveOk = game::saveGameData(1, game::makeDefaultGameData());
+    ASSERT_FALSE(app().lastSaveOk);
     passThrough(1);
     ASSERT_NE(corner, nullptr);
     EXPECT_EQ(cornerAtStart, "Game . . .");

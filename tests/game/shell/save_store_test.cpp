@@ -11,6 +11,7 @@ namespace {
 using game::GameData;
 using game::loadGameData;
 using game::saveGameData;
+using game::SaveVerdict;
 using nlohmann::json;
 
 class SaveStore : public shell_test::ShellTest {
@@ -34,25 +35,28 @@ TEST_F(SaveStore, EachSlotKeepsItsOwnFileAndAResetRemovesOnlyItsOwn) {
     for (const char* name : {"savefile_mode1.json", "savefile_mode2.json", "savefile_mode3.json"}) {
         EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
     }
-    EXPECT_EQ(loadGameData(1)->integer("hero", "coin"), 100);
-    EXPECT_EQ(loadGameData(2)->integer("hero", "coin"), 999);
-    EXPECT_EQ(loadGameData(3)->integer("hero", "coin"), 300);
+    EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 100);
+    EXPECT_EQ(loadGameData(2).record.integer("hero", "coin"), 999);
+    EXPECT_EQ(loadGameData(3).record.integer("hero", "coin"), 300);
 
     auto slot3Before = h.readDataFile("savefile_mode3.json");
     game::removeSaveFile(2);
     EXPECT_FALSE(std::filesystem::exists(file("savefile_mode2.json")));
     EXPECT_EQ(h.readDataFile("savefile_mode3.json"), slot3Before);
-    EXPECT_EQ(loadGameData(1)->integer("hero", "coin"), 100);
+    EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 100);
 
     h.log().clear();
     game::removeSaveFile(2);  // nothing left to remove: no error
     EXPECT_TRUE(h.log().lines().empty());
-    EXPECT_FALSE(loadGameData(2).has_value());
+    EXPECT_EQ(loadGameData(2).verdict, SaveVerdict::fresh);
     EXPECT_EQ(h.log().count("Error: could not open file for reading."), 1);
 }
 
 TEST_F(SaveStore, ASlotWithoutAFileStartsAsANewGame) {
-    GameData d = game::obtainGameData(1);
+    game::LoadedSave loaded = loadGameData(1);
+    EXPECT_EQ(loaded.verdict, SaveVerdict::fresh);
+    EXPECT_TRUE(loaded.repairedKeys.empty());
+    const GameData& d = loaded.record;
     EXPECT_EQ(h.log().count("Error: could not open file for reading."), 1);
     EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json")));  // not written at once
 
@@ -91,14 +95,18 @@ TEST_F(SaveStore, AFileThatDoesNotDecodeIsKeptAsideBeforeTheNextSave) {
         writeRaw("savefile_mode2.json", c.text);
         h.log().clear();
 
-        GameData d = game::obtainGameData(2);
+        game::LoadedSave loaded = loadGameData(2);
+        EXPECT_EQ(loaded.verdict, SaveVerdict::damaged) << c.what;
+        const GameData& d = loaded.record;
         EXPECT_EQ(d.toJson(), game::makeDefaultGameData().toJson()) << c.what;
         EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
         EXPECT_TRUE(h.log().contains("savefile_mode2.json.bad")) << c.what;
 
         ASSERT_TRUE(saveGameData(2, d)) << c.what;
         EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
-        EXPECT_EQ(loadGameData(2)->toJson(), d.toJson()) << c.what;
+        game::LoadedSave again = loadGameData(2);
+        EXPECT_EQ(again.verdict, SaveVerdict::loaded) << c.what;
+        EXPECT_EQ(again.record.toJson(), d.toJson()) << c.what;
     }
 
     // Only the newest damaged copy is kept.
@@ -120,8 +128,9 @@ TEST_F(SaveStore, ALoadedRecordIsCompletedButTheInventoryIsNeverRestocked) {
     doc["modded"] = {{"keep", true}};
     writeRaw("savefile_mode1.json", doc.dump());
 
-    auto d = loadGameData(1);
-    ASSERT_TRUE(d.has_value());
+    game::LoadedSave loaded = loadGameData(1);
+    ASSERT_EQ(loaded.verdict, SaveVerdict::repaired);
+    GameData* d = &loaded.record;
     EXPECT_EQ(d->hero()["level"], 1);
     EXPECT_EQ(d->hero()["luck"], 7);
     EXPECT_EQ(d->hero()["coin"], 777);
@@ -131,22 +140,30 @@ TEST_F(SaveStore, ALoadedRecordIsCompletedButTheInventoryIsNeverRestocked) {
     EXPECT_EQ(d->toJson()["modded"], json({{"keep", true}}));
     EXPECT_EQ(h.log().count("hero.level"), 1);
     EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json.bad")));
+    // The verdict names what the repair filled or replaced, and nothing it kept.
+    EXPECT_TRUE(loaded.repaired("hero.level"));
+    EXPECT_TRUE(loaded.repaired("hero.luck"));
+    EXPECT_FALSE(loaded.repaired("hero.coin"));
+    EXPECT_FALSE(loaded.repaired("inventory.chili"));
+    EXPECT_FALSE(loaded.repaired("inventory"));
+    EXPECT_EQ(loaded.repairedKeys.size(), 2u);
 
     // What the game wrote itself loads back exactly.
     ASSERT_TRUE(saveGameData(1, *d));
     h.log().clear();
-    EXPECT_EQ(loadGameData(1)->toJson(), d->toJson());
+    game::LoadedSave again = loadGameData(1);
+    EXPECT_EQ(again.verdict, SaveVerdict::loaded);
+    EXPECT_TRUE(again.repairedKeys.empty());
+    EXPECT_EQ(again.record.toJson(), d->toJson());
     EXPECT_TRUE(h.log().lines().empty());
 }
 
 TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
     ASSERT_TRUE(saveGameData(1, recordWithCoins(5)));
-    EXPECT_TRUE(game::lastSaveSucceeded());
 
     // A folder in the save file's place: the new content is written but cannot be put there.
     std::filesystem::create_directory(file("savefile_mode3.json"));
     EXPECT_FALSE(saveGameData(3, recordWithCoins(6)));
-    EXPECT_FALSE(game::lastSaveSucceeded());
     EXPECT_EQ(h.log().count("Error: could not open file for writing."), 1);
 
     // A documents folder that cannot exist (below a plain file): nothing can be opened.
@@ -154,10 +171,10 @@ TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
     platform::Storage* previous = platform::setStorage(&broken);
     EXPECT_FALSE(saveGameData(1, recordWithCoins(7)));
     platform::setStorage(previous);
-    EXPECT_EQ(loadGameData(1)->integer("hero", "coin"), 5);
+    EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 5);
 
     EXPECT_TRUE(saveGameData(1, recordWithCoins(8)));
-    EXPECT_TRUE(game::lastSaveSucceeded());
+    EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 8);
 }
 
 TEST_F(SaveStore, PreferencesCountOnlyTrueAsTrueAndTellUnansweredFromNo) {

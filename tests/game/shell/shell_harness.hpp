@@ -2,27 +2,35 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/shell/app_state.hpp"
-#include "game/shell/audio_manager.hpp"
+#include "game/game.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/shell/start_up.hpp"
 #include "platform/services/platform_info.hpp"
 #include "support/harness.hpp"
 
 namespace shell_test {
 
-// A headless app for the shell's tests, starting from launch values: an empty sound registry,
-// fresh application state, the desktop's platform name.
+// A headless app for the shell's tests, starting from launch values: a fresh game context (an
+// empty sound registry, fresh application state) kept by the app as the game keeps it, and the
+// desktop's platform name.
 class ShellTest : public ::testing::Test {
   protected:
-    ShellTest() {
-        game::resetAppState();
-        game::audioManager().reset();
-    }
-    ~ShellTest() override {
-        game::audioManager().reset();
-        platform::setPlatformName("");
+    ShellTest() { h.app().keep(ctx_); }
+    ~ShellTest() override { platform::setPlatformName(""); }
+
+    // What lives as long as the app: a fresh one for every test.
+    game::GameContext& ctx() { return *ctx_; }
+    game::AppState& app() { return ctx_->app; }
+    game::AudioManager& sounds() { return ctx_->sounds; }
+
+    // The game's own entry with this test's context: every scene registered, then the start-up.
+    void startGame() {
+        game::registerGameScenes(ctx());
+        game::startUp(h.app(), ctx());
     }
 
     // The paths of the recorded calls of one kind, in order.
@@ -36,6 +44,9 @@ class ShellTest : public ::testing::Test {
     }
 
     testing_support::Harness h;
+
+  private:
+    std::shared_ptr<game::GameContext> ctx_ = std::make_shared<game::GameContext>();
 };
 
 }  // namespace shell_test

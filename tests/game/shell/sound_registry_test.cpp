@@ -7,7 +7,6 @@
 
 namespace {
 
-using game::audioManager;
 using game::SoundOptions;
 using platform::AudioCall;
 
@@ -16,8 +15,8 @@ class SoundRegistry : public shell_test::ShellTest {
     SoundRegistry() {
         h.audio().reserveChannels(1);
         h.audio().setVolume(1, 0.5);
-        audioManager().preloadSounds();
-        audioManager().preloadMusic();
+        sounds().preloadSounds();
+        sounds().preloadMusic();
         h.audio().clearCalls();
     }
     std::vector<AudioCall> plays() { return h.audio().callsOf("play"); }
@@ -57,16 +56,16 @@ TEST(SoundTable, HoldsEveryNameOnceWithItsFile) {
 }
 
 TEST_F(SoundRegistry, PreloadLoadsEachEffectAndStreamOnceThenKeepsChannelOneForMusic) {
-    audioManager().reset();
-    audioManager().preloadSounds();
-    audioManager().preloadSounds();  // a second fill loads nothing more
-    audioManager().preloadMusic();
+    sounds().reset();
+    sounds().preloadSounds();
+    sounds().preloadSounds();  // a second fill loads nothing more
+    sounds().preloadMusic();
 
-    std::vector<std::string> sounds = pathsOf("loadSound");
-    ASSERT_EQ(sounds.size(), 101u);
-    EXPECT_EQ(sounds.front(), "Audio/swoosh.mp3");  // "attack", first in load order
-    EXPECT_EQ(sounds.back(), "Audio/sleep.mp3");
-    EXPECT_EQ(count(sounds, "Audio/swoosh.mp3"), 2);  // "attack" and "swoosh"
+    std::vector<std::string> loaded = pathsOf("loadSound");
+    ASSERT_EQ(loaded.size(), 101u);
+    EXPECT_EQ(loaded.front(), "Audio/swoosh.mp3");  // "attack", first in load order
+    EXPECT_EQ(loaded.back(), "Audio/sleep.mp3");
+    EXPECT_EQ(count(loaded, "Audio/swoosh.mp3"), 2);  // "attack" and "swoosh"
 
     EXPECT_EQ(pathsOf("loadStream"),
               (std::vector<std::string>{"Audio/campFire.mp3", "Audio/epic-action-chase.mp3",
@@ -77,10 +76,8 @@ TEST_F(SoundRegistry, PreloadLoadsEachEffectAndStreamOnceThenKeepsChannelOneForM
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().op, "reserveChannels");
     EXPECT_EQ(calls.back().channel, 1);
-    for (const auto& e : game::soundEffects())
-        EXPECT_TRUE(audioManager().hasSound(std::string(e.name)));
-    for (const auto& m : game::musicStreams())
-        EXPECT_TRUE(audioManager().hasMusic(std::string(m.name)));
+    for (const auto& e : game::soundEffects()) EXPECT_TRUE(sounds().hasSound(std::string(e.name)));
+    for (const auto& m : game::musicStreams()) EXPECT_TRUE(sounds().hasMusic(std::string(m.name)));
 }
 
 TEST_F(SoundRegistry, RandomGroupPicksAVolumeFromSeventyToOneHundredHundredths) {
@@ -91,7 +88,7 @@ TEST_F(SoundRegistry, RandomGroupPicksAVolumeFromSeventyToOneHundredHundredths) 
         asked.emplace_back(lo, hi);
         return draws[next++ % draws.size()];
     });
-    for (const char* name : {"attack", "loot", "meat"}) audioManager().playSound(name);
+    for (const char* name : {"attack", "loot", "meat"}) sounds().playSound(name);
 
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{70, 100}, {70, 100}, {70, 100}}));
     auto p = plays();
@@ -109,7 +106,7 @@ TEST_F(SoundRegistry, RandomGroupVolumesStayInRangeUnderTheSeededGenerator) {
     std::set<int> hundredths;
     for (int i = 0; i < 400; ++i) {
         for (std::string_view name : game::randomVolumeGroup()) {
-            audioManager().playSound(std::string(name));
+            sounds().playSound(std::string(name));
         }
     }
     for (const auto& c : plays()) {
@@ -123,7 +120,7 @@ TEST_F(SoundRegistry, RandomGroupVolumesStayInRangeUnderTheSeededGenerator) {
 }
 
 TEST_F(SoundRegistry, RandomGroupTakesAGivenVolumeAndIgnoresEveryOtherOption) {
-    audioManager().playSound("attack", {.channel = 5, .loops = 3, .volume = 0.4});
+    sounds().playSound("attack", {.channel = 5, .loops = 3, .volume = 0.4});
     auto p = plays();
     ASSERT_EQ(p.size(), 1u);
     EXPECT_EQ(p[0].path, "Audio/swoosh.mp3");
@@ -134,20 +131,20 @@ TEST_F(SoundRegistry, RandomGroupTakesAGivenVolumeAndIgnoresEveryOtherOption) {
 
 TEST_F(SoundRegistry, RandomGroupIsDroppedWhenEveryChannelIsBusy) {
     fillEveryChannel();
-    audioManager().playSound("attack");
-    audioManager().playSound("grass", {.volume = 0.9});
+    sounds().playSound("attack");
+    sounds().playSound("grass", {.volume = 0.9});
     EXPECT_TRUE(plays().empty());
     EXPECT_TRUE(h.audio().callsOf("setVolume").empty());
 }
 
 TEST_F(SoundRegistry, OtherSoundsPlayAsAskedAtTheChannelsOwnVolume) {
     // "loot" leaves its volume on channel 2; "phaser" later lands there and keeps it.
-    audioManager().playSound("loot", {.volume = 0.4});
+    sounds().playSound("loot", {.volume = 0.4});
     h.audio().finish(2);
-    audioManager().playSound("phaser");
-    audioManager().playSound("walkStep", {.channel = 3, .loops = -1});
+    sounds().playSound("phaser");
+    sounds().playSound("walkStep", {.channel = 3, .loops = -1});
     // "swoosh" shares attack's file but not its rule: the volume option means nothing to it.
-    audioManager().playSound("swoosh", {.volume = 0.1});
+    sounds().playSound("swoosh", {.volume = 0.1});
 
     auto p = plays();
     ASSERT_EQ(p.size(), 4u);
@@ -163,20 +160,20 @@ TEST_F(SoundRegistry, OtherSoundsPlayAsAskedAtTheChannelsOwnVolume) {
 }
 
 TEST_F(SoundRegistry, UnknownNamesAndAnythingAfterUnloadPlayNothing) {
-    audioManager().playSound("noSuchSound");
-    audioManager().playMusic("noSuchSong");
-    audioManager().playSound("Attack");  // names are exact
+    sounds().playSound("noSuchSound");
+    sounds().playMusic("noSuchSong");
+    sounds().playSound("Attack");  // names are exact
     EXPECT_TRUE(h.audio().calls().empty());
 
-    audioManager().unload();
+    sounds().unload();
     EXPECT_EQ(h.audio().callsOf("dispose").size(), 109u);
     h.audio().clearCalls();
-    audioManager().playSound("attack");
-    audioManager().playSound("phaser");
-    audioManager().playMusic("earth");
+    sounds().playSound("attack");
+    sounds().playSound("phaser");
+    sounds().playMusic("earth");
     EXPECT_TRUE(h.audio().calls().empty());
-    EXPECT_FALSE(audioManager().hasSound("attack"));
-    EXPECT_FALSE(audioManager().hasMusic("earth"));
+    EXPECT_FALSE(sounds().hasSound("attack"));
+    EXPECT_FALSE(sounds().hasMusic("earth"));
 }
 
 TEST_F(SoundRegistry, MusicDefaultsToChannelOneEndlesslyWithASecondsFadeIn) {
@@ -195,7 +192,7 @@ TEST_F(SoundRegistry, MusicDefaultsToChannelOneEndlesslyWithASecondsFadeIn) {
     };
     for (const Case& c : cases) {
         h.audio().clearCalls();
-        audioManager().playMusic("earth", c.options);
+        sounds().playMusic("earth", c.options);
         auto p = plays();
         ASSERT_EQ(p.size(), 1u) << c.what;
         EXPECT_EQ(p[0].path, "Audio/beautiful-earth.mp3") << c.what;
@@ -205,7 +202,7 @@ TEST_F(SoundRegistry, MusicDefaultsToChannelOneEndlesslyWithASecondsFadeIn) {
         EXPECT_NEAR(p[0].volume, c.volume, 1e-9) << c.what;
         EXPECT_EQ(h.audio().callsOf("setVolume").size(), c.setsVolume ? 1u : 0u) << c.what;
     }
-    audioManager().stopMusic();
+    sounds().stopMusic();
     auto stops = h.audio().callsOf("stop");
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].channel, 1);

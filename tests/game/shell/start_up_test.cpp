@@ -17,7 +17,7 @@ class StartUp : public shell_test::ShellTest {
   protected:
     StartUp() { ::unsetenv(platform::kAdKeyVariable); }
     void start() {
-        game::startGame(h.app());
+        startGame();
         h.step();
     }
     int rewardsDispatched = 0;
@@ -28,7 +28,7 @@ class StartUp : public shell_test::ShellTest {
 };
 
 TEST_F(StartUp, AFreshInstallStartsTheAdvertsWithoutConsentAndShowsTheLogo) {
-    game::appState().timesWatchAd = 3;
+    app().timesWatchAd = 3;
     start();
 
     const auto& opts = h.ads().startOptions();
@@ -40,7 +40,7 @@ TEST_F(StartUp, AFreshInstallStartsTheAdvertsWithoutConsentAndShowsTheLogo) {
 
     EXPECT_EQ(h.audio().reservedChannels(), 1);
     EXPECT_DOUBLE_EQ(h.audio().getVolume(1), 0.5);
-    EXPECT_EQ(game::appState().timesWatchAd, 0);
+    EXPECT_EQ(app().timesWatchAd, 0);
     EXPECT_EQ(h.engine().scenes().currentName(), "logo");
 
     h.ads().clearCalls();
@@ -101,7 +101,7 @@ TEST_F(StartUp, SuspendStandsTimersAndAudioStillAndResumeCarriesOn) {
     start();
     h.advanceMs(2600);  // past the logo, the registry is full
     auto& audio = h.audio();
-    game::audioManager().playMusic("earth");
+    sounds().playMusic("earth");
     int fired = 0;
     h.engine().timers().performWithDelay(h.stage().appOwner(), 100, [&] { ++fired; });
     auto dot = platform::newRect(h.stage().overlay(), 0, 0, 1, 1);
@@ -125,8 +125,8 @@ TEST_F(StartUp, SuspendStandsTimersAndAudioStillAndResumeCarriesOn) {
     }
 
     h.engine().events().dispatchSystem("applicationExit");
-    EXPECT_FALSE(game::audioManager().hasSound("attack"));
-    EXPECT_FALSE(game::audioManager().hasMusic("earth"));
+    EXPECT_FALSE(sounds().hasSound("attack"));
+    EXPECT_FALSE(sounds().hasMusic("earth"));
     EXPECT_EQ(audio.callsOf("dispose").size(), 109u);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/audio_manager.hpp"
 #include "game/shell/scenes.hpp"
 #include "game/shell/sound_names.hpp"
 #include "platform/display/group.hpp"
@@ -60,9 +59,9 @@ class ArrivalScene : public platform::Scene {
 class TitleTest : public shell_test::ShellTest {
   protected:
     TitleTest() {
-        game::audioManager().preloadSounds();
-        game::audioManager().preloadMusic();
-        game::registerTitleScene();
+        sounds().preloadSounds();
+        sounds().preloadMusic();
+        game::registerTitleScene(ctx());
         h.engine().scenes().registerScene("map",
                                           [this] { return std::make_unique<ArrivalScene>(world); });
         h.engine().scenes().registerScene(

@@ -52,7 +52,7 @@ TEST_F(TitleScreen, FirstVisitBouncesEverySlotAndAReturnFromSlot2BouncesOnlySlot
     tapOn("slotButton2");
     h.advanceMs(400);
     ASSERT_EQ(world.visits, 1);
-    EXPECT_EQ(game::appState().modeToHighlight, 2);
+    EXPECT_EQ(app().modeToHighlight, 2);
 
     openTitle();
     auto scales = smallestSlotScales(1800);
@@ -91,7 +91,7 @@ TEST_F(TitleScreen, ASlotTapStopsTheMusicPlaysGameStartAndFadesIntoTheWorldWithT
     EXPECT_NEAR(world.shownAt - world.askedAt, 300, platform::Engine::kFrameMs + 1e-6);
     EXPECT_EQ(h.engine().scenes().currentName(), "map");
     EXPECT_EQ(h.engine().scenes().find("opening"), nullptr);
-    EXPECT_EQ(game::appState().modeToHighlight, 3);
+    EXPECT_EQ(app().modeToHighlight, 3);
 
     // Nothing of the title is left, and its rain has stopped with it.
     h.advanceMs(1500);
@@ -138,7 +138,7 @@ TEST_F(TitleScreen, OnlyTheSecondRedYesRemovesTheSlotsSaveFile) {
         while (h.engine().now() < flashAt + at) h.step();
         EXPECT_DOUBLE_EQ(bg->brightness, brightness) << "at " << at << " ms";
     }
-    EXPECT_EQ(game::appState().modeToHighlight, 0) << "a reset leaves the highlight alone";
+    EXPECT_EQ(app().modeToHighlight, 0) << "a reset leaves the highlight alone";
 }
 
 TEST_F(TitleScreen, AnotherResetButtonReplacesTheOpenDialogWithOneForItsSlot) {

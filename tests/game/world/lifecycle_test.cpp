@@ -5,14 +5,16 @@
 #include <cmath>
 
 #include "game/behaviour/aggro.hpp"
+#include "game/combat/hit_effects.hpp"
+#include "game/combat/hit_feedback.hpp"
+#include "game/combat/targeting.hpp"
+#include "game/core/hero_action.hpp"
+#include "game/hero/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/world/camera_shake.hpp"
-#include "game/world/hit_effects.hpp"
-#include "game/world/progress.hpp"
-#include "game/world/robot_hostile.hpp"
-#include "game/world/scene_exits.hpp"
-#include "game/world/targeting.hpp"
+#include "game/visit/camera_shake.hpp"
+#include "game/visit/progress.hpp"
+#include "game/visit/scene_exits.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -28,7 +30,7 @@ void untilBackInTheWorld(WorldRun& run) {
     for (int i = 0; i < 600; ++i) {
         run.h.step();
         auto& s = platform::scenes();
-        if (s.currentName() == "map" && !s.isChanging() && game::world()) return;
+        if (s.currentName() == "map" && !s.isChanging() && game::currentWorld()) return;
     }
     FAIL() << "the world scene did not come back";
 }
@@ -38,8 +40,8 @@ TEST_F(WorldTest, TheFirstShowOfANewGameStartsTheTutorialOnce) {
     EXPECT_EQ(w().gameData.integer("mapStage", "tutorialStory"), 2);
     EXPECT_EQ((*savedRecord())["mapStage"]["tutorialStory"], 2);
     EXPECT_EQ(scenarioRequests("scenarioTutorial1"), 1);
-    game::saveHeroProgress();
-    game::reloadCurrentStage();
+    game::saveHeroProgress(w());
+    game::reloadCurrentStage(w());
     untilBackInTheWorld(*this);
     EXPECT_EQ(scenarioRequests("scenarioTutorial1"), 1);
 }
@@ -53,9 +55,9 @@ TEST(WorldShow, RepeatedDeathsStartTheirLoseSceneOnceAndMoveTheCountOn) {
     for (const auto& [count, scenario, next] : rows) {
         SCOPED_TRACE(count);
         WorldRun run;
-        game::appState().loseCount = count;
+        run.app().loseCount = count;
         run.enterWorld();
-        EXPECT_EQ(game::appState().loseCount, next);
+        EXPECT_EQ(run.app().loseCount, next);
         EXPECT_EQ(run.h.log().count("no scenario \"scenarioLose"), scenario ? 1 : 0);
         if (scenario) {
             EXPECT_EQ(run.scenarioRequests(scenario), 1);
@@ -74,24 +76,24 @@ TEST_F(WorldTest, CreditsCutShortByLeavingStartAgainWithoutSaving) {
 // The way in settles on its own timers, which a scenario's pause does not hold.
 TEST_F(WorldTest, LeavingEndsAndPositionScenesArmShortlyAfterShowEvenDuringTheTutorial) {
     useRealScenarios();
-    game::appState().leavingStage = true;
-    game::appState().resting = true;
-    game::appState().isUnderGround = true;
+    app().leavingStage = true;
+    app().resting = true;
+    app().isUnderGround = true;
     platform::GotoOptions go;
     go.params.set("mode", 1);
     ASSERT_TRUE(platform::scenes().gotoScene("map", go));  // shown at once
-    ASSERT_TRUE(game::story::isRunning());
-    EXPECT_TRUE(game::appState().gameIsPaused);
+    ASSERT_TRUE(ctx().story.isRunning());
+    EXPECT_TRUE(app().gameIsPaused);
     h.advanceMs(420);
-    EXPECT_TRUE(game::appState().leavingStage);
+    EXPECT_TRUE(app().leavingStage);
     h.advanceMs(40);
-    EXPECT_FALSE(game::appState().leavingStage);
-    EXPECT_FALSE(game::appState().resting);
-    EXPECT_FALSE(game::appState().isUnderGround);
-    EXPECT_FALSE(w().startReadingPosition);
+    EXPECT_FALSE(app().leavingStage);
+    EXPECT_FALSE(app().resting);
+    EXPECT_FALSE(app().isUnderGround);
+    EXPECT_FALSE(w().story.startReadingPosition);
     h.advanceMs(50);
-    EXPECT_TRUE(w().startReadingPosition);
-    EXPECT_TRUE(game::appState().gameIsPaused);
+    EXPECT_TRUE(w().story.startReadingPosition);
+    EXPECT_TRUE(app().gameIsPaused);
 }
 
 std::vector<double> shakeSteps(WorldRun& run, int frames) {
@@ -144,9 +146,9 @@ TEST_F(WorldTest, AShakeInAllDirectionsMovesByItsMagnitudeAndRestsOnItsSeventhSt
 TEST_F(WorldTest, WalkingIntoTheExitRebuildsTheSceneOnTheNextScreenWithTheHerosStateSaved) {
     enterWorld();
     hero().health = 120;
-    hero().x = w().mapWidth - 6;
+    hero().x = w().screen.mapWidth - 6;
     h.step(2);
-    EXPECT_TRUE(game::appState().leavingStage);
+    EXPECT_TRUE(app().leavingStage);
     auto saved = savedRecord();
     EXPECT_EQ((*saved)["mapStage"]["no"], 21);
     EXPECT_DOUBLE_EQ((*saved)["hero"]["x"].get<double>(), 60);
@@ -155,16 +157,16 @@ TEST_F(WorldTest, WalkingIntoTheExitRebuildsTheSceneOnTheNextScreenWithTheHerosS
 
     untilBackInTheWorld(*this);
     EXPECT_EQ(w().whatStage, 21);
-    EXPECT_TRUE(w().underGround);
-    EXPECT_DOUBLE_EQ(w().mapWidth, 1080);
-    EXPECT_DOUBLE_EQ(w().mapHeight, 1620);
+    EXPECT_TRUE(w().screen.underGround);
+    EXPECT_DOUBLE_EQ(w().screen.mapWidth, 1080);
+    EXPECT_DOUBLE_EQ(w().screen.mapHeight, 1620);
     EXPECT_DOUBLE_EQ(hero().x, 60);
     EXPECT_DOUBLE_EQ(hero().y, 120);
     EXPECT_DOUBLE_EQ(hero().health, 120);
     EXPECT_EQ((*savedRecord())["whatStage"]["maptwentyone"], true);
-    EXPECT_TRUE(game::appState().leavingStage);  // until 450 ms after show
+    EXPECT_TRUE(app().leavingStage);  // until 450 ms after show
     h.advanceMs(470);
-    EXPECT_FALSE(game::appState().leavingStage);
+    EXPECT_FALSE(app().leavingStage);
 }
 
 // Everything a visit starts is owned by the scene or one of its objects, so a way out leaves
@@ -172,59 +174,61 @@ TEST_F(WorldTest, WalkingIntoTheExitRebuildsTheSceneOnTheNextScreenWithTheHerosS
 // the angry robot's shots in flight, the blood rain, effects and per-frame listeners.
 TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     enterWorld();
-    platform::Group& view = *w().sceneGroup.lock();
+    platform::Group& view = *w().layers.sceneGroup.lock();
     int ticks = 0;  // every callback of the visit that fires counts
 
     std::vector<std::weak_ptr<game::EnemyUnit>> enemies;
     for (int i = 0; i < 4; ++i) {
         auto e = spawn({.type = "guard", .attackSpeed = 300}, 260 + 30 * i, 140);
-        game::setAggro(*e, true);
+        game::setAggro(w(), *e, true);
         (*e->timers)["probe"] = platform::timers().performWithDelay(
             *e, 50, [&ticks] { ++ticks; }, 0);
         enemies.push_back(e);
     }
     auto boss = spawn({.type = "bloodKing", .isBoss = true}, 400, 140);
-    game::setAggro(*boss, true);
-    game::setTarget(enemies[0].lock());
+    game::setAggro(w(), *boss, true);
+    game::setTarget(w(), enemies[0].lock());
     enemies.push_back(boss);
 
     std::vector<platform::ObjRef> blockers;
     for (auto* list :
-         {&w().areaBlockers, &w().area2Blockers, &w().bossAreaBlockers, &w().blockAreaBlockers,
-          &w().smallAreaBlockers, &w().boneAreaBlockers, &w().branchAreaBlockers}) {
+         {&w().screen.areaBlockers, &w().screen.area2Blockers, &w().screen.bossAreaBlockers,
+          &w().screen.blockAreaBlockers, &w().screen.smallAreaBlockers,
+          &w().screen.boneAreaBlockers, &w().screen.branchAreaBlockers}) {
         for (int i = 0; i < 2; ++i) {
-            auto b =
-                game::spawnProp({.type = "blocker", .sheet = "Test/blocker.png", .blocker = true},
-                                500 + 20 * i, 100);
+            auto b = game::spawnProp(
+                w(), {.type = "blocker", .sheet = "Test/blocker.png", .blocker = true},
+                500 + 20 * i, 100);
             list->push_back(b);
             blockers.push_back(b);
         }
     }
-    w().areaBlockers.front().lock()->removeSelf();  // one an unlock took away already
+    w().screen.areaBlockers.front().lock()->removeSelf();  // one an unlock took away already
 
     game::shakeCamera(camera(), 2000, 3);
-    hero().dashing = true;  // the shots fly past him and are still in the air when we leave
-    game::angryRobot();
-    w().bloodMoonOn = true;
-    w().bloodMoonTimer = platform::timers().performWithDelay(
+    hero().action =
+        game::HeroAction::dashing;  // the shots fly past him and are still in the air when we leave
+    game::angryRobot(w());
+    w().screen.bloodMoonOn = true;
+    w().screen.bloodMoonTimer = platform::timers().performWithDelay(
         view, 200, [&ticks] { ++ticks; }, 0);
-    game::createHeroEffects(hero().x + 10, hero().y, "hitPoison2");
+    game::createHeroEffects(w(), hero().x + 10, hero().y, "hitPoison2");
     platform::frameListeners().add(hero(), [&ticks] { ++ticks; });
     h.advanceMs(1000);
     std::vector<platform::ObjRef> shots;
-    for (const auto& c : w().worldLayer.lock()->children()) {
+    for (const auto& c : w().layers.worldLayer.lock()->children()) {
         if (c->debugName == "robotShot") shots.push_back(c);
     }
     ASSERT_FALSE(shots.empty());
     auto shaking = camera().shakeTimer;
-    auto shooting = w().robotShootingHero;
-    auto rain = w().bloodMoonTimer;
+    auto shooting = w().party.robotShootingHero;
+    auto rain = w().screen.bloodMoonTimer;
     std::vector<platform::TimerHandle> enemyTimers;
     for (const auto& e : enemies) {
         for (const auto& [key, handle] : *e.lock()->timers) enemyTimers.push_back(handle);
     }
-    std::weak_ptr<game::Hero> oldHero = game::worldHero();
-    auto robotRef = w().robot;
+    std::weak_ptr<game::Hero> oldHero = w().hero();
+    auto robotRef = w().party.robot;
 
     // Transitions of the dialogue layer and of the next scene are not the world's to cancel.
     auto overlayObject = platform::newRect(platform::stage().overlay(), 0, 0, 4, 4);
@@ -232,8 +236,8 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     platform::transitions().to(*overlayObject,
                                {.x = 40, .time = 300, .onComplete = [&] { overlayDone = true; }});
 
-    game::saveHeroProgress();
-    game::reloadCurrentStage();
+    game::saveHeroProgress(w());
+    game::reloadCurrentStage(w());
     auto* loading = platform::scenes().find("loading");
     ASSERT_NE(loading, nullptr);
     auto nextObject = platform::newRect(loading->view(), 0, 0, 4, 4);
@@ -241,8 +245,8 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     platform::transitions().to(*nextObject,
                                {.x = 40, .time = 200, .onComplete = [&] { nextDone = true; }});
 
-    for (int i = 0; i < 30 && game::world(); ++i) h.step();
-    ASSERT_EQ(game::world(), nullptr) << "the world scene was not hidden";
+    for (int i = 0; i < 30 && game::currentWorld(); ++i) h.step();
+    ASSERT_EQ(game::currentWorld(), nullptr) << "the world scene was not hidden";
     int ticksAtHide = ticks;
     h.advanceMs(400);  // still on the way back: the next visit has not been shown yet
     EXPECT_EQ(ticks, ticksAtHide);
@@ -260,23 +264,86 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
 
     // The next visit starts over.
     untilBackInTheWorld(*this);
-    EXPECT_TRUE(w().enemyList.empty());
-    EXPECT_TRUE(w().areaBlockers.empty() && w().bossAreaBlockers.empty());
-    EXPECT_FALSE(w().currentTarget.lock());
-    EXPECT_EQ(w().talkingTo, "noOne");
-    EXPECT_FALSE(w().startReadingPosition);
-    EXPECT_FALSE(w().bloodMoonOn);
-    EXPECT_FALSE(w().bossFightMusic);
+    EXPECT_TRUE(w().screen.enemyList.empty());
+    EXPECT_TRUE(w().screen.areaBlockers.empty() && w().screen.bossAreaBlockers.empty());
+    EXPECT_FALSE(w().fight.currentTarget.lock());
+    EXPECT_EQ(w().story.talkingTo, game::TalkTarget::noOne);
+    EXPECT_FALSE(w().story.startReadingPosition);
+    EXPECT_FALSE(w().screen.bloodMoonOn);
+    EXPECT_FALSE(w().fight.bossFightMusic);
     EXPECT_FALSE(robot().angry);
     EXPECT_FALSE(platform::physics().isPaused());
 }
 
+// A hit-stop holds every transition and physics for its length. Leaving the world while one
+// runs carries nothing of it into the scenes that follow: what it held outside the scene runs on
+// at once, the way out and the next visit run their own transitions and timers, and the next
+// visit starts with physics going and nothing slowed.
+TEST_F(WorldTest, LeavingDuringAHitStopLeavesNoTransitionOrTimerPausedInTheNextScene) {
+    enterWorld();
+    auto held = platform::newRect(platform::stage().overlay(), 0, 0, 4, 4);
+    bool heldDone = false;
+    platform::transitions().to(*held,
+                               {.x = 40, .time = 100, .onComplete = [&] { heldDone = true; }});
+    game::applyLagEffect(w(), 5000, 0.05);  // far longer than the way back into the world
+    ASSERT_TRUE(w().fight.isLagging);
+    h.step(3);
+    ASSERT_DOUBLE_EQ(held->x, 0);
+    ASSERT_TRUE(platform::physics().isPaused());
+
+    game::saveHeroProgress(w());
+    game::reloadCurrentStage(w());
+    for (int i = 0; i < 30 && game::currentWorld(); ++i) h.step();
+    ASSERT_EQ(game::currentWorld(), nullptr) << "the world scene was not hidden";
+    platform::Scene* loading = platform::scenes().find("loading");
+    ASSERT_NE(loading, nullptr);
+    auto probe = platform::newRect(loading->view(), 0, 0, 4, 4);
+    bool probeDone = false, probeTimer = false;
+    platform::transitions().to(*probe,
+                               {.x = 40, .time = 50, .onComplete = [&] { probeDone = true; }});
+    platform::timers().performWithDelay(*probe, 50, [&] { probeTimer = true; });
+    h.advanceMs(120);
+    EXPECT_TRUE(heldDone) << "a transition the stop held still waits for the stop's end";
+    EXPECT_TRUE(probeDone);
+    EXPECT_TRUE(probeTimer);
+    held->removeSelf();
+
+    untilBackInTheWorld(*this);
+    EXPECT_FALSE(w().fight.isLagging);
+    EXPECT_FALSE(platform::physics().isPaused());
+    EXPECT_DOUBLE_EQ(hero().timeScale, 1);
+    auto mover = platform::newRect(*w().layers.worldLayer.lock(), 0, 0, 4, 4);
+    bool moverDone = false, moverTimer = false;
+    platform::transitions().to(*mover,
+                               {.x = 40, .time = 50, .onComplete = [&] { moverDone = true; }});
+    platform::timers().performWithDelay(*mover, 50, [&] { moverTimer = true; });
+    h.advanceMs(120);
+    EXPECT_TRUE(moverDone);
+    EXPECT_TRUE(moverTimer);
+}
+
+TEST_F(WorldTest, TheEndOfAStopFromALeftVisitDoesNotReleaseTheNextVisitsStop) {
+    enterWorld();
+    game::applyLagEffect(w(), 3000, 0.05);
+    game::saveHeroProgress(w());
+    game::reloadCurrentStage(w());
+    untilBackInTheWorld(*this);
+
+    auto mover = platform::newRect(*w().layers.worldLayer.lock(), 0, 0, 4, 4);
+    platform::transitions().to(*mover, {.x = 40, .time = 50});
+    game::applyLagEffect(w(), 60000, 0.05);
+    h.advanceMs(4000);  // well past the first stop's end
+    EXPECT_TRUE(w().fight.isLagging);
+    EXPECT_DOUBLE_EQ(mover->x, 0) << "the first visit's stop released the second's";
+    EXPECT_TRUE(platform::physics().isPaused());
+}
+
 TEST_F(WorldTest, LeavingAnEmptyScreenCompletesQuietly) {
     enterWorld();
-    game::exitGame();
+    game::exitGame(w());
     h.advanceMs(400);
     EXPECT_EQ(platform::scenes().currentName(), "opening");
-    EXPECT_EQ(game::world(), nullptr);
+    EXPECT_EQ(game::currentWorld(), nullptr);
     EXPECT_TRUE(platform::physics().isPaused());
 }
 

@@ -1,10 +1,13 @@
 // Pausing and resuming the world: what stops, what runs on, and what the player sees next.
-#include "game/world/pause.hpp"
+#include "game/visit/pause.hpp"
 
 #include <gtest/gtest.h>
 
+#include "game/behaviour/story_bosses.hpp"
+#include "game/core/button_layout.hpp"
+#include "game/core/talk_target.hpp"
+#include "game/records/hud_button.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/world/hud_button.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -22,12 +25,13 @@ class PauseTest : public WorldTest {
     }
     bool handlersInstalled() {
         auto& f = platform::frameListeners();
-        return f.has(w().heroMovementHandler) && f.has(w().cameraHandler) &&
-               f.has(w().gameFrameHandler) && w().joystickArea.lock()->hasTouchListeners();
+        return f.has(w().hud.heroMovementHandler) && f.has(w().hud.cameraHandler) &&
+               f.has(w().hud.gameFrameHandler) &&
+               w().layers.joystickArea.lock()->hasTouchListeners();
     }
     bool talkShownAfterPop() {
         h.advanceMs(120);  // the pop ends after 85 ms
-        return w().talkButton.lock()->isVisible;
+        return w().hud.talkButton.lock()->isVisible;
     }
 };
 
@@ -35,24 +39,24 @@ TEST_F(PauseTest, PausingTwiceAndResumingOnceLeavesTheGameRunning) {
     ASSERT_TRUE(handlersInstalled());
     std::size_t listeners = platform::frameListeners().size();
     hero().isMoving = true;
-    game::pauseGame();
-    game::pauseGame();
-    EXPECT_TRUE(game::appState().gameIsPaused);
+    game::pauseGame(w());
+    game::pauseGame(w());
+    EXPECT_TRUE(app().gameIsPaused);
     EXPECT_TRUE(platform::physics().isPaused());
     EXPECT_FALSE(handlersInstalled());
     EXPECT_FALSE(hero().isMoving);
-    EXPECT_FALSE(w().joystickMoving || w().joystickActive);
+    EXPECT_FALSE(w().hud.joystickMoving || w().hud.joystickActive);
 
     h.audio().clearCalls();
-    game::resumeGame();
-    EXPECT_FALSE(game::appState().gameIsPaused);
+    game::resumeGame(w());
+    EXPECT_FALSE(app().gameIsPaused);
     EXPECT_FALSE(platform::physics().isPaused());
     EXPECT_TRUE(handlersInstalled());
     EXPECT_EQ(platform::frameListeners().size(), listeners);  // back once, not twice
-    EXPECT_EQ(w().whichButton, "heroButtons");
+    EXPECT_EQ(w().hud.whichButton, game::ButtonLayout::heroButtons);
     EXPECT_EQ(played("beep"), 1);
 
-    game::resumeGame();  // nothing paused: nothing happens
+    game::resumeGame(w());  // nothing paused: nothing happens
     EXPECT_EQ(played("beep"), 1);
     EXPECT_EQ(platform::frameListeners().size(), listeners);
 }
@@ -65,11 +69,11 @@ TEST_F(PauseTest, AnEnemyTimerDueDuringAPauseFiresAfterTheResumeWithItsRemaining
         platform::timers().performWithDelay(*e, 1000, [&] { enemyStep = true; });
     platform::timers().performWithDelay(*e, 1000, [&] { plainStep = true; });
     h.advanceMs(400);
-    game::pauseGame();
+    game::pauseGame(w());
     h.advanceMs(2000);
     EXPECT_FALSE(enemyStep);
     EXPECT_TRUE(plainStep);
-    game::resumeGame();
+    game::resumeGame(w());
     h.advanceMs(560);
     EXPECT_FALSE(enemyStep);
     h.advanceMs(60);
@@ -82,25 +86,25 @@ TEST_F(PauseTest, ResumingGivesBackTheTimersAFreezeHadHeld) {
     (*e->timers)["shoot2"] = t;
     e->isFrozen = true;
     platform::timers().pause(t);
-    game::pauseGame();
-    game::resumeGame();
+    game::pauseGame(w());
+    game::resumeGame(w());
     EXPECT_FALSE(platform::timers().isPaused(t));
 }
 
 TEST_F(PauseTest, WhileThePauseHoldsNothingMovesAndTheJoystickWaitsOffScreen) {
-    auto base = platform::newRect(*w().uiGroup.lock(), 100, 150, 66, 66);
-    auto knob = platform::newRect(*w().uiGroup.lock(), 105, 140, 48, 48);
-    w().joystickBase = base;
-    w().joystickKnob = knob;
+    auto base = platform::newRect(*w().layers.uiGroup.lock(), 100, 150, 66, 66);
+    auto knob = platform::newRect(*w().layers.uiGroup.lock(), 105, 140, 48, 48);
+    w().hud.joystickBase = base;
+    w().hud.joystickKnob = knob;
     platform::physics().setLinearVelocity(robot(), 60, 0);
     double x = robot().x;
-    game::pauseGame();
+    game::pauseGame(w());
     EXPECT_DOUBLE_EQ(base->x, -200 - w().screenLeft);
     EXPECT_DOUBLE_EQ(knob->x, base->x);
     EXPECT_DOUBLE_EQ(knob->y, base->y);
     h.advanceMs(500);
     EXPECT_DOUBLE_EQ(robot().x, x);
-    game::resumeGame();
+    game::resumeGame(w());
     EXPECT_DOUBLE_EQ(base->x, w().screenLeft + 80);
     EXPECT_DOUBLE_EQ(base->y, w().centerY + 40);
     EXPECT_DOUBLE_EQ(knob->x, base->x);
@@ -108,37 +112,41 @@ TEST_F(PauseTest, WhileThePauseHoldsNothingMovesAndTheJoystickWaitsOffScreen) {
 }
 
 TEST_F(PauseTest, TheResumeChoosesTheButtonsByWhomTheHeroStandsAt) {
+    using game::ButtonLayout;
+    using game::TalkTarget;
     struct Row {
-        const char* talkingTo;
-        const char* whichButton;
+        TalkTarget talkingTo;
+        ButtonLayout whichButton;
         bool talkShown;
     };
     const Row rows[] = {
-        {"blacksmith", "talk", true},
-        {"crafter", "talk", true},
-        {"scavengerNpc", "talk", true},
-        {"oldMan", "talk", true},
-        {"bunny", "talk", true},
-        {"activator", "activator", true},
-        {"lava", "activator", true},
-        {"boneBlocker", "activator", true},
-        {"branchActivator", "activator", true},
-        {"circuitActivator", "heroButtons", false},  // an object the action buttons serve
-        {"noOne", "heroButtons", false},
+        {TalkTarget::blacksmith, ButtonLayout::talk, true},
+        {TalkTarget::crafter, ButtonLayout::talk, true},
+        {TalkTarget::scavengerNpc, ButtonLayout::talk, true},
+        {TalkTarget::oldMan, ButtonLayout::talk, true},
+        {TalkTarget::bunny, ButtonLayout::talk, true},
+        {TalkTarget::activator, ButtonLayout::activator, true},
+        {TalkTarget::lava, ButtonLayout::activator, true},
+        {TalkTarget::boneBlocker, ButtonLayout::activator, true},
+        {TalkTarget::branchActivator, ButtonLayout::activator, true},
+        // an object the action buttons serve
+        {TalkTarget::circuitActivator, ButtonLayout::heroButtons, false},
+        {TalkTarget::noOne, ButtonLayout::heroButtons, false},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.talkingTo);
-        w().talkingTo = r.talkingTo;
-        w().whichButton = "";
-        game::pauseGame();
-        game::resumeGame();
-        EXPECT_EQ(w().whichButton, r.whichButton);
+        SCOPED_TRACE(game::talkTargetName(r.talkingTo));
+        w().story.talkingTo = r.talkingTo;
+        // A layout no row expects, so that each row shows the resume's own choice.
+        w().hud.whichButton = ButtonLayout::energizedCircuitActivator;
+        game::pauseGame(w());
+        game::resumeGame(w());
+        EXPECT_EQ(w().hud.whichButton, r.whichButton);
         EXPECT_EQ(talkShownAfterPop(), r.talkShown);
     }
-    w().talkingTo = "campfire";
-    game::pauseGame();
-    game::resumeGame();
-    EXPECT_TRUE(w().campfireButtonsUp);
+    w().story.talkingTo = game::TalkTarget::campfire;
+    game::pauseGame(w());
+    game::resumeGame(w());
+    EXPECT_TRUE(w().hud.campfireButtonsUp);
 }
 
 TEST_F(PauseTest, BesideTheBunnyLadyTheVideoIsOfferedOnlyOutsideTheMenuAndBelowFiveVideos) {
@@ -153,67 +161,75 @@ TEST_F(PauseTest, BesideTheBunnyLadyTheVideoIsOfferedOnlyOutsideTheMenuAndBelowF
         {3, true, 0, false}, {3, false, 5, false},
     };
     int offers = 0;
-    w().goShowMovie = [&] { ++offers; };
-    w().talkingTo = "bunny";
+    w().screen.goShowMovie = [&] { ++offers; };
+    w().story.talkingTo = game::TalkTarget::bunny;
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message()
                      << r.bunnyLady << " " << r.menuOpen << " " << r.timesWatchAd);
         w().gameData.set("mapStage", "bunnyLady", r.bunnyLady);
-        w().menuOpen = r.menuOpen;
-        game::appState().timesWatchAd = r.timesWatchAd;
+        w().hud.menuOpen = r.menuOpen;
+        app().timesWatchAd = r.timesWatchAd;
         int before = offers;
-        game::pauseGame();
-        game::resumeGame();
+        game::pauseGame(w());
+        game::resumeGame(w());
         EXPECT_EQ(offers - before, r.offered ? 1 : 0);
     }
 }
 
 TEST_F(PauseTest, WithNobodyThereTheHearthstoneAndTheScanPanelComeFirst) {
-    game::appState().usedHearthstone = true;
-    game::pauseGame();
-    game::resumeGame();
-    EXPECT_TRUE(w().campfireButtonsUp);
-    EXPECT_NE(w().whichButton, "heroButtons");
+    app().usedHearthstone = true;
+    game::pauseGame(w());
+    game::resumeGame(w());
+    EXPECT_TRUE(w().hud.campfireButtonsUp);
+    EXPECT_NE(w().hud.whichButton, game::ButtonLayout::heroButtons);
 
-    game::appState().usedHearthstone = false;
-    w().campfireButtonsUp = false;
+    app().usedHearthstone = false;
+    w().hud.campfireButtonsUp = false;
     w().gameData.set("mapStage", "npc2", 2);
-    game::pauseGame();
-    game::resumeGame();
+    game::pauseGame(w());
+    game::resumeGame(w());
     EXPECT_EQ(w().gameData.integer("mapStage", "npc2"), 3);
     EXPECT_EQ((*savedRecord())["mapStage"]["npc2"], 3);
     EXPECT_EQ(h.log().count("New ability: scan"), 1);
-    EXPECT_NE(w().whichButton, "heroButtons");
+    EXPECT_NE(w().hud.whichButton, game::ButtonLayout::heroButtons);
 }
 
-// Recorded final blows of the story bosses, by type.
-std::vector<std::string> g_blows;
-void recordBlow(game::EnemyUnit& boss, double amount) {
-    g_blows.push_back(boss.type + " " + std::to_string(static_cast<int>(amount)));
+// The final blows of the story bosses, in the order they fell (each deals the last point).
+std::vector<std::string> finalBlows(const testing_support::LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& line : log.lines()) {
+        if (auto at = line.find("Final blow: "); at != std::string::npos) {
+            out.push_back(line.substr(at + 12));
+        }
+    }
+    return out;
 }
 
 TEST_F(PauseTest, TheStoryFollowUpsRunInTheirOrderWithNobodyThere) {
-    g_blows.clear();
     auto king = spawn({.type = "bloodKing", .isBoss = true}, 300, 120);
     auto scav = spawn({.type = "scavenger", .isBoss = true}, 340, 120);
     auto heart = spawn({.type = "heart", .isBoss = true}, 380, 120);
-    for (auto* b : {king.get(), scav.get(), heart.get()}) b->takeDamage = recordBlow;
+    h.log().clear();
     auto& story = w().gameData;
     story.set("mapStage", "bloodkingStory", 4);
     story.set("mapStage", "scavengerStory", 6);
     story.set("mapStage", "hearthhoarderStory", 4);
 
     // Beside a townsperson they wait for a later resume.
-    w().talkingTo = "merchant";
-    game::pauseGame();
-    game::resumeGame();
-    EXPECT_TRUE(g_blows.empty());
+    w().story.talkingTo = game::TalkTarget::merchant;
+    game::pauseGame(w());
+    game::resumeGame(w());
+    EXPECT_TRUE(finalBlows(h.log()).empty());
     EXPECT_EQ(story.integer("mapStage", "bloodkingStory"), 4);
 
-    w().talkingTo = "noOne";
-    game::pauseGame();
-    game::resumeGame();
-    EXPECT_EQ(g_blows, (std::vector<std::string>{"bloodKing 1", "scavenger 1", "heart 1"}));
+    const double healths[] = {king->health, scav->health, heart->health};
+    w().story.talkingTo = game::TalkTarget::noOne;
+    game::pauseGame(w());
+    game::resumeGame(w());
+    EXPECT_EQ(finalBlows(h.log()), (std::vector<std::string>{"bloodKing", "scavenger", "heart"}));
+    EXPECT_DOUBLE_EQ(king->health, healths[0] - 1);  // each blow deals the last point, 1
+    EXPECT_DOUBLE_EQ(scav->health, healths[1] - 1);
+    EXPECT_DOUBLE_EQ(heart->health, healths[2] - 1);
     auto saved = savedRecord();
     EXPECT_EQ((*saved)["mapStage"]["bloodkingStory"], 5);
     EXPECT_EQ((*saved)["mapStage"]["scavengerStory"], 7);
@@ -221,51 +237,52 @@ TEST_F(PauseTest, TheStoryFollowUpsRunInTheirOrderWithNobodyThere) {
 
     // The end of the ending scene moves the counter without saving and rolls the credits.
     story.set("mapStage", "hearthhoarderStory", 6);
-    game::pauseGame();
-    game::resumeGame();
+    game::pauseGame(w());
+    game::resumeGame(w());
     EXPECT_EQ(story.integer("mapStage", "hearthhoarderStory"), 7);
     EXPECT_EQ((*savedRecord())["mapStage"]["hearthhoarderStory"], 5);
     EXPECT_EQ(h.log().count("Ending credits"), 1);
 }
 
 TEST_F(PauseTest, TheRobotTurnsOnTheHeroAfterItsWarningAndInTheStoryFights) {
+    constexpr int kNoFight = -1;
+    constexpr int kBloodKing = static_cast<int>(game::kBloodKingRow);
+    constexpr int kScavenger = static_cast<int>(game::kScavengerRow);
     struct Row {
-        bool firstAngry, bloodKing, bloodKingHalfway, scavenger, scavengerHalfway, angry;
+        bool firstAngry;
+        int fighting;  // the story boss row whose fight is on
+        bool halfway, angry;
     };
     const Row rows[] = {
-        {true, false, false, false, false, true}, {false, true, false, false, false, false},
-        {false, true, true, false, false, true},  {false, false, false, true, false, true},
-        {false, false, false, true, true, false},
+        {true, kNoFight, false, true},    {false, kBloodKing, false, false},
+        {false, kBloodKing, true, true},  {false, kScavenger, false, true},
+        {false, kScavenger, true, false},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.firstAngry << r.bloodKing << r.bloodKingHalfway
-                                        << r.scavenger << r.scavengerHalfway);
+        SCOPED_TRACE(testing::Message() << r.firstAngry << " " << r.fighting << " " << r.halfway);
         robot().angry = false;
-        w().robotShootingHero = {};
-        w().robotFirstAngry = r.firstAngry;
-        w().figthingBloodKing = r.bloodKing;
-        w().bloodKingHalfway = r.bloodKingHalfway;
-        w().figthingScavenger = r.scavenger;
-        w().scavengerHalfway = r.scavengerHalfway;
-        game::pauseGame();
-        game::resumeGame();
+        w().party.robotShootingHero = {};
+        w().party.robotFirstAngry = r.firstAngry;
+        w().fight.bossFight = {.row = r.fighting, .halfway = r.halfway};
+        game::pauseGame(w());
+        game::resumeGame(w());
         EXPECT_EQ(robot().angry, r.angry);
-        EXPECT_EQ(static_cast<bool>(w().robotShootingHero), r.angry);
-        EXPECT_FALSE(w().robotFirstAngry);
-        platform::timers().cancel(w().robotShootingHero);
+        EXPECT_EQ(static_cast<bool>(w().party.robotShootingHero), r.angry);
+        EXPECT_FALSE(w().party.robotFirstAngry);
+        platform::timers().cancel(w().party.robotShootingHero);
     }
 }
 
 TEST_F(PauseTest, AfterTheHerosDeathTheResumeReturnsToTheTitleAndRestartsNothing) {
     std::string before = *h.readDataFile(game::saveFileName(1));
-    game::pauseGame();
-    w().playerMapLose = true;
-    game::resumeGame();
+    game::pauseGame(w());
+    w().story.playerMapLose = true;
+    game::resumeGame(w());
     // No transition effect: the title is there at once and the world scene gone.
     EXPECT_EQ(platform::scenes().currentName(), "opening");
-    EXPECT_EQ(game::world(), nullptr);
-    EXPECT_FALSE(game::appState().gameIsPaused);
-    EXPECT_TRUE(game::appState().leavingStage);
+    EXPECT_EQ(game::currentWorld(), nullptr);
+    EXPECT_FALSE(app().gameIsPaused);
+    EXPECT_TRUE(app().leavingStage);
     EXPECT_TRUE(platform::physics().isPaused());
     h.advanceMs(500);
     EXPECT_EQ(*h.readDataFile(game::saveFileName(1)), before);

@@ -1,10 +1,10 @@
 // What the world writes into the save record before it saves, and the ways out of the scene.
-#include "game/world/progress.hpp"
+#include "game/visit/progress.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/world/hero_animation.hpp"
-#include "game/world/scene_exits.hpp"
+#include "game/hero/hero_animation.hpp"
+#include "game/visit/scene_exits.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -32,7 +32,7 @@ TEST_F(WorldTest, ProgressCopiesTheHeroTheRobotAndTheScreenIntoTheRecord) {
     robot().y = 320;
     w().whatStage = 7;
     w().storyChapter = 2;
-    game::saveHeroProgress();
+    game::saveHeroProgress(w());
     auto saved = savedRecord();
     ASSERT_TRUE(saved);
     const auto& hr = (*saved)["hero"];
@@ -60,7 +60,7 @@ TEST_F(WorldTest, StatsCopyOnlyTheLevelAndExperience) {
     hero().exp = 3;
     hero().xpToNextLevel = 120;
     hero().levelPoints = 40;
-    game::saveHeroStats();
+    game::saveHeroStats(w());
     auto saved = savedRecord();
     ASSERT_TRUE(saved);
     const auto& hr = (*saved)["hero"];
@@ -77,11 +77,11 @@ TEST_F(WorldTest, QuittingToTheTitleSavesNothing) {
     std::string before = *h.readDataFile(game::saveFileName(1));
     hero().x = 600;
     hero().health = 3;
-    game::exitGame();
-    EXPECT_TRUE(game::appState().leavingStage);
+    game::exitGame(w());
+    EXPECT_TRUE(app().leavingStage);
     h.advanceMs(400);
     EXPECT_EQ(platform::scenes().currentName(), "opening");
-    EXPECT_EQ(game::world(), nullptr);
+    EXPECT_EQ(game::currentWorld(), nullptr);
     EXPECT_EQ(*h.readDataFile(game::saveFileName(1)), before);
 }
 

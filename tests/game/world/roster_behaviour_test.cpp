@@ -34,36 +34,36 @@ TEST_F(WorldTest, AUnitIsBuiltByItsRole) {
     EXPECT_EQ(levelled->level, 1);
     EXPECT_EQ(levelled->power, 13);
     EXPECT_FALSE(levelled->aggressive);
-    EXPECT_EQ(guard->state, "patrol");
+    EXPECT_EQ(guard->state, game::EnemyState::patrol);
     ASSERT_TRUE(guard->timers);
     EXPECT_TRUE(guard->timers->empty());
-    EXPECT_TRUE(guard->updateHealthBar);
+    EXPECT_TRUE(guard->hasHealthBar);
     EXPECT_TRUE(guard->isHittable);
 
     EXPECT_TRUE(deer->isEnemy && deer->isFriendly);
     EXPECT_EQ(deer->kind, "animal");
     EXPECT_DOUBLE_EQ(deer->health, 1);
-    EXPECT_FALSE(deer->updateHealthBar);
+    EXPECT_FALSE(deer->hasHealthBar);
     EXPECT_FALSE(smith->isEnemy);
     EXPECT_TRUE(smith->isFriendly);
     EXPECT_EQ(platform::physics().bodyType(*smith), platform::BodyType::Static);
     EXPECT_EQ(platform::physics().bodyType(*guard), platform::BodyType::Dynamic);
 
-    EXPECT_EQ(w().enemyList.size(), 4u);
-    EXPECT_TRUE(listed(w().timeScaledList, guard.get()));
-    EXPECT_TRUE(listed(w().timeScaledList, deer.get()));
-    EXPECT_FALSE(listed(w().timeScaledList, smith.get()));
+    EXPECT_EQ(w().screen.enemyList.size(), 4u);
+    EXPECT_TRUE(listed(w().fight.timeScaledList, guard.get()));
+    EXPECT_TRUE(listed(w().fight.timeScaledList, deer.get()));
+    EXPECT_FALSE(listed(w().fight.timeScaledList, smith.get()));
 }
 
 TEST_F(WorldTest, AggroWakesTheEnemyAndStartsOneAttackLoop) {
     enterWorld();
     auto e = spawn({.type = "slime", .subType = "sleep", .attackSpeed = 1000}, 300, 120);
-    game::setAggro(*e, true);
+    game::setAggro(w(), *e, true);
     EXPECT_TRUE(e->isAggro);
-    EXPECT_EQ(e->state, "chase");
+    EXPECT_EQ(e->state, game::EnemyState::chase);
     EXPECT_EQ(e->subType, "awake");
     ASSERT_TRUE(e->timers->count("attackTransition"));
-    game::setAggro(*e, true);  // already aggressive: nothing more
+    game::setAggro(w(), *e, true);  // already aggressive: nothing more
     h.advanceMs(370);
     EXPECT_FALSE(e->isAttacking);
     h.advanceMs(60);  // past 0.4 x attackSpeed
@@ -85,11 +85,11 @@ TEST_F(WorldTest, ABossesFirstAggroStartsTheFightAndEasesAStrongBoss) {
         spawn({.type = "bloodKing", .isBoss = true, .power = 20, .def = 10}, 300, 120, true, 3);
     int power = boss->power, def = boss->def;
     h.audio().clearCalls();
-    game::setAggro(*boss, true);
-    EXPECT_TRUE(w().bossFightMusic);
+    game::setAggro(w(), *boss, true);
+    EXPECT_TRUE(w().fight.bossFightMusic);
     EXPECT_EQ(boss->power, power - 2);  // level 3 against the hero's 1
     EXPECT_EQ(boss->def, def - 2);
-    EXPECT_TRUE(w().figthingBloodKing);
+    EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(game::kBloodKingRow));
     EXPECT_EQ(w().gameData.integer("mapStage", "bloodkingStory"), 2);
     EXPECT_EQ(scenarioRequests("scenarioBloodKing"), 1);
     EXPECT_EQ(played("bossFight"), 1);
@@ -103,7 +103,7 @@ TEST_F(WorldTest, ABossesFirstAggroStartsTheFightAndEasesAStrongBoss) {
     EXPECT_TRUE(platform::timers().isPaused(turnEnd));
     h.advanceMs(1000);
     EXPECT_TRUE(boss->isAttacking);
-    game::resumeBloodking();
+    game::resumeBloodking(w());
     EXPECT_FALSE(platform::timers().isPaused(turnEnd));
     h.advanceMs(200);
     EXPECT_FALSE(boss->isAttacking);

@@ -1,4 +1,4 @@
-#include "game/world/save_record.hpp"
+#include "game/core/save_record.hpp"
 
 #include <gtest/gtest.h>
 

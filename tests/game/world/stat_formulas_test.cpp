@@ -1,5 +1,5 @@
 // The hero's and the enemies' statistics, and the health-bar pass over the enemy list.
-#include "game/world/stat_formulas.hpp"
+#include "game/hero/stat_formulas.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ TEST_F(WorldTest, HeroStatisticsFollowTheLevel) {
         hero().level = r.level;
         hero().health = 5;
         hero().stamina = 0;
-        w().heroSpeedFactor = 1.8;
-        game::scaleHeroStats(hero());
+        w().party.heroSpeedFactor = 1.8;
+        game::scaleHeroStats(w(), hero());
         EXPECT_EQ(hero().maxHealth, r.maxHealth);
         EXPECT_EQ(hero().maxStamina, r.maxStamina);
         EXPECT_EQ(hero().str, r.str);
@@ -37,7 +37,7 @@ TEST_F(WorldTest, HeroStatisticsFollowTheLevel) {
         EXPECT_EQ(robot().power, r.robotPower);
         EXPECT_DOUBLE_EQ(hero().stamina, r.maxStamina);  // every call refills the stamina
         EXPECT_DOUBLE_EQ(hero().health, 5);              // and leaves the health alone
-        EXPECT_DOUBLE_EQ(w().heroSpeedFactor, 1);
+        EXPECT_DOUBLE_EQ(w().party.heroSpeedFactor, 1);
     }
 }
 
@@ -45,19 +45,19 @@ TEST_F(WorldTest, SwordAndArmourFollowTheirLevelsAndKeepTheSavedValueOutsideOneT
     enterWorld();
     const int powers[] = {12, 16, 19, 22, 26, 30};
     for (int level = 1; level <= 6; ++level) {
-        w().swordLevel = w().armorLevel = level;
-        game::scaleHeroStats(hero());
-        EXPECT_EQ(w().swordPower, powers[level - 1]);
-        EXPECT_EQ(w().armorDefense, powers[level - 1]);
+        w().party.swordLevel = w().party.armorLevel = level;
+        game::scaleHeroStats(w(), hero());
+        EXPECT_EQ(w().party.swordPower, powers[level - 1]);
+        EXPECT_EQ(w().party.armorDefense, powers[level - 1]);
     }
     for (int level : {0, 7, -1}) {
         SCOPED_TRACE(level);
-        w().swordLevel = w().armorLevel = level;
-        w().swordPower = 10;
-        w().armorDefense = 9;
-        game::scaleHeroStats(hero());
-        EXPECT_EQ(w().swordPower, 10);
-        EXPECT_EQ(w().armorDefense, 9);
+        w().party.swordLevel = w().party.armorLevel = level;
+        w().party.swordPower = 10;
+        w().party.armorDefense = 9;
+        game::scaleHeroStats(w(), hero());
+        EXPECT_EQ(w().party.swordPower, 10);
+        EXPECT_EQ(w().party.armorDefense, 9);
     }
 }
 
@@ -72,8 +72,8 @@ TEST(EnemyStats, ScaleByLevelWithTheHardModeFactorAndDoublePrecisionFloors) {
         {45, 1, true, 62},                       // 45 x 1.4 is just below 63 in double precision
         {85, 1, true, 118}, {40, 6, true, 62},  {40, 6, false, 58},
     };
-    game::WorldState ws;
-    game::setWorld(&ws);
+    game::GameContext ctx;
+    game::World ws(ctx);
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.base << " at level " << r.level << " hard " << r.hard);
         ws.isHardMode = r.hard;
@@ -81,13 +81,12 @@ TEST(EnemyStats, ScaleByLevelWithTheHardModeFactorAndDoublePrecisionFloors) {
         game::EnemyUnit e(sheet, {});
         e.level = r.level;
         e.power = e.str = e.def = e.gear = e.maxHealth = e.xpValue = r.base;
-        game::scaleEnemyStats(e);
+        game::scaleEnemyStats(ws, e);
         for (int stat : {e.power, e.str, e.def, e.gear, e.maxHealth}) EXPECT_EQ(stat, r.scaled);
         EXPECT_DOUBLE_EQ(e.health, r.scaled);
         // Hard mode gives no extra experience.
         EXPECT_EQ(e.xpValue, static_cast<int>(std::floor((r.base + r.level - 1) * 1.3)));
     }
-    game::setWorld(nullptr);
 }
 
 TEST_F(WorldTest, TheHealthBarPassDropsGoneEntriesAndUnitsWithoutABar) {
@@ -97,15 +96,15 @@ TEST_F(WorldTest, TheHealthBarPassDropsGoneEntriesAndUnitsWithoutABar) {
     auto b = spawn({.type = "guard"}, 340, 100);
     auto smith = spawn({.type = "blacksmith", .role = game::EnemyDef::Role::Townsperson}, 400, 100);
     auto deer = spawn({.type = "deer", .role = game::EnemyDef::Role::Animal}, 420, 100);
-    ASSERT_EQ(w().enemyList.size(), 5u);
+    ASSERT_EQ(w().screen.enemyList.size(), 5u);
     gone->removeSelf();
     // Only at the next frame's pass, not at once.
-    EXPECT_EQ(w().enemyList.size(), 5u);
+    EXPECT_EQ(w().screen.enemyList.size(), 5u);
     a->x = 310;
     h.step();
-    ASSERT_EQ(w().enemyList.size(), 2u);
-    EXPECT_EQ(w().enemyList[0].lock(), a);
-    EXPECT_EQ(w().enemyList[1].lock(), b);
+    ASSERT_EQ(w().screen.enemyList.size(), 2u);
+    EXPECT_EQ(w().screen.enemyList[0].lock(), a);
+    EXPECT_EQ(w().screen.enemyList[1].lock(), b);
     EXPECT_DOUBLE_EQ(a->healthBarGroup.lock()->x, 310);
 }
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <set>
 
-#include "game/world/hero_sheet.hpp"
-#include "game/world/hit_effects.hpp"
-#include "game/world/hud_button.hpp"
+#include "game/combat/hit_effects.hpp"
+#include "game/hero/hero_sheet.hpp"
+#include "game/records/hud_button.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_fixture.hpp"
@@ -34,7 +34,7 @@ TEST_F(WorldTest, ANewGameStartsOnScreenTwentyWithTheHeroAndRobotFromTheDefaults
     // The robot starts 10 left of and above the hero; its follow has begun to close in by then.
     EXPECT_NEAR(robot().x, 140, 0.5);
     EXPECT_NEAR(robot().y, 110, 0.5);
-    EXPECT_TRUE(w().robotIsHere);
+    EXPECT_TRUE(w().party.robotIsHere);
     EXPECT_FALSE(w().isHardMode);
 
     EXPECT_DOUBLE_EQ(hero().health, 169);
@@ -49,41 +49,41 @@ TEST_F(WorldTest, ANewGameStartsOnScreenTwentyWithTheHeroAndRobotFromTheDefaults
     EXPECT_EQ(hero().potionCapacity, 2);
     EXPECT_EQ(robot().power, 7);
     // The saved sword power 10 and armour defence 9 give way to the values of their levels.
-    EXPECT_EQ(w().swordPower, 12);
-    EXPECT_EQ(w().armorDefense, 12);
-    EXPECT_EQ(w().bulletLimit, 5);
-    EXPECT_EQ(w().currentBullets, 5);
-    EXPECT_EQ(w().robotUpgrade, 10);
+    EXPECT_EQ(w().party.swordPower, 12);
+    EXPECT_EQ(w().party.armorDefense, 12);
+    EXPECT_EQ(w().party.bulletLimit, 5);
+    EXPECT_EQ(w().party.currentBullets, 5);
+    EXPECT_EQ(w().party.robotUpgrade, 10);
 
     // The first visit of a new slot marks screen 20 visited: the slot's first save.
     auto saved = savedRecord();
     ASSERT_TRUE(saved);
     EXPECT_EQ((*saved)["whatStage"]["maptwenty"], true);
     EXPECT_EQ((*saved)["mapStage"]["no"], 20);
-    EXPECT_EQ(w().mapName, "mapLeftLeftCenter");
-    EXPECT_DOUBLE_EQ(w().mapWidth, 1620);
-    EXPECT_DOUBLE_EQ(w().mapHeight, 600);
+    EXPECT_EQ(w().screen.mapName, "mapLeftLeftCenter");
+    EXPECT_DOUBLE_EQ(w().screen.mapWidth, 1620);
+    EXPECT_DOUBLE_EQ(w().screen.mapHeight, 600);
 }
 
 TEST_F(WorldTest, LayersStackInTheirOrderWithTheWorldLayersInsideTheCamera) {
     enterWorld();
-    auto view = w().sceneGroup.lock();
+    auto view = w().layers.sceneGroup.lock();
     ASSERT_TRUE(view);
     EXPECT_EQ(childNames(*view),
               (std::vector<std::string>{"joystickLayer", "cameraGroup", "uiGroup", "ui2Group"}));
     EXPECT_EQ(childNames(camera()),
               (std::vector<std::string>{"groundLayer", "worldLayer", "main2Group"}));
-    auto ui = childNames(*w().uiGroup.lock());
+    auto ui = childNames(*w().layers.uiGroup.lock());
     ASSERT_GE(ui.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(ui.begin(), ui.begin() + 4),
               (std::vector<std::string>{"blacksmithGroup", "merchantGroup", "worldMapGroup",
                                         "potionGroup"}));
-    EXPECT_FALSE(w().blacksmithGroup.lock()->isVisible);
+    EXPECT_FALSE(w().layers.blacksmithGroup.lock()->isVisible);
 
     // The joystick's region: from the screen's left edge at y = 50, 60% by 95% of the screen.
-    auto area = w().joystickArea.lock();
+    auto area = w().layers.joystickArea.lock();
     ASSERT_TRUE(area);
-    EXPECT_EQ(area->parent(), w().joystickLayer.lock().get());
+    EXPECT_EQ(area->parent(), w().layers.joystickLayer.lock().get());
     double fullW = w().screenRight - w().screenLeft, fullH = w().screenBottom - w().screenTop;
     platform::Bounds b = area->contentBounds();
     EXPECT_NEAR(b.xMin, w().screenLeft, 1e-9);
@@ -92,19 +92,19 @@ TEST_F(WorldTest, LayersStackInTheirOrderWithTheWorldLayersInsideTheCamera) {
     EXPECT_NEAR(b.height(), 0.95 * fullH, 1e-9);
     EXPECT_DOUBLE_EQ(area->alpha, 0.1);
 
-    auto mark = w().markTarget.lock();
+    auto mark = w().layers.markTarget.lock();
     ASSERT_TRUE(mark);
-    EXPECT_EQ(mark->parent(), w().main2Group.lock().get());
+    EXPECT_EQ(mark->parent(), w().layers.main2Group.lock().get());
     EXPECT_DOUBLE_EQ(mark->alpha, 0);
     EXPECT_EQ(mark->sequence(), "mark");
     EXPECT_FALSE(mark->isPlaying());
 
-    EXPECT_EQ(hero().parent(), w().worldLayer.lock().get());
-    EXPECT_EQ(robot().parent(), w().worldLayer.lock().get());
-    auto hud = w().healthBarGroupHero.lock();
+    EXPECT_EQ(hero().parent(), w().layers.worldLayer.lock().get());
+    EXPECT_EQ(robot().parent(), w().layers.worldLayer.lock().get());
+    auto hud = w().hud.healthBarGroupHero.lock();
     ASSERT_TRUE(hud);
-    EXPECT_EQ(hud->parent(), w().ui2Group.lock().get());
-    EXPECT_EQ(w().timeScaledList.front().lock().get(), &hero());
+    EXPECT_EQ(hud->parent(), w().layers.ui2Group.lock().get());
+    EXPECT_EQ(w().fight.timeScaledList.front().lock().get(), &hero());
 }
 
 // A probe touching the hero at a chosen distance shows which of his elements reach it: the
@@ -121,7 +121,7 @@ TEST_F(WorldTest, TheHerosBodyElementsAreNumberedInTheirOrder) {
         {20, {3, 4, 5}},
         {0, {1, 2, 3, 4, 5}},
     };
-    platform::Group& layer = *w().worldLayer.lock();
+    platform::Group& layer = *w().layers.worldLayer.lock();
     for (const Probe& p : probes) {
         SCOPED_TRACE(p.dy);
         auto probe = platform::newCircle(layer, hero().x, hero().y + p.dy, 1);
@@ -200,7 +200,7 @@ TEST_F(WorldTest, TheHeroStandsWhereTheSavedRecordPutsHimWithItsProgress) {
     EXPECT_EQ(hero().maxHealth, 220);
     EXPECT_EQ(robot().power, 17);
     EXPECT_EQ(hero().potionCapacity, 3);
-    EXPECT_EQ(w().mapName, "mapCenterUp");
+    EXPECT_EQ(w().screen.mapName, "mapCenterUp");
 }
 
 // Anything but a whole screen number from 1 to 26 is no screen to build: the visit starts where
@@ -236,11 +236,11 @@ TEST(WorldRecord, HugeOrFractionalEquipmentNumbersAreReadAsClampedWholeNumbers) 
     r.section("hero")["sword"]["power"] = -1e20;
     run.writeSave(1, r);
     run.enterWorld();
-    EXPECT_EQ(run.w().bulletLimit, kMax);
-    EXPECT_EQ(run.w().currentBullets, kMax);
-    EXPECT_EQ(run.w().robotUpgrade, 2);
-    EXPECT_EQ(run.w().armorDefense, kMax);
-    EXPECT_EQ(run.w().swordPower, std::numeric_limits<int>::min());
+    EXPECT_EQ(run.w().party.bulletLimit, kMax);
+    EXPECT_EQ(run.w().party.currentBullets, kMax);
+    EXPECT_EQ(run.w().party.robotUpgrade, 2);
+    EXPECT_EQ(run.w().party.armorDefense, kMax);
+    EXPECT_EQ(run.w().party.swordPower, std::numeric_limits<int>::min());
 }
 
 TEST(WorldRecord, HardModeIsOnOnlyWhenThePreferenceSaysTrue) {
@@ -256,16 +256,16 @@ TEST(WorldRecord, HardModeIsOnOnlyWhenThePreferenceSaysTrue) {
 }
 
 TEST_F(WorldTest, AfterACampfireRestTheVisitOpensWithTheCampfireButtons) {
-    game::appState().campfireRested = true;
+    app().campfireRested = true;
     enterWorld();
-    EXPECT_FALSE(game::appState().campfireRested);
-    EXPECT_TRUE(w().campfireButtonsUp);
-    EXPECT_EQ(w().whichButton, "talk");
+    EXPECT_FALSE(app().campfireRested);
+    EXPECT_TRUE(w().hud.campfireButtonsUp);
+    EXPECT_EQ(w().hud.whichButton, game::ButtonLayout::talk);
 }
 
 TEST_F(WorldTest, AHitAnimationStaysAndAHeroEffectGoesWhenItsTimeHasPassed) {
     enterWorld();
-    auto boom = game::createEffect(200, 100, "boom");
+    auto boom = game::createEffect(w(), 200, 100, "boom");
     ASSERT_TRUE(boom);
     EXPECT_DOUBLE_EQ(boom->y, 95);
     EXPECT_EQ(boom->sequence(), "boom");
@@ -277,10 +277,10 @@ TEST_F(WorldTest, AHitAnimationStaysAndAHeroEffectGoesWhenItsTimeHasPassed) {
         double xScale;
     };
     for (Side s : {Side{hero().x + 30, -1}, Side{hero().x, -1}, Side{hero().x - 30, 1}}) {
-        auto fx = game::createHeroEffects(s.x, 100, "heal2");
+        auto fx = game::createHeroEffects(w(), s.x, 100, "heal2");
         ASSERT_TRUE(fx);
         EXPECT_DOUBLE_EQ(fx->xScale, s.xScale);
-        EXPECT_EQ(w().timeScaledList.back().lock(), fx);
+        EXPECT_EQ(w().fight.timeScaledList.back().lock(), fx);
         h.advanceMs(1380);
         EXPECT_FALSE(fx->isRemoved());
         h.advanceMs(40);
@@ -291,7 +291,7 @@ TEST_F(WorldTest, AHitAnimationStaysAndAHeroEffectGoesWhenItsTimeHasPassed) {
 // A hit-stop holds every transition, and with them the effect's removal.
 TEST_F(WorldTest, AHeroEffectLastsLongerWhenTransitionsArePausedMeanwhile) {
     enterWorld();
-    auto fx = game::createHeroEffects(100, 100, "hit3");
+    auto fx = game::createHeroEffects(w(), 100, 100, "hit3");
     h.advanceMs(100);
     platform::transitions().pauseAll();
     h.advanceMs(500);

@@ -7,19 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "game/game.hpp"
+#include "game/hero/hero.hpp"
+#include "game/hero/robot.hpp"
 #include "game/portraits/scenario_table.hpp"
+#include "game/records/camera_group.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/screens/test_screen.hpp"
-#include "game/shell/app_state.hpp"
 #include "game/shell/audio_manager.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
-#include "game/shell/scenes.hpp"
 #include "game/shell/sound_names.hpp"
 #include "game/shell/story.hpp"
-#include "game/world/hero.hpp"
-#include "game/world/robot.hpp"
-#include "game/world/world_layers.hpp"
-#include "game/world/world_state.hpp"
+#include "game/visit/world_layers.hpp"
+#include "game/world/world_scene.hpp"
 #include "platform/storage/preferences.hpp"
 #include "support/harness.hpp"
 
@@ -32,21 +34,17 @@ namespace world_test {
 class WorldRun {
   public:
     WorldRun() {
-        game::resetAppState();
-        game::audioManager().reset();
-        game::audioManager().preloadSounds();
-        game::audioManager().preloadMusic();
-        game::story::useScenarioTable(game::ScenarioTable{});
-        game::setTestScreenContent({});
-        game::registerGameScenes();
-    }
-    ~WorldRun() {
-        game::story::useScenarioTable(game::ScenarioTable::load());
-        game::setTestScreenContent({});
-        game::audioManager().reset();
+        h.app().keep(ctx_);  // let go with the scenes, as in the game
+        ctx().sounds.preloadSounds();
+        ctx().sounds.preloadMusic();
+        ctx().story.useScenarioTable(game::ScenarioTable{});
+        game::registerGameScenes(ctx());
     }
 
-    void useRealScenarios() { game::story::useScenarioTable(game::ScenarioTable::load()); }
+    void useRealScenarios() { ctx().story.useScenarioTable(game::ScenarioTable::load()); }
+    // What lives as long as the app: a fresh one for every test.
+    game::GameContext& ctx() { return *ctx_; }
+    game::AppState& app() { return ctx_->app; }
 
     // Writes the slot's save file from a whole record.
     void writeSave(int slot, const game::GameData& record) {
@@ -71,13 +69,13 @@ class WorldRun {
         go.params.set("mode", slot);
         ASSERT_TRUE(platform::scenes().gotoScene("map", go));
         h.step();
-        ASSERT_NE(game::world(), nullptr);
+        ASSERT_NE(game::currentWorld(), nullptr);
     }
 
-    game::WorldState& w() { return *game::world(); }
-    game::Hero& hero() { return *game::worldHero(); }
-    game::Robot& robot() { return *game::worldRobot(); }
-    game::CameraGroup& camera() { return *game::worldCamera(); }
+    game::World& w() { return *game::currentWorld(); }
+    game::Hero& hero() { return *w().hero(); }
+    game::Robot& robot() { return *w().robot(); }
+    game::CameraGroup& camera() { return *w().camera(); }
 
     // How often a sound or music name has been played since the last clearCalls().
     int played(const std::string& name) {
@@ -100,10 +98,13 @@ class WorldRun {
                                            bool aggressive = true,
                                            std::optional<int> level = std::nullopt) {
         if (def.sheet.empty()) def.sheet = "Test/enemy.png";
-        return game::spawnEnemy(def, x, y, aggressive, level);
+        return game::spawnEnemy(w(), def, x, y, aggressive, level);
     }
 
     testing_support::Harness h;
+
+  private:
+    std::shared_ptr<game::GameContext> ctx_ = std::make_shared<game::GameContext>();
 };
 
 class WorldTest : public ::testing::Test, public WorldRun {};

@@ -51,7 +51,8 @@ TEST_F(SpriteTest, FrameListsPlayInTheirOwnOrderForTheirLoopCount) {
     sprite->play();
     std::vector<int> seen;
     for (int i = 0; i < 60; ++i) {
-        if (seen.empty() || seen.back() != sprite->sheetFrame()) seen.push_back(sprite->sheetFrame());
+        if (seen.empty() || seen.back() != sprite->sheetFrame())
+            seen.push_back(sprite->sheetFrame());
         engine.step();
     }
     EXPECT_EQ(seen, (std::vector<int>{9, 7, 1, 9, 7, 1}));

@@ -13,13 +13,15 @@ namespace {
 std::vector<std::string> g_events;
 
 class Recording : public Scene {
-public:
-    explicit Recording(std::string n, bool removeOnHide) : n_(std::move(n)), removeOnHide_(removeOnHide) {}
+  public:
+    explicit Recording(std::string n, bool removeOnHide)
+        : n_(std::move(n)), removeOnHide_(removeOnHide) {}
     void create(const SceneParams& p) override {
         g_events.push_back(n_ + ".create mode=" + std::to_string(p.getInt("mode")));
         newRect(view(), 0, 0, 10, 10);
         // A repeating timer owned by the scene: it must stop when the scene goes.
-        timers().performWithDelay(view(), 10, [n = n_] { g_events.push_back(n + ".tick"); }, 0);
+        timers().performWithDelay(
+            view(), 10, [n = n_] { g_events.push_back(n + ".tick"); }, 0);
     }
     void show(ScenePhase ph, const SceneParams&) override {
         g_events.push_back(n_ + ".show " + (ph == ScenePhase::Will ? "will" : "did"));
@@ -30,7 +32,7 @@ public:
     }
     void destroy() override { g_events.push_back(n_ + ".destroy"); }
 
-private:
+  private:
     std::string n_;
     bool removeOnHide_;
 };
@@ -61,10 +63,10 @@ TEST_F(ScenesTest, CrossFadeRunsPhasesInOrderAndTheOldSceneRemovesItselfInHideDi
     EXPECT_TRUE(sm.isChanging());
     engine.advanceMs(200);
     EXPECT_FALSE(sm.isChanging());
-    EXPECT_EQ(lifecycle(), (std::vector<std::string>{
-                               "a.create mode=0", "a.show will", "a.show did", "b.create mode=2",
-                               "b.show will", "a.hide will", "a.hide did", "a.destroy",
-                               "b.show did"}));
+    EXPECT_EQ(lifecycle(),
+              (std::vector<std::string>{"a.create mode=0", "a.show will", "a.show did",
+                                        "b.create mode=2", "b.show will", "a.hide will",
+                                        "a.hide did", "a.destroy", "b.show did"}));
     EXPECT_EQ(sm.currentName(), "b");
     EXPECT_EQ(sm.previousName(), "a");
     EXPECT_EQ(sm.find("a"), nullptr);

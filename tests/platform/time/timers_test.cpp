@@ -30,7 +30,8 @@ TEST_F(TimersTest, FiresOnFirstFrameAtOrAfterDueInDueThenCreationOrder) {
 
 TEST_F(TimersTest, RepeatingTimerRunsAtMostOncePerFrame) {
     int n = 0;
-    auto h = t.performWithDelay(root, 1.33, [&] { ++n; }, 0);
+    auto h = t.performWithDelay(
+        root, 1.33, [&] { ++n; }, 0);
     engine.stepFrames(10);
     EXPECT_EQ(n, 10);
     t.cancel(h);
@@ -38,7 +39,8 @@ TEST_F(TimersTest, RepeatingTimerRunsAtMostOncePerFrame) {
     EXPECT_EQ(n, 10);
 
     int three = 0;
-    t.performWithDelay(root, 100, [&] { ++three; }, 3);
+    t.performWithDelay(
+        root, 100, [&] { ++three; }, 3);
     engine.advanceMs(1000);
     EXPECT_EQ(three, 3);
 }
@@ -106,7 +108,8 @@ TEST_F(TimersTest, RemovingTheOwnerCancelsItsTimers) {
     auto g = newGroup(root);
     auto child = newRect(*g, 0, 0, 1, 1);
     int n = 0;
-    auto h = t.performWithDelay(*child, 50, [&] { ++n; }, 0);
+    auto h = t.performWithDelay(
+        *child, 50, [&] { ++n; }, 0);
     t.performWithDelay(*g, 50, [&] { ++n; });
     g->removeSelf();
     EXPECT_FALSE(t.isActive(h));

@@ -20,9 +20,12 @@ TEST_F(TransitionsTest, ReachesEndValuesWithEachEasingAndCompletesOnce) {
         double atHalf;  // eased progress at t = 0.5
     };
     const Case cases[] = {
-        {"linear", easing::linear, 0.5},   {"inQuad", easing::inQuad, 0.25},
-        {"outQuad", easing::outQuad, 0.75}, {"inOutQuad", easing::inOutQuad, 0.5},
-        {"outExpo", easing::outExpo, 1 - 1.0 / 32}, {"inOutCirc", easing::inOutCirc, 0.5},
+        {"linear", easing::linear, 0.5},
+        {"inQuad", easing::inQuad, 0.25},
+        {"outQuad", easing::outQuad, 0.75},
+        {"inOutQuad", easing::inOutQuad, 0.5},
+        {"outExpo", easing::outExpo, 1 - 1.0 / 32},
+        {"inOutCirc", easing::inOutCirc, 0.5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

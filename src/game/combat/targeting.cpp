@@ -1,0 +1,90 @@
+#include "game/combat/targeting.hpp"
+
+#include "game/records/robot.hpp"
+#include "game/records/world.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/progress.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/display/factory.hpp"
+
+namespace game {
+namespace {
+
+constexpr double kTargetLineMs = 100;
+constexpr double kAutoscanDelayMs = 100;
+
+void drawTargetLine(World& w, const EnemyUnit& enemy) {
+    platform::Group* layer = w.layer(&Layers::worldLayer);
+    auto robot = w.robot();
+    if (!layer || !robot) return;
+    auto line = platform::newLine(*layer, robot->x, robot->y, enemy.x, enemy.y);
+    line->setStrokeColor(1, 0.5f, 0, 0.6f);
+    line->strokeWidth = 1;
+    std::weak_ptr<platform::Line> ref = line;
+    platform::timers().performWithDelay(*line, kTargetLineMs, [ref] {
+        if (auto l = ref.lock()) l->removeSelf();
+    });
+}
+
+}  // namespace
+
+void createMarkTarget(World& w) {
+    platform::Group* layer = w.layer(&Layers::main2Group);
+    if (!layer) return;
+    auto sheet = platform::newImageSheet(
+        "Characters/EnemyEffects/markEnemy.png",
+        {.frameWidth = 19, .frameHeight = 29, .numFrames = 18, .columns = 18});
+    auto mark = platform::newSprite(
+        *layer, sheet, {{.name = "mark", .start = 1, .count = 18, .time = 400, .loopCount = 1}});
+    mark->debugName = "markTarget";
+    mark->alpha = 0;
+    mark->setSequence("mark");
+    w.layers.markTarget = mark;
+}
+
+void setTarget(World& w, const std::shared_ptr<EnemyUnit>& enemy) {
+    if (w.fight.currentTarget.lock() == enemy) return;
+    if (enemy && enemy->isDead) return;
+    w.fight.currentTarget = enemy;
+
+    auto mark = w.layers.markTarget.lock();
+    if (enemy) {
+        drawTargetLine(w, *enemy);
+        if (mark) {
+            mark->x = enemy->x;
+            mark->y = enemy->y;
+            mark->alpha = 0.6;
+            mark->isVisible = true;
+            mark->setSequence("mark");
+            mark->play();
+        }
+        w.ctx.sounds.playSound("scan");
+    } else if (mark) {
+        mark->isVisible = false;
+        mark->alpha = 1;
+    }
+
+    if (w.gameData.integer("mapStage", "npc2") == 1) {
+        w.gameData.set("mapStage", "npc2", 2);
+        saveWorld(w);
+        if (auto view = w.layers.sceneGroup.lock()) {
+            auto autoscan = [](World& w) { w.ctx.story.startScenario("scenarioAutoscan"); };
+            platform::timers().performWithDelay(*view, kAutoscanDelayMs,
+                                                whileVisiting(w, autoscan));
+        }
+    }
+}
+
+void clearTarget(World& w) {
+    if (auto target = w.fight.currentTarget.lock()) {
+        target->isEngage = false;
+        if (auto mark = w.layers.markTarget.lock()) mark->isVisible = false;
+        w.ctx.sounds.playSound("clear");
+    }
+    w.fight.currentTarget.reset();
+    w.fight.scanIndex = 0;
+    w.fight.enemyEngaged = false;
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "game/core/name_table.hpp"
+
+namespace game {
+
+// What an enemy is doing; one step function switches on it each frame.
+enum class EnemyState {
+    patrol,
+    idle,
+    chase,
+    attack,
+    return_,  // walks back to where it was placed
+    dead,
+};
+
+inline constexpr NameTable<EnemyState, 6> kEnemyStateNames = {{
+    {EnemyState::patrol, "patrol"},
+    {EnemyState::idle, "idle"},
+    {EnemyState::chase, "chase"},
+    {EnemyState::attack, "attack"},
+    {EnemyState::return_, "return"},
+    {EnemyState::dead, "dead"},
+}};
+
+constexpr std::string_view enemyStateName(EnemyState s) {
+    return nameIn(kEnemyStateNames, s);
+}
+constexpr std::optional<EnemyState> enemyStateNamed(std::string_view name) {
+    return valueIn(kEnemyStateNames, name);
+}
+
+}  // namespace game

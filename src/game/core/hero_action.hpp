@@ -1,0 +1,36 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "game/core/name_table.hpp"
+
+namespace game {
+
+// The one thing the hero is busy with, if any: these exclude each other, so they are one value
+// rather than a flag each.
+enum class HeroAction {
+    idle,
+    attacking,
+    dashing,
+    planting,
+    pulling,
+    drinking,
+};
+
+inline constexpr NameTable<HeroAction, 6> kHeroActionNames = {{
+    {HeroAction::idle, "idle"},
+    {HeroAction::attacking, "attacking"},
+    {HeroAction::dashing, "dashing"},
+    {HeroAction::planting, "planting"},
+    {HeroAction::pulling, "pulling"},
+    {HeroAction::drinking, "drinking"},
+}};
+
+constexpr std::string_view heroActionName(HeroAction a) {
+    return nameIn(kHeroActionNames, a);
+}
+constexpr std::optional<HeroAction> heroActionNamed(std::string_view name) {
+    return valueIn(kHeroActionNames, name);
+}
+
+}  // namespace game

@@ -1,0 +1,173 @@
+#include "game/core/save_record.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/log.hpp"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+const json& emptyObject() {
+    static const json empty = json::object();
+    return empty;
+}
+
+// Integer and fractional numbers are one kind: a saved 150.5 is as valid as a default 150.
+bool sameKind(const json& value, const json& fallback) {
+    if (fallback.is_number()) return value.is_number();
+    return value.type() == fallback.type();
+}
+
+int clampToInt(double value) {
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return value <= lo   ? std::numeric_limits<int>::min()
+           : value >= hi ? std::numeric_limits<int>::max()
+                         : static_cast<int>(value);
+}
+
+// Fills what `value` lacks from `fallback` (which has the same kind), walking objects by key and
+// arrays by position. Keys and entries `fallback` does not have are left alone.
+void completeFrom(json& value, const json& fallback, const std::string& path,
+                  std::vector<std::string>& filled) {
+    auto fill = [&](json& slot, const json& with, std::string where) {
+        slot = with;
+        filled.push_back(std::move(where));
+    };
+    if (fallback.is_object()) {
+        for (const auto& [key, def] : fallback.items()) {
+            std::string where = path + "." + key;
+            auto it = value.find(key);
+            if (it == value.end()) {
+                fill(value[key], def, std::move(where));
+            } else if (!sameKind(*it, def)) {
+                fill(*it, def, std::move(where));
+            } else {
+                completeFrom(*it, def, where, filled);
+            }
+        }
+    } else if (fallback.is_array()) {
+        for (std::size_t i = 0; i < fallback.size(); ++i) {
+            std::string where = path + "[" + std::to_string(i) + "]";
+            if (i >= value.size()) {
+                value.push_back(fallback[i]);
+                filled.push_back(std::move(where));
+            } else if (!sameKind(value[i], fallback[i])) {
+                fill(value[i], fallback[i], std::move(where));
+            } else {
+                completeFrom(value[i], fallback[i], where, filled);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+GameData::GameData() : doc(json::object()) {}
+
+GameData::GameData(json record) : doc(std::move(record)) {}
+
+json& GameData::section(std::string_view name) {
+    if (!doc.is_object()) doc = json::object();
+    json& sub = doc[std::string(name)];
+    if (!sub.is_object()) sub = json::object();
+    return sub;
+}
+
+const json& GameData::section(std::string_view name) const {
+    if (!doc.is_object()) return emptyObject();
+    auto it = doc.find(name);
+    if (it == doc.end() || !it->is_object()) return emptyObject();
+    return *it;
+}
+
+double GameData::num(std::string_view sub, std::string_view key, double fallback) const {
+    const json& s = section(sub);
+    auto it = s.find(key);
+    if (it == s.end() || !it->is_number()) return fallback;
+    return it->get<double>();
+}
+
+int wholeNumber(const json& value, int fallback) {
+    if (!value.is_number()) return fallback;
+    if (value.is_number_unsigned()) {
+        auto v = value.get<std::uint64_t>();
+        return v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? std::numeric_limits<int>::max()
+                   : static_cast<int>(v);
+    }
+    if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
+        if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+        if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+        return static_cast<int>(v);
+    }
+    double v = value.get<double>();
+    if (!std::isfinite(v)) return fallback;
+    return clampToInt(std::floor(v));
+}
+
+int GameData::integer(std::string_view sub, std::string_view key, int fallback) const {
+    const json& s = section(sub);
+    auto it = s.find(key);
+    return it == s.end() ? fallback : wholeNumber(*it, fallback);
+}
+
+bool GameData::flag(std::string_view sub, std::string_view key, bool fallback) const {
+    const json& s = section(sub);
+    auto it = s.find(key);
+    if (it == s.end() || !it->is_boolean()) return fallback;
+    return it->get<bool>();
+}
+
+void GameData::set(std::string_view sub, std::string_view key, json value) {
+    section(sub)[std::string(key)] = std::move(value);
+}
+
+LoadVerdict completeLoadedRecord(json& doc) {
+    std::vector<std::string> filled;
+    return completeLoadedRecord(doc, filled);
+}
+
+LoadVerdict completeLoadedRecord(json& doc, std::vector<std::string>& filled) {
+    filled.clear();
+    if (!doc.is_object()) return LoadVerdict::Undecodable;
+    for (const auto& [name, def] : defaultGameDataJson().items()) {
+        auto it = doc.find(name);
+        bool usable = it != doc.end() && it->is_object();
+        if (name == "inventory") {
+            // Absent items are sold out or never gained; refilling them would hand out goods.
+            if (!usable) {
+                doc[name] = json::object();
+                filled.push_back(name);
+            }
+        } else if (!usable) {
+            doc[name] = def;
+            filled.push_back(name);
+        } else {
+            completeFrom(*it, def, name, filled);
+        }
+    }
+    if (filled.empty()) return LoadVerdict::Intact;
+    std::string list;
+    for (const std::string& key : filled) {
+        if (!list.empty()) list += ", ";
+        list += key;
+    }
+    platform::log("Save record was missing keys, using defaults for: ", list);
+    return LoadVerdict::Completed;
+}
+
+GameData fromJson(json doc) {
+    if (completeLoadedRecord(doc) == LoadVerdict::Undecodable) return makeDefaultGameData();
+    return GameData(std::move(doc));
+}
+
+}  // namespace game

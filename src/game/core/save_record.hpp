@@ -1,0 +1,109 @@
+#pragma once
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// The eleven sub-records of a slot's save record, as they are named in the save file.
+inline constexpr std::array<std::string_view, 11> kGameDataSections = {
+    "hero",     "robot",     "ability",  "mapStage", "whatStage", "boss",
+    "blockers", "inventory", "keyItems", "treasure", "extra",
+};
+
+// `gameData`: the whole persistent state of one save slot. The record stays a JSON object because
+// the game treats it dynamically: bosses and blockers are looked up by name at run time,
+// inventory keys come and go, and keys this build does not know must survive a load and a save.
+class GameData {
+  public:
+    // An empty record; use makeDefaultGameData() for a new game.
+    GameData();
+    // Wraps `record` as it stands; fromJson() is the checked way in for anything read from disk.
+    explicit GameData(nlohmann::json record);
+
+    nlohmann::json doc;
+
+    nlohmann::json& hero() { return section("hero"); }
+    nlohmann::json& robot() { return section("robot"); }
+    nlohmann::json& ability() { return section("ability"); }
+    nlohmann::json& mapStage() { return section("mapStage"); }
+    nlohmann::json& whatStage() { return section("whatStage"); }
+    nlohmann::json& boss() { return section("boss"); }
+    nlohmann::json& blockers() { return section("blockers"); }
+    nlohmann::json& inventory() { return section("inventory"); }
+    nlohmann::json& keyItems() { return section("keyItems"); }
+    nlohmann::json& treasure() { return section("treasure"); }
+    nlohmann::json& extra() { return section("extra"); }
+
+    const nlohmann::json& hero() const { return section("hero"); }
+    const nlohmann::json& robot() const { return section("robot"); }
+    const nlohmann::json& ability() const { return section("ability"); }
+    const nlohmann::json& mapStage() const { return section("mapStage"); }
+    const nlohmann::json& whatStage() const { return section("whatStage"); }
+    const nlohmann::json& boss() const { return section("boss"); }
+    const nlohmann::json& blockers() const { return section("blockers"); }
+    const nlohmann::json& inventory() const { return section("inventory"); }
+    const nlohmann::json& keyItems() const { return section("keyItems"); }
+    const nlohmann::json& treasure() const { return section("treasure"); }
+    const nlohmann::json& extra() const { return section("extra"); }
+
+    // The named sub-record, made an empty object first if it is missing or not an object.
+    nlohmann::json& section(std::string_view name);
+    // The named sub-record, or an empty object when it is missing or not an object.
+    const nlohmann::json& section(std::string_view name) const;
+
+    // Typed reads that never throw: a missing sub-record or key, or a value of another JSON type,
+    // gives the fallback. integer() rounds a fractional number down and clamps it to int.
+    double num(std::string_view sub, std::string_view key, double fallback = 0) const;
+    int integer(std::string_view sub, std::string_view key, int fallback = 0) const;
+    bool flag(std::string_view sub, std::string_view key, bool fallback = false) const;
+
+    // Writes one value, creating the sub-record if it is missing.
+    void set(std::string_view sub, std::string_view key, nlohmann::json value);
+
+    // How many of an inventory item the hero holds; an item sold out or never gained is absent
+    // from the inventory and counts 0.
+    int itemCount(std::string_view key) const { return integer("inventory", key, 0); }
+
+    // Whether a boss still lives: `boss` holds false once it is beaten, and a boss the record
+    // does not name counts as alive.
+    bool bossAlive(std::string_view boss) const { return flag("boss", boss, true); }
+
+    nlohmann::json& toJson() { return doc; }
+    const nlohmann::json& toJson() const { return doc; }
+};
+
+// A JSON number as a whole number, the way GameData::integer() reads one: rounded down and
+// clamped to int; the fallback for anything that is not a finite number.
+int wholeNumber(const nlohmann::json& value, int fallback = 0);
+
+// A new game's record: every sub-record with its starting values.
+GameData makeDefaultGameData();
+
+// The starting values as one JSON object, built once; what completion fills gaps from.
+const nlohmann::json& defaultGameDataJson();
+
+enum class LoadVerdict {
+    Intact,       // every expected key was there with the right type; nothing changed
+    Completed,    // some keys or sub-records were missing or mistyped and now hold their defaults
+    Undecodable,  // not a record at all (the top level is not an object): start from defaults
+};
+
+// Mends a record read from a save file so that every reader finds the keys it expects, without
+// touching anything the player earned: a key that is missing or holds another JSON type than its
+// default gets the default, recursively through the equipment records and their ingredient lists;
+// a missing or non-object sub-record becomes its defaults; unknown keys stay as they are. Integer
+// and fractional numbers are both numbers and are kept as written. The inventory is never filled
+// from defaults, since an item sold out is absent on purpose (a missing or non-object inventory
+// becomes an empty one). Logs one line per call naming every key it filled.
+LoadVerdict completeLoadedRecord(nlohmann::json& doc);
+// The same, also naming in `filledKeys` every value it filled or replaced ("section.key", or
+// "section" for a whole sub-record), in the order of the log line.
+LoadVerdict completeLoadedRecord(nlohmann::json& doc, std::vector<std::string>& filledKeys);
+
+// The record for a decoded save file: completed as above, or the defaults when it is no record.
+GameData fromJson(nlohmann::json doc);
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/hero/hero_animation.hpp"
+
+#include "game/hero/hero.hpp"
+#include "game/records/world.hpp"
+
+namespace game {
+
+std::string getSequence(const std::string& action, const std::string& direction) {
+    return action + "_" + direction;
+}
+
+void playHeroIdle(World& w) {
+    auto hero = w.hero();
+    if (!hero || hero->dashing()) return;
+    // Every side and diagonal rests on the right-facing idle; the mirroring set by the facing
+    // code turns it for the left ones.
+    const std::string& d = hero->direction;
+    std::string side = d == "down" || d == "up" ? d : "right";
+    hero->setSequence(getSequence("idle", side));
+    hero->play();
+}
+
+}  // namespace game

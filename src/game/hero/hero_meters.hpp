@@ -1,0 +1,21 @@
+#pragma once
+
+namespace game {
+
+struct World;
+
+// One frame of stamina: `regenRate` more while below `maxStamina`, never past it.
+void regenStamina(World& w);
+
+// One frame of the sprint ramp while the dodge button is held: the sprint's own step spends
+// stamina (and may end the sprint), then `speedBoost` climbs by 0.1 until, at 1.5, the hero
+// runs.
+void stepSprint(World& w);
+
+// One frame of the six charge meters, in this order: the robot's charged laser, the sword's
+// charge strike, the big bomb, the hook bomb, the big freeze, the big potion. A meter whose
+// button is held climbs by 0.1 a frame; once at its threshold (1.5 or 2) its full flag is set, so
+// from 0 it is full on the 16th or the 21st frame of holding.
+void tickChargeMeters(World& w);
+
+}  // namespace game

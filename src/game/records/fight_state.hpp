@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/display/sprite.hpp"
+
+namespace game {
+
+struct EnemyUnit;
+
+// The story boss whose fight is on, if any: one record instead of a flag per boss. `row` indexes
+// the story-boss table (behaviour/story_bosses.hpp); `halfway` is set once its first fall is
+// past.
+struct BossFight {
+    int row = -1;  // -1: no story boss fight
+    bool halfway = false;
+    bool active() const { return row >= 0; }
+};
+
+// Targeting and fighting.
+struct FightState {
+    std::weak_ptr<EnemyUnit> currentTarget;
+    int scanIndex = 0;
+    bool enemyEngaged = false;
+    bool enemyDying = false;
+    bool dodgeReady = true;
+    int bulletRechargeCounter = 0;
+    bool isLagging = false;  // a hit-stop runs
+    bool bossFightMusic = false;
+    bool walledUp = false;
+    BossFight bossFight;
+    // The sprites a hit-stop slows.
+    std::vector<std::weak_ptr<platform::Sprite>> timeScaledList;
+};
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+struct World;
+
+// The inventory view from the record: one entry for every item the hero holds (a count above 0),
+// with its image "Background/mapItems/" + name + ".png". Built once while the scene is created;
+// the inventory intake keeps it in step with `gameData` afterwards.
+void buildInventoryItems(World& w);
+
+}  // namespace game

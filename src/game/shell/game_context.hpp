@@ -1,0 +1,30 @@
+#pragma once
+#include "game/core/test_screen_content.hpp"
+#include "game/shell/app_state.hpp"
+#include "game/shell/audio_manager.hpp"
+#include "game/shell/story.hpp"
+
+namespace platform {
+class DisplayObject;
+}
+
+namespace game {
+
+// Everything of the game that lives as long as the app: made once at start-up and kept by the
+// app (tests make a fresh one per test). Scenes receive it when they are registered; the world
+// reaches it as `w.ctx`.
+struct GameContext {
+    GameContext() : story(*this) {}
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    AppState app;          // flags and counters that outlive a visit
+    AudioManager sounds;   // the sound registry
+    DialoguePlayer story;  // the dialogue player and its scenario table
+    // What the stand-in screens place (tests and benchmarks fill them).
+    TestScreenContent testScreenContent;
+    // The world scene's own pop of a button or portrait, installed when it is first created.
+    void (*worldBounce)(platform::DisplayObject&) = nullptr;
+};
+
+}  // namespace game

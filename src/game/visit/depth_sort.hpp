@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+struct World;
+
+// The painter's order of the world layer: the map objects (the hero, the robot, enemies, props,
+// every child whose `isMapObject` is set) are drawn by their y, lowest on screen on top; the
+// other children keep their order beneath them. Nothing moves while the order already holds.
+void sortWorldByDepth(World& w);
+
+}  // namespace game

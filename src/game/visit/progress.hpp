@@ -1,0 +1,19 @@
+#pragma once
+
+namespace game {
+
+struct World;
+
+// Writes the visit's whole `gameData` to its slot's save file and keeps the outcome in
+// `ctx.app.lastSaveOk` for the loading scene to report. A failed write changes nothing else: play
+// goes on.
+void saveWorld(World& w);
+
+// Copies the hero's progress, the robot's position and the current screen into `gameData`, then
+// saves. Screen exits and campfire rests call it before leaving.
+void saveHeroProgress(World& w);
+
+// Copies the hero's level and experience into `gameData`, then saves (after a level-up).
+void saveHeroStats(World& w);
+
+}  // namespace game

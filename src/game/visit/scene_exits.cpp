@@ -1,0 +1,23 @@
+#include "game/visit/scene_exits.hpp"
+
+#include "game/records/world.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/progress.hpp"
+#include "platform/core/engine.hpp"
+
+namespace game {
+
+void reloadCurrentStage(World& w) {
+    saveWorld(w);
+    w.ctx.app.leavingStage = true;
+    w.story.startReadingPosition = false;
+    platform::scenes().gotoScene("loading",
+                                 {.effect = "fade", .time = 100, .params = {{"mode", w.saveSlot}}});
+}
+
+void exitGame(World& w) {
+    w.ctx.app.leavingStage = true;
+    platform::scenes().gotoScene("opening", {.effect = "fade", .time = 200});
+}
+
+}  // namespace game
