@@ -119,6 +119,7 @@ void Sprite::play() {
     }
     bool fromStart = elapsed_ == 0;
     playing_ = true;
+    heldByAll_ = false;
     if (!registered_ && Engine::hasCurrent()) {
         if (auto self = std::dynamic_pointer_cast<Sprite>(weak_from_this().lock())) {
             Engine::current().registerSprite(self);
@@ -130,6 +131,11 @@ void Sprite::play() {
 
 void Sprite::pause() {
     playing_ = false;
+    heldByAll_ = false;
+}
+
+void Sprite::holdForAll() {
+    if (playing_) heldByAll_ = true;
 }
 
 void Sprite::setFrame(int i) {
@@ -147,7 +153,7 @@ void Sprite::emit(const std::string& phase) {
 }
 
 void Sprite::advance(double dtMs) {
-    if (!playing_ || isRemoved()) return;
+    if (!playing_ || heldByAll_ || isRemoved()) return;
     auto* s = current();
     if (!s) return;
     elapsed_ += dtMs * std::max(0.0, timeScale);

@@ -54,6 +54,7 @@ double Timers::pause(TimerHandle h) {
         r->paused = true;
         r->remaining = std::max(0.0, r->due - now_);
     }
+    r->pausedByAll = false;  // an own pause outlasts resumeAll
     return r->remaining;
 }
 

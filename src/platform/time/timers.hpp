@@ -34,7 +34,8 @@ class Timers {
     bool isPaused(TimerHandle h) const;
     double remaining(TimerHandle h) const;
 
-    // Application suspend and resume: every timer (already-paused ones stay paused).
+    // Application suspend and resume: every timer. resumeAll lifts only what pauseAll held: a
+    // timer paused on its own, before or during the hold, stays paused.
     void pauseAll();
     void resumeAll();
     // Cancels every timer whose owner is `root` or lies under it.

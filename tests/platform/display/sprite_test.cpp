@@ -51,7 +51,8 @@ TEST_F(SpriteTest, FrameListsPlayInTheirOwnOrderForTheirLoopCount) {
     sprite->play();
     std::vector<int> seen;
     for (int i = 0; i < 60; ++i) {
-        if (seen.empty() || seen.back() != sprite->sheetFrame()) seen.push_back(sprite->sheetFrame());
+        if (seen.empty() || seen.back() != sprite->sheetFrame())
+            seen.push_back(sprite->sheetFrame());
         engine.step();
     }
     EXPECT_EQ(seen, (std::vector<int>{9, 7, 1, 9, 7, 1}));
@@ -91,4 +92,35 @@ TEST_F(SpriteTest, FramesAreNumberedRowByRowFromTheColumns) {
     sprite->play();
     playFor(300);
     EXPECT_EQ(sprite->sheetFrame(), 5);
+}
+
+// Sprite playback keeps "held by all" apart from "paused on its own", as timers and transitions
+// do: lifting the hold restarts only what the hold stopped.
+TEST_F(SpriteTest, ResumeAllSpritesLeavesASpritePausedOnItsOwnOnItsFrame) {
+    auto sheet = newImageSheet("Characters/test.png", {10, 10, 20, 0, 0, 5});
+    auto frozen = newSprite(engine.stage().root(), sheet,
+                            {{.name = "walk", .start = 3, .count = 4, .time = 400}});
+    sprite->setSequence("walk");
+    sprite->play();
+    frozen->play();
+    playFor(150);  // both on their second frame
+    frozen->pause();
+    engine.pauseAllSprites();
+    playFor(300);
+    EXPECT_EQ(sprite->frame(), 2) << "held";
+    engine.resumeAllSprites();
+    playFor(100);
+    EXPECT_EQ(sprite->frame(), 3);
+    EXPECT_EQ(frozen->frame(), 2);
+    EXPECT_FALSE(frozen->isPlaying());
+    // An own play lifts a hold early; a sprite made during the hold is not held.
+    engine.pauseAllSprites();
+    sprite->play();
+    auto fresh = newSprite(engine.stage().root(), sheet,
+                           {{.name = "walk", .start = 3, .count = 4, .time = 400}});
+    fresh->play();
+    playFor(100);
+    EXPECT_EQ(sprite->frame(), 4);
+    EXPECT_EQ(fresh->frame(), 2);
+    engine.resumeAllSprites();
 }

@@ -30,7 +30,8 @@ TEST_F(TimersTest, FiresOnFirstFrameAtOrAfterDueInDueThenCreationOrder) {
 
 TEST_F(TimersTest, RepeatingTimerRunsAtMostOncePerFrame) {
     int n = 0;
-    auto h = t.performWithDelay(root, 1.33, [&] { ++n; }, 0);
+    auto h = t.performWithDelay(
+        root, 1.33, [&] { ++n; }, 0);
     engine.stepFrames(10);
     EXPECT_EQ(n, 10);
     t.cancel(h);
@@ -38,7 +39,8 @@ TEST_F(TimersTest, RepeatingTimerRunsAtMostOncePerFrame) {
     EXPECT_EQ(n, 10);
 
     int three = 0;
-    t.performWithDelay(root, 100, [&] { ++three; }, 3);
+    t.performWithDelay(
+        root, 100, [&] { ++three; }, 3);
     engine.advanceMs(1000);
     EXPECT_EQ(three, 3);
 }
@@ -85,20 +87,26 @@ TEST_F(TimersTest, CallbacksMayCancelThemselvesOthersAndCreateTimersForLaterFram
 }
 
 TEST_F(TimersTest, PauseAllResumeAllLeavesIndividuallyPausedTimersPaused) {
-    int a = 0, b = 0;
+    int a = 0, b = 0, c = 0;
     auto ha = t.performWithDelay(root, 100, [&] { ++a; });
     auto hb = t.performWithDelay(root, 100, [&] { ++b; });
+    auto hc = t.performWithDelay(root, 100, [&] { ++c; });
     t.pause(hb);
     t.pauseAll();
+    t.pause(hc);  // paused on its own while everything is held: the pause is its own now
     engine.advanceMs(500);
     t.resumeAll();
     engine.advanceMs(150);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 0);
     EXPECT_TRUE(t.isPaused(hb));
+    EXPECT_TRUE(t.isPaused(hc));
     t.resume(hb);
+    t.resume(hc);
     engine.advanceMs(150);
     EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 1);
     (void)ha;
 }
 
@@ -106,7 +114,8 @@ TEST_F(TimersTest, RemovingTheOwnerCancelsItsTimers) {
     auto g = newGroup(root);
     auto child = newRect(*g, 0, 0, 1, 1);
     int n = 0;
-    auto h = t.performWithDelay(*child, 50, [&] { ++n; }, 0);
+    auto h = t.performWithDelay(
+        *child, 50, [&] { ++n; }, 0);
     t.performWithDelay(*g, 50, [&] { ++n; });
     g->removeSelf();
     EXPECT_FALSE(t.isActive(h));
