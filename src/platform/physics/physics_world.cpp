@@ -160,7 +160,23 @@ struct PhysicsWorld::Impl {
             bool want = rec.wholeSensor || el.def.isSensor;
             if (el.fixture && el.fixture->IsSensor() != want) el.fixture->SetSensor(want);
         }
+        applyWaitingMotion(rec);
     }
+
+    // What was asked of the body while it waited, now that it is what it was meant to be.
+    static void applyWaitingMotion(BodyRecord& rec) {
+        if (rec.velocityWaiting) rec.body->SetLinearVelocity(units::metres(rec.vx, rec.vy));
+        if (rec.angularWaiting) rec.body->SetAngularVelocity(units::radians(rec.angularDeg));
+        rec.velocityWaiting = rec.angularWaiting = false;
+        for (const auto& i : rec.impulses) {
+            rec.body->ApplyLinearImpulse(b2Vec2(static_cast<float>(i.ix), static_cast<float>(i.iy)),
+                                         units::metres(i.px, i.py), true);
+        }
+        rec.impulses.clear();
+    }
+
+    // A body not made yet, or one whose change waits for the end of the step or delivery.
+    static bool waiting(const BodyRecord& rec) { return !rec.body || rec.queued; }
 
     void make(BodyRecord& rec) {
         DisplayObject& o = *rec.obj;
@@ -195,11 +211,7 @@ struct PhysicsWorld::Impl {
             fd.userData.pointer = reinterpret_cast<uintptr_t>(&el.tag);
             el.fixture = rec.body->CreateFixture(&fd);
         }
-        for (const auto& i : rec.impulses) {
-            rec.body->ApplyLinearImpulse(b2Vec2(static_cast<float>(i.ix), static_cast<float>(i.iy)),
-                                         units::metres(i.px, i.py), true);
-        }
-        rec.impulses.clear();
+        applyWaitingMotion(rec);
         noteSolverPlacement(rec);
     }
 
@@ -467,18 +479,20 @@ void PhysicsWorld::setLinearVelocity(DisplayObject& obj, double vx, double vy) {
         log("Physics: velocity for ", nameOf(obj), " is not a number; ignored");
         return;
     }
-    if (r->body) {
-        r->body->SetLinearVelocity(units::metres(vx, vy));
-    } else {
+    if (Impl::waiting(*r)) {
         r->vx = vx;
         r->vy = vy;
+        r->velocityWaiting = true;
+        r->impulses.clear();  // as on a live body: the velocity replaces what they would add
+    } else {
+        r->body->SetLinearVelocity(units::metres(vx, vy));
     }
 }
 
 Point PhysicsWorld::linearVelocity(const DisplayObject& obj) const {
     const BodyRecord* r = impl_->find(obj);
     if (!r) return {0, 0};
-    if (!r->body) return {r->vx, r->vy};
+    if (!r->body || r->velocityWaiting) return {r->vx, r->vy};
     const b2Vec2& v = r->body->GetLinearVelocity();
     return {units::pixels(v.x), units::pixels(v.y)};
 }
@@ -491,28 +505,30 @@ void PhysicsWorld::applyLinearImpulse(DisplayObject& obj, double ix, double iy, 
         log("Physics: impulse on ", nameOf(obj), " is not a number; ignored");
         return;
     }
-    if (r->body) {
+    if (Impl::waiting(*r)) {
+        r->impulses.push_back({ix, iy, px, py});
+    } else {
         r->body->ApplyLinearImpulse(b2Vec2(static_cast<float>(ix), static_cast<float>(iy)),
                                     units::metres(px, py), true);
-    } else {
-        r->impulses.push_back({ix, iy, px, py});
     }
 }
 
 void PhysicsWorld::setAngularVelocity(DisplayObject& obj, double degreesPerSecond) {
     BodyRecord* r = impl_->find(obj);
     if (!r || !units::finite(degreesPerSecond)) return;
-    if (r->body) {
-        r->body->SetAngularVelocity(units::radians(degreesPerSecond));
-    } else {
+    if (Impl::waiting(*r)) {
         r->angularDeg = degreesPerSecond;
+        r->angularWaiting = true;
+    } else {
+        r->body->SetAngularVelocity(units::radians(degreesPerSecond));
     }
 }
 
 double PhysicsWorld::angularVelocity(const DisplayObject& obj) const {
     const BodyRecord* r = impl_->find(obj);
     if (!r) return 0;
-    return r->body ? units::degrees(r->body->GetAngularVelocity()) : r->angularDeg;
+    if (!r->body || r->angularWaiting) return r->angularDeg;
+    return units::degrees(r->body->GetAngularVelocity());
 }
 
 void PhysicsWorld::setLinearDamping(DisplayObject& obj, double damping) {

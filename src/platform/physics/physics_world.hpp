@@ -75,6 +75,10 @@ class PhysicsWorld : public FrameHook {
     bool hasBody(const DisplayObject& obj) const;
 
     // Setters on an object without a body do nothing; getters then give 0 / false / Static.
+    //
+    // A retype or an activation ends the body's running contacts (their "ended" is delivered)
+    // and the next step begins again those that still touch, so a handler that freezes or thaws
+    // an object hears its contacts once more.
     void setBodyType(DisplayObject& obj, BodyType type);
     BodyType bodyType(const DisplayObject& obj) const;
     void setActive(DisplayObject& obj, bool active);
@@ -87,6 +91,10 @@ class PhysicsWorld : public FrameHook {
     void setSensor(DisplayObject& obj, bool sensor);
     bool isSensor(const DisplayObject& obj) const;
 
+    // While a change of the body waits for the end of the step or delivery (a retype inside a
+    // collision handler) or the body is not made yet, velocities and impulses are kept and
+    // applied once the change is made, in the order given; the velocity getters then give the
+    // velocity waiting to be applied (impulses alone leave the body's present velocity).
     void setLinearVelocity(DisplayObject& obj, double vx, double vy);  // px/s
     Point linearVelocity(const DisplayObject& obj) const;
     // Impulse in kg·m/s at a point in the object's parent coordinates (pixels).
