@@ -389,6 +389,8 @@ bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<Fixtur
         auto made = physics_detail::makeSolverShape(fixtures[i], origin);
         if (!made.shape) {
             log("Physics: element ", i + 1, " of ", nameOf(obj), " left out: ", made.problem);
+        } else if (!made.note.empty()) {
+            log("Physics: element ", i + 1, " of ", nameOf(obj), ": ", made.note);
         }
         el.shape = std::move(made.shape);
         el.def = std::move(fixtures[i]);
