@@ -79,6 +79,7 @@ void Engine::advanceSprites(double dtMs) {
 void Engine::step() {
     ++frame_;
     now_ = frame_ * kFrameMs;
+    timers_.beginFrame(now_);
     input_.processQueued();
     timers_.update(now_);
     transitions_.update(kFrameMs);

@@ -136,3 +136,32 @@ TEST_F(TimersTest, CancelByTagTakesOnlyThatTag) {
     EXPECT_EQ(untagged, 1);
     EXPECT_EQ(shake, 0);
 }
+
+// Input is dispatched before the timers of the same frame. A timer made by a tap is measured
+// from the frame's own time and is never due before the next frame, whatever its delay.
+TEST_F(TimersTest, ATimerMadeDuringInputIsNotDueBeforeTheNextFrame) {
+    auto button = newRect(root, 0, 0, 50, 50);
+    std::vector<std::pair<std::string, std::uint64_t>> runs;  // name, frame it ran in
+    button->addTouchListener([&](const TouchEvent& e) {
+        if (e.phase != TouchPhase::Began) return true;
+        for (double delay : {0.0, 10.0, 20.0}) {
+            std::string name = "delay " + std::to_string(static_cast<int>(delay));
+            t.performWithDelay(root, delay, [&, name] {
+                runs.push_back({name, engine.frameCount()});
+            });
+        }
+        return true;
+    });
+    engine.stepFrames(3);
+    engine.input().injectTouch(0, TouchPhase::Began, 0, 0);
+    engine.step();  // frame 4: the tap
+    EXPECT_TRUE(runs.empty());
+    engine.stepFrames(3);
+    EXPECT_EQ(runs, (std::vector<std::pair<std::string, std::uint64_t>>{
+                        {"delay 0", 5}, {"delay 10", 5}, {"delay 20", 6}}));
+    // Between frames (as a test or a deferred change does) a timer of no delay is due at once.
+    runs.clear();
+    t.performWithDelay(root, 0, [&] { runs.push_back({"between", engine.frameCount()}); });
+    engine.step();
+    EXPECT_EQ(runs, (std::vector<std::pair<std::string, std::uint64_t>>{{"between", 8}}));
+}
