@@ -562,6 +562,112 @@ void PhysicsWorld::removeCollisionListener(int id) {
     impl_->dispatcher.remove(id);
 }
 
+std::size_t PhysicsWorld::elementCount(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r ? r->elements.size() : 0;
+}
+
+namespace {
+
+Point pixelsOf(const b2Vec2& m) {
+    return {units::pixels(m.x), units::pixels(m.y)};
+}
+
+ElementInfo describeElement(const BodyRecord& rec, const physics_detail::Element& el) {
+    const FixtureDef& d = el.def;
+    ElementInfo info{.number = el.tag.element,
+                     .made = el.shape.has_value(),
+                     .shape = d.shape,
+                     .radius = d.radius,
+                     .width = d.width,
+                     .height = d.height,
+                     .angle = d.angle,
+                     .isSensor = d.isSensor,
+                     .effectiveSensor = d.isSensor || rec.wholeSensor,
+                     .filter = d.filter,
+                     .density = d.density,
+                     .friction = d.friction,
+                     .bounce = d.bounce};
+    if (d.shape == FixtureShape::Circle) info.width = info.height = 2 * d.radius;
+    if (!el.shape) return info;
+    if (const auto* c = std::get_if<b2CircleShape>(&*el.shape)) {
+        const Point centre = pixelsOf(c->m_p);
+        info.x = centre.x;
+        info.y = centre.y;
+        return info;
+    }
+    const auto& poly = std::get<b2PolygonShape>(*el.shape);
+    Bounds extent;
+    for (int i = 0; i < poly.m_count; ++i) {
+        info.vertices.push_back(pixelsOf(poly.m_vertices[i]));
+        extent.add(info.vertices.back().x, info.vertices.back().y);
+    }
+    if (d.shape == FixtureShape::Box) {
+        const Point centre = pixelsOf(poly.m_centroid);
+        info.x = centre.x;
+        info.y = centre.y;
+    } else {
+        info.width = extent.width();
+        info.height = extent.height();
+        info.x = (extent.xMin + extent.xMax) / 2;
+        info.y = (extent.yMin + extent.yMax) / 2;
+    }
+    return info;
+}
+
+}  // namespace
+
+std::optional<ElementInfo> PhysicsWorld::element(const DisplayObject& obj, int number) const {
+    const BodyRecord* r = impl_->find(obj);
+    if (!r || number < 1 || number > static_cast<int>(r->elements.size())) return std::nullopt;
+    return describeElement(*r, r->elements[number - 1]);
+}
+
+int PhysicsWorld::testPoint(const DisplayObject& obj, double x, double y) const {
+    const BodyRecord* r = impl_->find(obj);
+    if (!r || !units::finite(x, y) || !units::finite(obj.x, obj.y, obj.rotation)) return 0;
+    const b2Transform at(units::metres(obj.x, obj.y), b2Rot(units::radians(obj.rotation)));
+    const b2Vec2 p = units::metres(x, y);
+    for (const auto& el : r->elements) {
+        if (!el.shape) continue;
+        bool hit = std::visit([&](const auto& s) { return s.TestPoint(at, p); }, *el.shape);
+        if (hit) return el.tag.element;
+    }
+    return 0;
+}
+
+bool PhysicsWorld::simulateCollision(CollisionPhase phase, DisplayObject& a, int elementA,
+                                     DisplayObject& b, int elementB) {
+    auto side = [&](DisplayObject& o, int number) -> const physics_detail::Element* {
+        const BodyRecord* r = impl_->find(o);
+        if (!r) {
+            log("Physics: no synthetic contact: ", nameOf(o), " has no body");
+            return nullptr;
+        }
+        if (number < 1 || number > static_cast<int>(r->elements.size())) {
+            log("Physics: no synthetic contact: ", nameOf(o), " has no element ", number);
+            return nullptr;
+        }
+        const auto& el = r->elements[number - 1];
+        if (!el.shape) {
+            log("Physics: no synthetic contact: element ", number, " of ", nameOf(o),
+                " was left out");
+            return nullptr;
+        }
+        return &el;
+    };
+    if (&a == &b) {
+        log("Physics: no synthetic contact: ", nameOf(a), " does not meet itself");
+        return false;
+    }
+    const auto* ea = side(a, elementA);
+    const auto* eb = ea ? side(b, elementB) : nullptr;
+    if (!ea || !eb) return false;
+    impl_->recorder.queue().push_back({phase, ea->tag.record->obj, eb->tag.record->obj, elementA,
+                                       elementB, ea->tag.serial, eb->tag.serial});
+    return true;
+}
+
 void PhysicsWorld::step(double /*dtMs*/) {
     impl_->flushDeferred();
     impl_->sweepRemoved();

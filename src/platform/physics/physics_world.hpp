@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/current.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/physics/collision_event.hpp"
+#include "platform/physics/element_info.hpp"
 #include "platform/physics/fixture_def.hpp"
 
 namespace platform {
@@ -110,6 +112,26 @@ class PhysicsWorld : public FrameHook {
     int addCollisionListener(DisplayObject& obj, CollisionListener fn);
     int addGlobalCollisionListener(CollisionListener fn);
     void removeCollisionListener(int id);
+
+    // Test introspection, for the acceptance tests of enemies, bosses, props and screens.
+    //
+    // The number of elements of the object's body, made or left out (0 without a body).
+    std::size_t elementCount(const DisplayObject& obj) const;
+    // Element `number` (1-based) as given and as made; nothing without a body or such element.
+    std::optional<ElementInfo> element(const DisplayObject& obj, int number) const;
+    // The element of the object's body that covers (x, y), a point in the object's parent's
+    // coordinates (where its x and y count): the lowest number when several do, 0 when none does
+    // or the object has no body. Pure geometry at the object's present place and rotation: a
+    // sensor counts, and so does a switched-off body.
+    int testPoint(const DisplayObject& obj, double x, double y) const;
+    // Queues a contact between element `elementA` of a and `elementB` of b as if the solver had
+    // reported it: it is delivered with the frame's collision events, by the same rules (a
+    // "began" skipped when an object is removed meanwhile, an "ended" only after a delivered
+    // "began"), and what its handlers ask for waits until after the delivery. No solver contact
+    // stands behind it, so nothing ends it but a synthetic "ended". False (logged) when either
+    // object has no body, an element does not exist or was left out, or a and b are one object.
+    bool simulateCollision(CollisionPhase phase, DisplayObject& a, int elementA, DisplayObject& b,
+                           int elementB);
 
     // FrameHook: the step, the delivery of queued events, the changes asked for meanwhile.
     void step(double dtMs) override;
