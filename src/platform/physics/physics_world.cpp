@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/physics/body_record.hpp"
 #include "platform/physics/collision_dispatcher.hpp"
 #include "platform/physics/contact_recorder.hpp"
@@ -290,6 +291,21 @@ struct PhysicsWorld::Impl {
         if (!delivering) flushDeferred();
     }
 
+    // The object itself, or nothing (logged) when it cannot be given a body.
+    ObjPtr bodyCandidate(DisplayObject& obj) const {
+        if (obj.isRemoved()) {
+            log("Physics: no body for ", nameOf(obj), ": it is removed");
+            return nullptr;
+        }
+        if (find(obj)) {
+            log("Physics: ", nameOf(obj), " already has a body");
+            return nullptr;
+        }
+        ObjPtr self = obj.weak_from_this().lock();
+        if (!self) log("Physics: no body for ", nameOf(obj), ": it is not held by a group");
+        return self;
+    }
+
     // Game code moved or turned the object since we last looked: take the body along.
     void syncIn() {
         for (auto& r : records) {
@@ -361,18 +377,10 @@ bool PhysicsWorld::isPaused() const {
 }
 
 bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<FixtureDef> fixtures) {
-    if (obj.isRemoved()) {
-        log("Physics: no body for ", nameOf(obj), ": it is removed");
-        return false;
-    }
-    if (impl_->find(obj)) {
-        log("Physics: ", nameOf(obj), " already has a body");
-        return false;
-    }
-    ObjPtr self = obj.weak_from_this().lock();
-    if (!self) {
-        log("Physics: no body for ", nameOf(obj), ": it is not held by a group");
-        return false;
+    ObjPtr self = impl_->bodyCandidate(obj);
+    if (!self) return false;
+    if (fixtures.empty()) {
+        log("Physics: ", nameOf(obj), " was given a body without elements; it meets nothing");
     }
     auto rec = std::make_unique<BodyRecord>();
     rec->obj = self;
@@ -401,6 +409,40 @@ bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<Fixtur
     impl_->keep(std::move(rec));
     impl_->reconcile(r);
     return true;
+}
+
+bool PhysicsWorld::addBodyFromBounds(DisplayObject& obj, BodyType type, FixtureDef material) {
+    if (!impl_->bodyCandidate(obj)) return false;
+    const double slopPx = b2_linearSlop * units::kPixelsPerMetre;
+    const Bounds b = obj.localBounds();
+    // addBody measures from the image centre; a group has none and measures from its origin.
+    Point origin{0, 0};
+    if (obj.kind() != ObjectKind::Group) {
+        origin = {(0.5 - obj.anchorX) * obj.width, (0.5 - obj.anchorY) * obj.height};
+    }
+    const double cx = (b.xMin + b.xMax) / 2 - origin.x, cy = (b.yMin + b.yMax) / 2 - origin.y;
+    FixtureDef f = std::move(material);
+    f.vertices.clear();
+    f.angle = 0;
+    if (obj.kind() == ObjectKind::Circle) {
+        f.shape = FixtureShape::Circle;
+        f.radius = static_cast<const Circle&>(obj).radius;
+    } else {
+        f.shape = FixtureShape::Box;
+        f.width = b.width();
+        f.height = b.height();
+    }
+    f.x = cx;
+    f.y = cy;
+    const bool sized =
+        f.shape == FixtureShape::Circle
+            ? units::finite(f.radius) && f.radius > 0
+            : units::finite(f.width, f.height) && f.width >= slopPx && f.height >= slopPx;
+    if (b.empty() || !sized || !units::finite(cx, cy)) {
+        log("Physics: no body for ", nameOf(obj), ": it has no size");
+        return false;
+    }
+    return addBody(obj, type, {std::move(f)});
 }
 
 bool PhysicsWorld::removeBody(DisplayObject& obj) {

@@ -70,8 +70,16 @@ class PhysicsWorld : public FrameHook {
     bool isPaused() const;
 
     // False (and nothing made) when the object is removed or already has a body. Fixtures that
-    // are not valid are logged and left out, but keep their element number.
+    // are not valid are logged and left out, but keep their element number. A body given no
+    // fixtures at all is made, meets nothing, and is logged.
     bool addBody(DisplayObject& obj, BodyType type, std::vector<FixtureDef> fixtures);
+    // A body of one element the object's own size, measured as fixtures are (from the image
+    // centre as it lies now, turned with the object, before scaling): a circle of its radius for
+    // a circle, otherwise a box of its local bounds (width and height; for a group, the extent
+    // of what it shows). The element takes its material, sensor flag and filter from
+    // `material`; its shape fields are not read. False (logged) when the object has no size, and
+    // as addBody.
+    bool addBodyFromBounds(DisplayObject& obj, BodyType type, FixtureDef material = {});
     // Removes the body and keeps the object; false when it had none.
     bool removeBody(DisplayObject& obj);
     bool hasBody(const DisplayObject& obj) const;
