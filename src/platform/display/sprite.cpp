@@ -42,6 +42,16 @@ Sprite::Sprite(std::shared_ptr<ImageSheet> sheet, std::vector<SequenceData> sequ
     width = sheet_->options().frameWidth;
     height = sheet_->options().frameHeight;
     if (!sequences_.empty()) current_ = 0;
+    for (std::size_t i = 1; i < sequences_.size(); ++i) {
+        const std::string& name = sequences_[i].name;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (sequences_[j].name != name) continue;
+            logOnce("sequence-twice:" + sheet_->path() + ":" + name,
+                    "Sprite sequence \"" + name + "\" is defined more than once on \"" +
+                        sheet_->path() + "\"; the first definition is used");
+            break;
+        }
+    }
 }
 
 const SequenceData* Sprite::current() const {

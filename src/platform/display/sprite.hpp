@@ -46,7 +46,9 @@ struct SequenceData {
 };
 
 // A sprite on an image sheet, playing named sequences. Animation advances with the simulated
-// clock, scaled by `timeScale` (the hit-stop slows sprites to 0.05).
+// clock, scaled by `timeScale` (the hit-stop slows sprites to 0.05). When the sequences name one
+// sequence twice, the first definition is the one played (and asked about); the later one is
+// ignored and logged once per sheet and name.
 class Sprite : public DisplayObject {
   public:
     Sprite(std::shared_ptr<ImageSheet> sheet, std::vector<SequenceData> sequences);

@@ -124,3 +124,26 @@ TEST_F(SpriteTest, ResumeAllSpritesLeavesASpritePausedOnItsOwnOnItsFrame) {
     EXPECT_EQ(fresh->frame(), 2);
     engine.resumeAllSprites();
 }
+
+// A sheet that defines a sequence name twice plays the first definition, and says so once for
+// the sheet and name however many sprites use it.
+TEST_F(SpriteTest, ADuplicateSequenceNameKeepsTheFirstDefinitionAndIsLoggedOnce) {
+    testing_support::LogCapture logs;
+    auto sheet = newImageSheet("Characters/twice.png", {10, 10, 20, 0, 0, 5});
+    const std::vector<SequenceData> sequences{
+        {.name = "walk", .start = 1, .count = 2, .time = 200},
+        {.name = "idle", .start = 7},
+        {.name = "walk", .start = 11, .count = 4, .time = 800},
+    };
+    auto first = newSprite(engine.stage().root(), sheet, sequences);
+    auto second = newSprite(engine.stage().root(), sheet, sequences);
+    for (auto* s : {first.get(), second.get()}) {
+        s->setSequence("idle");
+        s->setSequence("walk");
+        EXPECT_EQ(s->sheetFrame(), 1);
+        EXPECT_EQ(s->numFrames(), 2);
+        EXPECT_DOUBLE_EQ(s->sequenceTime("walk"), 200);
+    }
+    EXPECT_EQ(logs.count("\"walk\" is defined more than once"), 1);
+    EXPECT_EQ(logs.lines().size(), 1u);
+}
