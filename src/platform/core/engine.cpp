@@ -45,6 +45,18 @@ void Engine::registerSprite(const std::shared_ptr<Sprite>& s) {
     sprites_.push_back(s);
 }
 
+void Engine::pauseAllSprites() {
+    for (auto& w : sprites_) {
+        if (auto s = w.lock()) s->holdForAll();
+    }
+}
+
+void Engine::resumeAllSprites() {
+    for (auto& w : sprites_) {
+        if (auto s = w.lock()) s->releaseForAll();
+    }
+}
+
 void Engine::advanceSprites(double dtMs) {
     std::size_t n = sprites_.size();
     bool any = false;
@@ -67,6 +79,7 @@ void Engine::advanceSprites(double dtMs) {
 void Engine::step() {
     ++frame_;
     now_ = frame_ * kFrameMs;
+    timers_.beginFrame(now_);
     input_.processQueued();
     timers_.update(now_);
     transitions_.update(kFrameMs);

@@ -76,6 +76,10 @@ class Engine {
     // Sprites register themselves to be animated.
     void registerSprite(const std::shared_ptr<class Sprite>& s);
     std::size_t animatedSprites() const { return sprites_.size(); }
+    // Holds every playing sprite on its frame and lifts the hold again, as Timers::pauseAll and
+    // Transitions::pauseAll do: a sprite paused on its own stays paused through resumeAllSprites.
+    void pauseAllSprites();
+    void resumeAllSprites();
 
     // Something to do after this frame's collision events (deferred changes phase).
     void defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }

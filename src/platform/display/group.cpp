@@ -31,6 +31,44 @@ void Group::insert(int index, const ObjPtr& child) {
     keep->parent_ = this;
 }
 
+namespace {
+
+// Walks the objects under `g` depth first in drawing order until `visit` returns true.
+template <class Visit>
+bool walkUnder(const Group& g, Visit& visit) {
+    for (const ObjPtr& c : g.children()) {
+        if (visit(c)) return true;
+        if (c->kind() == ObjectKind::Group && walkUnder(static_cast<const Group&>(*c), visit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ObjPtr Group::findByName(std::string_view name) const {
+    ObjPtr found;
+    if (name.empty() || isRemoved()) return found;
+    auto visit = [&](const ObjPtr& o) {
+        if (o->debugName == name) found = o;
+        return found != nullptr;
+    };
+    walkUnder(*this, visit);
+    return found;
+}
+
+std::vector<ObjPtr> Group::findAllByName(std::string_view name) const {
+    std::vector<ObjPtr> found;
+    if (name.empty() || isRemoved()) return found;
+    auto visit = [&](const ObjPtr& o) {
+        if (o->debugName == name) found.push_back(o);
+        return false;
+    };
+    walkUnder(*this, visit);
+    return found;
+}
+
 DisplayObject* Group::child(int i) const {
     if (i < 0 || i >= numChildren()) return nullptr;
     return children_[i].get();

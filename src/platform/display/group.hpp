@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/display_object.hpp"
@@ -23,6 +24,13 @@ class Group : public DisplayObject {
     int indexOf(const DisplayObject* child) const;
     // Removes every child (each as by removeSelf).
     void removeAll();
+
+    // For the test harness (which may wrap it): the first object under this group whose
+    // debugName is `name`, depth first in drawing order (a group before what it holds, back to
+    // front), or all of them in that order. The group itself is not looked at; an empty name
+    // finds nothing; a removed group holds nothing.
+    ObjPtr findByName(std::string_view name) const;
+    std::vector<ObjPtr> findAllByName(std::string_view name) const;
 
     Bounds localBounds() const override;
 

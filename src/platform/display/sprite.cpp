@@ -42,6 +42,16 @@ Sprite::Sprite(std::shared_ptr<ImageSheet> sheet, std::vector<SequenceData> sequ
     width = sheet_->options().frameWidth;
     height = sheet_->options().frameHeight;
     if (!sequences_.empty()) current_ = 0;
+    for (std::size_t i = 1; i < sequences_.size(); ++i) {
+        const std::string& name = sequences_[i].name;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (sequences_[j].name != name) continue;
+            logOnce("sequence-twice:" + sheet_->path() + ":" + name,
+                    "Sprite sequence \"" + name + "\" is defined more than once on \"" +
+                        sheet_->path() + "\"; the first definition is used");
+            break;
+        }
+    }
 }
 
 const SequenceData* Sprite::current() const {
@@ -119,6 +129,7 @@ void Sprite::play() {
     }
     bool fromStart = elapsed_ == 0;
     playing_ = true;
+    heldByAll_ = false;
     if (!registered_ && Engine::hasCurrent()) {
         if (auto self = std::dynamic_pointer_cast<Sprite>(weak_from_this().lock())) {
             Engine::current().registerSprite(self);
@@ -130,6 +141,11 @@ void Sprite::play() {
 
 void Sprite::pause() {
     playing_ = false;
+    heldByAll_ = false;
+}
+
+void Sprite::holdForAll() {
+    if (playing_) heldByAll_ = true;
 }
 
 void Sprite::setFrame(int i) {
@@ -147,7 +163,7 @@ void Sprite::emit(const std::string& phase) {
 }
 
 void Sprite::advance(double dtMs) {
-    if (!playing_ || isRemoved()) return;
+    if (!playing_ || heldByAll_ || isRemoved()) return;
     auto* s = current();
     if (!s) return;
     elapsed_ += dtMs * std::max(0.0, timeScale);

@@ -46,7 +46,9 @@ struct SequenceData {
 };
 
 // A sprite on an image sheet, playing named sequences. Animation advances with the simulated
-// clock, scaled by `timeScale` (the hit-stop slows sprites to 0.05).
+// clock, scaled by `timeScale` (the hit-stop slows sprites to 0.05). When the sequences name one
+// sequence twice, the first definition is the one played (and asked about); the later one is
+// ignored and logged once per sheet and name.
 class Sprite : public DisplayObject {
   public:
     Sprite(std::shared_ptr<ImageSheet> sheet, std::vector<SequenceData> sequences);
@@ -54,6 +56,7 @@ class Sprite : public DisplayObject {
     // Selects a sequence and rests at its first frame, not playing. An unknown name keeps the
     // current sequence and is logged once per (sheet, name).
     void setSequence(const std::string& name);
+    // An own play also lifts a hold by the engine's pauseAllSprites; an own pause outlasts it.
     void play();
     void pause();
     const std::string& sequence() const;
@@ -75,6 +78,11 @@ class Sprite : public DisplayObject {
 
     // Called by the engine every frame with the elapsed time.
     void advance(double dtMs);
+    // Engine: the hold of pauseAllSprites, kept apart from the sprite's own pause. Holding
+    // takes only a sprite that is playing; releasing restarts only what holding stopped.
+    void holdForAll();
+    void releaseForAll() { heldByAll_ = false; }
+    bool isHeldForAll() const { return heldByAll_; }
 
   private:
     const SequenceData* current() const;
@@ -88,6 +96,7 @@ class Sprite : public DisplayObject {
     std::vector<SequenceData> sequences_;
     int current_ = -1;
     bool playing_ = false;
+    bool heldByAll_ = false;
     bool registered_ = false;
     double elapsed_ = 0;
     int frameIndex_ = 0;

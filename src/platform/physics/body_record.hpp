@@ -52,8 +52,12 @@ struct BodyRecord {
     std::size_t slot = 0;  // its place in the world's list of records
     bool queued = false;   // waiting in the deferred list
     bool doomed = false;   // removal asked for; the record waits in the deferred list
-    // Values for a body not made yet.
+    // Motion for a body not made yet, or for one whose change is waiting: the solver body still
+    // has its old type then, which would drop a velocity or an impulse meant for the new one.
+    // Applied in the order asked for: velocities first (a velocity set later replaces the
+    // impulses before it), then the impulses.
     double vx = 0, vy = 0, angularDeg = 0, damping = 0;
+    bool velocityWaiting = false, angularWaiting = false;
     std::vector<PendingImpulse> impulses;
     // The object's placement as last read or written, to see what game code changed.
     double lastX = 0, lastY = 0, lastRotation = 0;

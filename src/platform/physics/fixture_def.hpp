@@ -25,7 +25,7 @@ struct FixtureDef {
     double width = 0, height = 0;  // box (full sizes)
     double x = 0, y = 0;           // centre of a circle or a box (polygons give their corners)
     double angle = 0;              // box
-    std::vector<Point> vertices;   // polygon: 3 to 8 corners, convex, clockwise on screen
+    std::vector<Point> vertices;   // polygon: 3 to 8 corners, taken as their convex hull
     double density = 1, friction = 0.3, bounce = 0;
     bool isSensor = false;
     CollisionFilter filter;

@@ -2,8 +2,8 @@
 
 #include <box2d/b2_common.h>
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <sstream>
 
 #include "platform/physics/units.hpp"
@@ -13,61 +13,62 @@ namespace units = physics_units;
 
 namespace {
 
-double cross(Point a, Point b) {
-    return a.x * b.y - a.y * b.x;
-}
-double dot(Point a, Point b) {
-    return a.x * b.x + a.y * b.y;
-}
-Point sub(Point a, Point b) {
-    return {a.x - b.x, a.y - b.y};
+float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+    return b2Cross(a - o, b - o);
 }
 
-// Corners in metres, as the solver will see them.
-std::optional<std::string> polygonProblemMetres(const std::vector<Point>& v) {
-    const std::size_t n = v.size();
+// The convex hull of the corners, as the solver would see them, without the corners that lie
+// on a straight edge; empty when `v` is empty. Andrew's monotone chain, on single precision.
+std::vector<b2Vec2> convexHull(std::vector<b2Vec2> v) {
+    std::sort(v.begin(), v.end(),
+              [](b2Vec2 a, b2Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    if (v.size() < 3) return v;
+    std::vector<b2Vec2> hull(2 * v.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {  // one side
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], v[i]) <= 0) --k;
+        hull[k++] = v[i];
+    }
+    for (std::size_t i = v.size() - 1, lower = k + 1; i-- > 0;) {  // the other side
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], v[i]) <= 0) --k;
+        hull[k++] = v[i];
+    }
+    hull.resize(k - 1);  // the last point is the first again
+    return hull;
+}
+
+struct PolygonResult {
+    std::vector<b2Vec2> hull;
+    std::string problem;
+};
+
+// Corners in pixels, measured from `origin`.
+PolygonResult polygonHull(const std::vector<Point>& px, Point origin) {
+    const std::size_t n = px.size();
     if (n < 3 || n > b2_maxPolygonVertices) {
         std::ostringstream out;
         out << "polygon with " << n << " vertices (3 to " << b2_maxPolygonVertices << " allowed)";
-        return out.str();
+        return {{}, out.str()};
     }
-    for (const Point& p : v) {
-        if (!units::finite(p.x, p.y)) return "polygon with a vertex that is not a number";
+    std::vector<b2Vec2> welded;
+    for (const Point& p : px) {
+        if (!units::finite(p.x, p.y)) return {{}, "polygon with a vertex that is not a number"};
+        const b2Vec2 m = units::metres(p.x + origin.x, p.y + origin.y);
+        bool apart = std::all_of(welded.begin(), welded.end(), [&](b2Vec2 w) {
+            return b2DistanceSquared(m, w) >= b2_linearSlop * b2_linearSlop;
+        });
+        if (apart) welded.push_back(m);
     }
-    const double slop = b2_linearSlop;
-    for (std::size_t i = 0; i < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            Point d = sub(v[i], v[j]);
-            if (dot(d, d) < slop * slop) return "polygon with vertices closer than the slop";
-        }
+    std::vector<b2Vec2> hull = convexHull(std::move(welded));
+    if (hull.size() < 3) {
+        std::ostringstream out;
+        out << "polygon with no area (" << hull.size() << " corners once welded and hulled)";
+        return {{}, out.str()};
     }
     double area2 = 0;
-    for (std::size_t i = 0; i < n; ++i) area2 += cross(v[i], v[(i + 1) % n]);
-    if (std::abs(area2) * 0.5 < slop * slop) return "polygon with no area";
-    // Convex and going round exactly once: every turn the same way (nearly straight corners are
-    // fine, the solver drops them), and the turns adding up to one full circle.
-    const double sign = area2 > 0 ? 1 : -1;
-    double turning = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        Point e1 = sub(v[(i + 1) % n], v[i]);
-        Point e2 = sub(v[(i + 2) % n], v[(i + 1) % n]);
-        double c = cross(e1, e2) * sign;
-        double scale = std::sqrt(dot(e1, e1) * dot(e2, e2));
-        if (c < -1e-6 * scale) return "polygon that is not convex";
-        turning += std::atan2(c, dot(e1, e2));
-    }
-    if (std::abs(turning - 2 * std::numbers::pi) > 1e-3) return "polygon that is not convex";
-    return std::nullopt;
-}
-
-std::vector<Point> toMetres(const std::vector<Point>& px, Point origin) {
-    std::vector<Point> m;
-    m.reserve(px.size());
-    for (const Point& p : px) {
-        m.push_back(
-            {(p.x + origin.x) / units::kPixelsPerMetre, (p.y + origin.y) / units::kPixelsPerMetre});
-    }
-    return m;
+    for (std::size_t i = 1; i + 1 < hull.size(); ++i) area2 += cross(hull[0], hull[i], hull[i + 1]);
+    if (area2 * 0.5 < b2_linearSlop * b2_linearSlop) return {{}, "polygon with no area"};
+    return {std::move(hull), {}};
 }
 
 std::optional<std::string> materialProblem(const FixtureDef& d) {
@@ -103,15 +104,18 @@ ShapeResult makeSolverShape(const FixtureDef& d, Point origin) {
             return {b, {}};
         }
         case FixtureShape::Polygon: {
-            std::vector<Point> m = toMetres(d.vertices, origin);
-            if (auto p = polygonProblemMetres(m)) return {std::nullopt, *p};
-            b2Vec2 pts[b2_maxPolygonVertices];
-            for (std::size_t i = 0; i < m.size(); ++i) {
-                pts[i].Set(static_cast<float>(m[i].x), static_cast<float>(m[i].y));
-            }
+            PolygonResult made = polygonHull(d.vertices, origin);
+            if (made.hull.empty()) return {std::nullopt, made.problem};
             b2PolygonShape poly;
-            poly.Set(pts, static_cast<int32>(m.size()));
-            return {poly, {}};
+            poly.Set(made.hull.data(), static_cast<int32>(made.hull.size()));
+            std::string note;
+            if (made.hull.size() < d.vertices.size()) {
+                std::ostringstream out;
+                out << "polygon outline keeps " << made.hull.size() << " of " << d.vertices.size()
+                    << " corners";
+                note = out.str();
+            }
+            return {poly, {}, note};
         }
     }
     return {std::nullopt, "unknown shape"};

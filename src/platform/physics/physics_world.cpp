@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/log.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/physics/body_record.hpp"
 #include "platform/physics/collision_dispatcher.hpp"
 #include "platform/physics/contact_recorder.hpp"
@@ -160,7 +161,23 @@ struct PhysicsWorld::Impl {
             bool want = rec.wholeSensor || el.def.isSensor;
             if (el.fixture && el.fixture->IsSensor() != want) el.fixture->SetSensor(want);
         }
+        applyWaitingMotion(rec);
     }
+
+    // What was asked of the body while it waited, now that it is what it was meant to be.
+    static void applyWaitingMotion(BodyRecord& rec) {
+        if (rec.velocityWaiting) rec.body->SetLinearVelocity(units::metres(rec.vx, rec.vy));
+        if (rec.angularWaiting) rec.body->SetAngularVelocity(units::radians(rec.angularDeg));
+        rec.velocityWaiting = rec.angularWaiting = false;
+        for (const auto& i : rec.impulses) {
+            rec.body->ApplyLinearImpulse(b2Vec2(static_cast<float>(i.ix), static_cast<float>(i.iy)),
+                                         units::metres(i.px, i.py), true);
+        }
+        rec.impulses.clear();
+    }
+
+    // A body not made yet, or one whose change waits for the end of the step or delivery.
+    static bool waiting(const BodyRecord& rec) { return !rec.body || rec.queued; }
 
     void make(BodyRecord& rec) {
         DisplayObject& o = *rec.obj;
@@ -195,11 +212,7 @@ struct PhysicsWorld::Impl {
             fd.userData.pointer = reinterpret_cast<uintptr_t>(&el.tag);
             el.fixture = rec.body->CreateFixture(&fd);
         }
-        for (const auto& i : rec.impulses) {
-            rec.body->ApplyLinearImpulse(b2Vec2(static_cast<float>(i.ix), static_cast<float>(i.iy)),
-                                         units::metres(i.px, i.py), true);
-        }
-        rec.impulses.clear();
+        applyWaitingMotion(rec);
         noteSolverPlacement(rec);
     }
 
@@ -278,6 +291,21 @@ struct PhysicsWorld::Impl {
         if (!delivering) flushDeferred();
     }
 
+    // The object itself, or nothing (logged) when it cannot be given a body.
+    ObjPtr bodyCandidate(DisplayObject& obj) const {
+        if (obj.isRemoved()) {
+            log("Physics: no body for ", nameOf(obj), ": it is removed");
+            return nullptr;
+        }
+        if (find(obj)) {
+            log("Physics: ", nameOf(obj), " already has a body");
+            return nullptr;
+        }
+        ObjPtr self = obj.weak_from_this().lock();
+        if (!self) log("Physics: no body for ", nameOf(obj), ": it is not held by a group");
+        return self;
+    }
+
     // Game code moved or turned the object since we last looked: take the body along.
     void syncIn() {
         for (auto& r : records) {
@@ -349,18 +377,10 @@ bool PhysicsWorld::isPaused() const {
 }
 
 bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<FixtureDef> fixtures) {
-    if (obj.isRemoved()) {
-        log("Physics: no body for ", nameOf(obj), ": it is removed");
-        return false;
-    }
-    if (impl_->find(obj)) {
-        log("Physics: ", nameOf(obj), " already has a body");
-        return false;
-    }
-    ObjPtr self = obj.weak_from_this().lock();
-    if (!self) {
-        log("Physics: no body for ", nameOf(obj), ": it is not held by a group");
-        return false;
+    ObjPtr self = impl_->bodyCandidate(obj);
+    if (!self) return false;
+    if (fixtures.empty()) {
+        log("Physics: ", nameOf(obj), " was given a body without elements; it meets nothing");
     }
     auto rec = std::make_unique<BodyRecord>();
     rec->obj = self;
@@ -377,6 +397,8 @@ bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<Fixtur
         auto made = physics_detail::makeSolverShape(fixtures[i], origin);
         if (!made.shape) {
             log("Physics: element ", i + 1, " of ", nameOf(obj), " left out: ", made.problem);
+        } else if (!made.note.empty()) {
+            log("Physics: element ", i + 1, " of ", nameOf(obj), ": ", made.note);
         }
         el.shape = std::move(made.shape);
         el.def = std::move(fixtures[i]);
@@ -387,6 +409,40 @@ bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<Fixtur
     impl_->keep(std::move(rec));
     impl_->reconcile(r);
     return true;
+}
+
+bool PhysicsWorld::addBodyFromBounds(DisplayObject& obj, BodyType type, FixtureDef material) {
+    if (!impl_->bodyCandidate(obj)) return false;
+    const double slopPx = b2_linearSlop * units::kPixelsPerMetre;
+    const Bounds b = obj.localBounds();
+    // addBody measures from the image centre; a group has none and measures from its origin.
+    Point origin{0, 0};
+    if (obj.kind() != ObjectKind::Group) {
+        origin = {(0.5 - obj.anchorX) * obj.width, (0.5 - obj.anchorY) * obj.height};
+    }
+    const double cx = (b.xMin + b.xMax) / 2 - origin.x, cy = (b.yMin + b.yMax) / 2 - origin.y;
+    FixtureDef f = std::move(material);
+    f.vertices.clear();
+    f.angle = 0;
+    if (obj.kind() == ObjectKind::Circle) {
+        f.shape = FixtureShape::Circle;
+        f.radius = static_cast<const Circle&>(obj).radius;
+    } else {
+        f.shape = FixtureShape::Box;
+        f.width = b.width();
+        f.height = b.height();
+    }
+    f.x = cx;
+    f.y = cy;
+    const bool sized =
+        f.shape == FixtureShape::Circle
+            ? units::finite(f.radius) && f.radius > 0
+            : units::finite(f.width, f.height) && f.width >= slopPx && f.height >= slopPx;
+    if (b.empty() || !sized || !units::finite(cx, cy)) {
+        log("Physics: no body for ", nameOf(obj), ": it has no size");
+        return false;
+    }
+    return addBody(obj, type, {std::move(f)});
 }
 
 bool PhysicsWorld::removeBody(DisplayObject& obj) {
@@ -467,18 +523,20 @@ void PhysicsWorld::setLinearVelocity(DisplayObject& obj, double vx, double vy) {
         log("Physics: velocity for ", nameOf(obj), " is not a number; ignored");
         return;
     }
-    if (r->body) {
-        r->body->SetLinearVelocity(units::metres(vx, vy));
-    } else {
+    if (Impl::waiting(*r)) {
         r->vx = vx;
         r->vy = vy;
+        r->velocityWaiting = true;
+        r->impulses.clear();  // as on a live body: the velocity replaces what they would add
+    } else {
+        r->body->SetLinearVelocity(units::metres(vx, vy));
     }
 }
 
 Point PhysicsWorld::linearVelocity(const DisplayObject& obj) const {
     const BodyRecord* r = impl_->find(obj);
     if (!r) return {0, 0};
-    if (!r->body) return {r->vx, r->vy};
+    if (!r->body || r->velocityWaiting) return {r->vx, r->vy};
     const b2Vec2& v = r->body->GetLinearVelocity();
     return {units::pixels(v.x), units::pixels(v.y)};
 }
@@ -491,28 +549,30 @@ void PhysicsWorld::applyLinearImpulse(DisplayObject& obj, double ix, double iy, 
         log("Physics: impulse on ", nameOf(obj), " is not a number; ignored");
         return;
     }
-    if (r->body) {
+    if (Impl::waiting(*r)) {
+        r->impulses.push_back({ix, iy, px, py});
+    } else {
         r->body->ApplyLinearImpulse(b2Vec2(static_cast<float>(ix), static_cast<float>(iy)),
                                     units::metres(px, py), true);
-    } else {
-        r->impulses.push_back({ix, iy, px, py});
     }
 }
 
 void PhysicsWorld::setAngularVelocity(DisplayObject& obj, double degreesPerSecond) {
     BodyRecord* r = impl_->find(obj);
     if (!r || !units::finite(degreesPerSecond)) return;
-    if (r->body) {
-        r->body->SetAngularVelocity(units::radians(degreesPerSecond));
-    } else {
+    if (Impl::waiting(*r)) {
         r->angularDeg = degreesPerSecond;
+        r->angularWaiting = true;
+    } else {
+        r->body->SetAngularVelocity(units::radians(degreesPerSecond));
     }
 }
 
 double PhysicsWorld::angularVelocity(const DisplayObject& obj) const {
     const BodyRecord* r = impl_->find(obj);
     if (!r) return 0;
-    return r->body ? units::degrees(r->body->GetAngularVelocity()) : r->angularDeg;
+    if (!r->body || r->angularWaiting) return r->angularDeg;
+    return units::degrees(r->body->GetAngularVelocity());
 }
 
 void PhysicsWorld::setLinearDamping(DisplayObject& obj, double damping) {
@@ -542,6 +602,112 @@ int PhysicsWorld::addGlobalCollisionListener(CollisionListener fn) {
 
 void PhysicsWorld::removeCollisionListener(int id) {
     impl_->dispatcher.remove(id);
+}
+
+std::size_t PhysicsWorld::elementCount(const DisplayObject& obj) const {
+    const BodyRecord* r = impl_->find(obj);
+    return r ? r->elements.size() : 0;
+}
+
+namespace {
+
+Point pixelsOf(const b2Vec2& m) {
+    return {units::pixels(m.x), units::pixels(m.y)};
+}
+
+ElementInfo describeElement(const BodyRecord& rec, const physics_detail::Element& el) {
+    const FixtureDef& d = el.def;
+    ElementInfo info{.number = el.tag.element,
+                     .made = el.shape.has_value(),
+                     .shape = d.shape,
+                     .radius = d.radius,
+                     .width = d.width,
+                     .height = d.height,
+                     .angle = d.angle,
+                     .isSensor = d.isSensor,
+                     .effectiveSensor = d.isSensor || rec.wholeSensor,
+                     .filter = d.filter,
+                     .density = d.density,
+                     .friction = d.friction,
+                     .bounce = d.bounce};
+    if (d.shape == FixtureShape::Circle) info.width = info.height = 2 * d.radius;
+    if (!el.shape) return info;
+    if (const auto* c = std::get_if<b2CircleShape>(&*el.shape)) {
+        const Point centre = pixelsOf(c->m_p);
+        info.x = centre.x;
+        info.y = centre.y;
+        return info;
+    }
+    const auto& poly = std::get<b2PolygonShape>(*el.shape);
+    Bounds extent;
+    for (int i = 0; i < poly.m_count; ++i) {
+        info.vertices.push_back(pixelsOf(poly.m_vertices[i]));
+        extent.add(info.vertices.back().x, info.vertices.back().y);
+    }
+    if (d.shape == FixtureShape::Box) {
+        const Point centre = pixelsOf(poly.m_centroid);
+        info.x = centre.x;
+        info.y = centre.y;
+    } else {
+        info.width = extent.width();
+        info.height = extent.height();
+        info.x = (extent.xMin + extent.xMax) / 2;
+        info.y = (extent.yMin + extent.yMax) / 2;
+    }
+    return info;
+}
+
+}  // namespace
+
+std::optional<ElementInfo> PhysicsWorld::element(const DisplayObject& obj, int number) const {
+    const BodyRecord* r = impl_->find(obj);
+    if (!r || number < 1 || number > static_cast<int>(r->elements.size())) return std::nullopt;
+    return describeElement(*r, r->elements[number - 1]);
+}
+
+int PhysicsWorld::testPoint(const DisplayObject& obj, double x, double y) const {
+    const BodyRecord* r = impl_->find(obj);
+    if (!r || !units::finite(x, y) || !units::finite(obj.x, obj.y, obj.rotation)) return 0;
+    const b2Transform at(units::metres(obj.x, obj.y), b2Rot(units::radians(obj.rotation)));
+    const b2Vec2 p = units::metres(x, y);
+    for (const auto& el : r->elements) {
+        if (!el.shape) continue;
+        bool hit = std::visit([&](const auto& s) { return s.TestPoint(at, p); }, *el.shape);
+        if (hit) return el.tag.element;
+    }
+    return 0;
+}
+
+bool PhysicsWorld::simulateCollision(CollisionPhase phase, DisplayObject& a, int elementA,
+                                     DisplayObject& b, int elementB) {
+    auto side = [&](DisplayObject& o, int number) -> const physics_detail::Element* {
+        const BodyRecord* r = impl_->find(o);
+        if (!r) {
+            log("Physics: no synthetic contact: ", nameOf(o), " has no body");
+            return nullptr;
+        }
+        if (number < 1 || number > static_cast<int>(r->elements.size())) {
+            log("Physics: no synthetic contact: ", nameOf(o), " has no element ", number);
+            return nullptr;
+        }
+        const auto& el = r->elements[number - 1];
+        if (!el.shape) {
+            log("Physics: no synthetic contact: element ", number, " of ", nameOf(o),
+                " was left out");
+            return nullptr;
+        }
+        return &el;
+    };
+    if (&a == &b) {
+        log("Physics: no synthetic contact: ", nameOf(a), " does not meet itself");
+        return false;
+    }
+    const auto* ea = side(a, elementA);
+    const auto* eb = ea ? side(b, elementB) : nullptr;
+    if (!ea || !eb) return false;
+    impl_->recorder.queue().push_back({phase, ea->tag.record->obj, eb->tag.record->obj, elementA,
+                                       elementB, ea->tag.serial, eb->tag.serial});
+    return true;
 }
 
 void PhysicsWorld::step(double /*dtMs*/) {

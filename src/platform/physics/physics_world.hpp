@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/current.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/physics/collision_event.hpp"
+#include "platform/physics/element_info.hpp"
 #include "platform/physics/fixture_def.hpp"
 
 namespace platform {
@@ -68,13 +70,25 @@ class PhysicsWorld : public FrameHook {
     bool isPaused() const;
 
     // False (and nothing made) when the object is removed or already has a body. Fixtures that
-    // are not valid are logged and left out, but keep their element number.
+    // are not valid are logged and left out, but keep their element number. A body given no
+    // fixtures at all is made, meets nothing, and is logged.
     bool addBody(DisplayObject& obj, BodyType type, std::vector<FixtureDef> fixtures);
+    // A body of one element the object's own size, measured as fixtures are (from the image
+    // centre as it lies now, turned with the object, before scaling): a circle of its radius for
+    // a circle, otherwise a box of its local bounds (width and height; for a group, the extent
+    // of what it shows). The element takes its material, sensor flag and filter from
+    // `material`; its shape fields are not read. False (logged) when the object has no size, and
+    // as addBody.
+    bool addBodyFromBounds(DisplayObject& obj, BodyType type, FixtureDef material = {});
     // Removes the body and keeps the object; false when it had none.
     bool removeBody(DisplayObject& obj);
     bool hasBody(const DisplayObject& obj) const;
 
     // Setters on an object without a body do nothing; getters then give 0 / false / Static.
+    //
+    // A retype or an activation ends the body's running contacts (their "ended" is delivered)
+    // and the next step begins again those that still touch, so a handler that freezes or thaws
+    // an object hears its contacts once more.
     void setBodyType(DisplayObject& obj, BodyType type);
     BodyType bodyType(const DisplayObject& obj) const;
     void setActive(DisplayObject& obj, bool active);
@@ -87,6 +101,10 @@ class PhysicsWorld : public FrameHook {
     void setSensor(DisplayObject& obj, bool sensor);
     bool isSensor(const DisplayObject& obj) const;
 
+    // While a change of the body waits for the end of the step or delivery (a retype inside a
+    // collision handler) or the body is not made yet, velocities and impulses are kept and
+    // applied once the change is made, in the order given; the velocity getters then give the
+    // velocity waiting to be applied (impulses alone leave the body's present velocity).
     void setLinearVelocity(DisplayObject& obj, double vx, double vy);  // px/s
     Point linearVelocity(const DisplayObject& obj) const;
     // Impulse in kg·m/s at a point in the object's parent coordinates (pixels).
@@ -102,6 +120,26 @@ class PhysicsWorld : public FrameHook {
     int addCollisionListener(DisplayObject& obj, CollisionListener fn);
     int addGlobalCollisionListener(CollisionListener fn);
     void removeCollisionListener(int id);
+
+    // Test introspection, for the acceptance tests of enemies, bosses, props and screens.
+    //
+    // The number of elements of the object's body, made or left out (0 without a body).
+    std::size_t elementCount(const DisplayObject& obj) const;
+    // Element `number` (1-based) as given and as made; nothing without a body or such element.
+    std::optional<ElementInfo> element(const DisplayObject& obj, int number) const;
+    // The element of the object's body that covers (x, y), a point in the object's parent's
+    // coordinates (where its x and y count): the lowest number when several do, 0 when none does
+    // or the object has no body. Pure geometry at the object's present place and rotation: a
+    // sensor counts, and so does a switched-off body.
+    int testPoint(const DisplayObject& obj, double x, double y) const;
+    // Queues a contact between element `elementA` of a and `elementB` of b as if the solver had
+    // reported it: it is delivered with the frame's collision events, by the same rules (a
+    // "began" skipped when an object is removed meanwhile, an "ended" only after a delivered
+    // "began"), and what its handlers ask for waits until after the delivery. No solver contact
+    // stands behind it, so nothing ends it but a synthetic "ended". False (logged) when either
+    // object has no body, an element does not exist or was left out, or a and b are one object.
+    bool simulateCollision(CollisionPhase phase, DisplayObject& a, int elementA, DisplayObject& b,
+                           int elementB);
 
     // FrameHook: the step, the delivery of queued events, the changes asked for meanwhile.
     void step(double dtMs) override;

@@ -90,7 +90,15 @@ bool Storage::ensureDirectory() {
 bool Storage::write(const std::string& name, std::string_view content) {
     auto path = pathOf(name);
     if (!path || !ensureDirectory()) return false;
-    return writeFileAtomically(*path, content);
+    if (!writeFileAtomically(*path, content)) return false;
+    ++writes_;
+    ++writesByName_[name];
+    return true;
+}
+
+std::size_t Storage::writeCount(const std::string& name) const {
+    auto it = writesByName_.find(name);
+    return it == writesByName_.end() ? 0 : it->second;
 }
 
 std::optional<std::string> Storage::read(const std::string& name) const {

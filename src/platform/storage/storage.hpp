@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,9 +37,17 @@ class Storage {
     // stays. False when there is nothing to copy or the copy could not be written.
     bool copyAside(const std::string& name, const std::string& asideName);
 
+    // Test introspection: the writes that put their file in place since this storage was made
+    // (write, copyAside and the preferences all count), in all or for one name. Refused names
+    // and failed writes count nothing.
+    std::size_t writeCount() const { return writes_; }
+    std::size_t writeCount(const std::string& name) const;
+
   private:
     bool ensureDirectory();
     std::filesystem::path dir_;
+    std::size_t writes_ = 0;
+    std::map<std::string, std::size_t, std::less<>> writesByName_;
 };
 
 // The documents directory of this run (installed by the app or a test). Throws when none is.

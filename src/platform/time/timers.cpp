@@ -15,6 +15,7 @@ TimerHandle Timers::performWithDelay(DisplayObject& owner, double delayMs, std::
     r.delay = std::max(0.0, delayMs);
     r.due = now_ + r.delay;
     r.iterations = iterations;
+    r.frame = frame_;
     r.tag = std::move(tag);
     r.fn = std::make_shared<std::function<void()>>(std::move(fn));
     recs_.push_back(std::move(r));
@@ -54,6 +55,7 @@ double Timers::pause(TimerHandle h) {
         r->paused = true;
         r->remaining = std::max(0.0, r->due - now_);
     }
+    r->pausedByAll = false;  // an own pause outlasts resumeAll
     return r->remaining;
 }
 
@@ -124,7 +126,15 @@ void Timers::purge() {
     dirty_ = false;
 }
 
+void Timers::beginFrame(double nowMs) {
+    now_ = nowMs;
+    ++frame_;
+    frameBegun_ = true;
+}
+
 void Timers::update(double nowMs) {
+    if (!frameBegun_) ++frame_;
+    frameBegun_ = false;
     now_ = nowMs;
     // Drop timers whose owner has gone.
     for (auto& r : recs_) {
@@ -138,7 +148,8 @@ void Timers::update(double nowMs) {
     };
     std::vector<Due> due;
     for (auto& r : recs_) {
-        if (!r.cancelled && !r.paused && r.due <= now_ + kEpsilon) due.push_back({r.due, r.id});
+        if (r.cancelled || r.paused || r.frame >= frame_) continue;
+        if (r.due <= now_ + kEpsilon) due.push_back({r.due, r.id});
     }
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.due != b.due ? a.due < b.due : a.id < b.id;

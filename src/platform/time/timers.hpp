@@ -17,9 +17,11 @@ struct TimerHandle {
 };
 
 // Timers on the simulated clock. A timer fires on the first frame at or after its due time, at
-// most once per frame; timers due in one frame fire in due-time order, then creation order; a
-// timer created inside a callback fires on a later frame at the earliest. Every timer has an
-// owner: when the owner is removed, the timer is cancelled.
+// most once per frame; timers due in one frame fire in due-time order, then creation order.
+// A timer is never due before the next frame: one created during a frame (in a timer callback,
+// or by input, which is dispatched before the timers) fires on a later frame at the earliest,
+// its delay measured from the frame's own time. Every timer has an owner: when the owner is
+// removed, the timer is cancelled.
 class Timers {
   public:
     // iterations: 1 (once), n, or 0 / negative for forever.
@@ -34,7 +36,8 @@ class Timers {
     bool isPaused(TimerHandle h) const;
     double remaining(TimerHandle h) const;
 
-    // Application suspend and resume: every timer (already-paused ones stay paused).
+    // Application suspend and resume: every timer. resumeAll lifts only what pauseAll held: a
+    // timer paused on its own, before or during the hold, stays paused.
     void pauseAll();
     void resumeAll();
     // Cancels every timer whose owner is `root` or lies under it.
@@ -42,6 +45,9 @@ class Timers {
     void cancelAll();
     std::size_t pending() const;
 
+    // Engine: a frame starts at `nowMs` (before its input is dispatched); timers made from here
+    // on wait for the next frame. Without it, each update starts a frame of its own.
+    void beginFrame(double nowMs);
     // Engine: fires what is due at `nowMs`.
     void update(double nowMs);
     double now() const { return now_; }
@@ -52,6 +58,7 @@ class Timers {
         std::weak_ptr<DisplayObject> owner;
         double delay, due, remaining = 0;
         int iterations, count = 0;
+        std::uint64_t frame;  // the frame it was made in: never due in that one
         bool paused = false, pausedByAll = false, cancelled = false;
         std::string tag;
         std::shared_ptr<std::function<void()>> fn;
@@ -60,6 +67,8 @@ class Timers {
     const Rec* find(TimerHandle h) const;
     void purge();
     double now_ = 0;
+    std::uint64_t frame_ = 0;
+    bool frameBegun_ = false;  // beginFrame ran and its update has not yet
     std::uint64_t nextId_ = 1;
     std::vector<Rec> recs_;  // in creation order
     bool dirty_ = false;

@@ -128,7 +128,9 @@ void Transitions::cancelAll() {
 
 void Transitions::pauseIf(const std::function<bool(const Rec&)>& pred, bool pause) {
     for (auto& r : recs_) {
-        if (!r.done && pred(r)) r.paused = pause;
+        if (r.done || !pred(r)) continue;
+        r.paused = pause;
+        r.pausedByAll = false;
     }
 }
 
@@ -142,7 +144,10 @@ void Transitions::pause(const DisplayObject& obj) {
     pauseIf([&](const Rec& r) { return r.obj.lock().get() == &obj; }, true);
 }
 void Transitions::pauseAll() {
-    pauseIf([](const Rec&) { return true; }, true);
+    for (auto& r : recs_) {
+        if (r.done || r.paused) continue;
+        r.paused = r.pausedByAll = true;
+    }
 }
 void Transitions::resume(TransitionHandle h) {
     pauseIf([&](const Rec& r) { return r.id == h.id; }, false);
@@ -154,7 +159,10 @@ void Transitions::resume(const DisplayObject& obj) {
     pauseIf([&](const Rec& r) { return r.obj.lock().get() == &obj; }, false);
 }
 void Transitions::resumeAll() {
-    pauseIf([](const Rec&) { return true; }, false);
+    for (auto& r : recs_) {
+        if (r.done || !r.pausedByAll) continue;
+        r.paused = r.pausedByAll = false;
+    }
 }
 
 bool Transitions::isActive(TransitionHandle h) const {

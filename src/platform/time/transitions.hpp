@@ -32,6 +32,12 @@ struct Tween {
 
 // Value transitions on display objects, advanced once per frame. Start values are read when the
 // transition starts (after its delay). Removing the object cancels its transitions silently.
+//
+// Pausing has two owners, as timers do. `pauseAll` (a hit-stop, the application going to the
+// background) holds what is running and `resumeAll` lifts only what `pauseAll` held; a
+// transition paused by handle, tag or object (a frozen enemy) stays paused through it and waits
+// for its own `resume`. An own `resume` lifts both kinds; an own `pause` of something held by
+// `pauseAll` makes the pause its own.
 class Transitions {
   public:
     TransitionHandle to(DisplayObject& obj, Tween t);
@@ -69,7 +75,8 @@ class Transitions {
         Tween tween;
         bool reverse = false;  // a "from" transition
         bool started = false, paused = false, done = false;
-        double elapsed = 0;  // including the delay
+        bool pausedByAll = false;  // held by pauseAll, lifted by resumeAll
+        double elapsed = 0;        // including the delay
         int loopsDone = 0;
         std::vector<Prop> props;
     };

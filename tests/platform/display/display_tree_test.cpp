@@ -107,3 +107,35 @@ TEST(Letterbox, ScalesByTheLargestFitAndShowsTheExtraArea) {
         EXPECT_DOUBLE_EQ(b.visibleHeight, c.visH);
     }
 }
+
+// The harness finds what a screen built by the names the game gave: the first in drawing order
+// (a group before what it holds, back to front), or all of them; what was removed is not found.
+TEST(DisplayTree, FindsObjectsByNameDepthFirstInDrawingOrder) {
+    Engine engine;
+    auto& root = engine.stage().root();
+    auto world = newGroup(root);
+    auto back = newGroup(*world);
+    auto front = newGroup(*world);
+    auto chestA = newRect(*back, 0, 0, 1, 1);
+    auto chestB = newRect(*front, 0, 0, 1, 1);
+    auto nested = newGroup(*back);
+    auto chestC = newRect(*nested, 0, 0, 1, 1);
+    auto unnamed = newRect(*front, 0, 0, 1, 1);
+    for (auto* c : {chestA.get(), chestB.get(), chestC.get()}) c->debugName = "chest";
+    front->debugName = "front";
+    EXPECT_EQ(root.findByName("chest").get(), chestA.get());
+    EXPECT_EQ(root.findByName("front").get(), front.get());
+    EXPECT_EQ(front->findByName("chest").get(), chestB.get());
+    std::vector<DisplayObject*> all;
+    for (auto& o : root.findAllByName("chest")) all.push_back(o.get());
+    EXPECT_EQ(all, (std::vector<DisplayObject*>{chestA.get(), chestC.get(), chestB.get()}));
+    // Not found: an unknown name, no name at all, the group itself, anything removed.
+    EXPECT_EQ(root.findByName("door"), nullptr);
+    EXPECT_EQ(root.findByName(""), nullptr);
+    EXPECT_TRUE(root.findAllByName("").empty());
+    EXPECT_EQ(front->findByName("front"), nullptr);
+    back->removeSelf();
+    EXPECT_EQ(root.findByName("chest").get(), chestB.get());
+    EXPECT_EQ(back->findByName("chest"), nullptr);
+    (void)unnamed;
+}

@@ -93,3 +93,57 @@ TEST_F(SpriteTest, FramesAreNumberedRowByRowFromTheColumns) {
     playFor(300);
     EXPECT_EQ(sprite->sheetFrame(), 5);
 }
+
+// Sprite playback keeps "held by all" apart from "paused on its own", as timers and transitions
+// do: lifting the hold restarts only what the hold stopped.
+TEST_F(SpriteTest, ResumeAllSpritesLeavesASpritePausedOnItsOwnOnItsFrame) {
+    auto sheet = newImageSheet("Characters/test.png", {10, 10, 20, 0, 0, 5});
+    auto frozen = newSprite(engine.stage().root(), sheet,
+                            {{.name = "walk", .start = 3, .count = 4, .time = 400}});
+    sprite->setSequence("walk");
+    sprite->play();
+    frozen->play();
+    playFor(150);  // both on their second frame
+    frozen->pause();
+    engine.pauseAllSprites();
+    playFor(300);
+    EXPECT_EQ(sprite->frame(), 2) << "held";
+    engine.resumeAllSprites();
+    playFor(100);
+    EXPECT_EQ(sprite->frame(), 3);
+    EXPECT_EQ(frozen->frame(), 2);
+    EXPECT_FALSE(frozen->isPlaying());
+    // An own play lifts a hold early; a sprite made during the hold is not held.
+    engine.pauseAllSprites();
+    sprite->play();
+    auto fresh = newSprite(engine.stage().root(), sheet,
+                           {{.name = "walk", .start = 3, .count = 4, .time = 400}});
+    fresh->play();
+    playFor(100);
+    EXPECT_EQ(sprite->frame(), 4);
+    EXPECT_EQ(fresh->frame(), 2);
+    engine.resumeAllSprites();
+}
+
+// A sheet that defines a sequence name twice plays the first definition, and says so once for
+// the sheet and name however many sprites use it.
+TEST_F(SpriteTest, ADuplicateSequenceNameKeepsTheFirstDefinitionAndIsLoggedOnce) {
+    testing_support::LogCapture logs;
+    auto sheet = newImageSheet("Characters/twice.png", {10, 10, 20, 0, 0, 5});
+    const std::vector<SequenceData> sequences{
+        {.name = "walk", .start = 1, .count = 2, .time = 200},
+        {.name = "idle", .start = 7},
+        {.name = "walk", .start = 11, .count = 4, .time = 800},
+    };
+    auto first = newSprite(engine.stage().root(), sheet, sequences);
+    auto second = newSprite(engine.stage().root(), sheet, sequences);
+    for (auto* s : {first.get(), second.get()}) {
+        s->setSequence("idle");
+        s->setSequence("walk");
+        EXPECT_EQ(s->sheetFrame(), 1);
+        EXPECT_EQ(s->numFrames(), 2);
+        EXPECT_DOUBLE_EQ(s->sequenceTime("walk"), 200);
+    }
+    EXPECT_EQ(logs.count("\"walk\" is defined more than once"), 1);
+    EXPECT_EQ(logs.lines().size(), 1u);
+}

@@ -204,3 +204,27 @@ TEST(StorageDirectoryTest, DefaultFolderFollowsXdgDataHomeThenHome) {
     xdg ? setenv("XDG_DATA_HOME", xdg->c_str(), 1) : unsetenv("XDG_DATA_HOME");
     home ? setenv("HOME", home->c_str(), 1) : unsetenv("HOME");
 }
+
+// The count of writes lets a test see that a flow saved, and saved once: only writes that put
+// a file in place count, per name and in all; a refused name or a failed write counts nothing.
+TEST_F(StorageTest, CountsTheWritesThatReachedTheirFile) {
+    EXPECT_EQ(store.writeCount(), 0u);
+    ASSERT_TRUE(store.write("savefile_mode1.json", "{}"));
+    ASSERT_TRUE(store.write("savefile_mode1.json", "{\"a\":1}"));
+    ASSERT_TRUE(store.copyAside("savefile_mode1.json", "savefile_mode1.json.bad"));
+    EXPECT_EQ(store.writeCount("savefile_mode1.json"), 2u);
+    EXPECT_EQ(store.writeCount("savefile_mode1.json.bad"), 1u);
+    EXPECT_EQ(store.writeCount("savefile_mode2.json"), 0u);
+    EXPECT_EQ(store.writeCount(), 3u);
+
+    fs::create_directory(store.directory() / "folder.json");
+    EXPECT_FALSE(store.write("folder.json", "x"));
+    EXPECT_FALSE(store.write("../escape.json", "x"));
+    EXPECT_FALSE(store.copyAside("missing.json", "missing.json.bad"));
+    EXPECT_EQ(store.writeCount("folder.json"), 0u);
+    EXPECT_EQ(store.writeCount(), 3u);
+    // Reads and removals are no writes.
+    store.read("savefile_mode1.json");
+    store.remove("savefile_mode1.json.bad");
+    EXPECT_EQ(store.writeCount(), 3u);
+}

@@ -87,20 +87,26 @@ TEST_F(TimersTest, CallbacksMayCancelThemselvesOthersAndCreateTimersForLaterFram
 }
 
 TEST_F(TimersTest, PauseAllResumeAllLeavesIndividuallyPausedTimersPaused) {
-    int a = 0, b = 0;
+    int a = 0, b = 0, c = 0;
     auto ha = t.performWithDelay(root, 100, [&] { ++a; });
     auto hb = t.performWithDelay(root, 100, [&] { ++b; });
+    auto hc = t.performWithDelay(root, 100, [&] { ++c; });
     t.pause(hb);
     t.pauseAll();
+    t.pause(hc);  // paused on its own while everything is held: the pause is its own now
     engine.advanceMs(500);
     t.resumeAll();
     engine.advanceMs(150);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 0);
     EXPECT_TRUE(t.isPaused(hb));
+    EXPECT_TRUE(t.isPaused(hc));
     t.resume(hb);
+    t.resume(hc);
     engine.advanceMs(150);
     EXPECT_EQ(b, 1);
+    EXPECT_EQ(c, 1);
     (void)ha;
 }
 
@@ -129,4 +135,33 @@ TEST_F(TimersTest, CancelByTagTakesOnlyThatTag) {
     engine.advanceMs(100);
     EXPECT_EQ(untagged, 1);
     EXPECT_EQ(shake, 0);
+}
+
+// Input is dispatched before the timers of the same frame. A timer made by a tap is measured
+// from the frame's own time and is never due before the next frame, whatever its delay.
+TEST_F(TimersTest, ATimerMadeDuringInputIsNotDueBeforeTheNextFrame) {
+    auto button = newRect(root, 0, 0, 50, 50);
+    std::vector<std::pair<std::string, std::uint64_t>> runs;  // name, frame it ran in
+    button->addTouchListener([&](const TouchEvent& e) {
+        if (e.phase != TouchPhase::Began) return true;
+        for (double delay : {0.0, 10.0, 20.0}) {
+            std::string name = "delay " + std::to_string(static_cast<int>(delay));
+            t.performWithDelay(root, delay, [&, name] {
+                runs.push_back({name, engine.frameCount()});
+            });
+        }
+        return true;
+    });
+    engine.stepFrames(3);
+    engine.input().injectTouch(0, TouchPhase::Began, 0, 0);
+    engine.step();  // frame 4: the tap
+    EXPECT_TRUE(runs.empty());
+    engine.stepFrames(3);
+    EXPECT_EQ(runs, (std::vector<std::pair<std::string, std::uint64_t>>{
+                        {"delay 0", 5}, {"delay 10", 5}, {"delay 20", 6}}));
+    // Between frames (as a test or a deferred change does) a timer of no delay is due at once.
+    runs.clear();
+    t.performWithDelay(root, 0, [&] { runs.push_back({"between", engine.frameCount()}); });
+    engine.step();
+    EXPECT_EQ(runs, (std::vector<std::pair<std::string, std::uint64_t>>{{"between", 8}}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 
@@ -157,4 +159,58 @@ TEST_F(TransitionsTest, PauseAndResumeByTagLeaveUntaggedOnesAlone) {
     tr.resume(std::string("pulse"));
     engine.advanceMs(200);
     EXPECT_DOUBLE_EQ(tagged->x, 100);
+}
+
+// A hit-stop or an application resume lifts what it paused itself and nothing else: an enemy
+// frozen by object, handle or tag stays where it is until it is thawed by the same means.
+TEST_F(TransitionsTest, ResumeAllLeavesWhatWasPausedOnItsOwnPaused) {
+    struct Case {
+        const char* name;
+        std::function<void(Transitions&, DisplayObject&, TransitionHandle)> freeze, thaw;
+    };
+    const Case cases[] = {
+        {"by object", [](Transitions& t, DisplayObject& o, TransitionHandle) { t.pause(o); },
+         [](Transitions& t, DisplayObject& o, TransitionHandle) { t.resume(o); }},
+        {"by handle", [](Transitions& t, DisplayObject&, TransitionHandle h) { t.pause(h); },
+         [](Transitions& t, DisplayObject&, TransitionHandle h) { t.resume(h); }},
+        {"by tag",
+         [](Transitions& t, DisplayObject&, TransitionHandle) { t.pause(std::string("walk")); },
+         [](Transitions& t, DisplayObject&, TransitionHandle) { t.resume(std::string("walk")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto frozen = newRect(root, 0, 0, 1, 1);
+        auto runner = newRect(root, 0, 0, 1, 1);
+        TransitionHandle h;
+        for (auto* o : {frozen.get(), runner.get()}) {
+            Tween t;
+            t.x = 100;
+            t.time = 100 * Engine::kFrameMs;  // one unit a frame
+            if (o == frozen.get()) t.tag = "walk";
+            auto made = tr.to(*o, t);
+            if (o == frozen.get()) h = made;
+        }
+        engine.stepFrames(10);
+        c.freeze(tr, *frozen, h);
+        tr.pauseAll();  // the hit-stop
+        engine.stepFrames(5);
+        tr.resumeAll();
+        engine.stepFrames(10);
+        EXPECT_NEAR(frozen->x, 10, 1e-9);
+        EXPECT_NEAR(runner->x, 20, 1e-9);
+        EXPECT_TRUE(tr.isActive(h));
+        c.thaw(tr, *frozen, h);
+        engine.stepFrames(10);
+        EXPECT_NEAR(frozen->x, 20, 1e-9);
+        // Lifting a freeze during a hit-stop lets the object go before the stop ends.
+        c.freeze(tr, *frozen, h);
+        tr.pauseAll();
+        c.thaw(tr, *frozen, h);
+        engine.stepFrames(10);
+        EXPECT_NEAR(frozen->x, 30, 1e-9);
+        EXPECT_NEAR(runner->x, 30, 1e-9);
+        tr.resumeAll();
+        frozen->removeSelf();
+        runner->removeSelf();
+    }
 }
