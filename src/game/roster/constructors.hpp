@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <optional>
+
+#include "game/core/enemy_state_kind.hpp"
+
+namespace game {
+
+struct World;
+struct EnemyUnit;
+
+// The roster's named constructors, called by the screens, the boss moves and the summons. Each
+// places the unit of its row (rows_*.cpp) at the map point of its feet and returns it; the
+// arguments after the position are the caller's, in the shape of its kind.
+using UnitPtr = std::shared_ptr<EnemyUnit>;
+using Level = std::optional<int>;
+using Start = std::optional<EnemyState>;  // idle from the builders; none: patrol
+
+// ---- Archers, guards, minions, eye balls, bot bomb, ball, warden, shotgunners, sci-fi archers
+UnitPtr createEnemyArcher(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyGuard(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyGuardDark(World& w, double x, double y, bool aggressive = true,
+                             Level level = {});
+UnitPtr createEnemyMinionDark(World& w, double x, double y, bool aggressive = true,
+                              Level level = {}, Start initialState = {});
+UnitPtr createEnemyEyeBall(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyEyeBallDark(World& w, double x, double y, bool aggressive = true,
+                               Level level = {});
+UnitPtr createEnemyBotBomb(World& w, double x, double y, bool aggressive = true, Level level = {});
+// The boss form ("ballBoss") when isBoss is true.
+UnitPtr createEnemyBall(World& w, double x, double y, bool aggressive = true, Level level = {},
+                        bool isBoss = false);
+UnitPtr createEnemyWarden(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyShotgun(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyShotgunDark(World& w, double x, double y, bool aggressive = true,
+                               Level level = {});
+UnitPtr createEnemyScifiArcher(World& w, double x, double y, bool aggressive = true,
+                               Level level = {}, Start initialState = {});
+UnitPtr createEnemyScifiArcherDark(World& w, double x, double y, bool aggressive = true,
+                                   Level level = {});
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/roster/spawn_enemy.hpp"
+
+namespace game {
+
+std::span<const EnemyRow> animalTownspersonRows() {
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "game/roster/spawn_enemy.hpp"
+
+namespace game {
+
+std::span<const EnemyRow> mudToadRows() {
+    return {};
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// The bosses' sheets and sequences.
+#include "game/roster/sequence_sets.hpp"
+
+namespace game {
+namespace {
+
+using S = SequenceRow;
+const std::vector<SequenceSet> kSets = {};
+
+}  // namespace
+
+std::span<const SequenceSet> bossSequenceSets() {
+    return kSets;
+}
+
+}  // namespace game
