@@ -39,4 +39,29 @@ UnitPtr createEnemyScifiArcher(World& w, double x, double y, bool aggressive = t
 UnitPtr createEnemyScifiArcherDark(World& w, double x, double y, bool aggressive = true,
                                    Level level = {});
 
+// ---- Mud creatures, toads, wheel, trash creatures, storm head, mech, blaster, assassin
+UnitPtr createEnemyMud(World& w, double x, double y, bool aggressive = true, Level level = {},
+                       Start initialState = {});
+UnitPtr createEnemyToadRed(World& w, double x, double y, bool aggressive = true, Level level = {},
+                           Start initialState = {});
+// Thrown by the huge boss; without a level it is the hero's - 2.
+UnitPtr createEnemyMiniToad(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyToadHider(World& w, double x, double y, bool aggressive = true,
+                             Level level = {});
+// No initial state: a wheel always starts as a patrolling sleeper.
+UnitPtr createEnemyWheel(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyTrash(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyTrashDark(World& w, double x, double y, bool aggressive = true,
+                             Level level = {});
+UnitPtr createEnemyTrashRed(World& w, double x, double y, bool aggressive = true, Level level = {},
+                            bool isStronger = false);
+UnitPtr createEnemyStorm(World& w, double x, double y, bool aggressive = true, Level level = {},
+                         Start initialState = {});
+UnitPtr createEnemyMech(World& w, double x, double y, bool aggressive = true, Level level = {},
+                        Start initialState = {});
+UnitPtr createEnemyBlaster(World& w, double x, double y, bool aggressive = true, Level level = {},
+                           Start initialState = {});
+UnitPtr createEnemyAssasin(World& w, double x, double y, bool aggressive = true, Level level = {},
+                           Start initialState = {});
+
 }  // namespace game

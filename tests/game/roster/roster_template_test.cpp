@@ -179,4 +179,69 @@ TEST_F(RosterTest, ARandomSequenceTimeIsDrawnPerUnit) {
     EXPECT_DOUBLE_EQ(b->sequenceTime("idle"), 600);
 }
 
+TEST_F(RosterTest, TheMudCreatureTakesItsLuckFromItsLevelAndItsVariantAtEighteen) {
+    auto at18 = game::createEnemyMud(w(), 1200, 400, true, 18);
+    expectStats(*at18, {50, 41, 37, 32, 137, 37, 2000});
+    EXPECT_EQ(at18->luck, 18);
+    auto at17 = game::createEnemyMud(w(), 1200, 400, true, 17);
+    EXPECT_EQ(at17->power, 46);
+    EXPECT_EQ(at17->def, 33);
+    EXPECT_DOUBLE_EQ(at17->attackSpeed, 3050);
+    EXPECT_EQ(game::createEnemyToadRed(w(), 1200, 400, true, 1)->luck, 1);
+    w().isHardMode = true;
+    EXPECT_DOUBLE_EQ(game::createEnemyMud(w(), 1200, 400, true, 17)->attackSpeed, 2200);
+    EXPECT_DOUBLE_EQ(game::createEnemyMud(w(), 1200, 400, true, 18)->attackSpeed, 2000);
+}
+
+// Thrown by the huge boss: below the hero's level, on sensor feet, and without a step of its
+// own until the throw ends.
+TEST_F(RosterTest, TheMiniToadIsAThrownSpawnBelowTheHerosLevel) {
+    hero().level = 1;
+    auto toad = game::createEnemyMiniToad(w(), 1200, 400, true);
+    EXPECT_EQ(toad->level, -1);
+    EXPECT_EQ(toad->maxHealth, 49);
+    EXPECT_EQ(toad->state, game::EnemyState::notpatrol);
+    EXPECT_TRUE(toad->spawnType);
+    EXPECT_TRUE(game::bodyFixtures(*game::rosterRow("createEnemyMiniToad"))[0].isSensor);
+    EXPECT_DOUBLE_EQ(toad->sequenceTime("idle"), 600);
+    EXPECT_DOUBLE_EQ(toad->sequenceTime("attack2_left"), 700);
+}
+
+TEST_F(RosterTest, TheRedTrashsStrongerVariantCountsOnlyWhenAsked) {
+    auto strong = game::createEnemyTrashRed(w(), 1200, 400, true, 1, true);
+    EXPECT_EQ(strong->maxHealth, 149);
+    EXPECT_EQ(strong->str, 27);
+    EXPECT_EQ(strong->power, 26);  // the variant leaves power at its base 20
+    EXPECT_DOUBLE_EQ(strong->attackSpeed, 2020);
+    auto plain = game::createEnemyTrashRed(w(), 1200, 400, true, 1);
+    EXPECT_EQ(plain->maxHealth, 124);
+    EXPECT_DOUBLE_EQ(plain->attackSpeed, 2620);
+    w().isHardMode = true;
+    auto hardStrong = game::createEnemyTrashRed(w(), 1200, 400, true, 1, true);
+    EXPECT_EQ(hardStrong->maxHealth, 161);
+    EXPECT_EQ(hardStrong->str, 29);
+    EXPECT_DOUBLE_EQ(hardStrong->attackSpeed, 2020);
+    auto hardPlain = game::createEnemyTrashRed(w(), 1200, 400, true, 1);
+    EXPECT_EQ(hardPlain->maxHealth, 134);
+    EXPECT_DOUBLE_EQ(hardPlain->attackSpeed, 2120);
+}
+
+// The toad sheets name each "attack2_" twice: the first definition is kept, and the double is
+// logged once however often the sheet is built.
+TEST_F(RosterTest, ASequenceNamedTwiceKeepsItsFirstDefinitionAndIsLoggedOnce) {
+    for (int i = 0; i < 3; ++i) {
+        auto sheet = game::resolveSequenceSet("toadHider");
+        int found = 0;
+        for (const auto& s : sheet.sequences) {
+            if (s.name != "attack2_down") continue;
+            ++found;
+            EXPECT_EQ(s.start, 29);
+            EXPECT_EQ(s.count, 11);
+            EXPECT_DOUBLE_EQ(s.time, 700);
+        }
+        EXPECT_EQ(found, 1);
+    }
+    EXPECT_EQ(h.log().count("names \"attack2_down\" twice"), 1);
+}
+
 }  // namespace

@@ -51,9 +51,9 @@ struct LevelCase {
 // for the activators; none has a floor, so a low hero gives minis a level of 0 or below.
 TEST_F(RosterTest, TheLevelRuleAtHeroLevelsOneTwoAndForty) {
     const LevelCase cases[] = {
-        {"createEnemyGuard", 1, 1, 1},
-        {"createEnemyGuard", 2, 2, 2},
-        {"createEnemyGuard", 40, 40, 40},
+        {"createEnemyGuard", 1, 1, 1},    {"createEnemyGuard", 2, 2, 2},
+        {"createEnemyGuard", 40, 40, 40}, {"createEnemyMiniToad", 1, -1, -1},
+        {"createEnemyMiniToad", 2, 0, 0}, {"createEnemyMiniToad", 40, 38, 38},
     };
     for (const LevelCase& c : cases) {
         const game::EnemyRow* row = game::rosterRow(c.constructor);
