@@ -9,7 +9,9 @@ namespace game {
 namespace {
 
 const SequenceSet* findSet(std::string_view name) {
-    for (auto group : {fighterSequenceSets(), bossSequenceSets(), harmlessSequenceSets()}) {
+    for (auto group :
+         {fighterSequenceSets(), daggerToBallTankSequenceSets(), activatorToSpiderSequenceSets(),
+          bossSequenceSets(), harmlessSequenceSets()}) {
         for (const SequenceSet& set : group) {
             if (set.name == name) return &set;
         }

@@ -36,6 +36,8 @@ struct SequenceSet {
 
 // The sets of one group of characters.
 std::span<const SequenceSet> fighterSequenceSets();
+std::span<const SequenceSet> daggerToBallTankSequenceSets();
+std::span<const SequenceSet> activatorToSpiderSequenceSets();
 std::span<const SequenceSet> bossSequenceSets();
 std::span<const SequenceSet> harmlessSequenceSets();
 
