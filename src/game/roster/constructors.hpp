@@ -64,4 +64,37 @@ UnitPtr createEnemyBlaster(World& w, double x, double y, bool aggressive = true,
 UnitPtr createEnemyAssasin(World& w, double x, double y, bool aggressive = true, Level level = {},
                            Start initialState = {});
 
+// ---- Bosses, one to a screen: placed with aggressive and isBoss true at the screen's level
+UnitPtr createEnemyHeartHoarder(World& w, double x, double y, bool aggressive = true,
+                                bool isBoss = true, Level level = {});
+UnitPtr createEnemyEmperor(World& w, double x, double y, bool aggressive = true, bool isBoss = true,
+                           Level level = {});
+UnitPtr createEnemyDarkHunter(World& w, double x, double y, bool aggressive = true,
+                              bool isBoss = true, Level level = {});
+UnitPtr createEnemyGuardian(World& w, double x, double y, bool aggressive = true,
+                            bool isBoss = true, Level level = {});
+UnitPtr createEnemyPanda(World& w, double x, double y, bool aggressive = true, bool isBoss = true,
+                         Level level = {});
+UnitPtr createEnemyTarnished(World& w, double x, double y, bool aggressive = true,
+                             bool isBoss = true, Level level = {});
+UnitPtr createEnemyAncient(World& w, double x, double y, bool aggressive = true, bool isBoss = true,
+                           Level level = {});
+UnitPtr createEnemyBloodKing(World& w, double x, double y, bool aggressive = true,
+                             bool isBoss = true, Level level = {});
+UnitPtr createEnemyHuge(World& w, double x, double y, bool aggressive = true, bool isBoss = true,
+                        Level level = {});
+UnitPtr createEnemyCaged(World& w, double x, double y, bool aggressive = true, bool isBoss = true,
+                         Level level = {});
+UnitPtr createEnemyWarlock(World& w, double x, double y, bool aggressive = true, bool isBoss = true,
+                           Level level = {});
+// The green medium ("mediumGreen"); createEnemyMediumRed places the boss saved as "medium".
+UnitPtr createEnemyMedium(World& w, double x, double y, bool aggressive = true, bool isBoss = true,
+                          Level level = {});
+UnitPtr createEnemyMediumRed(World& w, double x, double y, bool aggressive = true,
+                             bool isBoss = true, Level level = {});
+UnitPtr createEnemyWizardRed(World& w, double x, double y, bool aggressive = true,
+                             bool isBoss = true, Level level = {});
+UnitPtr createEnemyScavengerBlue(World& w, double x, double y, bool aggressive = true,
+                                 bool isBoss = true, Level level = {});
+
 }  // namespace game
