@@ -64,6 +64,30 @@ UnitPtr createEnemyBlaster(World& w, double x, double y, bool aggressive = true,
 UnitPtr createEnemyAssasin(World& w, double x, double y, bool aggressive = true, Level level = {},
                            Start initialState = {});
 
+// ---- Dagger, tribe hunter and warrior, caster, gunner, ghouls, spitters, summoner, wasp, bat,
+// ball tanks. The minis are summoned: without a level the ghoul mini and the ball-tank mini are
+// the hero's - 2, the spitter mini the hero's.
+UnitPtr createEnemyDagger(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyHunter(World& w, double x, double y, bool aggressive = true, Level level = {},
+                          Start initialState = {});
+UnitPtr createEnemyWarrior(World& w, double x, double y, bool aggressive = true, Level level = {},
+                           Start initialState = {});
+UnitPtr createEnemyCaster(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyGunner(World& w, double x, double y, bool aggressive = true, Level level = {},
+                          Start initialState = {});
+UnitPtr createEnemyGhoul(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyGhoulMini(World& w, double x, double y, bool aggressive = true,
+                             Level level = {});
+UnitPtr createEnemySpitter(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemySpitterMini(World& w, double x, double y, bool aggressive = true,
+                               Level level = {});
+UnitPtr createEnemySummoner(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyWasp(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyBat(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyBallTank(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyBallTankMini(World& w, double x, double y, bool aggressive = true,
+                                Level level = {});
+
 // ---- Bosses, one to a screen: placed with aggressive and isBoss true at the screen's level
 UnitPtr createEnemyHeartHoarder(World& w, double x, double y, bool aggressive = true,
                                 bool isBoss = true, Level level = {});
