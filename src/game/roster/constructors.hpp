@@ -121,4 +121,20 @@ UnitPtr createEnemyWizardRed(World& w, double x, double y, bool aggressive = tru
 UnitPtr createEnemyScavengerBlue(World& w, double x, double y, bool aggressive = true,
                                  bool isBoss = true, Level level = {});
 
+// ---- Animals and the townspeople of the hub: a position only
+UnitPtr createDeer(World& w, double x, double y);
+UnitPtr createElk(World& w, double x, double y);
+UnitPtr createFox(World& w, double x, double y);
+UnitPtr createRat(World& w, double x, double y);
+UnitPtr createEnemyMerchantGreen(World& w, double x, double y);
+UnitPtr createEnemyMerchantFruit(World& w, double x, double y);
+UnitPtr createEnemyMerchantBread(World& w, double x, double y);
+UnitPtr createEnemyMerchantSkull(World& w, double x, double y);
+UnitPtr createEnemyScavengerNpc(World& w, double x, double y);
+UnitPtr createEnemyBlacksmith(World& w, double x, double y);
+UnitPtr createEnemyBunnyLady(World& w, double x, double y);
+UnitPtr createEnemyFlamer(World& w, double x, double y);
+UnitPtr createEnemyOldMan(World& w, double x, double y);
+UnitPtr createEnemyCrafter(World& w, double x, double y);
+
 }  // namespace game
