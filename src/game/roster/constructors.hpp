@@ -88,6 +88,24 @@ UnitPtr createEnemyBallTank(World& w, double x, double y, bool aggressive = true
 UnitPtr createEnemyBallTankMini(World& w, double x, double y, bool aggressive = true,
                                 Level level = {});
 
+// ---- Activators, tooth walker, blob, tick, slimes, spiders. An activator takes only the number
+// of the passage it opens (a ball-tank activator without one opens the hub's crate). The minis
+// are spawned: without a level the slime mini is the hero's - 1 or - 2, the mini spider the
+// hero's.
+UnitPtr createEnemyBallTankActivator(World& w, double x, double y, std::optional<int> number = {});
+UnitPtr createEnemyRocketActivator(World& w, double x, double y, int number);
+UnitPtr createEnemyToothWalker(World& w, double x, double y, bool aggressive = true,
+                               Level level = {});
+UnitPtr createEnemyBlob(World& w, double x, double y, bool aggressive = true, Level level = {},
+                        Start initialState = {});
+UnitPtr createEnemyTick(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemySlime(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemySlimeMini(World& w, double x, double y, bool aggressive = true,
+                             Level level = {});
+UnitPtr createEnemySpider(World& w, double x, double y, bool aggressive = true, Level level = {});
+UnitPtr createEnemyMiniSpider(World& w, double x, double y, bool aggressive = true,
+                              Level level = {});
+
 // ---- Bosses, one to a screen: placed with aggressive and isBoss true at the screen's level
 UnitPtr createEnemyHeartHoarder(World& w, double x, double y, bool aggressive = true,
                                 bool isBoss = true, Level level = {});
