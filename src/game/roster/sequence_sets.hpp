@@ -11,6 +11,13 @@ namespace game {
 inline constexpr int kLoop = 0;  // a sequence that repeats for ever
 inline constexpr int kOnce = 1;
 
+// The four facings of a walk and of the two attacks, the names most sheets share.
+inline const std::vector<std::string_view> kWalk4 = {"right", "left", "up", "down"};
+inline const std::vector<std::string_view> kAttack4 = {"attack_right", "attack_left", "attack_up",
+                                                       "attack_down"};
+inline const std::vector<std::string_view> kAttack2x4 = {"attack2_right", "attack2_left",
+                                                         "attack2_up", "attack2_down"};
+
 // Sequences of a sheet that share their values, under each of `names`. A time with a random part
 // (`randomFrom` to `randomTo` ms, both included) is drawn once for each unit, when its sequences
 // are built, so a unit keeps it for its life.

@@ -6,11 +6,6 @@ namespace game {
 namespace {
 
 using S = SequenceRow;
-const std::vector<std::string_view> kWalk4 = {"right", "left", "up", "down"};
-const std::vector<std::string_view> kAttack4 = {"attack_right", "attack_left", "attack_up",
-                                                "attack_down"};
-const std::vector<std::string_view> kAttack2x4 = {"attack2_right", "attack2_left", "attack2_up",
-                                                  "attack2_down"};
 
 const std::vector<SequenceSet> kSets = {
     // The ball tank's sheet; on its pole it only waits to blow, so its "toExplode" loops until

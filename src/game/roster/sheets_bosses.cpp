@@ -6,7 +6,6 @@ namespace game {
 namespace {
 
 using S = SequenceRow;
-const std::vector<std::string_view> kWalk4 = {"right", "left", "up", "down"};
 
 const std::vector<SequenceSet> kSets = {
     {.name = "hoarder",
