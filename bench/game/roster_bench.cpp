@@ -12,6 +12,7 @@
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/shell/game_context.hpp"
+#include "game/shell/save_load.hpp"
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/log.hpp"
@@ -42,6 +43,11 @@ struct RosterRun {
         options.ads = "none";
         app = std::make_unique<platform::App>(options);
         app->keep(ctx);
+        // Past the opening scenes, so that no dialogue holds the world still.
+        game::GameData record = game::makeDefaultGameData();
+        record.set("mapStage", "tutorialStory", 2);
+        record.set("mapStage", "npc2", 3);
+        game::saveGameData(1, record);
         game::registerGameScenes(*ctx);
         platform::GotoOptions go;
         go.params.set("mode", 1);
@@ -89,6 +95,7 @@ void BM_RosterIdleSixtyFrames(benchmark::State& state) {
         auto units = run.spawnAll();
         for (auto _ : state) run.app->engine().stepFrames(60);
         state.counters["units"] = static_cast<double>(units.size());
+        state.counters["paused"] = run.ctx->app.gameIsPaused ? 1 : 0;
     }
     platform::setLogSink(std::move(previousSink));
 }
