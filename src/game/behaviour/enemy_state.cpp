@@ -12,10 +12,13 @@ void stepEnemy(World&, EnemyUnit& enemy) {
         case EnemyState::return_:
         case EnemyState::patrol:
             break;
-        // Idle, attacking and dead units take no step of their own.
+        // Idle, attacking and dead units take no step of their own, nor do the units without a
+        // state and the thrown mini toad.
         case EnemyState::idle:
         case EnemyState::attack:
         case EnemyState::dead:
+        case EnemyState::notpatrol:
+        case EnemyState::none:
             break;
     }
 }

@@ -14,15 +14,19 @@ enum class EnemyState {
     attack,
     return_,  // walks back to where it was placed
     dead,
+    notpatrol,  // the thrown mini toad until its throw ends: no step at all
+    none,       // the bot bomb, animals and townspeople: no state of their own
 };
 
-inline constexpr NameTable<EnemyState, 6> kEnemyStateNames = {{
+inline constexpr NameTable<EnemyState, 8> kEnemyStateNames = {{
     {EnemyState::patrol, "patrol"},
     {EnemyState::idle, "idle"},
     {EnemyState::chase, "chase"},
     {EnemyState::attack, "attack"},
     {EnemyState::return_, "return"},
     {EnemyState::dead, "dead"},
+    {EnemyState::notpatrol, "notpatrol"},
+    {EnemyState::none, "none"},
 }};
 
 constexpr std::string_view enemyStateName(EnemyState s) {

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,46 +6,71 @@
 #include "game/core/enemy_state_kind.hpp"
 #include "game/core/world_object.hpp"
 #include "game/roster/attack_kind.hpp"
+#include "game/roster/timers_table.hpp"
+#include "platform/display/geometry.hpp"
 #include "platform/display/sprite.hpp"
-#include "platform/time/timers.hpp"
 
 namespace game {
 
-// Every delayed step of an enemy's behaviour, under a fixed key naming the step. Pause, resume
-// and the clean-up on leaving the screen walk these tables and nothing else; storing under a key
-// again replaces the handle without cancelling the earlier timer.
-using TimersTable = std::map<std::string, platform::TimerHandle>;
-
 // An enemy, boss, animal or townsperson placed by a screen. Body element 1 is the feet (a solid
-// circle for enemies and bosses, a sensor for animals and townspeople), element 2 the hurt sensor
-// (townspeople: a small solid).
+// circle for most fighters, a sensor for the mini toad, animals and townspeople), element 2 the
+// hurt sensor (solid on the three static bosses; a townsperson's small solid base). The body
+// never rotates.
+//
+// The three operations every unit answers are free functions, the same for all: `takeDamage` is
+// enemyTakeDamage (combat), `updateHealthBar` is updateEnemyHealthBar for a unit with
+// `hasHealthBar`, and `collision` is the enemies' contact handler for a unit with
+// `listensToCollisions`.
 struct EnemyUnit : platform::Sprite, WorldObject {
     using Sprite::Sprite;
     using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::unit;
 
-    bool aggressive = false;  // turns on the hero when he comes near
-    EnemyState state = EnemyState::patrol;
-    std::string stateAnim;                   // the animation state ("death" once dying)
-    std::optional<EnemyState> initialState;  // idle for units placed idle
-    AttackKind attack = AttackKind::melee;   // picks its techniques
-
+    // ---- Identity (type, kind, subType, isEnemy, isBoss, isFriendly, isMapObject and number
+    // live in WorldObject)
+    bool aggressive = false;  // the hero's aggro and targeting sensors engage it
+    bool spawnType = false;   // minis and activators: no loot, no experience
+    bool oneAtaTime = false;  // the dark hunter's ball-tank mini: its death lets him summon again
+    bool isStronger = false;  // the red trash's stronger variant
+    std::optional<EnemyState> initialState;  // taken again on arriving home
     int level = 1;
+    AttackKind attack = AttackKind::range;  // `kind` as an enum: picks the techniques
+
+    // ---- Position and body state
+    double initialX = 0, initialY = 0;  // home: the leash, the walk back, the patrol square
+
+    // ---- Statistics
     int power = 0, str = 0, def = 0, gear = 0, maxHealth = 0, xpValue = 0, luck = 0;
     double health = 0;
-    // Resistance to the sword's push; absent counts as 1.
-    std::optional<double> density;
-    // Milliseconds from one attack to the next.
-    double attackSpeed = 1500;
+    std::optional<double> density;    // knock-back weight; absent counts as 1
+    std::optional<double> moveSpeed;  // least chase step per frame; none on the standing bosses
+    double attackSpeed = 0;           // ms from one attack round (or boss turn) to the next
+    std::optional<double> speedBox;   // wind-up of a blow or speed of a shot; none on bosses
+    int dps = 0;                      // the blow being dealt
 
-    bool isAttacking = false, isFrozen = false, isEngage = false, isAggro = false;
-    bool isTarget = false, isHittable = false, isInvinsible = false, shielded = false;
-    bool isPull = false, isHealing = false;
-    bool spawnType = false;   // spawned minis and activators: no loot, no experience
-    bool oneAtaTime = false;  // the dark hunter's ball-tank mini
+    // ---- Behaviour state
+    EnemyState state = EnemyState::patrol;
+    std::vector<platform::Point> patrolWaypoints;  // the patrol square's corners, walking order
+    int currentWaypointIndex = 1;                  // 1-based
+    std::optional<int> pauseTimer;                 // frames still to wait
+    bool idle = false;  // the patrol step of a standing kind has shown "idle" once
+    bool isAggro = false, isEngage = false, isMoving = false;
+    std::string facing;
+    std::string currentAnimation;
+    std::string stateAnim;  // "walk", "attack" or "death"; empty at creation
 
-    // Where the unit was placed: a leashed enemy walks back here.
-    double startX = 0, startY = 0;
+    // ---- Attack and damage state
+    bool isAttacking = false;
+    int attackKind = 0;  // the round counter that chooses the technique
+    bool attackAnimation = false;
+    bool phase2 = false;
+    bool isInvinsible = false, shielded = false, isFrozen = false, isPull = false;
+    bool isHittable = false, isTarget = false, isHealing = false;
+
+    // ---- Boss story flags (false on every unit; the boss moves set them)
+    bool alreadyHealed = false, alreadyBuffed = false, alreadyStory = false;
+    bool heartDead = false, bloodKingDead = false, scavengerDead = false;
+    bool boneChaseUsed = false, oneMini = false;
 
     // The running timers of the unit's behaviour; dropped (nullopt) when the screen is left.
     std::optional<TimersTable> timers = TimersTable{};
@@ -56,6 +80,8 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     // not); the game frame keeps it over the unit (updateEnemyHealthBar).
     bool hasHealthBar = false;
     platform::ObjRef healthBarGroup;
+    // Bosses, animals and townspeople have no contact handler of their own.
+    bool listensToCollisions = false;
 
     // The trees the unit stands behind, which stay see-through meanwhile.
     std::vector<platform::ObjRef> currentTrees;

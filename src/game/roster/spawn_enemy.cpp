@@ -1,109 +1,198 @@
 #include "game/roster/spawn_enemy.hpp"
 
-#include <string>
-
+#include "game/behaviour/animal_wander.hpp"
 #include "game/hero/stat_formulas.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_health_bar.hpp"
+#include "game/roster/sequence_sets.hpp"
+#include "platform/core/random.hpp"
 #include "platform/display/factory.hpp"
-#include "platform/physics/physics_world.hpp"
 
 namespace game {
 namespace {
 
-using platform::FixtureDef;
-using Role = EnemyDef::Role;
+using Role = EnemyRow::Role;
 
-FixtureDef sensor(FixtureDef f) {
-    f.isSensor = true;
+// The form's rule for an element whose row does not say: fighters stand on solid feet and are
+// hit through a sensor; animals are sensors throughout; a townsperson's talk range is a sensor
+// around a solid base.
+bool sensorByForm(Role role, bool isFeet) {
+    switch (role) {
+        case Role::Enemy:
+            return !isFeet;
+        case Role::Animal:
+            return true;
+        case Role::Townsperson:
+            return isFeet;
+    }
+    return false;
+}
+
+platform::FixtureDef fixture(const BodyPart& p, Role role, bool isFeet) {
+    auto f = p.shape == BodyPart::Shape::circle
+                 ? platform::FixtureDef::circle(p.radius, p.x, p.y)
+                 : platform::FixtureDef::box(2 * p.halfWidth, 2 * p.halfHeight, p.x, p.y);
+    f.density = p.density.value_or(kFixtureDefaults.density);
+    f.friction = p.friction.value_or(kFixtureDefaults.friction);
+    f.bounce = p.bounce.value_or(kFixtureDefaults.bounce);
+    f.isSensor = p.sensor.value_or(sensorByForm(role, isFeet));
     return f;
 }
 
-// Element 1 then element 2, measured from the reference point (the body is made while the image
-// is centred on it; the anchor moves afterwards).
-void addBody(EnemyUnit& unit, const EnemyDef& def) {
-    auto& physics = platform::physics();
-    FixtureDef hurt = FixtureDef::box(def.hurtWidth, def.hurtHeight, 0, def.hurtOffsetY);
-    switch (def.role) {
-        case Role::Enemy:
-            physics.addBody(unit, platform::BodyType::Dynamic,
-                            {FixtureDef::circle(def.feetRadius), sensor(hurt)});
-            break;
-        case Role::Animal:
-            physics.addBody(
-                unit, platform::BodyType::Dynamic,
-                {sensor(FixtureDef::box(2 * def.feetRadius, def.feetRadius)), sensor(hurt)});
-            break;
-        case Role::Townsperson:
-            physics.addBody(unit, platform::BodyType::Static,
-                            {sensor(FixtureDef::circle(def.talkRange)),
-                             FixtureDef::box(def.hurtWidth, def.feetRadius)});
-            break;
-    }
-    if (def.role != Role::Townsperson) physics.setFixedRotation(unit, true);
+template <class T>
+void replace(T& value, const std::optional<T>& with) {
+    if (with) value = *with;
 }
 
-void giveStatistics(World& w, EnemyUnit& unit, const EnemyDef& def, std::optional<int> level) {
+// Steps 6 to 11 of the template for a fighter: statistics, level, hard mode, level variant.
+void giveStatistics(World& w, EnemyUnit& unit, const EnemyRow& row, const SpawnArgs& args) {
     auto hero = w.hero();
-    unit.level = level ? *level : hero ? hero->level : 1;
-    unit.power = def.power;
-    unit.str = def.str;
-    unit.def = def.def;
-    unit.gear = def.gear;
-    unit.maxHealth = def.maxHealth;
-    unit.xpValue = def.xpValue;
-    unit.luck = def.luck;
-    unit.density = def.density;
-    unit.attackSpeed = def.attackSpeed;
-    scaleEnemyStats(w, unit);
+    unit.level = levelFor(row, args.level, hero ? hero->level : 1);
+    unit.power = row.power;
+    unit.str = row.str;
+    unit.def = row.def;
+    unit.gear = row.gear;
+    unit.maxHealth = row.maxHealth;
+    unit.health = row.maxHealth;
+    unit.xpValue = row.xpValue;
+    unit.luck = row.luckIsLevel ? unit.level : row.luck;
+    unit.attackSpeed = row.attackSpeed;
+    if (row.attackSpeedRandom.second > 0) {
+        unit.attackSpeed +=
+            platform::random(row.attackSpeedRandom.first, row.attackSpeedRandom.second);
+    }
+    unit.moveSpeed = row.moveSpeed;
+    unit.speedBox = row.speedBox;
+    unit.attackKind = 0;
+
+    if (w.isHardMode) {
+        replace(unit.attackSpeed, row.hard.attackSpeed);
+        replace(unit.str, row.hard.str);
+        replace(unit.gear, row.hard.gear);
+        replace(unit.def, row.hard.def);
+    }
+    if (row.afterHardMode) row.afterHardMode(w, unit, args);
+    if (const auto& v = row.variant;
+        v && (unit.level >= v->fromLevel || (v->orStronger && unit.isStronger))) {
+        replace(unit.attackSpeed, v->attackSpeed);
+        replace(unit.power, v->power);
+        replace(unit.str, v->str);
+        replace(unit.def, v->def);
+        replace(unit.gear, v->gear);
+        replace(unit.maxHealth, v->maxHealth);
+    }
+    if (row.scaled) scaleEnemyStats(w, unit);
+    if (row.beforeHealthBar) row.beforeHealthBar(w, unit, args);
     createHealthBar(w, unit);
+}
+
+EnemyState startState(const EnemyRow& row, const SpawnArgs& args) {
+    switch (row.start) {
+        case StartState::patrol:
+            return EnemyState::patrol;
+        case StartState::fromArgument:
+            return args.initialState.value_or(EnemyState::patrol);
+        case StartState::idle:
+            return EnemyState::idle;
+        case StartState::notpatrol:
+            return EnemyState::notpatrol;
+        case StartState::none:
+            return EnemyState::none;
+    }
+    return EnemyState::patrol;
 }
 
 }  // namespace
 
-std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyDef& def, double x, double y,
-                                      bool aggressive, std::optional<int> level) {
+std::vector<platform::FixtureDef> bodyFixtures(const EnemyRow& row) {
+    return {fixture(row.feet, row.role, true), fixture(row.hurt, row.role, false)};
+}
+
+std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, double y,
+                                      const SpawnArgs& args) {
     platform::Group* layer = w.layer(&Layers::worldLayer);
     if (!layer) return nullptr;
 
-    auto sheet = platform::newImageSheet(def.sheet, def.sheetOptions);
-    auto unit = platform::newSprite<EnemyUnit>(*layer, sheet, def.sequences);
-    setCategory(*unit, Category::unit);
-    unit->debugName = def.type;
-    unit->x = unit->startX = x;
-    unit->y = unit->startY = y;
-    addBody(*unit, def);
-    unit->anchorY = def.anchorY;
+    // 1-3. Sheet, sprite in the world layer, position and home.
+    ResolvedSheet sheet = resolveSequenceSet(row.sheet);
+    if (!row.sequences.empty()) sheet.sequences = row.sequences;
+    auto unit = platform::newSprite<EnemyUnit>(
+        *layer, platform::newImageSheet(sheet.path, sheet.sheet), std::move(sheet.sequences));
+    EnemyUnit& e = *unit;
+    setCategory(e, Category::unit);
+    e.debugName = row.type;
+    e.x = e.initialX = x;
+    e.y = e.initialY = y;
 
-    unit->type = def.type;
-    unit->attack = def.kind;
-    unit->kind = def.role == Role::Animal ? "animal" : std::string(attackKindName(def.kind));
-    unit->subType = def.subType;
-    unit->isEnemy = def.role != Role::Townsperson;
-    unit->isFriendly = def.role != Role::Enemy;
-    unit->isBoss = def.isBoss;
-    unit->isMapObject = true;
-    unit->aggressive = aggressive;
+    // 4. The body: feet, then the hurt element; it never rotates.
+    auto& physics = platform::physics();
+    const auto bodyType = row.role == Role::Townsperson ? platform::BodyType::Static : row.body;
+    physics.addBody(e, bodyType, bodyFixtures(row));
+    physics.setFixedRotation(e, true);
 
-    switch (def.role) {
-        case Role::Enemy:
-            giveStatistics(w, *unit, def, level);
-            break;
-        case Role::Animal:
-            unit->health = 1;
-            unit->isHittable = true;
-            break;
-        case Role::Townsperson:
-            break;
+    // 5. Identity and anchors.
+    const bool fighter = row.role == Role::Enemy;
+    e.type = row.type;
+    e.attack = row.kind;
+    if (row.role == Role::Animal) {
+        e.kind = "animal";
+    } else if (fighter) {
+        e.kind = std::string(attackKindName(row.kind));
     }
-    if (unit->hasSequence("idle")) {
-        unit->setSequence("idle");
-        unit->play();
+    e.subType = row.subType;
+    e.isEnemy = row.role != Role::Townsperson;
+    e.isBoss = row.isBoss || args.isBoss;
+    e.isFriendly = !fighter;
+    e.isMapObject = row.isMapObject;
+    e.aggressive = fighter && row.aggressive.value_or(args.aggressive);
+    e.spawnType = row.spawnType;
+    e.oneAtaTime = row.oneAtaTime;
+    e.isStronger = args.isStronger;
+    if (args.number) e.number = *args.number;
+    if (row.anchorX) e.anchorX = *row.anchorX;
+    e.anchorY = row.anchorY;
+    e.density = row.density;
+
+    // The start sequence, then the mirror.
+    if (!row.startSequence.empty()) {
+        e.setSequence(row.startSequence);
+        e.play();
+    }
+    if (row.mirror == EnemyRow::Mirror::always ||
+        (row.mirror == EnemyRow::Mirror::halfTheTime && platform::random(0, 1) == 1)) {
+        e.xScale = -1;
     }
 
+    // 7. Patrol square and state.
+    if (row.patrol) {
+        e.patrolWaypoints = makePatrolSquare(e.initialX, e.initialY, row.patrol->halfWidth,
+                                             row.patrol->halfHeight, row.patrol->jitter);
+    }
+    e.currentWaypointIndex = 1;
+    e.state = startState(row, args);
+    if (row.start == StartState::fromArgument) e.initialState = e.state;
+
+    // 8-13. Fighters: statistics, scaling and the bar; animals: one hit's worth of health.
+    if (fighter) {
+        if (row.raiseToFront) e.toFront();
+        giveStatistics(w, e, row, args);
+    } else if (row.role == Role::Animal) {
+        e.health = 1;
+        e.isHittable = true;
+        e.isDead = false;
+    } else {
+        e.timers.reset();  // a townsperson has no behaviour to time
+    }
+
+    // 15. The enemies' contact handler (bosses, animals and townspeople have none).
+    e.listensToCollisions = fighter && row.listensToCollisions;
+
+    if (row.role == Role::Animal) animalPatrol(w, e);
+
+    // 16. The lists.
     w.screen.enemyList.push_back(unit);
-    if (def.role != Role::Townsperson) w.fight.timeScaledList.push_back(unit);
+    if (row.role != Role::Townsperson) w.fight.timeScaledList.push_back(unit);
     return unit;
 }
 

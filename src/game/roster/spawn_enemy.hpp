@@ -1,19 +1,52 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
-#include "game/roster/enemy_def.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/roster/enemy_unit.hpp"
 
 namespace game {
 
 struct World;
 
-// Places a unit of `def` at (x, y) in the world layer with its two-part body and an empty
-// `timers` table, and lists it in `enemyList` (enemies and animals also in `timeScaledList`).
-// A fighting unit takes the given level, or the hero's when none is given, has its statistics
-// scaled and gets its health bar; an animal has 1 health; a townsperson no statistics at all.
-std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyDef& def, double x, double y,
-                                      bool aggressive, std::optional<int> level = std::nullopt);
+// Places a unit of `row` at (x, y) in the world layer by the constructor template: sprite and
+// sequences, a body of two elements, identity, statistics (hard mode, level variant, scaling),
+// health bar, and the lists (`enemyList`; all but townspeople also `timeScaledList`).
+std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, double y,
+                                      const SpawnArgs& args = {});
+
+// The row of a named constructor ("createEnemyGuard"), or nullptr.
+const EnemyRow* rosterRow(std::string_view constructor);
+// What a named constructor does: the row's unit, or nullptr for an unknown name.
+std::shared_ptr<EnemyUnit> spawnNamed(World& w, std::string_view constructor, double x, double y,
+                                      const SpawnArgs& args = {});
+
+// Every row of the roster, group by group.
+std::vector<const EnemyRow*> rosterRows();
+std::span<const EnemyRow> archerGuardRows();
+std::span<const EnemyRow> mudToadRows();
+std::span<const EnemyRow> daggerToBallTankRows();
+std::span<const EnemyRow> activatorToSpiderRows();
+std::span<const EnemyRow> bossRows();
+std::span<const EnemyRow> animalTownspersonRows();
+
+// The body elements of a row, in element order (feet, then hurt), with the form's sensor rule
+// and the roster's fixture defaults applied.
+std::vector<platform::FixtureDef> bodyFixtures(const EnemyRow& row);
+
+// The level a unit of `row` takes: the caller's, else by the row's rule from the hero's.
+int levelFor(const EnemyRow& row, std::optional<int> given, int heroLevel);
+
+// The four corners of a patrol square in walking order (top left, top right, bottom right,
+// bottom left), each coordinate jittered independently by -jitter to jitter.
+std::vector<platform::Point> makePatrolSquare(double cx, double cy, double halfW, double halfH,
+                                              int jitter);
+
+// The random addend of a unit's blow: a whole number from 1 to its `luck`, or 1 when the luck is
+// below 1 (a mud creature or red toad placed at level 0 or less).
+int rollLuck(int luck);
 
 }  // namespace game

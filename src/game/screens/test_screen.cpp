@@ -42,6 +42,8 @@ void placeMiniMap(World& w, platform::Group& ui) {
 // Fills the screen row by row, clear of the hero's start and the exit.
 void placeContent(World& w) {
     const TestScreenContent& content = w.ctx.testScreenContent;
+    // The enemies walk the roster row by row, so a long enough screen places one of each.
+    const std::vector<const EnemyRow*> roster = rosterRows();
     const int total = content.enemies + content.props;
     if (total == 0) return;
     const int columns = static_cast<int>(std::ceil(std::sqrt(total)));
@@ -50,12 +52,11 @@ void placeContent(World& w) {
                  bottom = w.screen.mapHeight - 40;
     const double dx = (right - left) / std::max(1, columns - 1);
     const double dy = (bottom - top) / std::max(1, rows - 1);
-    const EnemyDef enemy{.type = "testEnemy", .sheet = "Test/standInEnemy.png"};
     const PropDef prop{.type = "rock", .sheet = "Test/standInProp.png"};
     for (int i = 0; i < total; ++i) {
         double x = left + dx * (i % columns), y = top + dy * (i / columns);
         if (i < content.enemies) {
-            spawnEnemy(w, enemy, x, y, true);
+            spawnEnemy(w, *roster[static_cast<std::size_t>(i) % roster.size()], x, y);
         } else {
             spawnProp(w, prop, x, y);
         }

@@ -17,7 +17,7 @@ using combat_test::CombatTest;
 // Collision handlers and walks over the world layer know an object only by its category.
 TEST_F(CombatTest, PlacedUnitsAndPropsAreKnownByTheirCategory) {
     auto guard = spawn({.type = "guard"}, 1200, 400, false);
-    auto deer = spawn({.type = "deer", .role = game::EnemyDef::Role::Animal}, 1240, 400);
+    auto deer = spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, 1240, 400);
     auto tree =
         game::spawnProp(w(), {.type = "tree", .sheet = "Test/tree.png", .isTree = true}, 1280, 400);
     auto plain = platform::newRect(*w().layers.worldLayer.lock(), 1300, 400, 4, 4);
@@ -59,7 +59,7 @@ TEST_F(CombatTest, EveryAttackKindFightsThroughTheOneAttackLoop) {
         EXPECT_TRUE(e->isAttacking);
         e->removeSelf();
     }
-    auto deer = spawn({.type = "deer", .role = game::EnemyDef::Role::Animal}, x, 400);
+    auto deer = spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, x, 400);
     EXPECT_EQ(deer->kind, "animal");
 }
 

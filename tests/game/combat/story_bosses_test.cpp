@@ -23,7 +23,7 @@ void noteStep(game::World&, game::EnemyUnit& boss) {
 class StoryBossTest : public CombatTest {
   protected:
     std::shared_ptr<game::EnemyUnit> boss(const char* type, double x = 1200) {
-        game::EnemyDef def{.type = type, .isBoss = true};
+        game::EnemyRow def{.type = type, .isBoss = true};
         def.sequences = {{.name = "idle", .start = 1, .count = 1},
                          {.name = "walk", .start = 1, .count = 1},
                          {.name = "beat", .start = 1, .count = 1},

@@ -29,7 +29,7 @@ inline void PrintTo(EnemyState s, std::ostream* os) {
 
 namespace contacts_test {
 
-using Role = game::EnemyDef::Role;
+using Role = game::EnemyRow::Role;
 
 // A world visit past the tutorial's first scene, with contacts delivered to the hero's handler
 // as the physics would deliver them.
@@ -61,7 +61,9 @@ class ContactsTest : public world_test::WorldTest {
     }
     std::shared_ptr<game::EnemyUnit> townsperson(const std::string& type, double x = 1200,
                                                  double y = 400) {
-        return spawn({.type = type, .role = Role::Townsperson}, x, y, false);
+        // A talk range that reaches the hero standing 20 beside it.
+        return spawn({.type = type, .role = Role::Townsperson, .feet = game::circle(30)}, x, y,
+                     false);
     }
 
     bool talkShown() {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Role = game::EnemyDef::Role;
+using Role = game::EnemyRow::Role;
 using world_test::WorldTest;
 
 bool listed(const std::vector<std::weak_ptr<platform::Sprite>>& list, const platform::Sprite* s) {

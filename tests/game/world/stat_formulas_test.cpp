@@ -94,8 +94,8 @@ TEST_F(WorldTest, TheHealthBarPassDropsGoneEntriesAndUnitsWithoutABar) {
     auto a = spawn({.type = "guard"}, 300, 100);
     auto gone = spawn({.type = "wizard"}, 320, 100);
     auto b = spawn({.type = "guard"}, 340, 100);
-    auto smith = spawn({.type = "blacksmith", .role = game::EnemyDef::Role::Townsperson}, 400, 100);
-    auto deer = spawn({.type = "deer", .role = game::EnemyDef::Role::Animal}, 420, 100);
+    auto smith = spawn({.type = "blacksmith", .role = game::EnemyRow::Role::Townsperson}, 400, 100);
+    auto deer = spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, 420, 100);
     ASSERT_EQ(w().screen.enemyList.size(), 5u);
     gone->removeSelf();
     // Only at the next frame's pass, not at once.

@@ -94,11 +94,11 @@ class WorldRun {
         return h.log().count("no scenario \"" + name + "\"");
     }
 
-    std::shared_ptr<game::EnemyUnit> spawn(game::EnemyDef def, double x, double y,
+    std::shared_ptr<game::EnemyUnit> spawn(game::EnemyRow def, double x, double y,
                                            bool aggressive = true,
                                            std::optional<int> level = std::nullopt) {
         if (def.sheet.empty()) def.sheet = "Test/enemy.png";
-        return game::spawnEnemy(w(), def, x, y, aggressive, level);
+        return game::spawnEnemy(w(), def, x, y, {.aggressive = aggressive, .level = level});
     }
 
     testing_support::Harness h;
