@@ -13,6 +13,10 @@ namespace {
 constexpr const char* kAdConsentKey = "adConsent";
 constexpr const char* kHardModeKey = "hardModeOn";
 
+// A record nests five deep (hero, sword, ingredients, one level's list); the rest leaves room for
+// keys a later build adds. Anything deeper or larger is no save of ours.
+constexpr platform::JsonLimits kSaveLimits{.maxBytes = std::size_t{4} << 20, .maxDepth = 16};
+
 // The preferences hold the text of a boolean; only "true" counts as true.
 std::optional<std::string> storedText(const char* key) {
     if (!platform::hasPreferences()) return std::nullopt;
@@ -29,7 +33,9 @@ void storeFlag(const char* key, bool on) {
 
 bool writeSave(int slot, const GameData& record) {
     if (!platform::hasStorage()) return false;
-    return platform::storage().write(saveFileName(slot), platform::encodeJson(record.toJson()));
+    std::optional<std::string> text =
+        platform::encodeJson(record.toJson(), -1, kSaveLimits.maxDepth);
+    return text && platform::storage().write(saveFileName(slot), *text);
 }
 
 // The damaged file is the player's progress in a form we cannot read; a person may still mend
@@ -65,7 +71,7 @@ LoadedSave loadGameData(int slot) {
         platform::log("Error: could not open file for reading.");
         return {.record = makeDefaultGameData(), .verdict = SaveVerdict::fresh};
     }
-    std::optional<nlohmann::json> doc = platform::parseJson(*text, name);
+    std::optional<nlohmann::json> doc = platform::parseJson(*text, name, kSaveLimits);
     LoadedSave out;
     if (!doc || completeLoadedRecord(*doc, out.repairedKeys) == LoadVerdict::Undecodable) {
         keepDamagedCopy(name);

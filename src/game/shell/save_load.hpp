@@ -19,7 +19,8 @@ enum class SaveVerdict {
     fresh,     // no file: a new game's defaults
     loaded,    // read as it stands
     repaired,  // read, with the keys named in `repairedKeys` filled or replaced by defaults
-    damaged,   // undecodable: kept aside as saveFileName(slot) + ".bad"; the defaults instead
+    damaged,   // undecodable (not JSON, a NUL byte, nested deeper or larger than a save can
+               // be, no record): kept aside as saveFileName(slot) + ".bad"; the defaults instead
 };
 struct LoadedSave {
     GameData record;

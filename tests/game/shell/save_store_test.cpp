@@ -27,6 +27,22 @@ class SaveStore : public shell_test::ShellTest {
     }
 };
 
+// `depth` arrays one inside the other around `inner`, as text.
+std::string nestedText(std::size_t depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// The same as a value, built without recursion.
+json nestedValue(std::size_t depth) {
+    json value = 1;
+    for (std::size_t i = 0; i < depth; ++i) {
+        json outer = json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
 TEST_F(SaveStore, EachSlotKeepsItsOwnFileAndAResetRemovesOnlyItsOwn) {
     for (int slot = 1; slot <= 3; ++slot) {
         ASSERT_TRUE(saveGameData(slot, recordWithCoins(100 * slot)));
@@ -83,30 +99,46 @@ TEST_F(SaveStore, AFileThatDoesNotDecodeIsKeptAsideBeforeTheNextSave) {
         std::string text;
     };
     std::string whole = game::makeDefaultGameData().toJson().dump();
+    // A whole record with one more key, written just before its closing brace.
+    auto withKey = [&](const std::string& key, const std::string& value) {
+        return whole.substr(0, whole.size() - 1) + ",\"" + key + "\":" + value + "}";
+    };
+    std::string inInventory = whole;
+    inInventory.replace(inInventory.find("\"amethyst\":0"), 13,
+                        "\"amethyst\":" + nestedText(20000));
     const Case cases[] = {
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"hand-edited", "{\"hero\": {\"coin\": 12,}}"},
         {"empty", ""},
         {"not a record", "[1, 2, 3]"},
         {"a bare number", "42"},
+        {"junk after a NUL byte", whole + std::string("\0{\"hero\": 1}", 13)},
+        {"a NUL byte in a key", withKey(std::string("a\0b", 3), "1")},
+        // Encoding either of these recursed until the stack ran out.
+        {"nested 100,000 deep in an unknown key", withKey("modded", nestedText(100000))},
+        {"nested 20,000 deep in the inventory", inInventory},
+        {"nested deeper than a record can be", withKey("modded", nestedText(20))},
+        {"larger than a save can be", withKey("modded", "\"" + std::string(5 << 20, 'x') + "\"")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::filesystem::remove(file("savefile_mode2.json.bad"));
         writeRaw("savefile_mode2.json", c.text);
         h.log().clear();
 
         game::LoadedSave loaded = loadGameData(2);
-        EXPECT_EQ(loaded.verdict, SaveVerdict::damaged) << c.what;
+        EXPECT_EQ(loaded.verdict, SaveVerdict::damaged);
         const GameData& d = loaded.record;
-        EXPECT_EQ(d.toJson(), game::makeDefaultGameData().toJson()) << c.what;
-        EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
-        EXPECT_TRUE(h.log().contains("savefile_mode2.json.bad")) << c.what;
+        EXPECT_TRUE(d.toJson() == game::makeDefaultGameData().toJson());
+        // Compared as a whole: a mismatch of megabytes would only flood the report.
+        EXPECT_TRUE(h.readDataFile("savefile_mode2.json.bad") == c.text);
+        EXPECT_TRUE(h.log().contains("savefile_mode2.json.bad"));
 
-        ASSERT_TRUE(saveGameData(2, d)) << c.what;
-        EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
+        ASSERT_TRUE(saveGameData(2, d));
+        EXPECT_TRUE(h.readDataFile("savefile_mode2.json.bad") == c.text);
         game::LoadedSave again = loadGameData(2);
-        EXPECT_EQ(again.verdict, SaveVerdict::loaded) << c.what;
-        EXPECT_EQ(again.record.toJson(), d.toJson()) << c.what;
+        EXPECT_EQ(again.verdict, SaveVerdict::loaded);
+        EXPECT_TRUE(again.record.toJson() == d.toJson());
     }
 
     // Only the newest damaged copy is kept.
@@ -175,6 +207,25 @@ TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
 
     EXPECT_TRUE(saveGameData(1, recordWithCoins(8)));
     EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 8);
+}
+
+TEST_F(SaveStore, ARecordTooDeepToEncodeIsNotSavedAndThePreviousFileStays) {
+    ASSERT_TRUE(saveGameData(1, recordWithCoins(5)));
+    for (std::size_t depth : {std::size_t{40}, std::size_t{100000}}) {
+        GameData deep = recordWithCoins(6);
+        deep.toJson()["modded"] = nestedValue(depth);
+        h.log().clear();
+        EXPECT_FALSE(saveGameData(1, deep)) << depth;
+        EXPECT_TRUE(h.log().contains("nests deeper")) << depth;
+        EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 5) << depth;
+    }
+    // A modded key at a sound depth is kept.
+    GameData modded = recordWithCoins(7);
+    modded.toJson()["modded"] = nestedValue(8);
+    ASSERT_TRUE(saveGameData(1, modded));
+    game::LoadedSave again = loadGameData(1);
+    EXPECT_EQ(again.verdict, SaveVerdict::loaded);
+    EXPECT_EQ(again.record.toJson(), modded.toJson());
 }
 
 TEST_F(SaveStore, PreferencesCountOnlyTrueAsTrueAndTellUnansweredFromNo) {
