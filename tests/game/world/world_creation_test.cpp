@@ -223,9 +223,9 @@ TEST(WorldRecord, ARecordWithoutAValidScreenNumberStartsOnScreenTwenty) {
 }
 
 // A damaged file may hold numbers no play makes: the equipment is read as whole numbers clamped to
-// the int range, and the robot's charge and armour add up without overflowing.
+// what a save may hold, and the robot's charge and armour add up without overflowing.
 TEST(WorldRecord, HugeOrFractionalEquipmentNumbersAreReadAsClampedWholeNumbers) {
-    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMax = static_cast<int>(game::kMaxSavedAmount);
     WorldRun run;
     game::GameData r = WorldRun::record({{"robot", "charge", kMax}});
     r.section("robot")["armor"]["defense"] = 5;
@@ -236,11 +236,11 @@ TEST(WorldRecord, HugeOrFractionalEquipmentNumbersAreReadAsClampedWholeNumbers) 
     r.section("hero")["sword"]["power"] = -1e20;
     run.writeSave(1, r);
     run.enterWorld();
-    EXPECT_EQ(run.w().party.bulletLimit, kMax);
-    EXPECT_EQ(run.w().party.currentBullets, kMax);
+    EXPECT_EQ(run.w().party.bulletLimit, kMax + 5);
+    EXPECT_EQ(run.w().party.currentBullets, kMax + 5);
     EXPECT_EQ(run.w().party.robotUpgrade, 2);
     EXPECT_EQ(run.w().party.armorDefense, kMax);
-    EXPECT_EQ(run.w().party.swordPower, std::numeric_limits<int>::min());
+    EXPECT_EQ(run.w().party.swordPower, -kMax);
 }
 
 TEST(WorldRecord, HardModeIsOnOnlyWhenThePreferenceSaysTrue) {
