@@ -33,8 +33,7 @@ void storeFlag(const char* key, bool on) {
 
 bool writeSave(int slot, const GameData& record) {
     if (!platform::hasStorage()) return false;
-    std::optional<std::string> text =
-        platform::encodeJson(record.toJson(), -1, kSaveLimits.maxDepth);
+    std::optional<std::string> text = encodeSave(record);
     return text && platform::storage().write(saveFileName(slot), *text);
 }
 
@@ -106,6 +105,10 @@ bool saveGameData(int slot, const GameData& record) {
     bool ok = mayReplace(slot, saveFileName(slot)) && writeSave(slot, record);
     if (!ok) platform::log("Error: could not open file for writing.");
     return ok;
+}
+
+std::optional<std::string> encodeSave(const GameData& record) {
+    return platform::encodeJson(record.toJson(), -1, kSaveLimits.maxDepth);
 }
 
 LoadedSave decodeSave(const std::string& text, const std::string& what) {

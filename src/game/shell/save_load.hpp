@@ -42,6 +42,9 @@ LoadedSave loadGameData(int slot);
 // The verdict and record for the text of a save file, as loadGameData decides them, touching no
 // file (`what` names the text in log lines): loaded, repaired or damaged.
 LoadedSave decodeSave(const std::string& text, const std::string& what);
+// The text saveGameData writes for a record; nullopt (logged) for one nested deeper than a save
+// may be. What decodeSave makes of it is the same record, loaded as it stands.
+std::optional<std::string> encodeSave(const GameData& record);
 // The title's reset: removes the slot's file; a missing file is no error.
 void removeSaveFile(int slot);
 
