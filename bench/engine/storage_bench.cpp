@@ -94,19 +94,19 @@ void BM_SaveWholeRecord(benchmark::State& state) {
     platform::Storage store(folder.path);
     nlohmann::json record = sampleRecord();
     BareSave bare;
-    if (platform::encodeJson(record) != bareEncode(bare.record)) {
+    if (*platform::encodeJson(record) != bareEncode(bare.record)) {
         state.SkipWithError("the bare twin writes other bytes");
         return;
     }
     std::size_t bytes = 0;
-    bool ok = store.write("savefile_mode1.json", platform::encodeJson(record));
+    bool ok = store.write("savefile_mode1.json", *platform::encodeJson(record));
     bare.save();  // both files exist before timing: a first write also allocates the file
     {
         BareRatio ratio(state);
         for (auto _ : state) {
             ratio.iteration(
                 [&] {
-                    std::string text = platform::encodeJson(record);
+                    std::string text = *platform::encodeJson(record);
                     bytes = text.size();
                     ok = store.write("savefile_mode1.json", text) && ok;
                 },

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,13 +34,40 @@ int clampToInt(double value) {
                          : static_cast<int>(value);
 }
 
+// What one completion changed: the keys it filled or replaced, and the numbers it clamped (named,
+// and shown with their old and new values for the log).
+struct Mended {
+    std::vector<std::string> filled, clamped, clampedShown;
+};
+
+// The range a number at `path` must lie in for the game's formulas; nullopt for one the game
+// judges elsewhere (the screen number, checked against the screens the visit knows).
+std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const std::string& path) {
+    if (path == "mapStage.no") return std::nullopt;
+    if (path == "hero.level" || path == "robot.level") return {{1, kMaxSavedLevel}};
+    return {{-kMaxSavedAmount, kMaxSavedAmount}};
+}
+
+// Brings a number into its range, noting what it was.
+void clampNumber(json& value, const std::string& path, Mended& mended) {
+    auto range = rangeOf(path);
+    if (!range) return;
+    // Every integer converts to a double close enough to compare with bounds this small.
+    const double v = value.get<double>();
+    if (v >= static_cast<double>(range->first) && v <= static_cast<double>(range->second)) return;
+    json to = v < static_cast<double>(range->first) ? range->first : range->second;
+    mended.clampedShown.push_back(path + " (" + value.dump() + " to " + to.dump() + ")");
+    mended.clamped.push_back(path);
+    value = std::move(to);
+}
+
 // Fills what `value` lacks from `fallback` (which has the same kind), walking objects by key and
-// arrays by position. Keys and entries `fallback` does not have are left alone.
-void completeFrom(json& value, const json& fallback, const std::string& path,
-                  std::vector<std::string>& filled) {
+// arrays by position, and clamps the numbers it finds where `fallback` has numbers. Keys and
+// entries `fallback` does not have are left alone.
+void completeFrom(json& value, const json& fallback, const std::string& path, Mended& mended) {
     auto fill = [&](json& slot, const json& with, std::string where) {
         slot = with;
-        filled.push_back(std::move(where));
+        mended.filled.push_back(std::move(where));
     };
     if (fallback.is_object()) {
         for (const auto& [key, def] : fallback.items()) {
@@ -50,7 +78,7 @@ void completeFrom(json& value, const json& fallback, const std::string& path,
             } else if (!sameKind(*it, def)) {
                 fill(*it, def, std::move(where));
             } else {
-                completeFrom(*it, def, where, filled);
+                completeFrom(*it, def, where, mended);
             }
         }
     } else if (fallback.is_array()) {
@@ -58,14 +86,25 @@ void completeFrom(json& value, const json& fallback, const std::string& path,
             std::string where = path + "[" + std::to_string(i) + "]";
             if (i >= value.size()) {
                 value.push_back(fallback[i]);
-                filled.push_back(std::move(where));
+                mended.filled.push_back(std::move(where));
             } else if (!sameKind(value[i], fallback[i])) {
                 fill(value[i], fallback[i], std::move(where));
             } else {
-                completeFrom(value[i], fallback[i], where, filled);
+                completeFrom(value[i], fallback[i], where, mended);
             }
         }
+    } else if (fallback.is_number()) {
+        clampNumber(value, path, mended);
     }
+}
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string list;
+    for (const std::string& item : items) {
+        if (!list.empty()) list += ", ";
+        list += item;
+    }
+    return list;
 }
 
 }  // namespace
@@ -136,9 +175,10 @@ LoadVerdict completeLoadedRecord(json& doc) {
     return completeLoadedRecord(doc, filled);
 }
 
-LoadVerdict completeLoadedRecord(json& doc, std::vector<std::string>& filled) {
-    filled.clear();
+LoadVerdict completeLoadedRecord(json& doc, std::vector<std::string>& filledKeys) {
+    filledKeys.clear();
     if (!doc.is_object()) return LoadVerdict::Undecodable;
+    Mended mended;
     for (const auto& [name, def] : defaultGameDataJson().items()) {
         auto it = doc.find(name);
         bool usable = it != doc.end() && it->is_object();
@@ -146,23 +186,30 @@ LoadVerdict completeLoadedRecord(json& doc, std::vector<std::string>& filled) {
             // Absent items are sold out or never gained; refilling them would hand out goods.
             if (!usable) {
                 doc[name] = json::object();
-                filled.push_back(name);
+                mended.filled.push_back(name);
+                continue;
+            }
+            // Every item is counted, also those a later build added.
+            for (auto& [item, count] : it->items()) {
+                if (count.is_number()) clampNumber(count, name + "." + item, mended);
             }
         } else if (!usable) {
             doc[name] = def;
-            filled.push_back(name);
+            mended.filled.push_back(name);
         } else {
-            completeFrom(*it, def, name, filled);
+            completeFrom(*it, def, name, mended);
         }
     }
-    if (filled.empty()) return LoadVerdict::Intact;
-    std::string list;
-    for (const std::string& key : filled) {
-        if (!list.empty()) list += ", ";
-        list += key;
+    if (!mended.filled.empty()) {
+        platform::log("Save record was missing keys, using defaults for: ", joined(mended.filled));
     }
-    platform::log("Save record was missing keys, using defaults for: ", list);
-    return LoadVerdict::Completed;
+    if (!mended.clamped.empty()) {
+        platform::log("Save record had numbers out of range, clamped: ",
+                      joined(mended.clampedShown));
+    }
+    filledKeys = std::move(mended.filled);
+    filledKeys.insert(filledKeys.end(), mended.clamped.begin(), mended.clamped.end());
+    return filledKeys.empty() ? LoadVerdict::Intact : LoadVerdict::Completed;
 }
 
 GameData fromJson(json doc) {

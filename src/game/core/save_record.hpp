@@ -85,6 +85,13 @@ GameData makeDefaultGameData();
 // The starting values as one JSON object, built once; what completion fills gaps from.
 const nlohmann::json& defaultGameDataJson();
 
+// What a loaded record's numbers may be, so that every formula on them stays defined: a level of
+// the hero or the robot lies from 1 to kMaxSavedLevel, and any other number the game computes with
+// (statistics, counts, coins, positions, story steps, item counts) within plus or minus
+// kMaxSavedAmount, where twenty of them still add up inside an int.
+inline constexpr int kMaxSavedLevel = 9999;
+inline constexpr int kMaxSavedAmount = 100'000'000;
+
 enum class LoadVerdict {
     Intact,       // every expected key was there with the right type; nothing changed
     Completed,    // some keys or sub-records were missing or mistyped and now hold their defaults
@@ -97,10 +104,14 @@ enum class LoadVerdict {
 // a missing or non-object sub-record becomes its defaults; unknown keys stay as they are. Integer
 // and fractional numbers are both numbers and are kept as written. The inventory is never filled
 // from defaults, since an item sold out is absent on purpose (a missing or non-object inventory
-// becomes an empty one). Logs one line per call naming every key it filled.
+// becomes an empty one). Every number where the defaults have one, and every item count, is
+// clamped into its range (kMaxSavedLevel, kMaxSavedAmount; the screen number is left to the
+// visit). Logs one line naming every key it filled and one naming every number it clamped, with
+// its old and new value.
 LoadVerdict completeLoadedRecord(nlohmann::json& doc);
-// The same, also naming in `filledKeys` every value it filled or replaced ("section.key", or
-// "section" for a whole sub-record), in the order of the log line.
+// The same, also naming in `filledKeys` every value it filled, replaced or clamped
+// ("section.key", or "section" for a whole sub-record): the filled ones first, each group in the
+// order of its log line.
 LoadVerdict completeLoadedRecord(nlohmann::json& doc, std::vector<std::string>& filledKeys);
 
 // The record for a decoded save file: completed as above, or the defaults when it is no record.

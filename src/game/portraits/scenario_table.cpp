@@ -40,10 +40,19 @@ std::string ScenarioTable::defaultPath() {
 }
 
 ScenarioTable ScenarioTable::load(const std::string& path) {
-    ScenarioTable table;
     std::string text;
     if (!readFile(path, text)) {
         platform::log(path, ": cannot read the scenario file; no dialogue will play");
+        return {};
+    }
+    return fromText(text, path);
+}
+
+ScenarioTable ScenarioTable::fromText(const std::string& text, const std::string& path) {
+    ScenarioTable table;
+    // The parser would stop at a NUL byte and take the text before it for the whole file.
+    if (auto nul = text.find('\0'); nul != std::string::npos) {
+        platform::log(path, ": not valid JSON: a NUL byte at offset ", nul);
         return table;
     }
     json doc;

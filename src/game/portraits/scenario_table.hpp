@@ -26,6 +26,8 @@ class ScenarioTable {
     // left with no lines is left out of the table, and an unreadable or malformed file gives an
     // empty table. Scenarios the game needs but the file lacks are listed in one log line.
     static ScenarioTable load(const std::string& path = defaultPath());
+    // The same checks on text already read; `path` names it in the log lines.
+    static ScenarioTable fromText(const std::string& text, const std::string& path);
 
     // The lines of `name`, or nullptr when the table has no such scenario.
     const std::vector<ScenarioLine>* find(const std::string& name) const;

@@ -6,6 +6,8 @@
 #include "game/records/world.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -32,6 +34,13 @@ void onMapExitCollision(World& w, const platform::CollisionEvent& event) {
     auto* exit = recordAs<MapExit>(event.self);
     if (!exit || !event.began() || !exit->exit) return;
     if (!recordAs<Hero>(event.other) || event.otherElement != kFeet) return;
+    // While a scene change runs (the fade into this very screen, when the hero was saved on the
+    // exit) another one would be refused: nothing is saved or moved, and the exit stays for the
+    // next time his feet step on it.
+    if (platform::scenes().isChanging()) {
+        platform::log("Exit to screen ", exit->toStage, " waits for the scene change to end");
+        return;
+    }
     exit->exit = false;
     w.whatStage = exit->toStage;
     if (auto hero = w.hero()) {

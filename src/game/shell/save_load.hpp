@@ -11,15 +11,18 @@ namespace game {
 // "savefile_mode" + slot + ".json" in the documents directory.
 std::string saveFileName(int slot);
 // Writes the whole record atomically; false (with a console line) when any step of the write
-// failed, in which case the previous file stays as it was. The caller that saves the visit
-// records the outcome in `ctx.app.lastSaveOk` (the loading scene reports it).
+// failed, in which case the previous file stays as it was. A file in the slot's place that cannot
+// be read (loading moves such a file aside, so it is one that could not be moved) is never saved
+// over: that too gives false. The caller that saves the visit records the outcome in
+// `ctx.app.lastSaveOk` (the loading scene reports it).
 bool saveGameData(int slot, const GameData& record);
 // How a slot's record was found when it was read.
 enum class SaveVerdict {
     fresh,     // no file: a new game's defaults
     loaded,    // read as it stands
     repaired,  // read, with the keys named in `repairedKeys` filled or replaced by defaults
-    damaged,   // undecodable: kept aside as saveFileName(slot) + ".bad"; the defaults instead
+    damaged,   // unreadable, or undecodable (not JSON, a NUL byte, nested deeper or larger
+               // than a save can be, no record): set aside; the defaults instead
 };
 struct LoadedSave {
     GameData record;
@@ -28,10 +31,20 @@ struct LoadedSave {
     std::vector<std::string> repairedKeys;
     bool repaired(std::string_view key) const;
 };
-// The slot's record, read once, with its verdict. A loaded record is completed
-// (completeLoadedRecord); a file that does not decode is first kept aside as
-// saveFileName(slot) + ".bad", so the next save cannot wipe the only copy.
+// The slot's record, read once, with its verdict. Only a missing file is a new game. A file that
+// is there but cannot be read (no permission, a folder in its place, larger than a save can be) is
+// moved aside as saveFileName(slot) + ".bad"; one that does not decode is copied there. The last
+// five such files are kept, the one before the newest as ".bad.1" and so on. A loaded record is
+// completed (completeLoadedRecord); when that repaired anything, the file as it was is first kept
+// as saveFileName(slot) + ".before-repair" (once: the same content is not kept twice), so no save
+// can wipe the only copy.
 LoadedSave loadGameData(int slot);
+// The verdict and record for the text of a save file, as loadGameData decides them, touching no
+// file (`what` names the text in log lines): loaded, repaired or damaged.
+LoadedSave decodeSave(const std::string& text, const std::string& what);
+// The text saveGameData writes for a record; nullopt (logged) for one nested deeper than a save
+// may be. What decodeSave makes of it is the same record, loaded as it stands.
+std::optional<std::string> encodeSave(const GameData& record);
 // The title's reset: removes the slot's file; a missing file is no error.
 void removeSaveFile(int slot);
 

@@ -8,7 +8,8 @@ struct World;
 // Takes the slot's save record into the visit, read once: the one the save store reads, or a new
 // game's when there is none (or the file is damaged). A record whose `mapStage.no` is not a whole
 // screen number from 1 to 26 is logged and starts on screen 20 with the hero at (150, 120), so the
-// next save is sound again.
+// next save is sound again; a hero's position beyond the screen's edges is moved to the nearest
+// point on it (logged).
 void obtainGameData(World& w, int slot);
 
 // Puts the hero where the record says and copies his progress, the sword and armour levels and

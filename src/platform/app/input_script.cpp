@@ -1,10 +1,13 @@
 #include "platform/app/input_script.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace platform {
 namespace {
+
 std::optional<TouchPhase> phaseFrom(const std::string& s) {
     if (s == "began") return TouchPhase::Began;
     if (s == "moved") return TouchPhase::Moved;
@@ -12,6 +15,53 @@ std::optional<TouchPhase> phaseFrom(const std::string& s) {
     if (s == "cancelled") return TouchPhase::Cancelled;
     return std::nullopt;
 }
+
+// A whole word read as a number of type T (ending exactly where the word does); `outOfRange` is set
+// when it is one that T cannot hold.
+template <class T>
+bool wholeWord(const std::string& word, T& out, bool* outOfRange = nullptr) {
+    const char* begin = word.data() + (word.size() > 1 && word[0] == '+');  // "+5" is 5
+    auto [end, ec] = std::from_chars(begin, word.data() + word.size(), out);
+    if (outOfRange) *outOfRange = ec == std::errc::result_out_of_range;
+    return ec == std::errc() && end == word.data() + word.size();
+}
+
+// One line's words, read one by one; the first problem met is kept for the error.
+class LineReader {
+  public:
+    explicit LineReader(const std::string& line) : words_(line) {}
+
+    bool word(std::string& out) { return ok(static_cast<bool>(words_ >> out)); }
+    // A word that may be there or not: only its absence gives false, and that is no problem.
+    bool maybeWord(std::string& out) { return !failed_ && static_cast<bool>(words_ >> out); }
+    bool integer(int& out) {
+        std::string w;
+        return word(w) && ok(wholeWord(w, out));
+    }
+    bool coordinate(double& out) {
+        std::string w;
+        if (!word(w) || !ok(wholeWord(w, out))) return false;
+        if (std::isfinite(out) && std::fabs(out) <= kMaxScriptCoordinate) return true;
+        problem_ = "coordinate " + w + " is out of range";
+        return ok(false);
+    }
+    bool atEnd() {
+        std::string extra;
+        return ok(!(words_ >> extra));
+    }
+    bool ok(bool good) {
+        if (!good) failed_ = true;
+        return good && !failed_;
+    }
+    bool failed() const { return failed_; }
+    const std::string& problem() const { return problem_; }
+
+  private:
+    std::istringstream words_;
+    bool failed_ = false;
+    std::string problem_;
+};
+
 }  // namespace
 
 std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& text,
@@ -20,42 +70,51 @@ std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& te
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    auto fail = [&](const std::string& what) {
+        error = "line " + std::to_string(lineNo) + ": " + what;
+        return std::nullopt;
+    };
     while (std::getline(in, line)) {
         ++lineNo;
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        std::istringstream words(line);
-        std::string kind;
-        ScriptedEvent e;
-        if (!(words >> e.frame)) {
-            std::string rest;
-            if (std::istringstream(line) >> rest) {
-                error = "line " + std::to_string(lineNo) + ": expected a frame number";
-                return std::nullopt;
-            }
-            continue;  // blank line
+        LineReader words(line);
+        std::string frameWord, kind;
+        if (!words.word(frameWord)) continue;  // blank line
+        long long frame = 0;
+        bool tooBig = false;
+        if (!wholeWord(frameWord, frame, &tooBig) && !tooBig) {
+            return fail("expected a frame number");
         }
-        bool ok = e.frame >= 1 && static_cast<bool>(words >> kind);
-        if (ok && kind == "touch") {
+        if (tooBig || frame < 1 || frame > kMaxScriptFrame) {
+            return fail("frame " + frameWord + " is out of range (1 to " +
+                        std::to_string(kMaxScriptFrame) + ")");
+        }
+        ScriptedEvent e;
+        e.frame = static_cast<int>(frame);
+        const std::size_t before = out.size();
+        if (words.word(kind) && kind == "touch") {
             std::string phase;
-            ok = static_cast<bool>(words >> e.id >> phase >> e.x >> e.y);
-            auto p = ok ? phaseFrom(phase) : std::nullopt;
-            ok = p.has_value();
-            if (ok) e.phase = *p;
             e.type = ScriptedEvent::Type::Touch;
-            if (ok) out.push_back(e);
-        } else if (ok && kind == "tap") {
+            if (words.integer(e.id) && words.word(phase) && words.coordinate(e.x) &&
+                words.coordinate(e.y)) {
+                auto p = phaseFrom(phase);
+                if (words.ok(p.has_value())) e.phase = *p;
+            }
+            out.push_back(e);
+        } else if (!words.failed() && kind == "tap") {
             e.type = ScriptedEvent::Type::Tap;
-            ok = static_cast<bool>(words >> e.x >> e.y);
-            if (ok) out.push_back(e);
-        } else if (ok && kind == "key") {
+            if (words.coordinate(e.x)) words.coordinate(e.y);
+            out.push_back(e);
+        } else if (!words.failed() && kind == "key") {
             e.type = ScriptedEvent::Type::Key;
             std::string phase;
-            ok = static_cast<bool>(words >> e.key);
-            if (ok && (words >> phase)) {
-                ok = phase == "down" || phase == "up";
-                e.keyPhase = phase == "up" ? KeyPhase::Up : KeyPhase::Down;
-                if (ok) out.push_back(e);
-            } else if (ok) {
+            if (words.word(e.key) && words.maybeWord(phase)) {
+                if (words.ok(phase == "down" || phase == "up")) {
+                    e.keyPhase = phase == "up" ? KeyPhase::Up : KeyPhase::Down;
+                }
+                out.push_back(e);
+            } else if (!words.failed()) {
+                // A press: down now, up on the next frame (kMaxScriptFrame leaves room for it).
                 out.push_back(e);
                 ScriptedEvent up = e;
                 up.frame = e.frame + 1;
@@ -63,13 +122,12 @@ std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& te
                 out.push_back(up);
             }
         } else {
-            ok = false;
+            words.ok(false);
         }
-        std::string extra;
-        if (ok && (words >> extra)) ok = false;
-        if (!ok) {
-            error = "line " + std::to_string(lineNo) + ": cannot read \"" + line + "\"";
-            return std::nullopt;
+        if (words.failed() || !words.atEnd()) {
+            out.resize(before);
+            if (!words.problem().empty()) return fail(words.problem());
+            return fail("cannot read \"" + line + "\"");
         }
     }
     std::stable_sort(out.begin(), out.end(), [](const ScriptedEvent& a, const ScriptedEvent& b) {
@@ -78,9 +136,16 @@ std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& te
     return out;
 }
 
-void injectScripted(Input& in, const std::vector<ScriptedEvent>& events, int frame) {
-    for (auto& e : events) {
-        if (e.frame != frame) continue;
+std::span<const ScriptedEvent> eventsAt(std::span<const ScriptedEvent> events, int frame) {
+    auto first = std::lower_bound(events.begin(), events.end(), frame,
+                                  [](const ScriptedEvent& e, int f) { return e.frame < f; });
+    auto last = std::upper_bound(first, events.end(), frame,
+                                 [](int f, const ScriptedEvent& e) { return f < e.frame; });
+    return {first, last};
+}
+
+void injectScripted(Input& in, std::span<const ScriptedEvent> events, int frame) {
+    for (const ScriptedEvent& e : eventsAt(events, frame)) {
         switch (e.type) {
             case ScriptedEvent::Type::Touch:
                 in.injectTouch(e.id, e.phase, e.x, e.y);

@@ -18,6 +18,16 @@ std::vector<AudioCall> RecordingAudio::callsOf(const std::string& op) const {
     return out;
 }
 
+void RecordingAudio::note(const AudioCall& call) {
+    // Dropping the older half at once keeps each call's share of the work constant.
+    if (calls_.size() + 1 >= 2 * kKeptCalls) {
+        const std::size_t drop = calls_.size() + 1 - kKeptCalls;
+        calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(drop));
+        dropped_ += drop;
+    }
+    calls_.push_back(call);
+}
+
 double RecordingAudio::clock() const {
     // While paused, time stands still for the sounds.
     if (pausedAt_ >= 0) return pausedAt_;

@@ -9,20 +9,29 @@
 
 namespace platform {
 
-// The headless backend: no device and no files. It keeps a log of every call and models the
+// The headless backend: no device and no files. It keeps a log of the calls and models the
 // channels, so that tests can script them: a sound that plays once frees its channel after its
 // duration on the engine's clock (1000 ms unless set; a stream runs until stopped unless set),
 // a looping one after each repeat, an endless one never; `setBusy` and `finish` force a channel.
+// The log is bounded, so that a headless run of any length keeps its memory: it holds at least
+// the newest kKeptCalls calls and fewer than twice as many; older ones are only counted.
 class RecordingAudio : public Audio {
   public:
     static constexpr double kForever = std::numeric_limits<double>::infinity();
+    static constexpr std::size_t kKeptCalls = 10'000;
 
     RecordingAudio() = default;
     ~RecordingAudio() override;
 
+    // The kept calls, oldest first.
     const std::vector<AudioCall>& calls() const { return calls_; }
     std::vector<AudioCall> callsOf(const std::string& op) const;
-    void clearCalls() { calls_.clear(); }
+    // How many calls since the last clearCalls() are no longer kept.
+    std::size_t droppedCalls() const { return dropped_; }
+    void clearCalls() {
+        calls_.clear();
+        dropped_ = 0;
+    }
 
     void setBusy(int channel, bool busy);
     void finish(int channel) { setBusy(channel, false); }
@@ -40,7 +49,7 @@ class RecordingAudio : public Audio {
     bool channelBusy(int channel) const override;
     void pauseDevice(bool paused) override;
     void release(int id, SoundKind kind) override;
-    void note(const AudioCall& call) override { calls_.push_back(call); }
+    void note(const AudioCall& call) override;
 
   private:
     struct Channel {
@@ -50,6 +59,7 @@ class RecordingAudio : public Audio {
     };
     double clock() const;
     std::vector<AudioCall> calls_;
+    std::size_t dropped_ = 0;
     std::map<int, std::string> paths_;
     std::map<std::string, double> durations_;
     std::array<Channel, kChannelCount + 1> channels_;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "platform/core/log.hpp"
@@ -52,6 +53,25 @@ bool syncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 }  // namespace
+
+std::optional<pid_t> temporaryFileWriter(std::string_view fileName) {
+    constexpr std::string_view kMark = ".tmp-";
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 18 &&
+               s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (fileName.size() < 2 || fileName[0] != '.') return std::nullopt;
+    std::size_t mark = fileName.rfind(kMark);
+    if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+    std::string_view rest = fileName.substr(mark + kMark.size());
+    std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos) return std::nullopt;
+    std::string_view pid = rest.substr(0, dash), count = rest.substr(dash + 1);
+    if (!digits(pid) || !digits(count)) return std::nullopt;
+    long long value = std::stoll(std::string(pid));
+    if (value <= 0 || value > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return static_cast<pid_t>(value);
+}
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view content) {
     const std::string shown = target.filename().string();

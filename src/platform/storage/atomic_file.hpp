@@ -1,5 +1,8 @@
 #pragma once
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -10,5 +13,9 @@ namespace platform {
 // Every failure (create, write, sync, close, rename) is logged with its own line and gives
 // false; the temporary file is then removed and the old file stays as it was.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view content);
+
+// The process that made `fileName` when it is the name of one of writeFileAtomically's temporary
+// files (".<target>.tmp-<process>-<count>"); nullopt for any other name.
+std::optional<pid_t> temporaryFileWriter(std::string_view fileName);
 
 }  // namespace platform

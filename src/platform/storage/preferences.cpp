@@ -65,7 +65,8 @@ bool Preferences::set(const std::map<std::string, std::string>& values) {
     for (auto& [k, v] : values) next[k] = v;
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [k, v] : next) doc[k] = v;
-    if (!storage_.write(kFileName, encodeJson(doc, 2) + "\n")) {
+    std::optional<std::string> text = encodeJson(doc, 2);
+    if (!text || !storage_.write(kFileName, *text + "\n")) {
         log("Preferences: could not store ", values.size() == 1 ? values.begin()->first : "values");
         return false;
     }

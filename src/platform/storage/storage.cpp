@@ -1,6 +1,9 @@
 #include "platform/storage/storage.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,7 +43,9 @@ Storage* setStorage(Storage* s) {
     return g_storage.set(s);
 }
 
-Storage::Storage(std::filesystem::path directory) : dir_(std::move(directory)) {}
+Storage::Storage(std::filesystem::path directory) : dir_(std::move(directory)) {
+    removeStaleTemporaries();
+}
 
 Storage::~Storage() {
     g_storage.uninstall(this);
@@ -102,27 +107,52 @@ std::size_t Storage::writeCount(const std::string& name) const {
 }
 
 std::optional<std::string> Storage::read(const std::string& name) const {
-    auto path = pathOf(name);
-    if (!path) return std::nullopt;
-    std::error_code ec;
-    auto status = std::filesystem::status(*path, ec);
-    if (!std::filesystem::exists(status)) return std::nullopt;
-    if (!std::filesystem::is_regular_file(status)) {
-        log("Storage: ", name, " is not a regular file");
-        return std::nullopt;
+    FileRead r = readFile(name);
+    if (r.status == FileRead::Status::read) return std::move(r.content);
+    if (r.status != FileRead::Status::missing)
+        log("Storage: could not read ", name, ": ", r.reason);
+    return std::nullopt;
+}
+
+FileRead Storage::readFile(const std::string& name, std::size_t maxBytes) const {
+    using Status = FileRead::Status;
+    auto failed = [](Status status, std::string reason) {
+        return FileRead{.status = status, .content = {}, .reason = std::move(reason)};
+    };
+    if (!isPlainName(name)) return failed(Status::unreadable, "not a plain file name");
+    const std::filesystem::path path = dir_ / name;
+    // Non-blocking, so that a named pipe in the file's place cannot hold the game.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return failed(Status::unreadable, std::strerror(errno));
     }
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        log("Storage: could not open ", name, " for reading: ", std::strerror(errno));
-        return std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return failed(Status::unreadable, std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return failed(Status::unreadable, "not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        return failed(Status::tooLarge, std::to_string(st.st_size) + " bytes");
     }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        log("Storage: could not read ", name);
-        return std::nullopt;
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return failed(Status::unreadable, std::strerror(errno));
+        }
+        // The file may grow while it is read.
+        if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
+            return failed(Status::tooLarge, "more than " + std::to_string(maxBytes) + " bytes");
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
     }
-    return std::move(out).str();
+    return {.status = Status::read, .content = std::move(content), .reason = {}};
 }
 
 bool Storage::remove(const std::string& name) {
@@ -144,6 +174,63 @@ bool Storage::copyAside(const std::string& name, const std::string& asideName) {
     auto content = read(name);
     if (!content) return false;
     return write(asideName, *content);
+}
+
+std::optional<std::string> Storage::keepAside(const std::string& name, const std::string& suffix,
+                                              int keep, Aside how) {
+    const std::string base = name + suffix;
+    if (!pathOf(name) || !pathOf(base) || keep < 1) return std::nullopt;
+    std::error_code ec;
+    auto present = [&](const std::string& n) {
+        return std::filesystem::exists(std::filesystem::symlink_status(dir_ / n, ec));
+    };
+    std::string content;
+    if (how == Aside::copy) {
+        FileRead r = readFile(name);
+        if (r.status != FileRead::Status::read) return std::nullopt;
+        FileRead newest = readFile(base);
+        if (newest.status == FileRead::Status::read && newest.content == r.content) return base;
+        content = std::move(r.content);
+    } else if (!present(name)) {
+        return std::nullopt;
+    }
+    // The oldest goes, each other one moves up a number, and the newest place is free.
+    auto numbered = [&](int i) { return i == 0 ? base : base + "." + std::to_string(i); };
+    std::filesystem::remove_all(dir_ / numbered(keep - 1), ec);
+    for (int i = keep - 2; i >= 0; --i) {
+        if (!present(numbered(i))) continue;
+        if (::rename((dir_ / numbered(i)).c_str(), (dir_ / numbered(i + 1)).c_str()) != 0) {
+            log("Storage: could not move ", numbered(i), " to ", numbered(i + 1), ": ",
+                std::strerror(errno));
+        }
+    }
+    if (how == Aside::copy) {
+        if (!write(base, content)) return std::nullopt;
+    } else if (::rename((dir_ / name).c_str(), (dir_ / base).c_str()) != 0) {
+        log("Storage: could not move ", name, " aside to ", base, ": ", std::strerror(errno));
+        return std::nullopt;
+    }
+    return base;
+}
+
+int Storage::removeStaleTemporaries() {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dir_, ec);
+    if (ec) return 0;  // no folder yet, or none to look into: nothing was left
+    int removed = 0;
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        std::optional<pid_t> writer = temporaryFileWriter(name);
+        if (!writer || !entry.is_regular_file(ec)) continue;
+        // Only a writer that is gone: ESRCH says no such process, EPERM that one is running.
+        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    if (removed > 0) {
+        log("Storage: removed ", removed, " temporary files that interrupted writes left in ",
+            dir_.string());
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -8,9 +9,23 @@
 
 namespace platform {
 
+// What reading one file of the documents directory gave.
+struct FileRead {
+    enum class Status {
+        read,        // `content` is the whole file
+        missing,     // no such file: the only failure that means "nothing was ever stored"
+        unreadable,  // there, but not a readable regular file (`reason` says why)
+        tooLarge,    // larger than asked for; left unread
+    };
+    Status status = Status::missing;
+    std::string content;
+    std::string reason;
+};
+
 // The documents directory: the game's files, each a plain name inside one folder. The folder is
 // created on first write. Names with '/', '\\' or ".." (or empty names) are refused and logged,
-// so no name can reach outside the folder.
+// so no name can reach outside the folder. Opening the store removes the temporary files that
+// killed writes left in the folder (see removeStaleTemporaries).
 class Storage {
   public:
     explicit Storage(std::filesystem::path directory);
@@ -30,6 +45,9 @@ class Storage {
     bool write(const std::string& name, std::string_view content);
     // The whole content; nullopt when missing or unreadable (only unreadable is logged).
     std::optional<std::string> read(const std::string& name) const;
+    // The whole content, or why there is none; nothing is logged. A file larger than `maxBytes`
+    // is not read at all, and a named pipe in the file's place is never waited on.
+    FileRead readFile(const std::string& name, std::size_t maxBytes = SIZE_MAX) const;
     // True when the file is gone afterwards: a missing file is no error.
     bool remove(const std::string& name);
     bool exists(const std::string& name) const;
@@ -42,6 +60,22 @@ class Storage {
     // and failed writes count nothing.
     std::size_t writeCount() const { return writes_; }
     std::size_t writeCount(const std::string& name) const;
+
+    enum class Aside {
+        copy,  // the file is read and copied; the original stays
+        move,  // the file itself is renamed, which needs no reading: for a file that cannot be read
+    };
+    // Keeps `name` aside as `name + suffix`, the last `keep` of them: the one kept there before
+    // goes to `name + suffix + ".1"`, that one to ".2" and so on, and the oldest is dropped. A copy
+    // the same as the newest one kept is not made again. Gives the name it is kept under, or
+    // nullopt (logged) when there was nothing to keep or it could not be kept.
+    std::optional<std::string> keepAside(const std::string& name, const std::string& suffix,
+                                         int keep, Aside how);
+
+    // Removes the temporary files of writes whose process has ended (a kill in mid-write leaves
+    // one behind); those of a process still running are its writes under way. Returns how many
+    // went (logged when any did).
+    int removeStaleTemporaries();
 
   private:
     bool ensureDirectory();

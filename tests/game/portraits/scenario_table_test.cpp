@@ -126,6 +126,18 @@ TEST_F(ScenarioFile, AFileThatCannotBeUsedGivesAnEmptyTableAndSaysWhy) {
     }
 }
 
+// The parser stops at a NUL byte and takes what follows for absent; the whole file counts.
+TEST_F(ScenarioFile, AFileWithANulByteIsNotTakenForTheTextBeforeIt) {
+    const std::string good =
+        R"({"scenarios": {"scenarioRope": [{"speaker": "Hero", "text": "R"}]}})";
+    const std::string path = write(good + std::string("\0{\"scenarios\": 7}", 17));
+    EXPECT_TRUE(game::ScenarioTable::load(path).empty());
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_NE(log_.lines()[0].find("NUL byte at offset " + std::to_string(good.size())),
+              std::string::npos)
+        << log_.lines()[0];
+}
+
 TEST_F(ScenarioFile, ASyntaxErrorIsReportedWithItsPlace) {
     const std::string path = write(
         "{\"scenarios\": {\n  \"scenarioRope\": [\n    {\"speaker\": "

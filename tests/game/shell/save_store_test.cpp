@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "game/shell/save_load.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/storage/storage.hpp"
 #include "shell_harness.hpp"
+#include "support/unprivileged.hpp"
 
 namespace {
 
@@ -26,6 +28,22 @@ class SaveStore : public shell_test::ShellTest {
         return d;
     }
 };
+
+// `depth` arrays one inside the other around `inner`, as text.
+std::string nestedText(std::size_t depth, const std::string& inner = "1") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// The same as a value, built without recursion.
+json nestedValue(std::size_t depth) {
+    json value = 1;
+    for (std::size_t i = 0; i < depth; ++i) {
+        json outer = json::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
 
 TEST_F(SaveStore, EachSlotKeepsItsOwnFileAndAResetRemovesOnlyItsOwn) {
     for (int slot = 1; slot <= 3; ++slot) {
@@ -83,39 +101,162 @@ TEST_F(SaveStore, AFileThatDoesNotDecodeIsKeptAsideBeforeTheNextSave) {
         std::string text;
     };
     std::string whole = game::makeDefaultGameData().toJson().dump();
+    // A whole record with one more key, written just before its closing brace.
+    auto withKey = [&](const std::string& key, const std::string& value) {
+        return whole.substr(0, whole.size() - 1) + ",\"" + key + "\":" + value + "}";
+    };
+    std::string inInventory = whole;
+    inInventory.replace(inInventory.find("\"amethyst\":0"), 13,
+                        "\"amethyst\":" + nestedText(20000));
     const Case cases[] = {
         {"cut short", whole.substr(0, whole.size() / 2)},
         {"hand-edited", "{\"hero\": {\"coin\": 12,}}"},
         {"empty", ""},
         {"not a record", "[1, 2, 3]"},
         {"a bare number", "42"},
+        {"junk after a NUL byte", whole + std::string("\0{\"hero\": 1}", 13)},
+        {"a NUL byte in a key", withKey(std::string("a\0b", 3), "1")},
+        // Encoding either of these recursed until the stack ran out.
+        {"nested 100,000 deep in an unknown key", withKey("modded", nestedText(100000))},
+        {"nested 20,000 deep in the inventory", inInventory},
+        {"nested deeper than a record can be", withKey("modded", nestedText(20))},
+        {"larger than a save can be", withKey("modded", "\"" + std::string(5 << 20, 'x') + "\"")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::filesystem::remove(file("savefile_mode2.json.bad"));
         writeRaw("savefile_mode2.json", c.text);
         h.log().clear();
 
         game::LoadedSave loaded = loadGameData(2);
-        EXPECT_EQ(loaded.verdict, SaveVerdict::damaged) << c.what;
+        EXPECT_EQ(loaded.verdict, SaveVerdict::damaged);
         const GameData& d = loaded.record;
-        EXPECT_EQ(d.toJson(), game::makeDefaultGameData().toJson()) << c.what;
-        EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
-        EXPECT_TRUE(h.log().contains("savefile_mode2.json.bad")) << c.what;
+        EXPECT_TRUE(d.toJson() == game::makeDefaultGameData().toJson());
+        // Compared as a whole: a mismatch of megabytes would only flood the report.
+        EXPECT_TRUE(h.readDataFile("savefile_mode2.json.bad") == c.text);
+        EXPECT_TRUE(h.log().contains("savefile_mode2.json.bad"));
 
-        ASSERT_TRUE(saveGameData(2, d)) << c.what;
-        EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), c.text) << c.what;
+        ASSERT_TRUE(saveGameData(2, d));
+        EXPECT_TRUE(h.readDataFile("savefile_mode2.json.bad") == c.text);
         game::LoadedSave again = loadGameData(2);
-        EXPECT_EQ(again.verdict, SaveVerdict::loaded) << c.what;
-        EXPECT_EQ(again.record.toJson(), d.toJson()) << c.what;
+        EXPECT_EQ(again.verdict, SaveVerdict::loaded);
+        EXPECT_TRUE(again.record.toJson() == d.toJson());
     }
 
-    // Only the newest damaged copy is kept.
-    writeRaw("savefile_mode2.json", "{older");
-    loadGameData(2);
-    writeRaw("savefile_mode2.json", "{newer");
-    loadGameData(2);
-    EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), "{newer");
     EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json.bad")));
+}
+
+TEST_F(SaveStore, TheLastFiveDamagedFilesAreKeptNewestFirst) {
+    for (int i = 1; i <= 7; ++i) {
+        writeRaw("savefile_mode2.json", "{damaged " + std::to_string(i));
+        EXPECT_EQ(loadGameData(2).verdict, SaveVerdict::damaged);
+        EXPECT_EQ(loadGameData(2).verdict, SaveVerdict::damaged);  // read twice, kept once
+        ASSERT_TRUE(saveGameData(2, recordWithCoins(i)));
+    }
+    EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad"), "{damaged 7");
+    for (int back = 1; back <= 4; ++back) {
+        EXPECT_EQ(h.readDataFile("savefile_mode2.json.bad." + std::to_string(back)),
+                  "{damaged " + std::to_string(7 - back));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file("savefile_mode2.json.bad.5")));
+    EXPECT_EQ(loadGameData(2).record.integer("hero", "coin"), 7);
+}
+
+TEST_F(SaveStore, ARepairedFileIsKeptAsItWasBeforeTheFirstSaveOverIt) {
+    json doc = recordWithCoins(4321).toJson();
+    doc["boss"] = "beaten";  // a section of the wrong type: reset to its defaults
+    const std::string original = doc.dump();
+    writeRaw("savefile_mode1.json", original);
+
+    game::LoadedSave loaded = loadGameData(1);
+    ASSERT_EQ(loaded.verdict, SaveVerdict::repaired);
+    EXPECT_TRUE(loaded.repaired("boss"));
+    EXPECT_TRUE(h.log().contains("savefile_mode1.json.before-repair"));
+    ASSERT_TRUE(saveGameData(1, loaded.record));
+    EXPECT_EQ(h.readDataFile("savefile_mode1.json.before-repair"), original);
+
+    // Once: later loads and saves of the mended record keep no more copies.
+    EXPECT_EQ(loadGameData(1).verdict, SaveVerdict::loaded);
+    ASSERT_TRUE(saveGameData(1, loaded.record));
+    EXPECT_EQ(h.readDataFile("savefile_mode1.json.before-repair"), original);
+    EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json.before-repair.1")));
+    // A record that needed no repair keeps none.
+    EXPECT_FALSE(std::filesystem::exists(file("savefile_mode2.json.before-repair")));
+}
+
+// A file that is there but cannot be read is the player's progress all the same: it is moved
+// aside (a rename needs no read permission) and never taken for an empty slot.
+TEST_F(SaveStore, AFileThatCannotBeReadIsMovedAsideNotSavedOver) {
+    namespace fs = std::filesystem;
+    const std::string progress = recordWithCoins(123456).toJson().dump();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> keptAside;  // checked as the test's own user
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [&] {
+             fs::create_directory(file("savefile_mode1.json"));
+             writeRaw("savefile_mode1.json/inside", progress);
+         },
+         [&] { return h.readDataFile("savefile_mode1.json.bad/inside") == progress; }},
+        {"a link that leads to itself",
+         [&] { fs::create_symlink("savefile_mode1.json", file("savefile_mode1.json")); },
+         [&] { return fs::is_symlink(file("savefile_mode1.json.bad")); }},
+        {"no permission to read it",
+         [&] {
+             writeRaw("savefile_mode1.json", progress);
+             fs::permissions(file("savefile_mode1.json"), fs::perms::none);
+         },
+         [&] { return h.readDataFile("savefile_mode1.json.bad") == progress; }},
+    };
+    // The folder is open to others, so that only the file's own permissions can stop a reader.
+    fs::permissions(h.dataDir(), fs::perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(file("savefile_mode1.json.bad"));
+        c.make();
+        h.log().clear();
+        {
+            testing_support::PermissionsBind bind;
+            game::LoadedSave loaded = loadGameData(1);
+            EXPECT_EQ(loaded.verdict, SaveVerdict::damaged);
+            EXPECT_TRUE(loaded.record.toJson() == game::makeDefaultGameData().toJson());
+            EXPECT_EQ(h.log().count("Error: could not open file for reading."), 0);
+            EXPECT_TRUE(h.log().contains("moved it aside as savefile_mode1.json.bad"));
+            ASSERT_TRUE(saveGameData(1, recordWithCoins(500)));
+        }
+        EXPECT_TRUE(c.keptAside());
+        EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 500);
+        fs::remove(file("savefile_mode1.json"));
+    }
+}
+
+TEST_F(SaveStore, AFileThatCanBeNeitherReadNorMovedIsNeverSavedOver) {
+    namespace fs = std::filesystem;
+    const std::string progress = recordWithCoins(123456).toJson().dump();
+    writeRaw("savefile_mode1.json", progress);
+    fs::permissions(file("savefile_mode1.json"), fs::perms::none);
+    // In a folder anyone may write to but only an owner may rename in, the player's unreadable
+    // file stays where it is.
+    fs::permissions(h.dataDir(), fs::perms::all | fs::perms::sticky_bit);
+    {
+        testing_support::PermissionsBind bind;
+        game::LoadedSave loaded = loadGameData(1);
+        EXPECT_EQ(loaded.verdict, SaveVerdict::damaged);
+        EXPECT_TRUE(h.log().contains("nor moved aside; starting from a new game"));
+        h.log().clear();
+        EXPECT_FALSE(saveGameData(1, loaded.record));
+        EXPECT_TRUE(h.log().contains("not saving over it"));
+        EXPECT_EQ(h.log().count("Error: could not open file for writing."), 1);
+    }
+    fs::permissions(h.dataDir(), fs::perms::owner_all);
+    fs::permissions(file("savefile_mode1.json"), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(h.readDataFile("savefile_mode1.json"), progress);
+    EXPECT_FALSE(fs::exists(file("savefile_mode1.json.bad")));
+    // Once it can be read again, it loads as it was.
+    EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 123456);
 }
 
 TEST_F(SaveStore, ALoadedRecordIsCompletedButTheInventoryIsNeverRestocked) {
@@ -175,6 +316,25 @@ TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {
 
     EXPECT_TRUE(saveGameData(1, recordWithCoins(8)));
     EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 8);
+}
+
+TEST_F(SaveStore, ARecordTooDeepToEncodeIsNotSavedAndThePreviousFileStays) {
+    ASSERT_TRUE(saveGameData(1, recordWithCoins(5)));
+    for (std::size_t depth : {std::size_t{40}, std::size_t{100000}}) {
+        GameData deep = recordWithCoins(6);
+        deep.toJson()["modded"] = nestedValue(depth);
+        h.log().clear();
+        EXPECT_FALSE(saveGameData(1, deep)) << depth;
+        EXPECT_TRUE(h.log().contains("nests deeper")) << depth;
+        EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 5) << depth;
+    }
+    // A modded key at a sound depth is kept.
+    GameData modded = recordWithCoins(7);
+    modded.toJson()["modded"] = nestedValue(8);
+    ASSERT_TRUE(saveGameData(1, modded));
+    game::LoadedSave again = loadGameData(1);
+    EXPECT_EQ(again.verdict, SaveVerdict::loaded);
+    EXPECT_EQ(again.record.toJson(), modded.toJson());
 }
 
 TEST_F(SaveStore, PreferencesCountOnlyTrueAsTrueAndTellUnansweredFromNo) {

@@ -169,6 +169,34 @@ TEST_F(WorldTest, WalkingIntoTheExitRebuildsTheSceneOnTheNextScreenWithTheHerosS
     EXPECT_FALSE(app().leavingStage);
 }
 
+// A position saved on an exit puts the hero's feet in it while the screen still fades in, when no
+// other scene change can start: the exit must neither fire half-way (saving him on the next screen
+// while he stays here) nor be used up.
+TEST_F(WorldTest, AnExitTheHeroStandsOnWhileTheScreenFadesInStaysUsable) {
+    writeSave(1, record({{"hero", "x", 1612}, {"hero", "y", 300}}));  // on screen 20's exit
+    platform::GotoOptions go{.effect = "fade", .time = 400};
+    go.params.set("mode", 1);
+    ASSERT_TRUE(platform::scenes().gotoScene("map", go));
+    for (int i = 0; i < 60 && platform::scenes().isChanging(); ++i) h.step();
+    ASSERT_FALSE(platform::scenes().isChanging());
+    EXPECT_EQ(platform::scenes().currentName(), "map");
+    EXPECT_FALSE(h.log().contains("is under way"));  // no change was asked for and refused
+    EXPECT_GT(hero().x, 1600);                       // still on the exit, not at its entry point
+    EXPECT_EQ((*savedRecord())["mapStage"]["no"], 20);
+    EXPECT_EQ(w().whatStage, 20);
+
+    // Off the exit and on again: it takes him to the next screen.
+    hero().x = 1500;
+    h.step(2);
+    EXPECT_FALSE(platform::scenes().isChanging());
+    hero().x = 1612;
+    h.step(2);
+    EXPECT_TRUE(platform::scenes().isChanging());
+    EXPECT_EQ((*savedRecord())["mapStage"]["no"], 21);
+    untilBackInTheWorld(*this);
+    EXPECT_EQ(w().whatStage, 21);
+}
+
 // Everything a visit starts is owned by the scene or one of its objects, so a way out leaves
 // none of it running: enemy attack loops, a boss's turns, blockers in every list, a camera shake,
 // the angry robot's shots in flight, the blood rain, effects and per-frame listeners.

@@ -274,6 +274,63 @@ TEST(LoadedRecord, MissingOrBrokenSubRecordsAreRebuiltButTheInventoryIsNeverRest
     EXPECT_EQ(noInventory["inventory"], json::object());
 }
 
+// A hand-edited or damaged file may hold numbers no play makes. Every number the game computes
+// with is brought into a range where its formulas stay defined, and each one is named; a number
+// inside its range, whole or fractional, stays exactly as written.
+TEST(LoadedRecord, NumbersBeyondWhatTheFormulasTakeAreClampedAndNamed) {
+    constexpr int kAmount = game::kMaxSavedAmount;
+    struct Case {
+        const char* section;
+        json::json_pointer at;
+        json saved, loaded;
+    };
+    const Case cases[] = {
+        {"hero", json::json_pointer("/level"), 2147483500, game::kMaxSavedLevel},
+        {"hero", json::json_pointer("/level"), 1e308, game::kMaxSavedLevel},
+        {"hero", json::json_pointer("/level"), -7, 1},
+        {"robot", json::json_pointer("/level"), 0.5, 1},
+        {"hero", json::json_pointer("/coin"), 1e308, kAmount},
+        {"hero", json::json_pointer("/health"), -1e300, -kAmount},
+        {"hero", json::json_pointer("/x"), 9223372036854775807LL, kAmount},
+        {"hero", json::json_pointer("/sword/power"), 18446744073709551615ULL, kAmount},
+        {"hero", json::json_pointer("/armor/ingredients/2/silver"), -4e9, -kAmount},
+        {"robot", json::json_pointer("/charge"), 2147483647, kAmount},
+        {"mapStage", json::json_pointer("/tutorialStory"), 2147483647, kAmount},
+        {"inventory", json::json_pointer("/gold"), 1e20, kAmount},
+        {"inventory", json::json_pointer("/comet"), 5e15, kAmount},  // an item of a later build
+        {"extra", json::json_pointer("/loseCount"), 3e9, kAmount},
+        // Inside the ranges: kept as written.
+        {"hero", json::json_pointer("/level"), game::kMaxSavedLevel, game::kMaxSavedLevel},
+        {"hero", json::json_pointer("/coin"), 123456, 123456},
+        {"hero", json::json_pointer("/exp"), 10.25, 10.25},
+        {"hero", json::json_pointer("/health"), -3, -3},
+    };
+    for (const Case& c : cases) {
+        std::string where = std::string(c.section) + "." + c.at.to_string().substr(1);
+        SCOPED_TRACE(where + " = " + c.saved.dump());
+        json saved = game::defaultGameDataJson();
+        saved[c.section][c.at] = c.saved;
+        testing_support::LogCapture log;
+        std::vector<std::string> named;
+        game::completeLoadedRecord(saved, named);
+        EXPECT_EQ(saved[c.section][c.at], c.loaded);
+        const bool clamped = c.saved != c.loaded;
+        EXPECT_EQ(log.count("clamped"), clamped ? 1 : 0);
+        EXPECT_EQ(named.size(), clamped ? 1u : 0u);
+        if (clamped && !named.empty()) {
+            EXPECT_TRUE(log.contains(named[0]));
+        }
+        // Clamped once, the record loads as it stands.
+        named.clear();
+        EXPECT_EQ(game::completeLoadedRecord(saved, named), LoadVerdict::Intact);
+    }
+    // The screen number is judged where the screens are known, never clamped here.
+    json saved = game::defaultGameDataJson();
+    saved["mapStage"]["no"] = 1e300;
+    EXPECT_EQ(game::completeLoadedRecord(saved), LoadVerdict::Intact);
+    EXPECT_EQ(saved["mapStage"]["no"], 1e300);
+}
+
 TEST(LoadedRecord, ATopLevelThatIsNotARecordIsRejected) {
     for (const char* text : {"[]", "[{\"hero\": {}}]", "42", "\"savefile\"", "null", "true"}) {
         json saved = json::parse(text);

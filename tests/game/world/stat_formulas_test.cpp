@@ -41,6 +41,29 @@ TEST_F(WorldTest, HeroStatisticsFollowTheLevel) {
     }
 }
 
+// Levels of 2147483500 or 1e308 overflowed the statistics (signed overflow, a double too large
+// for an int); the save's repair brings them to the highest level first.
+TEST(HeroStats, AbsurdLevelsInASaveGiveTheStatisticsOfTheHighestLevel) {
+    constexpr int top = game::kMaxSavedLevel;
+    for (const nlohmann::json& level : {nlohmann::json(2147483500), nlohmann::json(1e308),
+                                        nlohmann::json(-2147483000), nlohmann::json(-1e308)}) {
+        SCOPED_TRACE(level.dump());
+        world_test::WorldRun run;
+        run.writeSave(1, world_test::WorldRun::record({{"hero", "level", level}}));
+        run.enterWorld();
+        const int l = level.get<double>() > 0 ? top : 1;
+        EXPECT_EQ(run.hero().level, l);
+        EXPECT_EQ(run.hero().maxHealth, static_cast<int>((175 + l - 1) * 1.2));
+        EXPECT_EQ(run.hero().maxStamina, static_cast<int>(63 + l * 1.5));
+        EXPECT_EQ(run.robot().power, static_cast<int>((7 + l - 1) * 1.1));
+        EXPECT_EQ(run.h.log().count("clamped"), 1);
+        // An enemy of the hero's level scales without overflowing either.
+        auto enemy = run.spawn({.type = "guard", .power = 40, .maxHealth = 300}, 300, 100);
+        EXPECT_EQ(enemy->level, l);
+        EXPECT_GT(enemy->maxHealth, 0);
+    }
+}
+
 TEST_F(WorldTest, SwordAndArmourFollowTheirLevelsAndKeepTheSavedValueOutsideOneToSix) {
     enterWorld();
     const int powers[] = {12, 16, 19, 22, 26, 30};

@@ -222,10 +222,44 @@ TEST(WorldRecord, ARecordWithoutAValidScreenNumberStartsOnScreenTwenty) {
     }
 }
 
+// The screens' bounds are known where the visit takes the record: a position beyond them is moved
+// to the nearest point inside, said in the log, and saved that way.
+TEST(WorldRecord, ASavedPositionOutsideTheMapIsMovedIntoIt) {
+    struct Case {
+        int screen;
+        double x, y, wantX, wantY;
+    };
+    const Case cases[] = {
+        {20, -50, 300, 0, 300},              // screen 20 is 1620 by 600
+        {20, 700, 5000, 700, 600},           //
+        {20, 700, -1e300, 700, 0},           // the repair has brought it to -1e8 already
+        {21, 400, 1700, 400, 1620},          // screen 21 stands upright, 1080 by 1620
+        {21, -1, -1, 0, 0},                  //
+        {20, 1500.5, 599.5, 1500.5, 599.5},  // inside: as it was
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + ": " + std::to_string(c.x) + ", " +
+                     std::to_string(c.y));
+        WorldRun run;
+        run.writeSave(1,
+                      WorldRun::record(
+                          {{"hero", "x", c.x}, {"hero", "y", c.y}, {"mapStage", "no", c.screen}}));
+        run.enterWorld();
+        EXPECT_EQ(run.w().whatStage, c.screen);
+        // The first frame's physics may nudge him; he stays on the map.
+        EXPECT_NEAR(run.hero().x, c.wantX, 20);
+        EXPECT_NEAR(run.hero().y, c.wantY, 20);
+        EXPECT_DOUBLE_EQ(run.w().gameData.num("hero", "x"), c.wantX);
+        EXPECT_DOUBLE_EQ(run.w().gameData.num("hero", "y"), c.wantY);
+        const bool moved = c.x != c.wantX || c.y != c.wantY;
+        EXPECT_EQ(run.h.log().count("lies outside screen"), moved ? 1 : 0);
+    }
+}
+
 // A damaged file may hold numbers no play makes: the equipment is read as whole numbers clamped to
-// the int range, and the robot's charge and armour add up without overflowing.
+// what a save may hold, and the robot's charge and armour add up without overflowing.
 TEST(WorldRecord, HugeOrFractionalEquipmentNumbersAreReadAsClampedWholeNumbers) {
-    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMax = static_cast<int>(game::kMaxSavedAmount);
     WorldRun run;
     game::GameData r = WorldRun::record({{"robot", "charge", kMax}});
     r.section("robot")["armor"]["defense"] = 5;
@@ -236,11 +270,11 @@ TEST(WorldRecord, HugeOrFractionalEquipmentNumbersAreReadAsClampedWholeNumbers) 
     r.section("hero")["sword"]["power"] = -1e20;
     run.writeSave(1, r);
     run.enterWorld();
-    EXPECT_EQ(run.w().party.bulletLimit, kMax);
-    EXPECT_EQ(run.w().party.currentBullets, kMax);
+    EXPECT_EQ(run.w().party.bulletLimit, kMax + 5);
+    EXPECT_EQ(run.w().party.currentBullets, kMax + 5);
     EXPECT_EQ(run.w().party.robotUpgrade, 2);
     EXPECT_EQ(run.w().party.armorDefense, kMax);
-    EXPECT_EQ(run.w().party.swordPower, std::numeric_limits<int>::min());
+    EXPECT_EQ(run.w().party.swordPower, -kMax);
 }
 
 TEST(WorldRecord, HardModeIsOnOnlyWhenThePreferenceSaysTrue) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <string>
+#include <vector>
+
 #include "platform/app/input_script.hpp"
 #include "platform/app/options.hpp"
 
@@ -71,5 +75,65 @@ TEST(InputScript, ABadLineIsNamed) {
         std::string err;
         EXPECT_FALSE(parseInputScript(text, err)) << text;
         EXPECT_NE(err.find("line 1"), std::string::npos) << err;
+    }
+}
+
+// A frame near INT_MAX overflowed when a key press put its release on the next frame; frames and
+// coordinates no run can reach are refused, naming the line.
+TEST(InputScript, FramesAndCoordinatesOutOfRangeAreRefusedWithTheirLine) {
+    const std::string top = std::to_string(kMaxScriptFrame);
+    struct Case {
+        std::string line;
+        const char* says;  // "" when the line is sound
+    };
+    const Case cases[] = {
+        {"2147483647 key a", "frame 2147483647 is out of range"},
+        {"2147483646 key a", "frame 2147483646 is out of range"},
+        {"99999999999999999999 tap 1 2", "frame 99999999999999999999 is out of range"},
+        {"-5 tap 1 2", "frame -5 is out of range"},
+        {top + " key a", ""},
+        {top + " key a up", ""},
+        {std::to_string(kMaxScriptFrame + 1LL) + " tap 1 2", "out of range"},
+        {"3 tap 1e300 5", "coordinate 1e300 is out of range"},
+        {"3 touch 0 began 5 -1e9", "coordinate -1e9 is out of range"},
+        {"3 touch 0 began -40 300", ""},  // beside the content, as a wide window has
+        {"3 touch 2147483648 began 1 1", "cannot read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string err;
+        auto events = parseInputScript("# a script\n\n" + c.line + "\n", err);
+        EXPECT_EQ(events.has_value(), *c.says == '\0') << err;
+        if (!events) {
+            EXPECT_NE(err.find("line 3"), std::string::npos) << err;
+            EXPECT_NE(err.find(c.says), std::string::npos) << err;
+        }
+    }
+}
+
+// The runner asks for each frame's events in turn: they come in the order of the file, frame by
+// frame, and a frame without any gets none.
+TEST(InputScript, EachFrameGetsItsOwnEventsInTheOrderOfTheFile) {
+    std::string text;
+    for (int frame = 1; frame <= 3000; frame += 3) {
+        text += std::to_string(frame) + " key k" + std::to_string(frame) + " down\n";
+        text += std::to_string(frame) + " tap " + std::to_string(frame % 384) + " 5\n";
+    }
+    text += "2 key late down\n";  // a line out of order joins its frame, after the earlier ones
+    std::string err;
+    auto events = parseInputScript(text, err);
+    ASSERT_TRUE(events) << err;
+    for (int frame : {0, 1, 2, 3, 4, 2998, 3000, 3001}) {
+        SCOPED_TRACE(frame);
+        std::span<const ScriptedEvent> at = eventsAt(*events, frame);
+        std::vector<std::string> got;
+        for (const ScriptedEvent& e : at) {
+            EXPECT_EQ(e.frame, frame);
+            got.push_back(e.type == ScriptedEvent::Type::Key ? e.key : "tap");
+        }
+        std::vector<std::string> want;
+        if (frame % 3 == 1 && frame <= 3000) want = {"k" + std::to_string(frame), "tap"};
+        if (frame == 2) want = {"late"};
+        EXPECT_EQ(got, want);
     }
 }

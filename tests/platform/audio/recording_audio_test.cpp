@@ -72,6 +72,28 @@ TEST_F(RecordingAudioTest, LogsEveryCallWithPathChannelVolumeLoopsAndFade) {
     }
 }
 
+// A long headless run plays for ever; the log keeps the newest calls, not every one of them.
+TEST_F(RecordingAudioTest, TheLogKeepsTheNewestCallsAndCountsTheRest) {
+    auto step = audio.loadSound("Audio/step.mp3");
+    constexpr int kPlays = 200'000;
+    for (int i = 0; i < kPlays; ++i) audio.play(step, {.channel = 2 + i % 8});
+    audio.stop(3);
+    const std::size_t made = kPlays + 2;  // the load and the stop too
+    const std::size_t kept = audio.calls().size();
+    EXPECT_GE(kept, RecordingAudio::kKeptCalls);
+    EXPECT_LT(kept, 2 * RecordingAudio::kKeptCalls);
+    EXPECT_EQ(audio.droppedCalls() + kept, made);
+    EXPECT_EQ(audio.calls().back().op, "stop");
+    // The kept ones are the newest, in order: each play's channel follows from its number.
+    for (std::size_t i = 0; i + 1 < kept; ++i) {
+        std::size_t play = audio.droppedCalls() + i - 1;  // the load came first
+        ASSERT_EQ(audio.calls()[i].channel, static_cast<int>(2 + play % 8)) << i;
+    }
+    audio.clearCalls();
+    EXPECT_TRUE(audio.calls().empty());
+    EXPECT_EQ(audio.droppedCalls(), 0u);
+}
+
 TEST_F(RecordingAudioTest, AutomaticChoiceSkipsReservedChannelsAndGivesZeroWhenAllAreBusy) {
     auto s = audio.loadSound("Audio/loot.mp3");
     audio.setDefaultDurationMs(RecordingAudio::kForever);

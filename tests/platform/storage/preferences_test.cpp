@@ -95,8 +95,48 @@ TEST(JsonTest, DecodingNeverThrowsAndNamesWhatFailed) {
         EXPECT_TRUE(logs.contains("save slot 2"));
     }
     // Encoding text that is not valid UTF-8 gives JSON, not an exception.
-    std::string text = encodeJson(nlohmann::json{{"name", std::string("Ziri\xff")}});
-    EXPECT_TRUE(parseJson(text, "encoded"));
+    std::optional<std::string> text = encodeJson(nlohmann::json{{"name", std::string("Ziri\xff")}});
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(parseJson(*text, "encoded"));
+}
+
+TEST(JsonTest, TextIsDecodedWholeAndWithinItsLimits) {
+    testing_support::LogCapture logs;
+    const JsonLimits limits{.maxBytes = 64, .maxDepth = 3};
+    struct Case {
+        std::string text;
+        bool decodes;
+        const char* why;  // in the log line when it does not
+    };
+    const Case cases[] = {
+        {R"({"a": [[1]]})", true, ""},
+        {R"({"a": [[[1]]]})", false, "nests deeper than 3"},
+        {R"({"a": "[[[[[[", "b": "\"{{{{"})", true, ""},  // brackets inside text do not nest
+        {std::string("{\"a\": 1}\0{\"a\": 2}", 17), false, "NUL byte at offset 8"},
+        {std::string("{\"a\0\": 1}", 10), false, "NUL byte at offset 3"},
+        {"[" + std::string(70, ' ') + "]", false, "larger than 64 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        logs.clear();
+        EXPECT_EQ(parseJson(c.text, "save slot 3", limits).has_value(), c.decodes);
+        if (!c.decodes) {
+            EXPECT_TRUE(logs.contains("save slot 3")) << testing::PrintToString(logs.lines());
+            EXPECT_TRUE(logs.contains(c.why)) << testing::PrintToString(logs.lines());
+        }
+    }
+}
+
+TEST(JsonTest, EncodingRefusesAValueNestedDeeperThanItsLimit) {
+    testing_support::LogCapture logs;
+    nlohmann::json value = 1;
+    for (int i = 0; i < 100000; ++i) value = nlohmann::json::array({std::move(value)});
+    EXPECT_EQ(encodeJson(value), std::nullopt);  // dumping it would run out of stack
+    EXPECT_TRUE(logs.contains("nests deeper"));
+
+    nlohmann::json shallow = {{"a", {{"b", {1, 2}}}}};
+    EXPECT_EQ(encodeJson(shallow, -1, 3), R"({"a":{"b":[1,2]}})");
+    EXPECT_EQ(encodeJson(shallow, -1, 2), std::nullopt);
 }
 
 TEST_F(PreferencesTest, AccessorsReachTheInstalledOnesUntilTheyGoAway) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 
 #include "platform/storage/storage.hpp"
 #include "support/log_capture.hpp"
+#include "support/unprivileged.hpp"
 #include "temp_folder.hpp"
 
 using namespace platform;
@@ -171,6 +173,119 @@ TEST_F(StorageTest, AKillAtAnyMomentLeavesExactlyTheOldOrTheNewFile) {
         (*now == oldText ? sawOld : sawNew)++;
     }
     EXPECT_EQ(sawOld + sawNew, 40);
+    // The next launch finds only the save: the temporary files of the killed writes are gone.
+    Storage relaunched(store.directory());
+    EXPECT_EQ(files(), (std::vector<std::string>{"savefile_mode1.json"}));
+}
+
+// The id of a process that has ended, as a killed launch leaves it.
+pid_t endedProcess() {
+    pid_t pid = fork();
+    if (pid == 0) _exit(0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return pid;
+}
+
+TEST_F(StorageTest, ALaunchRemovesTheTemporaryFilesThatKilledWritesLeft) {
+    ASSERT_TRUE(store.write("savefile_mode1.json", "{}"));
+    const std::string ended = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {".savefile_mode1.json.tmp-" + ended + "-0", true},
+        {".preferences.json.tmp-" + ended + "-17", true},
+        {".savefile_mode1.json.tmp-" + alive + "-3", false},  // a write under way
+        {"savefile_mode1.json.tmp-" + ended + "-0", false},   // not a name the store makes
+        {".notes.tmp-" + ended, false},
+        {".notes.tmp-abc-1", false},
+    };
+    for (const Case& c : cases) std::ofstream(store.directory() / c.name) << "part";
+    fs::create_directory(store.directory() / (".folder.tmp-" + ended + "-2"));
+
+    Storage relaunched(store.directory());
+    for (const Case& c : cases) {
+        EXPECT_EQ(fs::exists(store.directory() / c.name), !c.removed) << c.name;
+    }
+    EXPECT_TRUE(fs::is_directory(store.directory() / (".folder.tmp-" + ended + "-2")));
+    EXPECT_TRUE(logs.contains("removed 2 temporary files"));
+    EXPECT_EQ(relaunched.read("savefile_mode1.json"), "{}");
+    Storage nowhere(temp.path() / "never-made");  // a folder not made yet is no error
+}
+
+TEST_F(StorageTest, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
+    ASSERT_TRUE(store.write("save.json", "content"));
+    fs::create_directory(store.directory() / "folder.json");
+    fs::create_symlink("loop.json", store.directory() / "loop.json");
+    fs::create_symlink("gone.json", store.directory() / "dangling.json");
+    ASSERT_EQ(::mkfifo((store.directory() / "pipe.json").c_str(), 0644), 0);
+    ASSERT_TRUE(store.write("locked.json", "secret"));
+    fs::permissions(store.directory() / "locked.json", fs::perms::none);
+    ASSERT_TRUE(store.write("big.json", std::string(100, 'b')));
+
+    // Others may look into the folders, so that only the locked file is out of reach below.
+    fs::permissions(temp.path(), fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    using Status = FileRead::Status;
+    struct Case {
+        const char* name;
+        Status status;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"save.json", Status::read, "content"},  {"never.json", Status::missing, ""},
+        {"dangling.json", Status::missing, ""},  // a link to nothing is no file
+        {"folder.json", Status::unreadable, ""}, {"loop.json", Status::unreadable, ""},
+        {"pipe.json", Status::unreadable, ""},  // and reading it never waits for a writer
+        {"locked.json", Status::unreadable, ""}, {"big.json", Status::tooLarge, ""},
+    };
+    testing_support::PermissionsBind bind;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileRead r = store.readFile(c.name, 64);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.content, c.content);
+        EXPECT_EQ(r.reason.empty(), c.status == Status::read || c.status == Status::missing);
+    }
+}
+
+TEST_F(StorageTest, KeptAsideCopiesRotateAndTheOldestGoes) {
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_TRUE(store.write("s.json", "v" + std::to_string(i)));
+        EXPECT_EQ(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy), "s.json.bad");
+        // The same content again is kept already.
+        EXPECT_EQ(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy), "s.json.bad");
+    }
+    EXPECT_EQ(store.read("s.json.bad"), "v5");
+    EXPECT_EQ(store.read("s.json.bad.1"), "v4");
+    EXPECT_EQ(store.read("s.json.bad.2"), "v3");
+    EXPECT_FALSE(fs::exists(store.directory() / "s.json.bad.3"));
+    EXPECT_EQ(store.read("s.json"), "v5");
+
+    // Moving needs no reading: a folder in the file's place goes aside as it is.
+    fs::remove(store.directory() / "s.json");
+    fs::create_directory(store.directory() / "s.json");
+    std::ofstream(store.directory() / "s.json" / "inside") << "x";
+    EXPECT_EQ(store.keepAside("s.json", ".bad", 3, Storage::Aside::move), "s.json.bad");
+    EXPECT_TRUE(fs::is_directory(store.directory() / "s.json.bad"));
+    EXPECT_FALSE(fs::exists(store.directory() / "s.json"));
+    EXPECT_EQ(store.read("s.json.bad.1"), "v5");
+    EXPECT_EQ(store.read("s.json.bad.2"), "v4");
+
+    // The folder rotates out like any copy.
+    for (int i = 6; i <= 8; ++i) {
+        ASSERT_TRUE(store.write("s.json", "v" + std::to_string(i)));
+        EXPECT_TRUE(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy));
+    }
+    EXPECT_EQ(store.read("s.json.bad.2"), "v6");
+    EXPECT_FALSE(fs::exists(store.directory() / "s.json.bad.3"));
+
+    EXPECT_FALSE(store.keepAside("none.json", ".bad", 3, Storage::Aside::copy));
+    EXPECT_FALSE(store.keepAside("none.json", ".bad", 3, Storage::Aside::move));
+    EXPECT_FALSE(store.keepAside("s.json", "/../x", 3, Storage::Aside::copy));
 }
 
 TEST_F(StorageTest, CopyAsideKeepsADamagedSaveBesideTheOriginal) {
