@@ -337,6 +337,10 @@ int runApp(int argc, char** argv, const std::function<void(App&)>& startGame) {
         std::cout << usageText();
         return 0;
     }
+    if (!checkOptionPaths(*opts, err)) {
+        std::cerr << "gloamreach: " << err << "\n";
+        return 2;
+    }
     App app(*opts);
     if (!app.ok()) return 1;
     if (startGame) startGame(app);

@@ -1,6 +1,9 @@
 #include "platform/app/options.hpp"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -86,7 +89,30 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
         error = "--state-hash needs --headless --frames N";
         return std::nullopt;
     }
+    for (const ScreenshotRequest& shot : o.screenshots) {
+        if (o.frames > 0 && shot.frame > o.frames) {
+            error = "--screenshot-at " + std::to_string(shot.frame) + ":" + shot.file +
+                    " asks for a frame after the last one (--frames " + std::to_string(o.frames) +
+                    ")";
+            return std::nullopt;
+        }
+    }
     return o;
+}
+
+bool checkOptionPaths(const AppOptions& o, std::string& error) {
+    if (!o.inputFile.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.inputFile, ec)) {
+            error = "--input " + o.inputFile + " is a folder, not an input file";
+            return false;
+        }
+        if (!std::ifstream(o.inputFile, std::ios::binary)) {
+            error = "--input " + o.inputFile + " cannot be read";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace platform

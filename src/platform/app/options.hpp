@@ -25,8 +25,12 @@ struct AppOptions {
     bool help = false;
 };
 
-// Parses argv; on a mistake returns nullopt and sets `error` to a line for the user.
+// Parses argv; on a mistake returns nullopt and sets `error` to a line for the user. An option
+// that could only do nothing (a screenshot of a frame past --frames) is a mistake too.
 std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
+// Checks what the options name on disk, before the run starts: --input must be a file that can
+// be read. False with `error` set to a line for the user otherwise.
+bool checkOptionPaths(const AppOptions& options, std::string& error);
 const char* usageText();
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/app/input_script.hpp"
 #include "platform/app/options.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace platform;
 
@@ -36,11 +40,42 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {"--ads", "some"},
         {"--state-hash"},  // only a headless run ends where the hash is taken
         {"--bogus"},
+        // A photograph of a frame the run never reaches would silently not be taken.
+        {"--headless", "--frames", "100", "--screenshot-at", "101:late.png"},
+        {"--frames", "60", "--screenshot-at", "30:a.png", "--screenshot-at", "61:b.png"},
     };
     for (auto& args : bad) {
         std::string err;
         EXPECT_FALSE(parseOptions(args, err)) << args[0];
         EXPECT_FALSE(err.empty());
+    }
+}
+
+// What the options name on disk is checked before anything starts: an input that is a folder or
+// is missing would otherwise play nothing.
+TEST(Options, FilesTheOptionsNameAreCheckedBeforeTheRun) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "in.txt") << "3 tap 1 2\n";
+    std::filesystem::create_directories(dir / "folder");
+    struct Case {
+        std::string input;
+        std::string mentions;  // in the message; empty: accepted
+    };
+    const Case cases[] = {
+        {(dir / "in.txt").string(), ""},
+        {"", ""},
+        {(dir / "folder").string(), "is a folder"},
+        {(dir / "missing.txt").string(), "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        AppOptions o;
+        o.inputFile = c.input;
+        std::string err;
+        EXPECT_EQ(checkOptionPaths(o, err), c.mentions.empty());
+        if (c.mentions.empty()) continue;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+        EXPECT_NE(err.find(c.input), std::string::npos) << err;
     }
 }
 
