@@ -22,15 +22,6 @@
 namespace platform {
 namespace {
 
-std::filesystem::path defaultAssetRoot() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path p(base);
-        SDL_free(base);
-        return p / "assets";
-    }
-    return "assets";
-}
-
 // SDL's video drivers that open no window anyone can see. SDL falls back to "offscreen" when no
 // display answers; "dummy" is only ever asked for.
 bool showsNothing(const char* driver) {
@@ -54,8 +45,17 @@ std::string keyName(SDL_Keycode sym) {
 
 }  // namespace
 
+std::filesystem::path executableDirectory() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path p(base);
+        SDL_free(base);
+        return p;
+    }
+    return ".";
+}
+
 App::App(AppOptions options) : options_(std::move(options)) {
-    setAssetRoot(options_.assetsDir.empty() ? defaultAssetRoot()
+    setAssetRoot(options_.assetsDir.empty() ? executableDirectory() / "assets"
                                             : std::filesystem::path(options_.assetsDir));
     engine_ = std::make_unique<Engine>();
     reseedRandom();

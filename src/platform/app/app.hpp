@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,6 +108,9 @@ class App {
     std::map<long long, int> fingers_;
     int nextFinger_ = 1;
 };
+
+// The folder the running executable lies in (the current folder when SDL cannot tell).
+std::filesystem::path executableDirectory();
 
 // main(): parses the command line, builds the app, hands it to the game and runs it.
 int runApp(int argc, char** argv, const std::function<void(App&)>& startGame);
