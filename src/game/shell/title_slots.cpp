@@ -188,6 +188,7 @@ void showResetDialog(TitleState& st, int mode) {
         if (!s) return true;
         flashLightning(*s);
         removeSaveFile(mode);
+        s->ctx.app.unsavedRecords.erase(mode);  // nothing of the slot is kept, on disk or not
         removeDialog(ref);
         return true;
     });
