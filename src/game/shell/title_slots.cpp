@@ -106,6 +106,7 @@ void buildSlotButtons(TitleState& st) {
 
 void buildResetButtons(TitleState& st) {
     auto front = st.frontLayer.lock();
+    st.slotColumnRight = st.centerX + kResetW / 2;
     for (const SlotRow& row : kSlots) {
         auto button = newSlotImage(*front, "Background/reset.png", kResetW, kResetH, row.mode,
                                    st.centerX, st.centerY + row.yFromCentre);
