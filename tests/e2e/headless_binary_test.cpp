@@ -50,6 +50,11 @@ TEST(HeadlessBinary, RunsTheLogoWithScriptedInputAndWritesTheScreenshotsAsked) {
 }
 
 TEST(HeadlessBinary, RefusesAMistakenCommandLine) {
+    testing_support::TempDir dir;
     EXPECT_EQ(runGame({"--headless"}), 2);
     EXPECT_EQ(runGame({"--frames", "x"}), 2);
+    // Options that could only do nothing are refused before anything starts, window or not.
+    EXPECT_EQ(runGame({"--headless", "--frames", "10", "--screenshot-at", "11:x.png"}), 2);
+    EXPECT_EQ(runGame({"--headless", "--frames", "10", "--input", dir.path().string()}), 2);
+    EXPECT_EQ(runGame({"--input", (dir / "missing.txt").string()}), 2);
 }

@@ -48,6 +48,19 @@ void applyLayout(World& w) {
     }
 }
 
+}  // namespace
+
+void parkUnplacedButtons(World& w) {
+    for (const HudAction& a : hudActions()) {
+        auto b = buttonOf(w, a);
+        if (!b || !a.layout || placedByLayout(w, a)) continue;
+        b->x = w.screenRight + a.homeX;
+        b->y = w.screenBottom + a.homeY;
+    }
+}
+
+namespace {
+
 platform::ButtonOptions buttonOptions(World& w, const HudAction& a) {
     return {.defaultFile = a.normal,
             .overFile = a.pressed,

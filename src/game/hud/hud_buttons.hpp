@@ -28,6 +28,9 @@ void initialHeroCallButtonsMap(World& w);
 void heroCallButtonsMap(World& w);
 // Hides the action buttons and the talk button.
 void heroResetButtonsMap(World& w);
+// Puts the action buttons the layout does not place (an ability not owned) at their places below
+// the screen's current edges.
+void parkUnplacedButtons(World& w);
 
 // True while an action button is shown in the layout in force: visible and, for the bomb, freeze
 // and hook buttons, its ability owned.

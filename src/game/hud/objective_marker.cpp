@@ -29,7 +29,7 @@ constexpr MarkerRow kMarkerRows[] = {
     {"ancient", -17, 9, 12},
     {"heart", 3, -12},
 };
-constexpr MarkerOffset kAllBeaten{3, -50};
+constexpr MarkerOffset kAllBeaten{3, -50, true};
 
 constexpr double kPulseMs = 300;
 constexpr double kPulseBig = 1.2, kPulseSmall = 0.8;
@@ -75,10 +75,16 @@ void destinationMinibeat(World& w) {
     if (auto offset = objectiveMarkerOffset(w.gameData, w.whatStage); offset && mini) {
         marker->x = mini->x + offset->dx;
         marker->y = mini->y + offset->dy;
+        w.hud.destinationParked = offset->parked;
     }
     marker->alpha = 0.9;
     if (w.hud.destinationPulse) platform::transitions().cancel(w.hud.destinationPulse);
     pulse(w, true);
+}
+
+void followTopEdgeWhileParked(World& w, double topMovedBy) {
+    if (!w.hud.destinationParked) return;
+    if (auto marker = w.hud.destinationMini.lock()) marker->y += topMovedBy;
 }
 
 void stopdestinationMinibeat(World& w) {

@@ -36,7 +36,7 @@ std::string lineProblem(const json& entry) {
 }  // namespace
 
 std::string ScenarioTable::defaultPath() {
-    return std::string(GLOAM_DATA_DIR) + "/scenarios.json";
+    return std::string(GLOAM_SOURCE_DATA_DIR) + "/scenarios.json";
 }
 
 ScenarioTable ScenarioTable::load(const std::string& path) {

@@ -18,7 +18,8 @@ struct ScenarioLine {
 // Read once and never changed afterwards.
 class ScenarioTable {
   public:
-    // data/scenarios.json of the source tree.
+    // data/scenarios.json of the source tree this build was made from (tests and tools read the
+    // shipped texts there; the game reads them from the data folder it finds at start-up).
     static std::string defaultPath();
 
     // Reads and checks the file. Every problem is logged with the file's path, the scenario's

@@ -46,6 +46,9 @@ struct HudState {
     // ---- Bars, mini-map, menu
     platform::ObjRef healthBarGroupHero, inventoryButton;
     platform::ObjRef miniMap, miniMapPlayer, destinationMini;
+    // The marker waits above the screen until a row of its table places it, and again once
+    // every boss is beaten; while it waits it follows the screen's top edge out of sight.
+    bool destinationParked = true;
     platform::TransitionHandle destinationPulse;
     platform::ObjRef mainGameXPBar, menuXPBar;
     std::shared_ptr<InGameMenu> inGameMenu;
@@ -56,6 +59,8 @@ struct HudState {
     // ---- Handlers the pause removes and the resume installs again
     int joystickTouchListener = 0;
     platform::FrameHandle heroMovementHandler, cameraHandler, gameFrameHandler;
+    // For the whole visit, paused or not: follows the window's visible area.
+    platform::FrameHandle visibleAreaHandler;
     int keyListener = 0;
 };
 

@@ -1,5 +1,8 @@
 #pragma once
+#include <map>
 #include <string>
+
+#include "game/core/save_record.hpp"
 
 namespace game {
 
@@ -28,6 +31,10 @@ struct AppState {
     // Whether the last save of the visit's record reached the disk: whoever saves the visit
     // records it here, the loading scene reports it.
     bool lastSaveOk = false;
+    // While the game runs, the record in memory is the truth: for each slot whose last save
+    // failed, the record that save tried to write. The slot's next visit builds from it rather
+    // than from an older file (or none); a save that succeeds, or the slot's reset, drops it.
+    std::map<int, GameData> unsavedRecords;
 };
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #pragma once
+#include <filesystem>
+#include <optional>
+
 #include "game/core/test_screen_content.hpp"
 #include "game/shell/app_state.hpp"
 #include "game/shell/audio_manager.hpp"
+#include "game/shell/content_folder.hpp"
 #include "game/shell/story.hpp"
 
 namespace platform {
@@ -18,6 +22,9 @@ struct GameContext {
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
+    // The game's data folder, found at start-up; none when no folder holds the data. A context
+    // that no start-up fills in (tests, benchmarks) reads the source tree's.
+    std::optional<std::filesystem::path> contentFolder = sourceTreeContentFolder();
     AppState app;          // flags and counters that outlive a visit
     AudioManager sounds;   // the sound registry
     DialoguePlayer story;  // the dialogue player and its scenario table

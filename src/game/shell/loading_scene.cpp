@@ -13,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr double kWaitMs = 300;
+// A failed save is news the player must be able to read before the world comes back.
+constexpr double kSaveFailedReadMs = 2000;
 constexpr double kSlowFadeMs = 500;
 constexpr double kQuickFadeMs = 200;
 constexpr double kCentreTextSize = 20;
@@ -63,11 +65,22 @@ class LoadingScene : public platform::Scene {
         auto view = std::weak_ptr<platform::Group>(viewPtr());
         int slot = slot_;
         platform::ObjRef saveText = saveText_;
-        platform::timers().performWithDelay(this->view(), kWaitMs,
-                                            [&ctx = ctx_, view, slot, saveText] {
-                                                if (auto v = view.lock(); v && !v->isRemoved())
-                                                    returnToMapScene(ctx, slot, saveText);
-                                            });
+        platform::timers().performWithDelay(
+            this->view(), kWaitMs, [&ctx = ctx_, view, slot, saveText] {
+                auto v = view.lock();
+                if (!v || v->isRemoved()) return;
+                if (ctx.app.lastSaveOk) {
+                    returnToMapScene(ctx, slot, saveText);
+                    return;
+                }
+                // The scene stays up with the news before it fades back.
+                setSaveText(saveText, kSaveFailedText);
+                platform::timers().performWithDelay(
+                    *v, kSaveFailedReadMs, [&ctx, view, slot, saveText] {
+                        if (auto l = view.lock(); l && !l->isRemoved())
+                            returnToMapScene(ctx, slot, saveText);
+                    });
+            });
     }
 
     void hide(platform::ScenePhase phase) override {
@@ -75,16 +88,21 @@ class LoadingScene : public platform::Scene {
     }
 
   private:
+    static void setSaveText(const platform::ObjRef& saveText, std::string_view words) {
+        if (auto text = std::dynamic_pointer_cast<platform::Text>(saveText.lock())) {
+            text->setText(std::string(words));
+        }
+    }
+
     static void returnToMapScene(GameContext& ctx, int slot, const platform::ObjRef& saveText) {
         LoadingExit exit = chooseLoadingExit(ctx.app.resting, ctx.app.isUnderGround);
-        // The advert opens as the change starts, so the world is built behind it.
-        if (exit.offerAdvert) showInterstitialIfLoaded();
+        // The advert opens as the change starts, so the world is built behind it; after a failed
+        // save it would cover the news, so that pass offers none.
+        if (exit.offerAdvert && ctx.app.lastSaveOk) showInterstitialIfLoaded();
         platform::GotoOptions go{.effect = "fade", .time = exit.fadeMs};
         go.params.set("mode", slot);
         platform::scenes().gotoScene("map", go);
-        if (auto text = std::dynamic_pointer_cast<platform::Text>(saveText.lock())) {
-            text->setText(std::string(ctx.app.lastSaveOk ? kSavedText : kSaveFailedText));
-        }
+        setSaveText(saveText, ctx.app.lastSaveOk ? kSavedText : kSaveFailedText);
     }
 
     GameContext& ctx_;

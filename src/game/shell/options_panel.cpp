@@ -1,10 +1,12 @@
 #include "game/shell/options_panel.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "game/shell/save_load.hpp"
+#include "game/shell/text_fit.hpp"
 #include "game/shell/title_backdrop.hpp"
 #include "game/shell/title_links.hpp"
 #include "platform/core/engine.hpp"
@@ -98,19 +100,24 @@ constexpr std::array kPanelItems = {
 
 constexpr double kPanelTextSize = 10;
 
-// The credits card's blocks, centred on the card's vertical axis, at heights from its centre.
+// The credits card's blocks, top to bottom, centred on the card's vertical axis. They are stacked
+// by their measured heights (and all made smaller alike when the font in use would overflow the
+// card), so no name is printed over another.
 struct CreditsBlock {
-    double size, width, fromCentre;
+    double size, width;
     std::string_view text;
 };
 constexpr std::array kCreditsBlocks = {
-    CreditsBlock{10, 200, -65, "Special Thanks to\nPixel Muse\nLoop Scribe\nLantern Helper"},
-    CreditsBlock{10, 200, -15,
+    CreditsBlock{10, 200, "Special Thanks to\nPixel Muse\nLoop Scribe\nLantern Helper"},
+    CreditsBlock{10, 200,
                  "Aelith Varn\nThornkeep Asset Store\nHollowbell Sound Library\nDuskwind Music "
                  "Library\nGloamreach Engine\nOstrevane"},
-    CreditsBlock{10, 200, 35, "And most specially to you \nThank you for playing"},
-    CreditsBlock{9, 250, 75, "Directed and Programmed by \nMerrowin"},
+    CreditsBlock{10, 200, "And most specially to you \nThank you for playing"},
+    CreditsBlock{9, 250, "Directed and Programmed by \nMerrowin"},
 };
+constexpr double kCreditsW = 300, kCreditsH = 200;
+constexpr double kCreditsPad = 8, kCreditsGap = 6;
+constexpr double kCreditsSmallest = 0.6;  // of each block's own size
 
 std::shared_ptr<platform::Text> newTitleText(platform::Group& parent, std::string_view words,
                                              double size, double width, double x, double y) {
@@ -166,9 +173,23 @@ void buildPanel(TitleState& st) {
     }
 }
 
+// The note stands right of the slots' column, below the game's name and above the options
+// button, as near the middle of the screen's height as it fits.
+constexpr double kNoteSize = 7, kNoteSmallest = 4;
+constexpr double kNoteMargin = 4;
+constexpr double kOptionsButtonW = 60, kOptionsButtonH = 20;
+constexpr double kOptionsButtonFromRight = 50, kOptionsButtonFromBottom = 13;
+
 void buildHardModeNote(TitleState& st) {
     auto layer = st.overlayLayer.lock();
-    auto note = newTitleText(*layer, kHardModeNote, 7, 280, st.right - 95, st.centerY - 5);
+    const double left = st.slotColumnRight + kNoteMargin, right = st.right - kNoteMargin;
+    const double top = st.titleBottom + kNoteMargin;
+    const double bottom = st.bottom - kOptionsButtonFromBottom - kOptionsButtonH / 2 - kNoteMargin;
+    auto note = newTitleText(*layer, kHardModeNote, kNoteSize, right - left, (left + right) / 2,
+                             st.centerY - 5);
+    shrinkToHeight(*note, bottom - top, kNoteSmallest);
+    if (topOf(*note) < top) placeTopAt(*note, top);
+    if (bottomOf(*note) > bottom) placeBottomAt(*note, bottom);
     note->debugName = "hardModeNote";
     note->fill = {1, 1, 1, 1};
     note->isVisible = false;
@@ -203,10 +224,11 @@ void buildOptions(TitleState& st) {
     buildPanel(st);
 
     auto front = st.frontLayer.lock();
-    auto button = platform::newImageRect(*front, "Background/options.png", 60, 20);
+    auto button =
+        platform::newImageRect(*front, "Background/options.png", kOptionsButtonW, kOptionsButtonH);
     button->debugName = "optionsButton";
-    button->x = st.right - 50;
-    button->y = st.bottom - 13;
+    button->x = st.right - kOptionsButtonFromRight;
+    button->y = st.bottom - kOptionsButtonFromBottom;
     onTap(*button, st, toggleOptionsPanel);
 }
 
@@ -242,8 +264,10 @@ void showConsentBox(TitleState& st, platform::Group& layer) {
     box->debugName = "consentBox";
     st.consentBox = box;
     const double x = st.right - 80, y = st.bottom - 55;
+    constexpr double kFrameW = 140, kFrameH = 50, kPad = 3, kGap = 2;
 
-    auto frame = platform::newRect(*box, x, y, 140, 50);
+    auto frame = platform::newRect(*box, x, y, kFrameW, kFrameH);
+    frame->debugName = "consentFrame";
     frame->fill = {0.3f, 0.3f, 0.3f, 1};
     frame->stroke = {0, 0, 0, 1};
     frame->strokeWidth = 1;
@@ -258,6 +282,15 @@ void showConsentBox(TitleState& st, platform::Group& layer) {
     auto decline = newTitleText(*box, "Decline", 8, 0, st.right - 50, st.bottom - 40);
     decline->debugName = "consentDecline";
     onTap(*decline, st, [](TitleState& s) { answerConsent(s, false); });
+
+    // The answers stay where a finger expects them; the two lines stack above them by their
+    // measured heights, and the frame grows upwards when they need more room than it has.
+    const double rowTop = std::min(topOf(*accept), topOf(*decline));
+    const double askTop = placeBottomAt(*ask, placeBottomAt(*question, rowTop - kGap) - kGap);
+    const double frameBottom = y + kFrameH / 2;
+    const double frameTop = std::min(frameBottom - kFrameH, askTop - kPad);
+    frame->height = frameBottom - frameTop;
+    frame->y = (frameTop + frameBottom) / 2;
 }
 
 void onConsentButtonTap2(TitleState& st) {
@@ -289,7 +322,8 @@ void showCreditsCard(TitleState& st) {
     card->debugName = "creditsCard";
     st.creditsCard = card;
 
-    auto back = platform::newImageRect(*card, "Background/360by200.png", 300, 200);
+    auto back = platform::newImageRect(*card, "Background/360by200.png", kCreditsW, kCreditsH);
+    back->debugName = "creditsBack";
     back->alpha = 0.9;
     back->x = st.centerX;
     back->y = st.centerY;
@@ -303,11 +337,25 @@ void showCreditsCard(TitleState& st) {
     close->y = st.centerY - 50;
     onTap(*close, st, hideCredits);
 
+    std::vector<std::shared_ptr<platform::Text>> blocks;
     for (const CreditsBlock& block : kCreditsBlocks) {
-        auto t = newTitleText(*card, block.text, block.size, block.width, st.centerX,
-                              st.centerY + block.fromCentre);
+        auto t = newTitleText(*card, block.text, block.size, block.width, st.centerX, st.centerY);
         t->fill = {1, 1, 1, 1};
+        blocks.push_back(t);
     }
+    auto stackHeight = [&] {
+        double total = kCreditsGap * (blocks.size() - 1);
+        for (const auto& t : blocks) total += t->height;
+        return total;
+    };
+    const double room = kCreditsH - 2 * kCreditsPad;
+    for (double scale = 0.95; stackHeight() > room && scale >= kCreditsSmallest; scale -= 0.05) {
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            blocks[i]->setFontSize(kCreditsBlocks[i].size * scale);
+        }
+    }
+    double top = st.centerY - stackHeight() / 2;
+    for (const auto& t : blocks) top = placeTopAt(*t, top) + kCreditsGap;
 }
 
 }  // namespace game

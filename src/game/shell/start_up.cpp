@@ -1,6 +1,7 @@
 #include "game/shell/start_up.hpp"
 
 #include "game/shell/ad_events.hpp"
+#include "game/shell/content_folder.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/shell/system_events.hpp"
@@ -14,6 +15,10 @@ constexpr double kMusicVolume = 0.5;
 }
 
 void startUp(platform::App& app, GameContext& ctx) {
+    ctx.contentFolder =
+        locateContentFolder({.option = app.options().contentDir,
+                             .besideExecutable = platform::executableDirectory() / "data",
+                             .sourceTree = sourceTreeContentFolder()});
     ctx.sounds.reset();  // empty until the logo scene fills it
 
     if (platform::platformName() == "android") platform::setImmersiveMode("immersiveSticky");

@@ -7,6 +7,7 @@
 
 #include "game/portraits/dialogue_box.hpp"
 #include "game/portraits/portraits.hpp"
+#include "game/shell/content_folder.hpp"
 #include "game/shell/dialogue_host.hpp"
 #include "game/shell/dialogue_typing.hpp"
 #include "game/shell/game_context.hpp"
@@ -71,7 +72,11 @@ struct DialoguePlayer::Impl {
     platform::TimerHandle typingTimer;
 
     const ScenarioTable& scenarios() {
-        if (!table) table = ScenarioTable::load();
+        if (table) return *table;
+        // Without a data folder (said at start-up) there is no scenario to play.
+        table = ctx.contentFolder
+                    ? ScenarioTable::load((*ctx.contentFolder / kScenarioFileName).string())
+                    : ScenarioTable{};
         return *table;
     }
 

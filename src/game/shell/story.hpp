@@ -34,8 +34,8 @@ class DialoguePlayer {
     // the line being typed or goes on to the next one; every other touch does nothing.
     void onNextButtonTap(const platform::TouchEvent& e);
 
-    // Replaces the scenario table the player reads (the shipped data/scenarios.json by default,
-    // loaded on first use).
+    // Replaces the scenario table the player reads (scenarios.json of the context's data folder
+    // by default, loaded on first use).
     void useScenarioTable(ScenarioTable table);
     const ScenarioTable& table();
 

@@ -1,11 +1,13 @@
 #include "game/shell/title_backdrop.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/shell/game_context.hpp"
+#include "game/shell/text_fit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/display/factory.hpp"
@@ -250,6 +252,7 @@ void buildTitleText(TitleState& st) {
         t->y = y + c.dy;
         t->fill = c.colour;
         if (c.gradient) t->gradient = platform::Gradient{{0.45f, 0, 0, 1}, {1, 0.5f, 0.5f, 1}};
+        st.titleBottom = std::max(st.titleBottom, bottomOf(*t));
     }
 }
 

@@ -106,6 +106,7 @@ void buildSlotButtons(TitleState& st) {
 
 void buildResetButtons(TitleState& st) {
     auto front = st.frontLayer.lock();
+    st.slotColumnRight = st.centerX + kResetW / 2;
     for (const SlotRow& row : kSlots) {
         auto button = newSlotImage(*front, "Background/reset.png", kResetW, kResetH, row.mode,
                                    st.centerX, st.centerY + row.yFromCentre);
@@ -188,6 +189,7 @@ void showResetDialog(TitleState& st, int mode) {
         if (!s) return true;
         flashLightning(*s);
         removeSaveFile(mode);
+        s->ctx.app.unsavedRecords.erase(mode);  // nothing of the slot is kept, on disk or not
         removeDialog(ref);
         return true;
     });

@@ -23,6 +23,9 @@ struct TitleState : std::enable_shared_from_this<TitleState> {
     // screen is wider or taller.
     double left = 0, top = 0, right = 0, bottom = 0;
     double centerX = 0, centerY = 0;
+    // Where the built title keeps clear of: the bottom of the game's name, the right edge of the
+    // slot and reset buttons' column (set as they are built).
+    double titleBottom = 0, slotColumnRight = 0;
 
     // From bottom to top; the reset dialog, when open, lies above them all.
     std::weak_ptr<platform::Group> view, backdropLayer, frontLayer, overlayLayer, optionsLayer,

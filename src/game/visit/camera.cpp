@@ -43,8 +43,11 @@ void updateMiniMapPlayer(World& w) {
     auto mini = w.hud.miniMap.lock();
     auto dot = w.hud.miniMapPlayer.lock();
     if (!mini || !dot) return;
-    dot->x = mini->x - mini->width / 2 + hero->x * kMiniMapScale;
-    dot->y = mini->y - mini->height / 2 + hero->y * kMiniMapScale;
+    const double left = mini->x - mini->width / 2, top = mini->y - mini->height / 2;
+    // The whole dot stays on the mini-map, at the map's edges too.
+    const double rx = dot->width / 2, ry = dot->height / 2;
+    dot->x = within(left + hero->x * kMiniMapScale, left + rx, left + mini->width - rx);
+    dot->y = within(top + hero->y * kMiniMapScale, top + ry, top + mini->height - ry);
 }
 
 }  // namespace game

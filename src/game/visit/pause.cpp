@@ -133,10 +133,9 @@ void resumeEnemyTimers(World& w) {
     forEachEnemyTimer(w, [](platform::TimerHandle h) { platform::timers().resume(h); });
 }
 
-void pauseGame(World& w) {
-    heroResetButtonsMap(w);
-    // The joystick waits off screen, the knob on its base.
-    double parked = -200 - w.screenLeft;
+void parkJoystick(World& w) {
+    // Left of the screen's left edge, wherever that lies, the knob on its base.
+    const double parked = w.screenLeft - kJoystickParkedLeft;
     auto base = w.hud.joystickBase.lock();
     auto knob = w.hud.joystickKnob.lock();
     if (base) base->x = parked;
@@ -144,6 +143,11 @@ void pauseGame(World& w) {
         knob->x = parked;
         if (base) knob->y = base->y;
     }
+}
+
+void pauseGame(World& w) {
+    heroResetButtonsMap(w);
+    parkJoystick(w);
     w.hud.joystickActive = false;
     w.hud.joystickMoving = false;
     auto hero = w.hero();

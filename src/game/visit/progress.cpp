@@ -19,7 +19,13 @@ void copyLevelAndExperience(GameData& record, const Hero& hero) {
 }  // namespace
 
 void saveWorld(World& w) {
-    w.ctx.app.lastSaveOk = saveGameData(w.saveSlot, w.gameData);
+    AppState& app = w.ctx.app;
+    app.lastSaveOk = saveGameData(w.saveSlot, w.gameData);
+    if (app.lastSaveOk) {
+        app.unsavedRecords.erase(w.saveSlot);
+    } else {
+        app.unsavedRecords.insert_or_assign(w.saveSlot, w.gameData);
+    }
 }
 
 void saveHeroProgress(World& w) {

@@ -9,6 +9,7 @@
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/screens/screen_table.hpp"
+#include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "platform/core/log.hpp"
 
@@ -67,6 +68,12 @@ void keepHeroOnTheMap(GameData& record) {
 
 void obtainGameData(World& w, int slot) {
     w.saveSlot = slot;
+    if (auto held = w.ctx.app.unsavedRecords.find(slot); held != w.ctx.app.unsavedRecords.end()) {
+        platform::log("Save slot ", slot,
+                      ": the last save did not reach the disk; going on from the game in memory");
+        w.gameData = held->second;
+        return;
+    }
     LoadedSave loaded = loadGameData(slot);
     w.gameData = std::move(loaded.record);
     // A new game's record, or the one that replaces a damaged file, starts on its own screen.

@@ -5,8 +5,9 @@ namespace game {
 struct Hero;
 struct World;
 
-// Takes the slot's save record into the visit, read once: the one the save store reads, or a new
-// game's when there is none (or the file is damaged). A record whose `mapStage.no` is not a whole
+// Takes the slot's save record into the visit, read once: the one a failed save of the slot left
+// in memory (`ctx.app.unsavedRecords`), else the one the save store reads, or a new game's when
+// there is none (or the file is damaged). A record whose `mapStage.no` is not a whole
 // screen number from 1 to 26 is logged and starts on screen 20 with the hero at (150, 120), so the
 // next save is sound again; a hero's position beyond the screen's edges is moved to the nearest
 // point on it (logged).

@@ -28,6 +28,7 @@
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/stage_cleanup.hpp"
+#include "game/visit/visible_area.hpp"
 #include "game/visit/visit_record.hpp"
 #include "game/visit/world_layers.hpp"
 #include "game/world/frame_handlers.hpp"
@@ -119,6 +120,9 @@ class WorldScene : public platform::Scene, public DialogueHost {
         w.screenTop = stage.screenTop();
         w.screenRight = stage.screenRight();
         w.screenBottom = stage.screenBottom();
+        // First of the visit's frame listeners, so the camera clamps to this frame's window.
+        w.hud.visibleAreaHandler =
+            platform::frameListeners().add(view(), whileVisiting(w, followVisibleArea));
         w.hud.keyListener = platform::input().addKeyListener(whileVisiting(w, onKeyboardKey));
         // From now on the dialogue's portraits pop as the world's buttons do.
         ctx_.worldBounce = &worldPop;

@@ -10,7 +10,6 @@
 #include <iostream>
 #include <sstream>
 
-#include "platform/app/input_script.hpp"
 #include "platform/app/state_hash.hpp"
 #include "platform/audio/recording_audio.hpp"
 #include "platform/audio/sdl_audio.hpp"
@@ -23,13 +22,17 @@
 namespace platform {
 namespace {
 
-std::filesystem::path defaultAssetRoot() {
-    if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path p(base);
-        SDL_free(base);
-        return p / "assets";
-    }
-    return "assets";
+// SDL's video drivers that open no window anyone can see. SDL falls back to "offscreen" when no
+// display answers; "dummy" is only ever asked for.
+bool showsNothing(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name.empty() || name == "offscreen" || name == "dummy";
+}
+
+void logNoDisplay(const std::string& why) {
+    log("No display found (", why,
+        ").\nRun without a window instead, for example:\n"
+        "  gloamreach --headless --frames 600 --screenshot-at 300:shot.png");
 }
 
 std::string keyName(SDL_Keycode sym) {
@@ -42,20 +45,33 @@ std::string keyName(SDL_Keycode sym) {
 
 }  // namespace
 
+std::filesystem::path executableDirectory() {
+    if (char* base = SDL_GetBasePath()) {
+        std::filesystem::path p(base);
+        SDL_free(base);
+        return p;
+    }
+    return ".";
+}
+
 App::App(AppOptions options) : options_(std::move(options)) {
-    setAssetRoot(options_.assetsDir.empty() ? defaultAssetRoot()
+    setAssetRoot(options_.assetsDir.empty() ? executableDirectory() / "assets"
                                             : std::filesystem::path(options_.assetsDir));
     engine_ = std::make_unique<Engine>();
     reseedRandom();
     physics_ = std::make_unique<PhysicsWorld>(*engine_);
 
-    if (options_.headless) {
-        audio_ = std::make_unique<RecordingAudio>();
-        urls_ = std::make_unique<RecordingUrlOpener>();
-    } else {
-        setupWindow();
+    // The script first: a mistaken one stops the run before a window opens.
+    if (!options_.inputFile.empty() && !loadInputScript()) {
+        ok_ = false;
+        exitCode_ = 2;
+    }
+    if (!options_.headless && ok_ && setupWindow()) {
         audio_ = std::make_unique<SdlAudio>();
         urls_ = std::make_unique<SystemUrlOpener>();
+    } else {
+        audio_ = std::make_unique<RecordingAudio>();
+        urls_ = std::make_unique<RecordingUrlOpener>();
     }
     setAudio(audio_.get());
     setUrlOpener(urls_.get());
@@ -140,32 +156,54 @@ void App::reseedRandom() {
     engine_->random().seed(seed_);
 }
 
-void App::setupWindow() {
+bool App::loadInputScript() {
+    std::ifstream in(options_.inputFile, std::ios::binary);
+    if (!in) {
+        log("Cannot read the input file ", options_.inputFile);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string err;
+    auto parsed = parseInputScript(text.str(), err);
+    if (!parsed) {
+        log("Input file ", options_.inputFile, ": ", err);
+        return false;
+    }
+    script_ = std::move(*parsed);
+    return true;
+}
+
+bool App::setupWindow() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    ok_ = false;
+    exitCode_ = 1;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        log("Cannot start the video system (", SDL_GetError(),
-            "). Without a display, run with --headless --frames N.");
-        ok_ = false;
-        return;
+        logNoDisplay(std::string("the video system did not start: ") + SDL_GetError());
+        return false;
     }
     videoStarted_ = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); showsNothing(driver)) {
+        logNoDisplay(std::string("SDL's \"") + (driver ? driver : "") +
+                     "\" video driver shows no window");
+        return false;
+    }
     const int w = 1152, h = 648;
     window_ = SDL_CreateWindow("Gloamreach", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!window_) {
-        log("Cannot open a window (", SDL_GetError(), "). Run with --headless --frames N.");
-        ok_ = false;
-        return;
+        logNoDisplay(std::string("no window could be opened: ") + SDL_GetError());
+        return false;
     }
     int ww = w, wh = h;
     SDL_GetWindowSize(window_, &ww, &wh);
     engine_->stage().setWindowSize(ww, wh);
     renderer_ = Renderer::forWindow(window_);
-    if (!renderer_) {
-        ok_ = false;
-        return;
-    }
+    if (!renderer_) return false;
     engine_->setRenderHook(renderer_.get());
+    ok_ = true;
+    exitCode_ = 0;
+    return true;
 }
 
 Point App::windowToContent(double px, double py) const {
@@ -176,52 +214,42 @@ Point App::windowToContent(double px, double py) const {
 bool App::screenshot(const std::string& file) {
     if (!renderer_) renderer_ = Renderer::headless();
     if (!renderer_) return false;
-    renderer_->render(engine_->stage());
+    // A window's renderer has drawn the frame at its end; a headless one draws when asked.
+    if (!window_) renderer_->render(engine_->stage());
     return renderer_->savePng(file);
 }
 
 int App::run() {
-    if (!ok_) return 1;
+    if (!ok_) return exitCode_;
     return options_.headless ? runHeadless() : runWindow();
 }
 
+void App::runFrame() {
+    const int frame = ++framesRun_;
+    injectScripted(engine_->input(), script_, frame);
+    engine_->step();
+    for (const ScreenshotRequest& shot : options_.screenshots) {
+        if (shot.frame != frame) continue;
+        if (screenshot(shot.file)) {
+            log("Screenshot of frame ", frame, " written to ", shot.file);
+        } else {
+            ++screenshotFailures_;
+        }
+    }
+}
+
+int App::finishRun() {
+    engine_->events().dispatchSystem("applicationExit");
+    return screenshotFailures_ ? 1 : 0;
+}
+
 int App::runHeadless() {
-    std::vector<ScriptedEvent> script;
-    if (!options_.inputFile.empty()) {
-        std::ifstream in(options_.inputFile, std::ios::binary);
-        if (!in) {
-            log("Cannot read the input file ", options_.inputFile);
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string err;
-        auto parsed = parseInputScript(text.str(), err);
-        if (!parsed) {
-            log("Input file ", options_.inputFile, ": ", err);
-            return 2;
-        }
-        script = std::move(*parsed);
-    }
-    int failures = 0;
-    for (int frame = 1; frame <= options_.frames && !quit_; ++frame) {
-        injectScripted(engine_->input(), script, frame);
-        engine_->step();
-        for (auto& shot : options_.screenshots) {
-            if (shot.frame != frame) continue;
-            if (screenshot(shot.file)) {
-                log("Screenshot of frame ", frame, " written to ", shot.file);
-            } else {
-                ++failures;
-            }
-        }
-    }
+    while (!framesDone() && !quit_) runFrame();
     if (options_.printStateHash) {
         std::cout << "state hash: " << formatStateHash(stateHash(*engine_, physics_.get()))
                   << std::endl;
     }
-    engine_->events().dispatchSystem("applicationExit");
-    return failures ? 1 : 0;
+    return finishRun();
 }
 
 void App::handleSdlEvents() {
@@ -302,7 +330,7 @@ int App::runWindow() {
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double pending = 0;
-    while (!quit_) {
+    while (!quit_ && !framesDone()) {
         handleSdlEvents();
         Uint64 now = SDL_GetPerformanceCounter();
         pending += (now - last) * 1000.0 / freq;
@@ -313,16 +341,15 @@ int App::runWindow() {
             continue;
         }
         int steps = 0;
-        while (pending >= frameMs && steps < 4) {
-            engine_->step();  // renders at the end of each frame
+        while (pending >= frameMs && steps < 4 && !quit_ && !framesDone()) {
+            runFrame();  // renders at the end of each frame
             pending -= frameMs;
             ++steps;
         }
         if (steps == 4) pending = 0;  // too slow: drop the backlog rather than spiral
         if (pending < frameMs) SDL_Delay(1);
     }
-    engine_->events().dispatchSystem("applicationExit");
-    return 0;
+    return finishRun();
 }
 
 int runApp(int argc, char** argv, const std::function<void(App&)>& startGame) {
@@ -337,10 +364,20 @@ int runApp(int argc, char** argv, const std::function<void(App&)>& startGame) {
         std::cout << usageText();
         return 0;
     }
-    App app(*opts);
-    if (!app.ok()) return 1;
-    if (startGame) startGame(app);
-    return app.run();
+    if (!checkOptionPaths(*opts, err)) {
+        std::cerr << "gloamreach: " << err << "\n";
+        return 2;
+    }
+    int code = 0;
+    {
+        App app(*opts);
+        if (app.ok() && startGame) startGame(app);
+        code = app.ok() ? app.run() : app.exitCode();
+    }
+    // Every part of SDL the run started (the video system may have started D-Bus on the way)
+    // is shut down before the process ends.
+    SDL_Quit();
+    return code;
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/app/input_script.hpp"
 #include "platform/app/options.hpp"
 #include "platform/audio/audio.hpp"
 #include "platform/core/engine.hpp"
@@ -22,6 +24,9 @@ class Renderer;
 // One run of the game: the engine and every backend, chosen by the options. A headless app has
 // no window and no sound device (recorded audio, a recording URL opener) and renders only the
 // frames it is asked to photograph; a windowed app opens an SDL window and the sound device.
+// Both run the scripted input (--input) by frame, write the screenshots asked for and stop after
+// --frames frames when it is given. A window needs a display: SDL's drivers that show nothing
+// (offscreen, dummy) are refused with a line that suggests --headless.
 // While an App lives, its backends are the current ones (audio(), storage(), physics(), ...).
 class App {
   public:
@@ -30,8 +35,10 @@ class App {
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    // False when the window could not be opened (the reason is logged).
+    // False when the run cannot start: the input file is unreadable or malformed, or there is
+    // no display for the window (the reason is logged). run() then returns exitCode().
     bool ok() const { return ok_; }
+    int exitCode() const { return exitCode_; }
     const AppOptions& options() const { return options_; }
 
     Engine& engine() { return *engine_; }
@@ -55,24 +62,34 @@ class App {
     // clean-up may still use them, and they may still use the engine, audio, storage and physics.
     void keep(std::shared_ptr<void> object);
 
-    // Runs until the window closes (windowed) or for --frames frames (headless). Returns the
-    // process exit code.
+    // Runs for --frames frames, or (windowed, without --frames) until the window closes.
+    // Returns the process exit code: 1 when a screenshot could not be written.
     int run();
     void requestQuit() { quit_ = true; }
 
-    // Headless: renders the current stage and writes it as PNG (false on failure).
+    // Writes the current frame as PNG (false on failure): headless, the stage is drawn for it;
+    // in a window, the frame the window shows.
     bool screenshot(const std::string& file);
 
   private:
+    bool loadInputScript();
+    // One frame of a run: its scripted input, the frame, the screenshots asked of it.
+    void runFrame();
+    bool framesDone() const { return options_.frames > 0 && framesRun_ >= options_.frames; }
+    int finishRun();
     int runWindow();
     int runHeadless();
     void handleSdlEvents();
-    void setupWindow();
+    bool setupWindow();
     void destroyScenes();
     Point windowToContent(double px, double py) const;
 
     AppOptions options_;
     bool ok_ = true;
+    int exitCode_ = 0;
+    std::vector<ScriptedEvent> script_;
+    int framesRun_ = 0;
+    int screenshotFailures_ = 0;
     bool quit_ = false;
     bool suspended_ = false;
     std::uint64_t seed_ = 0;
@@ -91,6 +108,9 @@ class App {
     std::map<long long, int> fingers_;
     int nextFinger_ = 1;
 };
+
+// The folder the running executable lies in (the current folder when SDL cannot tell).
+std::filesystem::path executableDirectory();
 
 // main(): parses the command line, builds the app, hands it to the game and runs it.
 int runApp(int argc, char** argv, const std::function<void(App&)>& startGame);

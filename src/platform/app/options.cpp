@@ -1,6 +1,9 @@
 #include "platform/app/options.hpp"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -14,7 +17,8 @@ bool parseNumber(const std::string& s, T& out) {
 const char* usageText() {
     return "Usage: gloamreach [--headless --frames N] [--input FILE]\n"
            "                  [--screenshot-at FRAME:FILE.png ...] [--seed N]\n"
-           "                  [--data-dir DIR] [--assets DIR] [--ads local|none] [--state-hash]\n";
+           "                  [--data-dir DIR] [--assets DIR] [--content DIR]\n"
+           "                  [--ads local|none] [--state-hash]\n";
 }
 
 std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -65,6 +69,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
+        } else if (a == "--content") {
+            if (!value(o.contentDir)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(o.ads)) return std::nullopt;
             if (o.ads != "local" && o.ads != "none") {
@@ -86,7 +92,37 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
         error = "--state-hash needs --headless --frames N";
         return std::nullopt;
     }
+    for (const ScreenshotRequest& shot : o.screenshots) {
+        if (o.frames > 0 && shot.frame > o.frames) {
+            error = "--screenshot-at " + std::to_string(shot.frame) + ":" + shot.file +
+                    " asks for a frame after the last one (--frames " + std::to_string(o.frames) +
+                    ")";
+            return std::nullopt;
+        }
+    }
     return o;
+}
+
+bool checkOptionPaths(const AppOptions& o, std::string& error) {
+    if (!o.inputFile.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.inputFile, ec)) {
+            error = "--input " + o.inputFile + " is a folder, not an input file";
+            return false;
+        }
+        if (!std::ifstream(o.inputFile, std::ios::binary)) {
+            error = "--input " + o.inputFile + " cannot be read";
+            return false;
+        }
+    }
+    if (!o.contentDir.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(o.contentDir, ec)) {
+            error = "--content " + o.contentDir + " is not a folder";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace platform

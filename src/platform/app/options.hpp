@@ -18,15 +18,20 @@ struct AppOptions {
     std::string inputFile;
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::uint64_t> seed;
-    std::string dataDir;    // empty: $XDG_DATA_HOME/gloamreach
-    std::string assetsDir;  // empty: "assets" beside the executable
+    std::string dataDir;     // empty: $XDG_DATA_HOME/gloamreach
+    std::string assetsDir;   // empty: "assets" beside the executable
+    std::string contentDir;  // the game's data folder; empty: the game looks for it
     std::string ads = "local";
     bool printStateHash = false;  // headless: print the state hash after the last frame
     bool help = false;
 };
 
-// Parses argv; on a mistake returns nullopt and sets `error` to a line for the user.
+// Parses argv; on a mistake returns nullopt and sets `error` to a line for the user. An option
+// that could only do nothing (a screenshot of a frame past --frames) is a mistake too.
 std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error);
+// Checks what the options name on disk, before the run starts: --input must be a file that can
+// be read, --content a folder. False with `error` set to a line for the user otherwise.
+bool checkOptionPaths(const AppOptions& options, std::string& error);
 const char* usageText();
 
 }  // namespace platform

@@ -16,7 +16,7 @@ Random& rng() {
 
 Engine::Engine(double contentW, double contentH)
     : stage_(contentW, contentH),
-      scenes_(stage_.sceneLayer()),
+      scenes_(stage_.sceneLayer(), now_),
       input_(stage_),
       installed_(g_engine, *this) {}
 
@@ -84,7 +84,7 @@ void Engine::step() {
     timers_.update(now_);
     transitions_.update(kFrameMs);
     advanceSprites(kFrameMs);
-    scenes_.update(kFrameMs);
+    scenes_.update();
     frameListeners_.run();
     auto hooks = hooks_;
     for (auto* h : hooks) h->step(kFrameMs);

@@ -45,6 +45,18 @@ std::string& FontLibrary::fileFor(const std::string& name) {
     return files_[key] = file;
 }
 
+TTF_Font* FontLibrary::fallbackFont(double size) {
+    if (!libs_.fontsReady()) return nullptr;
+    auto key = std::make_pair(std::string(kFallbackFont), pointSize(size));
+    if (auto it = open_.find(key); it != open_.end()) return it->second.get();
+    FontPtr f(TTF_OpenFont(kFallbackFont, key.second));
+    if (!f) {
+        logOnce("no-fallback-font", std::string("Could not open ") + kFallbackFont + ": " +
+                                        TTF_GetError() + " (placeholders go unlabelled)");
+    }
+    return (open_[key] = std::move(f)).get();  // a failure is remembered too
+}
+
 TTF_Font* FontLibrary::font(const std::string& name, double size) {
     if (!libs_.fontsReady()) return nullptr;
     int pt = pointSize(size);

@@ -27,6 +27,9 @@ class FontLibrary {
     // or the fallback font when it is missing (logged once per name); nullptr when neither
     // opens.
     TTF_Font* font(const std::string& name, double size);
+    // The fallback font itself at `size` (the labels of placeholders); nullptr when it cannot be
+    // opened (logged once).
+    TTF_Font* fallbackFont(double size);
 
     static int pointSize(double size);
 

@@ -38,7 +38,8 @@ bool SceneManager::gotoScene(const std::string& name, GotoOptions opts) {
         return false;
     }
     changing_ = true;
-    change_ = Change{currentName_, name, opts.effect, std::max(0.0, opts.time), 0, opts.params};
+    change_ =
+        Change{currentName_, name, opts.effect, std::max(0.0, opts.time), now_, 0, opts.params};
     if (change_.effect != "" && change_.effect != "fade" && change_.effect != "crossFade") {
         logOnce("effect:" + change_.effect,
                 "Scene effect \"" + change_.effect + "\" is not known; using \"crossFade\"");
@@ -88,9 +89,11 @@ void SceneManager::applyEffect() {
     if (to && to->view_) to->view_->alpha = toAlpha;
 }
 
-void SceneManager::update(double dtMs) {
+void SceneManager::update() {
     if (!changing_) return;
-    change_.elapsed += dtMs;
+    // Measured from the start rather than counted by frames: a change started earlier in this
+    // frame has had no time yet.
+    change_.elapsed = now_ - change_.startedAt;
     applyEffect();
     if (change_.elapsed >= change_.time - 1e-6) finish();
 }

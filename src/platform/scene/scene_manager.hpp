@@ -18,10 +18,12 @@ struct GotoOptions {
 // B.create (when B has no view), B.show(will), A.hide(will), the effect, A.hide(did),
 // B.show(did). A scene may remove itself from inside its own hide(did); its next visit creates
 // it again from scratch. A second change while one is under way is refused and logged.
+// An effect of T ms lasts T ms of the simulated clock `now` from the moment gotoScene is called,
+// in whichever phase of a frame that happens.
 class SceneManager {
   public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
-    explicit SceneManager(Group& layer) : layer_(layer) {}
+    SceneManager(Group& layer, const double& now) : layer_(layer), now_(now) {}
 
     void registerScene(const std::string& name, Factory f);
     bool isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
@@ -36,14 +38,14 @@ class SceneManager {
     const std::string& previousName() const { return previousName_; }
     bool isChanging() const { return changing_; }
 
-    // Engine: advances a running effect.
-    void update(double dtMs);
+    // Engine: advances a running effect to the clock's time.
+    void update();
 
   private:
     struct Change {
         std::string from, to;
         std::string effect;
-        double time = 0, elapsed = 0;
+        double time = 0, startedAt = 0, elapsed = 0;
         SceneParams params;
     };
     void finish();
@@ -51,6 +53,7 @@ class SceneManager {
     std::shared_ptr<Scene> holder(const std::string& name) const;
 
     Group& layer_;
+    const double& now_;
     std::map<std::string, Factory> factories_;
     std::map<std::string, std::shared_ptr<Scene>> scenes_;
     std::string currentName_, previousName_;

@@ -9,6 +9,7 @@
 #include "controls_fixture.hpp"
 #include "game/hud/hud_buttons.hpp"
 #include "game/hud/objective_marker.hpp"
+#include "game/services/inventory_view.hpp"
 
 namespace {
 
@@ -178,6 +179,40 @@ TEST_F(ControlsTest, TheMarkerSitsOnItsRowAndPulsesBetweenFourFifthsAndSixFifths
     EXPECT_DOUBLE_EQ(marker->xScale, 1);
     h.step(40);
     EXPECT_DOUBLE_EQ(marker->xScale, 1);
+}
+
+// Inventory keys come from the save file: only a plain name becomes an image path; any other key
+// draws the unknown item's icon (a placeholder without the art) and is named in one log line.
+TEST_F(ControlsTest, OnlyAPlainItemNameBecomesAnImagePath) {
+    struct Case {
+        const char* key;
+        const char* image;  // nullptr: the unknown item's icon
+    };
+    const Case cases[] = {
+        {"chili", "Background/mapItems/chili.png"},
+        {"+Heal Potion", "Background/mapItems/+Heal Potion.png"},
+        {"blue_fire-2", "Background/mapItems/blue_fire-2.png"},
+        {"../../../etc/passwd", nullptr},
+        {"maps/secret", nullptr},
+        {"..", nullptr},
+        {"C:\\boot", nullptr},
+        {"icon.png", nullptr},
+        {"tab\tname", nullptr},
+    };
+    game::GameData r = record();
+    r.doc["inventory"] = nlohmann::json::object();
+    for (const Case& c : cases) r.doc["inventory"][c.key] = 1;
+    leaveWorld();
+    writeSave(2, r);
+    h.log().clear();
+    enterWorld(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_EQ(w().hud.inventoryItems.count(c.key), 1u);
+        const std::string& image = w().hud.inventoryItems.at(c.key).image;
+        EXPECT_EQ(image, c.image ? c.image : game::kUnknownItemImage);
+        EXPECT_EQ(h.log().count(std::string("\"") + c.key + "\""), c.image ? 0 : 1);
+    }
 }
 
 TEST_F(ControlsTest, TheInventoryViewListsOnlyTheItemsHeld) {

@@ -118,8 +118,10 @@ class LoadingScene : public shell_test::ShellTest {
         scenes.registerScene("map", [this] { return std::make_unique<ArrivalScene>(map); });
         scenes.registerScene("previous", [] { return std::make_unique<Scene>(); });
         scenes.gotoScene("previous");
+        app().lastSaveOk = true;
     }
-    // Comes to the loading scene as a screen exit does, and waits until the world is back.
+    // Comes to the loading scene as a screen exit does (its save went well unless a test says
+    // otherwise), and waits until the world is back.
     void passThrough(int slot) {
         platform::GotoOptions go{.effect = "fade", .time = 100};
         go.params.set("mode", slot);
@@ -199,15 +201,39 @@ TEST_F(LoadingScene, TheCornerReportsWhetherTheLastSaveReachedTheDisk) {
     EXPECT_DOUBLE_EQ(corner->y, 216 - 20);
 }
 
-TEST_F(LoadingScene, AFailedSaveIsNotReportedAsSaved) {
+// A failed save is news the player must be able to read: "Save Failed" stays up, the scene at
+// full strength, for two seconds before the fade back begins, and no advert opens over it.
+TEST_F(LoadingScene, AFailedSaveIsShownLongEnoughToReadAndNoAdvertCoversIt) {
     std::filesystem::create_directory(h.dataDir() / "savefile_mode1.json");
     app().lastSaveOk = true;  // an earlier save went well
     app().lastSaveOk = game::saveGameData(1, game::makeDefaultGameData());
     ASSERT_FALSE(app().lastSaveOk);
-    passThrough(1);
-    ASSERT_NE(corner, nullptr);
-    EXPECT_EQ(cornerAtStart, "Game . . .");
-    EXPECT_EQ(corner->text(), "Save Failed");
+    h.ads().setLoaded("interstitial", true);
+    h.ads().clearCalls();
+
+    platform::GotoOptions go{.effect = "fade", .time = 100};
+    go.params.set("mode", 1);
+    h.engine().scenes().gotoScene("loading", go);
+    double failedShownAt = -1;
+    std::vector<std::string> cornerTexts;
+    for (int i = 0; i < 600 && map.visits == 0; ++i) {
+        h.step();
+        auto corner = text("saveText");
+        if (!corner) continue;
+        if (cornerTexts.empty() || cornerTexts.back() != corner->text()) {
+            cornerTexts.push_back(corner->text());
+        }
+        const bool fullyShown =
+            h.engine().scenes().currentName() == "loading" && !h.engine().scenes().isChanging();
+        if (failedShownAt < 0 && fullyShown && corner->text() == "Save Failed") {
+            failedShownAt = h.engine().now();
+        }
+    }
+    ASSERT_EQ(map.visits, 1);
+    EXPECT_EQ(cornerTexts, (std::vector<std::string>{"Game . . .", "Save Failed"}));
+    ASSERT_GE(failedShownAt, 0);
+    EXPECT_GE(map.askedAt - failedShownAt, 2000 - 1e-6);
+    EXPECT_EQ(h.ads().calls(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ TEST_F(TitleScreen, ASlotTapStopsTheMusicPlaysGameStartAndFadesIntoTheWorldWithT
 
 TEST_F(TitleScreen, OnlyTheSecondRedYesRemovesTheSlotsSaveFile) {
     writeSaves();
+    // Slots 2 and 3 have progress that a failed save left in memory only.
+    for (int slot : {2, 3}) app().unsavedRecords[slot] = game::makeDefaultGameData();
     openTitle();
 
     tapOn("resetButton2");
@@ -123,10 +125,15 @@ TEST_F(TitleScreen, OnlyTheSecondRedYesRemovesTheSlotsSaveFile) {
     EXPECT_TRUE(saveExists(2));
     EXPECT_EQ(played("lightningBomb"), 0);
 
+    EXPECT_EQ(app().unsavedRecords.count(2), 1u);
+
     tapOn("resetYesRed");
     EXPECT_FALSE(saveExists(2));
     EXPECT_TRUE(saveExists(1));
     EXPECT_TRUE(saveExists(3));
+    // The reset leaves nothing of the slot to come back from, on disk or in memory.
+    EXPECT_EQ(app().unsavedRecords.count(2), 0u);
+    EXPECT_EQ(app().unsavedRecords.count(3), 1u);
     EXPECT_EQ(obj("resetDialog"), nullptr);
     EXPECT_EQ(played("lightningBomb"), 1);
 

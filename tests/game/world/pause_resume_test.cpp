@@ -99,7 +99,7 @@ TEST_F(PauseTest, WhileThePauseHoldsNothingMovesAndTheJoystickWaitsOffScreen) {
     platform::physics().setLinearVelocity(robot(), 60, 0);
     double x = robot().x;
     game::pauseGame(w());
-    EXPECT_DOUBLE_EQ(base->x, -200 - w().screenLeft);
+    EXPECT_DOUBLE_EQ(base->x, w().screenLeft - 200);
     EXPECT_DOUBLE_EQ(knob->x, base->x);
     EXPECT_DOUBLE_EQ(knob->y, base->y);
     h.advanceMs(500);

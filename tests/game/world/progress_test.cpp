@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "game/hero/hero_animation.hpp"
 #include "game/visit/scene_exits.hpp"
+#include "platform/storage/storage.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -83,6 +86,83 @@ TEST_F(WorldTest, QuittingToTheTitleSavesNothing) {
     EXPECT_EQ(platform::scenes().currentName(), "opening");
     EXPECT_EQ(game::currentWorld(), nullptr);
     EXPECT_EQ(*h.readDataFile(game::saveFileName(1)), before);
+}
+
+// The record in memory is what the game goes on from while it runs: a screen change whose save
+// fails builds the next screen from it, never from what the disk holds, and the next save tries
+// again.
+class FailedSaveTest : public WorldTest {
+  protected:
+    // A documents folder that cannot be made (it would lie inside a file): every write fails,
+    // every read finds nothing.
+    void breakTheStore() {
+        std::ofstream(dir / "file") << "in the way";
+        broken = std::make_unique<platform::Storage>(dir / "file" / "saves");
+        platform::setStorage(broken.get());
+    }
+    void mendTheStore() { platform::setStorage(&h.app().storage()); }
+    // Walks the hero into the exit down the right edge of the test screen: the exit saves and
+    // leaves for the loading scene.
+    void walkIntoTheExit() {
+        visit = w().weak();
+        hero().x = 5000;
+        h.step();
+    }
+    // The loading pass, its fade back and the next visit's first frame.
+    void arriveOnTheNextScreen() {
+        for (int i = 0; i < 600 && !(visit.expired() && game::currentWorld() &&
+                                     !platform::scenes().isChanging());
+             ++i) {
+            h.step();
+        }
+        ASSERT_TRUE(visit.expired());
+        ASSERT_NE(game::currentWorld(), nullptr);
+    }
+
+    std::weak_ptr<game::World> visit;
+    testing_support::TempDir dir;
+    std::unique_ptr<platform::Storage> broken;
+};
+
+TEST_F(FailedSaveTest, ANewGameOnAStoreThatCannotBeWrittenGoesOnWhereTheExitLeads) {
+    breakTheStore();
+    enterWorld();
+    ASSERT_EQ(w().whatStage, 20);
+    EXPECT_EQ(scenarioRequests("scenarioTutorial1"), 1);
+    walkIntoTheExit();
+    arriveOnTheNextScreen();
+    EXPECT_FALSE(app().lastSaveOk);
+    EXPECT_EQ(w().whatStage, 21);
+    EXPECT_DOUBLE_EQ(hero().x, 60);
+    EXPECT_DOUBLE_EQ(hero().y, 120);
+    // The tutorial was seen: it does not start over on the new screen.
+    EXPECT_EQ(w().gameData.integer("mapStage", "tutorialStory"), 2);
+    EXPECT_EQ(scenarioRequests("scenarioTutorial1"), 1);
+}
+
+TEST_F(FailedSaveTest, AnOlderFileOnDiskDoesNotTakeTheHeroBackAndTheNextSaveWritesTheProgress) {
+    writeSave(1, record({{"mapStage", "no", 3}, {"hero", "x", 300}, {"hero", "y", 200}}));
+    enterWorld();
+    ASSERT_EQ(w().whatStage, 3);
+    w().gameData.set("inventory", "chili", 4);
+    breakTheStore();
+    // The store comes back once the exit's save has failed, while the loading scene is up: the
+    // world would find the older file there.
+    walkIntoTheExit();
+    ASSERT_FALSE(app().lastSaveOk);
+    mendTheStore();
+    arriveOnTheNextScreen();
+    EXPECT_EQ(w().whatStage, 4);
+    EXPECT_DOUBLE_EQ(hero().x, 60);
+    EXPECT_DOUBLE_EQ(hero().y, 120);
+    EXPECT_EQ(w().gameData.itemCount("chili"), 4);
+
+    // The first visit of screen 4 saves again, and this time the disk takes the progress.
+    EXPECT_TRUE(app().lastSaveOk);
+    auto saved = savedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["mapStage"]["no"], 4);
+    EXPECT_EQ((*saved)["inventory"]["chili"], 4);
 }
 
 }  // namespace

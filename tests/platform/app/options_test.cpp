@@ -1,21 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "platform/app/input_script.hpp"
 #include "platform/app/options.hpp"
+#include "support/temp_dir.hpp"
 
 using namespace platform;
 
 TEST(Options, HeadlessRunWithEveryOption) {
     std::string err;
-    auto o =
-        parseOptions({"--headless", "--frames", "120", "--input", "in.txt", "--screenshot-at",
-                      "10:a.png", "--screenshot-at", "60:dir/b c.png", "--seed", "42", "--data-dir",
-                      "/tmp/d", "--assets", "art", "--ads", "none", "--state-hash"},
-                     err);
+    auto o = parseOptions({"--headless",     "--frames",        "120",      "--input",
+                           "in.txt",         "--screenshot-at", "10:a.png", "--screenshot-at",
+                           "60:dir/b c.png", "--seed",          "42",       "--data-dir",
+                           "/tmp/d",         "--assets",        "art",      "--content",
+                           "stuff",          "--ads",           "none",     "--state-hash"},
+                          err);
     ASSERT_TRUE(o) << err;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 120);
@@ -25,6 +29,7 @@ TEST(Options, HeadlessRunWithEveryOption) {
     EXPECT_EQ(o->screenshots[1].file, "dir/b c.png");
     EXPECT_EQ(*o->seed, 42u);
     EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->contentDir, "stuff");
     EXPECT_EQ(o->ads, "none");
     EXPECT_TRUE(o->printStateHash);
 }
@@ -40,11 +45,46 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {"--ads", "some"},
         {"--state-hash"},  // only a headless run ends where the hash is taken
         {"--bogus"},
+        // A photograph of a frame the run never reaches would silently not be taken.
+        {"--headless", "--frames", "100", "--screenshot-at", "101:late.png"},
+        {"--frames", "60", "--screenshot-at", "30:a.png", "--screenshot-at", "61:b.png"},
     };
     for (auto& args : bad) {
         std::string err;
         EXPECT_FALSE(parseOptions(args, err)) << args[0];
         EXPECT_FALSE(err.empty());
+    }
+}
+
+// What the options name on disk is checked before anything starts: an input that is a folder or
+// is missing would otherwise play nothing, a data folder that is not one would lose the dialogue.
+TEST(Options, FilesTheOptionsNameAreCheckedBeforeTheRun) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "in.txt") << "3 tap 1 2\n";
+    std::filesystem::create_directories(dir / "folder");
+    const std::string file = (dir / "in.txt").string(), folder = (dir / "folder").string();
+    struct Case {
+        std::string input, content;
+        std::string mentions;  // in the message; empty: accepted
+    };
+    const Case cases[] = {
+        {file, folder, ""},
+        {"", "", ""},
+        {folder, "", "--input " + folder + " is a folder"},
+        {(dir / "missing.txt").string(), "",
+         "--input " + (dir / "missing.txt").string() + " cannot be read"},
+        {"", file, "--content " + file + " is not a folder"},
+        {"", (dir / "gone").string(), "--content " + (dir / "gone").string() + " is not a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input + " | " + c.content);
+        AppOptions o;
+        o.inputFile = c.input;
+        o.contentDir = c.content;
+        std::string err;
+        EXPECT_EQ(checkOptionPaths(o, err), c.mentions.empty());
+        if (c.mentions.empty()) continue;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/render/asset_queries.hpp"
+#include "platform/render/font_library.hpp"
 #include "platform/render/placeholder.hpp"
 #include "render_fixture.hpp"
 
@@ -30,17 +31,72 @@ TEST_F(ImageTest, MissingImageDrawsPlaceholderOfRequestedSizeAndLogsOnce) {
     // Exactly the 30 by 20 rectangle around (100, 50), nothing else.
     EXPECT_EQ(litPixels(85, 40, 115, 60), 30 * 20);
     EXPECT_EQ(litPixels(), 30 * 20);
+    // An opaque outline of the path's colour around a translucent body of it (here over the
+    // black background), and its label in white somewhere inside.
     Color c = render::placeholderColor("Background/nothing here.png");
-    EXPECT_TRUE(sameColor(pixel(100, 50), c));
-    // The outline is darker than the body.
-    auto edge = pixel(85, 50);
-    ASSERT_TRUE(edge);
-    EXPECT_LT(edge->r + edge->g + edge->b, c.r + c.g + c.b);
+    EXPECT_TRUE(sameColor(pixel(85, 50), c));
+    EXPECT_TRUE(sameColor(pixel(114, 45), c));
+    const Color seeThrough{c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 1};
+    EXPECT_TRUE(sameColor(pixel(86, 41), seeThrough));
+    int white = 0;
+    for (int y = 41; y < 59; ++y) {
+        for (int x = 86; x < 114; ++x) white += sameColor(pixel(x, y), kWhite, 0.1f) ? 1 : 0;
+    }
+    EXPECT_GT(white, 10);
     EXPECT_EQ(logs.count("Missing image: Background/nothing here.png"), 1);
 
     // Another path gets another colour, and the same path the same one on every run.
     EXPECT_NE(render::placeholderColor("Background/other.png"), c);
     EXPECT_EQ(render::placeholderColor("Background/nothing here.png"), c);
+}
+
+// What a placeholder says: its file's stem, in lines that fit the box, cut inside a word only
+// when the word is wider than the box.
+TEST_F(ImageTest, APlaceholdersLabelIsItsFilesStemFittedToTheBox) {
+    struct Case {
+        const char* path;
+        int w, h;
+        std::vector<std::string> lines;  // empty: too small for any label
+    };
+    const Case cases[] = {
+        {"Characters/hero2.png", 92, 92, {"hero2"}},
+        {"Background/Maps/destination.png", 4, 4, {}},
+        {"Characters/Companion GREEN with shadow.png", 60, 60, {}},
+        {"Background/attackButton1.png", 49, 49, {}},
+        {"Background/mapItems/+Heal Potion.png", 33, 33, {}},
+        {"Background/star.png", 18, 18, {"star"}},
+    };
+    auto fonts = render::FontLibrary::shared();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        render::PlaceholderLabel label = render::layoutPlaceholderLabel(c.path, c.w, c.h);
+        const std::string stem = std::filesystem::path(c.path).stem().string();
+        if (c.w <= 4) {
+            EXPECT_TRUE(label.lines.empty());
+            continue;
+        }
+        ASSERT_FALSE(label.lines.empty());
+        if (!c.lines.empty()) {
+            EXPECT_EQ(label.lines, c.lines);
+        }
+        // The whole stem, in order, its spaces at the line breaks.
+        std::string joined;
+        for (const auto& l : label.lines) joined += l;
+        std::string unspaced = stem;
+        std::erase(unspaced, ' ');
+        std::erase(joined, ' ');
+        EXPECT_EQ(joined, unspaced);
+        // Every line fits across, and the block fits down.
+        TTF_Font* font = fonts->fallbackFont(label.pointSize);
+        ASSERT_NE(font, nullptr);
+        for (const auto& l : label.lines) {
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, l.c_str(), &w, &h);
+            EXPECT_LE(w, c.w) << l;
+        }
+        EXPECT_LE((label.lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font),
+                  static_cast<std::size_t>(c.h));
+    }
 }
 
 TEST_F(ImageTest, PlaceholdersOfChangingSizeDoNotPileUp) {
@@ -67,7 +123,7 @@ TEST_F(ImageTest, PathOutsideTheAssetFolderIsRefusedAndDrawnAsPlaceholder) {
 
     EXPECT_EQ(litPixels(), 100);
     EXPECT_FALSE(sameColor(pixel(50, 50), kRed));
-    EXPECT_TRUE(sameColor(pixel(50, 50), render::placeholderColor("../x.png")));
+    EXPECT_TRUE(sameColor(pixel(45, 50), render::placeholderColor("../x.png")));
     EXPECT_TRUE(logs.contains("Refused asset path"));
 }
 

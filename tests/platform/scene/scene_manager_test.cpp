@@ -106,3 +106,29 @@ TEST_F(ScenesTest, FadeHidesTheOldSceneFirstThenShowsTheNew) {
     EXPECT_FALSE(keep->view().isVisible);  // kept (not removed) but hidden
     EXPECT_DOUBLE_EQ(b->view().alpha, 1);
 }
+
+// A change takes its whole time on the simulated clock, whichever phase of a frame starts it:
+// a timer or a tap (before the effects advance), a per-frame listener (after them), or code
+// between frames.
+TEST_F(ScenesTest, AFadeOfTMillisecondsTakesTMillisecondsWhereverItStarts) {
+    enum class From { timer, frameListener, betweenFrames };
+    for (From from : {From::timer, From::frameListener, From::betweenFrames}) {
+        SCOPED_TRACE(static_cast<int>(from));
+        sm.gotoScene("keep");
+        engine.advanceMs(50);
+        double started = -1;
+        auto go = [&] {
+            if (started >= 0) return;
+            started = engine.now();
+            sm.gotoScene(sm.currentName() == "keep" ? "b" : "keep", {"fade", 300, {}});
+        };
+        Group& owner = engine.stage().appOwner();
+        if (from == From::timer) timers().performWithDelay(owner, 10, go);
+        FrameHandle listener{};
+        if (from == From::frameListener) listener = frameListeners().add(owner, go);
+        if (from == From::betweenFrames) go();
+        while (started < 0 || sm.isChanging()) engine.step();
+        if (listener) frameListeners().remove(listener);
+        EXPECT_NEAR(engine.now() - started, 300, 1e-6);
+    }
+}

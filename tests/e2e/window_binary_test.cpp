@@ -1,0 +1,89 @@
+// The game in a window, as a player starts it: refused with a clear line where there is no
+// display, and run by the same options as headless where there is one (a virtual X server).
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "e2e/game_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+using e2e::RunSettings;
+
+// Nothing a test runner sets may choose a driver for the game. The video start-up may reach
+// D-Bus, whose library leaks where no bus answers: a sanitizer build is told it is not ours.
+RunSettings displayEnv(std::optional<std::string> display, std::optional<std::string> driver) {
+    RunSettings s;
+    s.env = {
+        {"DISPLAY", std::move(display)},
+        {"WAYLAND_DISPLAY", std::nullopt},
+        {"SDL_VIDEODRIVER", std::move(driver)},
+        {"LSAN_OPTIONS", "suppressions=" GLOAM_SOURCE_DIR "/tests/e2e/data/system_leaks.supp"}};
+    s.timeout = std::chrono::seconds(30);
+    return s;
+}
+
+bool haveVirtualDisplay() {
+    return std::filesystem::exists("/usr/bin/xvfb-run") && std::filesystem::exists("/usr/bin/Xvfb");
+}
+
+}  // namespace
+
+TEST(WindowBinary, WithoutADisplayItSaysSoAndSuggestsHeadless) {
+    testing_support::TempDir dir;
+    struct Case {
+        const char* what;
+        RunSettings env;
+    };
+    const Case cases[] = {
+        {"no DISPLAY", displayEnv(std::nullopt, std::nullopt)},
+        {"a DISPLAY naming no server", displayEnv(":55", std::nullopt)},
+        {"the dummy driver", displayEnv(std::nullopt, "dummy")},
+        {"the offscreen driver", displayEnv(":55", "offscreen")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // --frames bounds the run should the window be (wrongly) opened after all.
+        auto r = e2e::runGameProcess({"--frames", "120", "--data-dir", (dir / "data").string(),
+                                      "--assets", (dir / "assets").string()},
+                                     c.env);
+        EXPECT_FALSE(r.timedOut);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("No display found"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    }
+}
+
+// On a virtual X server: the scripted tap on the consent box's Decline answers it (the answer
+// is stored), the screenshot is written, and --frames ends the run.
+TEST(WindowBinary, AWindowRunsTheScriptTakesTheScreenshotsAndStopsAfterItsFrames) {
+    if (!haveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    testing_support::TempDir dir;
+    std::ofstream(dir / "input.txt") << "170 tap 334 176\n";
+    const auto shot = (dir / "title.png").string();
+    RunSettings env = displayEnv(std::nullopt, std::nullopt);
+    env.timeout = std::chrono::seconds(60);
+    // The X server's graphics drivers are loaded and unloaded at run time, and what they leave
+    // cannot even be named by then; the game's own leaks are checked by every other test.
+    env.env.push_back({"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"});
+    auto r = e2e::runProgram(
+        {"xvfb-run", "-a", GLOAM_BINARY, "--frames", "200", "--input", (dir / "input.txt").string(),
+         "--screenshot-at", "190:" + shot, "--seed", "7", "--data-dir", (dir / "data").string(),
+         "--assets", (dir / "assets").string()},
+        env);
+    ASSERT_FALSE(r.timedOut) << r.err;
+    ASSERT_EQ(r.status, 0) << r.err;
+    SDL_Surface* img = IMG_Load(shot.c_str());
+    ASSERT_NE(img, nullptr) << IMG_GetError();
+    EXPECT_EQ(img->w, 384);
+    EXPECT_EQ(img->h, 216);
+    SDL_FreeSurface(img);
+    std::ifstream prefs(dir / "data" / "preferences.json");
+    std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
+    EXPECT_NE(stored.find("adConsent"), std::string::npos) << stored;
+}
