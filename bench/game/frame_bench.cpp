@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_folder.hpp"
 #include "game/game.hpp"
 #include "game/hero/hero_movement.hpp"
 #include "game/records/hero.hpp"
@@ -19,15 +20,7 @@
 
 namespace {
 
-struct FrameBenchFolder {
-    std::filesystem::path path;
-    explicit FrameBenchFolder(const char* prefix) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~FrameBenchFolder() { std::filesystem::remove_all(path); }
-};
+using bench_support::BenchFolder;
 
 // A world visit on the test screen with `enemies` enemies and `props` props, the hero walking up
 // and down through them with the joystick held at full tilt, so that the depth sort has work.
@@ -79,7 +72,7 @@ class BusyScreen {
     game::GameContext& ctx() { return *ctx_; }
 
   private:
-    FrameBenchFolder data_{"gloam-bench-data"}, assets_{"gloam-bench-assets"};
+    BenchFolder data_{"gloam-bench-data"}, assets_{"gloam-bench-assets"};
     std::unique_ptr<platform::App> app_;
     game::GameContext* ctx_ = nullptr;  // kept by the app
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_folder.hpp"
 #include "game/game.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
@@ -19,15 +20,7 @@
 
 namespace {
 
-struct BenchFolder {
-    std::filesystem::path path;
-    explicit BenchFolder(const char* prefix) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path); }
-};
+using bench_support::BenchFolder;
 
 struct RosterRun {
     BenchFolder data{"gloam-bench-data"}, assets{"gloam-bench-assets"};

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_folder.hpp"
 #include "game/game.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
@@ -14,15 +15,7 @@
 
 namespace {
 
-struct BenchFolder {
-    std::filesystem::path path;
-    explicit BenchFolder(const char* prefix) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~BenchFolder() { std::filesystem::remove_all(path); }
-};
+using bench_support::BenchFolder;
 
 // A scene to leave the world for between builds, doing nothing of its own.
 class IdleScene : public platform::Scene {};
