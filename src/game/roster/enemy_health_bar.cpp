@@ -1,31 +1,166 @@
 #include "game/roster/enemy_health_bar.hpp"
 
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "game/records/fight_state.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 
 namespace game {
+namespace {
 
-// The bar's fill, level badge and boss title replace this empty group that only follows its
-// enemy.
+constexpr double kBornAbove = 35;  // where a new bar starts, before its first update
+constexpr double kFadeInMs = 300, kShownAlpha = 0.7;
+constexpr double kBackAlpha = 0.8;
+constexpr double kTitleAboveBadge = 12;
+constexpr const char* kFont = "LCD_Solid.ttf";
+
+struct BarLook {
+    double backWidth, backHeight, fillWidth, fillHeight;
+    const char* badgeImage;
+    double badgeSize, badgeAlpha, badgeRight, levelSize;
+};
+constexpr BarLook kEnemyLook{
+    kEnemyBarWidth, kEnemyBarHeight, kEnemyFillWidth, 3, "Background/levelBg2.png", 8, 0.9, 1, 5};
+constexpr BarLook kBossLook{
+    kBossBarWidth, kBossBarHeight, kBossFillWidth, 10, "Background/levelBg3.png", 14, 0.8, 0, 8};
+
+// Sleepers and units placed idle keep their bar out of the way until the hero picks them.
+bool showsOnlyWhileTargeted(const EnemyUnit& enemy) {
+    return enemy.subType == "sleep" || enemy.initialState == EnemyState::idle;
+}
+
+void setFill(EnemyUnit& enemy, double fullWidth) {
+    auto fill = enemy.healthBar.lock();
+    if (!fill) return;
+    // A unit without a proper maximum draws an empty bar rather than dividing by it.
+    const double ratio = enemy.maxHealth > 0 ? enemy.health / enemy.maxHealth : 0;
+    fill->width = fullWidth * ratio;
+}
+
+void updateBar(World& w, EnemyUnit& enemy) {
+    auto group = enemy.healthBarGroup.lock();
+    if (!group || enemy.isRemoved() || group->isRemoved() || enemy.isDead) return;
+    if (enemy.isBoss) {
+        auto* ui = w.layer(&Layers::uiGroup);
+        if (ui && group->parent() != ui) ui->insert(group);
+        group->x = w.centerX - kBossBarWidth / 2;
+        group->y = w.screenBottom - kBossBarAboveBottom;
+        setFill(enemy, kBossFillWidth);
+        group->isVisible = enemy.isAggro;
+        return;
+    }
+    if (auto* world = w.layer(&Layers::worldLayer)) world->insert(group);
+    group->x = enemy.x - kEnemyBarWidth / 2;
+    group->y = enemy.y - healthBarHeight(enemy.type);
+    if (showsOnlyWhileTargeted(enemy)) {
+        group->isVisible = w.fight.currentTarget.lock().get() == &enemy;
+    } else {
+        group->isVisible = enemy.type != "ballTankActivator";
+    }
+    setFill(enemy, kEnemyFillWidth);
+}
+
+}  // namespace
+
+double healthBarHeight(const std::string& type) {
+    if (type == "warden" || type == "toad") return 32;
+    if (type == "tooth") return 45;
+    if (type == "spitter") return 28;
+    if (type == "mech" || type == "storm") return 42;
+    if (type == "trash" || type == "trashRed" || type == "trashDark" || type == "summoner") {
+        return 38;
+    }
+    return 24;
+}
+
+const char* bossTitle(const std::string& type) {
+    static constexpr std::pair<std::string_view, const char*> kTitles[] = {
+        {"ballBoss", "Boolero, Soldier of Blood King"},
+        {"medium", "Doog'gong Red Monster"},
+        {"wizard", "Bakkekang the Wizard"},
+        {"guardian", "Guardian"},
+        {"warlock", "Aaswang the Warlock"},
+        {"mediumGreen", "Oohug Green Monster"},
+        {"caged", "Koriente the Caged One"},
+        {"bloodKing", "Blood King"},
+        {"tarnished", "Tarnished Widow"},
+        {"darkHunter", "Halleymao Dark Hunter"},
+        {"emperor", "Emperor"},
+        {"panda", "Kung Pao"},
+        {"scavenger", "Scavenger Robot Hacker"},
+        {"huge", "Tourkak Huge Monster"},
+        {"ancient", "Ancient"},
+        {"heart", "Heart Hoarder"},
+    };
+    for (const auto& [key, title] : kTitles) {
+        if (key == type) return title;
+    }
+    return "Boss";
+}
+
 void createHealthBar(World& w, EnemyUnit& enemy) {
     enemy.isHittable = true;
     enemy.currentTrees.clear();
     enemy.health = enemy.maxHealth;
-    if (platform::Group* layer = w.layer(&Layers::main2Group)) {
-        auto bar = platform::newGroup(*layer);
-        bar->debugName = "healthBar:" + enemy.type;
-        enemy.healthBarGroup = bar;
-    }
     enemy.hasHealthBar = true;
-    updateEnemyHealthBar(enemy);
+    enemy.updateHealthBar = whileVisiting(w, [unit = &enemy](World& w) { updateBar(w, *unit); });
+    platform::Group* layer = w.layer(&Layers::worldLayer);
+    if (!layer) return;
+
+    const BarLook& look = enemy.isBoss ? kBossLook : kEnemyLook;
+    auto group = platform::newGroup(*layer);
+    group->debugName = "healthBar:" + enemy.type;
+    // The group's origin is the back's left edge on the bar's centre line.
+    auto back = platform::newRect(*group, 0, 0, look.backWidth, look.backHeight);
+    back->debugName = "healthBarBack";
+    back->anchorX = 0;
+    back->setFillColor(0, 0, 0);
+    back->alpha = kBackAlpha;
+
+    auto badge = platform::newImageRect(*group, look.badgeImage, look.badgeSize, look.badgeSize);
+    badge->debugName = "healthBarBadge";
+    badge->anchorX = 1;
+    badge->x = look.badgeRight;
+    badge->alpha = look.badgeAlpha;
+    auto level = platform::newText(*group, {.text = std::to_string(enemy.level),
+                                            .x = look.badgeRight - look.badgeSize / 2,
+                                            .font = kFont,
+                                            .fontSize = look.levelSize,
+                                            .align = platform::TextAlign::Center});
+    level->debugName = "healthBarLevel";
+
+    if (enemy.isBoss) {
+        auto title = platform::newText(*group, {.text = bossTitle(enemy.type),
+                                                .x = look.badgeRight - look.badgeSize,
+                                                .y = -kTitleAboveBadge,
+                                                .font = kFont,
+                                                .fontSize = 9});
+        title->debugName = "bossName";
+        title->anchorX = 0;
+        title->gradient = platform::Gradient{{1, 0.75f, 0.8f}, {1, 0, 0}};
+    }
+
+    auto fill =
+        platform::newImageRect(*group, "Background/enemyBar.png", look.fillWidth, look.fillHeight);
+    fill->debugName = "healthBarFill";
+    fill->anchorX = 0;
+    fill->x = 1;
+
+    group->x = enemy.x;
+    group->y = enemy.y - kBornAbove;
+    group->alpha = 0;
+    platform::transitions().to(*group, {.alpha = kShownAlpha, .time = kFadeInMs});
+    enemy.healthBar = fill;
+    enemy.healthBarGroup = group;
 }
 
 void updateEnemyHealthBar(EnemyUnit& enemy) {
-    if (auto bar = enemy.healthBarGroup.lock()) {
-        bar->x = enemy.x;
-        bar->y = enemy.y - enemy.height * enemy.anchorY - 4;
-    }
+    if (enemy.updateHealthBar) enemy.updateHealthBar();
 }
 
 }  // namespace game

@@ -1,15 +1,30 @@
 #pragma once
+#include <string>
 
 namespace game {
 
 struct World;
 struct EnemyUnit;
 
+// The bar's geometry: an ordinary enemy's small bar floats over it, a boss's wide bar sits at the
+// bottom of the screen. The fill's full width is the health gauge.
+inline constexpr double kEnemyBarWidth = 18, kEnemyBarHeight = 5, kEnemyFillWidth = 16;
+inline constexpr double kBossBarWidth = 200, kBossBarHeight = 12, kBossFillWidth = 198;
+inline constexpr double kBossBarAboveBottom = 15;
+
+// How far above an ordinary enemy's position its bar's centre line sits, by the enemy's type.
+double healthBarHeight(const std::string& type);
+
+// The title written over a boss's bar, by the boss's type ("Boss" for any other).
+const char* bossTitle(const std::string& type);
+
 // Gives a fighting unit its health bar (over it in the world, or at the bottom of the screen for
-// a boss) and marks it `hasHealthBar`; full health, hittable, standing behind no tree.
+// a boss) and marks it `hasHealthBar`; full health, hittable, standing behind no tree. Call it
+// after the level scaling: it reads `level`, `isBoss`, `type` and `maxHealth`.
 void createHealthBar(World& w, EnemyUnit& enemy);
 
-// Keeps a unit's bar over it: the game frame's refresh of every unit with `hasHealthBar`.
+// The game frame's refresh of every unit with `hasHealthBar`: places the bar, sets its fill from
+// the unit's health and decides whether it shows. A dead unit's bar stays as it was.
 void updateEnemyHealthBar(EnemyUnit& enemy);
 
 }  // namespace game

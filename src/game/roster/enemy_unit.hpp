@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +19,9 @@ namespace game {
 // never rotates.
 //
 // The three operations every unit answers are free functions, the same for all: `takeDamage` is
-// enemyTakeDamage (combat), `updateHealthBar` is updateEnemyHealthBar for a unit with
-// `hasHealthBar`, and `collision` is the enemies' contact handler for a unit with
-// `listensToCollisions`.
+// enemyTakeDamage (combat), `updateHealthBar` is the method createHealthBar attaches (run through
+// updateEnemyHealthBar for a unit with `hasHealthBar`), and `collision` is the enemies' contact
+// handler for a unit with `listensToCollisions`.
 struct EnemyUnit : platform::Sprite, WorldObject {
     using Sprite::Sprite;
     using WorldObject::kind;  // the game's kind, not the display kind
@@ -65,7 +66,9 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     bool attackAnimation = false;
     bool phase2 = false;
     bool isInvinsible = false, shielded = false, isFrozen = false, isPull = false;
-    bool isHittable = false, isTarget = false, isHealing = false;
+    bool isHittable = false, isTarget = false;
+    // One-shot flags for the next floating number over the unit: a heal, or experience.
+    bool isHealing = false, expGain = false;
 
     // ---- Boss story flags (false on every unit; the boss moves set them)
     bool alreadyHealed = false, alreadyBuffed = false, alreadyStory = false;
@@ -80,6 +83,8 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     // not); the game frame keeps it over the unit (updateEnemyHealthBar).
     bool hasHealthBar = false;
     platform::ObjRef healthBarGroup;
+    platform::ObjRef healthBar;             // the fill inside the group: its width is the gauge
+    std::function<void()> updateHealthBar;  // attached by createHealthBar, bound to its visit
     // Bosses, animals and townspeople have no contact handler of their own.
     bool listensToCollisions = false;
 

@@ -128,7 +128,8 @@ TEST_F(WorldTest, TheHealthBarPassDropsGoneEntriesAndUnitsWithoutABar) {
     ASSERT_EQ(w().screen.enemyList.size(), 2u);
     EXPECT_EQ(w().screen.enemyList[0].lock(), a);
     EXPECT_EQ(w().screen.enemyList[1].lock(), b);
-    EXPECT_DOUBLE_EQ(a->healthBarGroup.lock()->x, 310);
+    // The 18-unit bar is centred on the guard.
+    EXPECT_DOUBLE_EQ(a->healthBarGroup.lock()->x, 301);
 }
 
 }  // namespace
