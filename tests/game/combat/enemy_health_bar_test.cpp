@@ -1,0 +1,173 @@
+// The bars over the fighting units and the numbers and words that rise over the world.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "combat_fixture.hpp"
+#include "game/combat/floating_text.hpp"
+#include "game/roster/enemy_health_bar.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "platform/display/text.hpp"
+
+namespace {
+
+using combat_test::CombatTest;
+
+platform::DisplayObject& barOf(const game::EnemyUnit& unit) {
+    return *unit.healthBarGroup.lock();
+}
+double fillWidth(const game::EnemyUnit& unit) {
+    return unit.healthBar.lock()->width;
+}
+
+// The bar's centre line sits at its kind's height over the unit, the 18-unit back centred on it.
+TEST_F(CombatTest, AnOrdinaryBarSitsAtItsKindsHeightCentredOnTheUnit) {
+    struct Case {
+        const char* type;
+        double above;
+    };
+    const Case cases[] = {{"warden", 32},    {"toad", 32},     {"tooth", 45}, {"spitter", 28},
+                          {"mech", 42},      {"storm", 42},    {"trash", 38}, {"trashRed", 38},
+                          {"trashDark", 38}, {"summoner", 38}, {"guard", 24}, {"archer", 24}};
+    double x = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto unit = spawn({.type = c.type}, x += 60, 400, false);
+        h.step();
+        const auto& bar = barOf(*unit);
+        EXPECT_DOUBLE_EQ(bar.x, unit->x - 9);
+        EXPECT_DOUBLE_EQ(bar.y, unit->y - c.above);
+        EXPECT_TRUE(bar.isVisible);
+        EXPECT_EQ(bar.parent(), w().layers.worldLayer.lock().get());
+        EXPECT_DOUBLE_EQ(game::healthBarHeight(c.type), c.above);
+    }
+}
+
+TEST_F(CombatTest, TheFillFollowsHealthAndDrawsEmptyWithoutAMaximum) {
+    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    EXPECT_DOUBLE_EQ(guard->health, guard->maxHealth);
+    guard->health = guard->maxHealth / 4.0;
+    h.step();
+    EXPECT_DOUBLE_EQ(fillWidth(*guard), 4);
+    guard->maxHealth = 0;
+    h.step();
+    EXPECT_DOUBLE_EQ(fillWidth(*guard), 0);
+}
+
+// A dying unit's bar stays as the killing blow left it.
+TEST_F(CombatTest, ADeadUnitsBarIsNoLongerRedrawn) {
+    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    h.step();
+    const double widthBefore = fillWidth(*guard), xBefore = barOf(*guard).x;
+    guard->isDead = true;
+    guard->health = 0;
+    guard->x += 30;
+    h.step();
+    EXPECT_DOUBLE_EQ(fillWidth(*guard), widthBefore);
+    EXPECT_DOUBLE_EQ(barOf(*guard).x, xBefore);
+}
+
+TEST_F(CombatTest, SleepersAndIdleUnitsShowTheirBarOnlyWhileTargeted) {
+    auto sleeper = spawn({.type = "guard", .subType = "sleep"}, 1200, 400, false);
+    auto idle = game::spawnEnemy(
+        w(), {.type = "guard", .start = game::StartState::fromArgument, .sheet = "Test/enemy.png"},
+        1260, 400, {.aggressive = false, .initialState = game::EnemyState::idle});
+    auto activator = spawn({.type = "ballTankActivator"}, 1320, 400, false);
+    for (const auto& unit : {sleeper, idle, activator}) {
+        SCOPED_TRACE(unit->type + unit->subType);
+        w().fight.currentTarget.reset();
+        h.step();
+        EXPECT_FALSE(barOf(*unit).isVisible);
+        w().fight.currentTarget = unit;
+        h.step();
+        EXPECT_EQ(barOf(*unit).isVisible, unit != activator);
+        w().fight.currentTarget.reset();
+        h.step();
+        EXPECT_FALSE(barOf(*unit).isVisible);
+    }
+}
+
+// A boss's bar is in screen space at the bottom centre, and only while the fight is on.
+TEST_F(CombatTest, ABossBarShowsAtTheBottomCentreOnlyWhileAggro) {
+    auto boss = spawn({.type = "wizard", .isBoss = true}, 1200, 400, false);
+    boss->isAggro = false;
+    h.step();
+    const auto& bar = barOf(*boss);
+    EXPECT_EQ(bar.parent(), w().layers.uiGroup.lock().get());
+    EXPECT_FALSE(bar.isVisible);
+    boss->isAggro = true;
+    boss->health = boss->maxHealth / 2.0;
+    w().camera()->x -= 300;
+    h.step();
+    EXPECT_TRUE(bar.isVisible);
+    EXPECT_DOUBLE_EQ(bar.x, w().centerX - 100);
+    EXPECT_DOUBLE_EQ(bar.y, w().screenBottom - 15);
+    EXPECT_DOUBLE_EQ(fillWidth(*boss), 99);
+    auto* title = find(*w().layers.uiGroup.lock(), "bossName");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(static_cast<platform::Text*>(title)->text(), "Bakkekang the Wizard");
+    boss->isAggro = false;
+    h.step();
+    EXPECT_FALSE(bar.isVisible);
+}
+
+TEST(BossTitle, EachBossKindHasItsTitleAndAnyOtherIsBoss) {
+    EXPECT_STREQ(game::bossTitle("ballBoss"), "Boolero, Soldier of Blood King");
+    EXPECT_STREQ(game::bossTitle("medium"), "Doog'gong Red Monster");
+    EXPECT_STREQ(game::bossTitle("mediumGreen"), "Oohug Green Monster");
+    EXPECT_STREQ(game::bossTitle("heart"), "Heart Hoarder");
+    EXPECT_STREQ(game::bossTitle("guard"), "Boss");
+    EXPECT_STREQ(game::bossTitle(""), "Boss");
+}
+
+// Each flag is spent by the next number over the unit, whatever that number is.
+TEST_F(CombatTest, FloatingNumbersTakeTheirColourAndWordingFromOneShotFlags) {
+    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    auto& effects = *w().layers.main2Group.lock();
+    auto shown = [&](double amount) {
+        game::showDamageMap(w(), *guard, amount);
+        return static_cast<platform::Text*>(effects.children().back().get());
+    };
+    guard->isHealing = true;
+    guard->expGain = true;
+    auto* heal = shown(12);
+    EXPECT_EQ(heal->text(), "12");
+    EXPECT_EQ(heal->fill, (platform::Color{0, 0.7f, 0}));
+    EXPECT_FALSE(guard->isHealing);
+    auto* xp = shown(25);
+    EXPECT_EQ(xp->text(), "25Xp");
+    EXPECT_EQ(xp->fill, (platform::Color{0.9f, 0.9f, 0.1f}));
+    EXPECT_FALSE(guard->expGain);
+    auto* hit = shown(7);
+    EXPECT_EQ(hit->text(), "7");
+    EXPECT_EQ(hit->fill, (platform::Color{1, 0, 0}));
+    EXPECT_DOUBLE_EQ(hit->x, guard->x);
+    EXPECT_DOUBLE_EQ(hit->y, guard->y - 30);
+}
+
+TEST_F(CombatTest, FloatingTextsRiseFadeAndGoAndNoneShowsOverTheDead) {
+    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    auto& effects = *w().layers.main2Group.lock();
+    game::showDamageMap(w(), *guard, 5);
+    auto number = effects.children().back();
+    game::showSpellMap(w(), *guard, "Power Up");
+    auto word = effects.children().back();
+    EXPECT_EQ(static_cast<platform::Text&>(*word).text(), "Power Up");
+    EXPECT_DOUBLE_EQ(word->y, guard->y - 5);
+    EXPECT_EQ(static_cast<platform::Text&>(*word).fontSize(), 16);
+    const double numberFrom = number->y, wordFrom = word->y;
+    h.advanceMs(500);
+    EXPECT_NEAR(number->y, numberFrom - 25, 2);
+    EXPECT_NEAR(word->y, wordFrom - 7.5, 1);
+    h.advanceMs(600);
+    EXPECT_TRUE(number->isRemoved());
+    EXPECT_TRUE(word->isRemoved());
+
+    guard->isDead = true;
+    const int before = effects.numChildren();
+    game::showDamageMap(w(), *guard, 5);
+    game::showSpellMap(w(), *guard, "Level Up");
+    EXPECT_EQ(effects.numChildren(), before);
+}
+
+}  // namespace
