@@ -111,6 +111,43 @@ TEST_F(CombatTest, ABossBarShowsAtTheBottomCentreOnlyWhileAggro) {
     EXPECT_FALSE(bar.isVisible);
 }
 
+// Back, badge with the level, fill: drawn in that order, the fill starting 1 unit in from the
+// back's left edge; a new bar fades in to 0.7 over 300 ms.
+TEST_F(CombatTest, ABarIsBackBadgeLevelAndFillAndFadesIn) {
+    auto guard = spawn({.type = "guard"}, 1200, 400, false, 7);
+    auto boss = spawn({.type = "emperor", .isBoss = true}, 1300, 400, false);
+    struct Look {
+        game::EnemyUnit* unit;
+        double backWidth, badgeSize, badgeRight, levelSize, fillWidth;
+    };
+    for (const Look& l :
+         {Look{guard.get(), 18, 8, 1, 5, 16}, Look{boss.get(), 200, 14, 0, 8, 198}}) {
+        SCOPED_TRACE(l.unit->type);
+        auto& bar = static_cast<platform::Group&>(barOf(*l.unit));
+        EXPECT_DOUBLE_EQ(bar.alpha, 0);
+        auto* back = find(bar, "healthBarBack");
+        auto* badge = find(bar, "healthBarBadge");
+        auto* level = static_cast<platform::Text*>(find(bar, "healthBarLevel"));
+        auto* fill = find(bar, "healthBarFill");
+        ASSERT_TRUE(back && badge && level && fill);
+        EXPECT_LT(bar.indexOf(back), bar.indexOf(badge));
+        EXPECT_LT(bar.indexOf(level), bar.indexOf(fill));
+        EXPECT_EQ(fill, l.unit->healthBar.lock().get());
+        EXPECT_DOUBLE_EQ(back->width, l.backWidth);
+        EXPECT_DOUBLE_EQ(back->x - back->anchorX * back->width, 0);
+        EXPECT_DOUBLE_EQ(badge->x + (1 - badge->anchorX) * badge->width, l.badgeRight);
+        EXPECT_DOUBLE_EQ(badge->width, l.badgeSize);
+        EXPECT_EQ(level->text(), std::to_string(l.unit->level));
+        EXPECT_DOUBLE_EQ(level->fontSize(), l.levelSize);
+        EXPECT_DOUBLE_EQ(fill->x - fill->anchorX * fill->width, 1);
+        EXPECT_DOUBLE_EQ(fill->width, l.fillWidth);
+        EXPECT_EQ(find(bar, "bossName") != nullptr, l.unit->isBoss);
+    }
+    h.advanceMs(350);
+    EXPECT_DOUBLE_EQ(barOf(*guard).alpha, 0.7);
+    EXPECT_EQ(guard->level, 7);
+}
+
 TEST(BossTitle, EachBossKindHasItsTitleAndAnyOtherIsBoss) {
     EXPECT_STREQ(game::bossTitle("ballBoss"), "Boolero, Soldier of Blood King");
     EXPECT_STREQ(game::bossTitle("medium"), "Doog'gong Red Monster");
