@@ -67,7 +67,7 @@ void updateHpLocation(World& w) {
     for (std::size_t i = list.size(); i-- > 0;) {
         auto enemy = list[i].lock();
         if (enemy && !enemy->isRemoved() && enemy->hasHealthBar) {
-            updateEnemyHealthBar(*enemy);
+            updateEnemyHealthBar(w, *enemy);
         } else {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         }

@@ -108,7 +108,6 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
     enemy.currentTrees.clear();
     enemy.health = enemy.maxHealth;
     enemy.hasHealthBar = true;
-    enemy.updateHealthBar = whileVisiting(w, [unit = &enemy](World& w) { updateBar(w, *unit); });
     platform::Group* layer = w.layer(&Layers::worldLayer);
     if (!layer) return;
 
@@ -159,8 +158,8 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
     enemy.healthBarGroup = group;
 }
 
-void updateEnemyHealthBar(EnemyUnit& enemy) {
-    if (enemy.updateHealthBar) enemy.updateHealthBar();
+void updateEnemyHealthBar(World& w, EnemyUnit& enemy) {
+    if (enemy.hasHealthBar) updateBar(w, enemy);
 }
 
 }  // namespace game

@@ -25,6 +25,6 @@ void createHealthBar(World& w, EnemyUnit& enemy);
 
 // The game frame's refresh of every unit with `hasHealthBar`: places the bar, sets its fill from
 // the unit's health and decides whether it shows. A dead unit's bar stays as it was.
-void updateEnemyHealthBar(EnemyUnit& enemy);
+void updateEnemyHealthBar(World& w, EnemyUnit& enemy);
 
 }  // namespace game

@@ -19,9 +19,9 @@ namespace game {
 // never rotates.
 //
 // The three operations every unit answers are free functions, the same for all: `takeDamage` is
-// enemyTakeDamage (combat), `updateHealthBar` is the method createHealthBar attaches (run through
-// updateEnemyHealthBar for a unit with `hasHealthBar`), and `collision` is the enemies' contact
-// handler for a unit with `listensToCollisions`.
+// enemyTakeDamage (combat), the bar that createHealthBar makes is kept
+// up by updateEnemyHealthBar for a unit with `hasHealthBar`, and `collision` is the enemies'
+// contact handler for a unit with `listensToCollisions`.
 struct EnemyUnit : platform::Sprite, WorldObject {
     using Sprite::Sprite;
     using WorldObject::kind;  // the game's kind, not the display kind
@@ -83,8 +83,7 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     // not); the game frame keeps it over the unit (updateEnemyHealthBar).
     bool hasHealthBar = false;
     platform::ObjRef healthBarGroup;
-    platform::ObjRef healthBar;             // the fill inside the group: its width is the gauge
-    std::function<void()> updateHealthBar;  // attached by createHealthBar, bound to its visit
+    platform::ObjRef healthBar;  // the fill inside the group: its width is the gauge
     // Bosses, animals and townspeople have no contact handler of their own.
     bool listensToCollisions = false;
 
