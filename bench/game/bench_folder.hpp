@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/app/options.hpp"
+
 namespace bench_support {
 
 // A fresh folder under the system's temporary directory, removed with everything in it when
@@ -19,5 +21,16 @@ struct BenchFolder {
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
 };
+
+// A headless app of fixed seed and no adverts, on the two folders.
+inline platform::AppOptions benchAppOptions(const BenchFolder& data, const BenchFolder& assets) {
+    platform::AppOptions options;
+    options.headless = true;
+    options.seed = 1;
+    options.dataDir = data.path.string();
+    options.assetsDir = assets.path.string();
+    options.ads = "none";
+    return options;
+}
 
 }  // namespace bench_support

@@ -27,12 +27,7 @@ using bench_support::BenchFolder;
 class BusyScreen {
   public:
     BusyScreen(int enemies, int props) {
-        platform::AppOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = data_.path.string();
-        options.assetsDir = assets_.path.string();
-        options.ads = "none";
+        const platform::AppOptions options = bench_support::benchAppOptions(data_, assets_);
         app_ = std::make_unique<platform::App>(options);
         // The app keeps the context, as the game's start-up does, and lets it go after the scenes.
         auto ctx = std::make_shared<game::GameContext>();
@@ -68,7 +63,7 @@ class BusyScreen {
         if (hero->y < 60) w.hud.joystickDY = 11;
     }
     platform::Engine& engine() { return app_->engine(); }
-    game::World& world() { return *game::currentWorld(); }
+    game::World& world() { return *game::currentWorld(*ctx_); }
     game::GameContext& ctx() { return *ctx_; }
 
   private:

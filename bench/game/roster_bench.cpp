@@ -28,12 +28,7 @@ struct RosterRun {
     std::shared_ptr<game::GameContext> ctx = std::make_shared<game::GameContext>();
 
     RosterRun() {
-        platform::AppOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = data.path.string();
-        options.assetsDir = assets.path.string();
-        options.ads = "none";
+        const platform::AppOptions options = bench_support::benchAppOptions(data, assets);
         app = std::make_unique<platform::App>(options);
         app->keep(ctx);
         // Past the opening scenes, so that no dialogue holds the world still.
@@ -49,7 +44,7 @@ struct RosterRun {
     }
     // One of each constructor, on a grid over the screen away from the hero.
     std::vector<std::shared_ptr<game::EnemyUnit>> spawnAll() {
-        game::World& w = *game::currentWorld();
+        game::World& w = *game::currentWorld(*ctx);
         std::vector<std::shared_ptr<game::EnemyUnit>> units;
         int i = 0;
         for (const game::EnemyRow* row : game::rosterRows()) {

@@ -27,12 +27,7 @@ void BM_BuildWorldScene(benchmark::State& state) {
     BenchFolder data("gloam-bench-data"), assets("gloam-bench-assets");
     auto previousSink = platform::setLogSink([](std::string_view) {});
     {
-        platform::AppOptions options;
-        options.headless = true;
-        options.seed = 1;
-        options.dataDir = data.path.string();
-        options.assetsDir = assets.path.string();
-        options.ads = "none";
+        const platform::AppOptions options = bench_support::benchAppOptions(data, assets);
         platform::App app(options);
         auto ctx = std::make_shared<game::GameContext>();
         app.keep(ctx);  // let go after the scenes, as in the game
@@ -46,7 +41,7 @@ void BM_BuildWorldScene(benchmark::State& state) {
         for (auto _ : state) {
             platform::scenes().gotoScene("map", go);
             state.PauseTiming();
-            const game::World* w = game::currentWorld();
+            const game::World* w = game::currentWorld(*ctx);
             enemies = w ? w->screen.enemyList.size() : 0;
             platform::scenes().gotoScene("idle");
             app.engine().stepFrames(2);
