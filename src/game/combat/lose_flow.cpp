@@ -40,7 +40,7 @@ void startLoseFlow(World& w, Hero& hero) {
     stopStepSound(w);
     hero.setSequence("death");
     hero.play();
-    if (auto button = std::dynamic_pointer_cast<platform::Button>(w.hud.inventoryButton.lock())) {
+    if (auto button = w.hud.inventoryButton.lock()) {
         button->setEnabled(false);
     }
 

@@ -51,7 +51,7 @@ void showObject(const platform::ObjRef& ref) {
 }
 
 void enableInventoryButton(World& w) {
-    if (auto b = std::dynamic_pointer_cast<platform::Button>(w.hud.inventoryButton.lock())) {
+    if (auto b = w.hud.inventoryButton.lock()) {
         b->setEnabled(true);
     }
 }

@@ -107,7 +107,6 @@ void makeButtons(World& w, platform::Group& ui) {
         auto b = platform::newButton<HudButton>(ui, std::move(o));
         b->alpha = 0.6;
         if (a.talk) {
-            b->talk = true;
             b->isVisible = false;
         }
         w.hud.*a.ref = b;
@@ -192,8 +191,8 @@ void worldBounceButtons(World& w, platform::DisplayObject& button) {
     pop(button, [visit = w.weak()](platform::DisplayObject& b) {
         auto live = visit.lock();
         if (!live || live->hud.whichButton != ButtonLayout::heroButtons) return true;
-        auto* hud = dynamic_cast<HudButton*>(&b);
-        return !(hud && (hud->talk || hud->rest));
+        // Under the action buttons the talk button stays hidden.
+        return &b != live->hud.talkButton.lock().get();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "game/core/button_layout.hpp"
 #include "platform/display/display_object.hpp"
+#include "platform/input/button.hpp"
 #include "platform/time/frame_listeners.hpp"
 #include "platform/time/timers.hpp"
 #include "platform/time/transitions.hpp"
@@ -44,7 +45,8 @@ struct HudState {
     std::array<bool, 9> keyBeganForwarded{};
 
     // ---- Bars, mini-map, menu
-    platform::ObjRef healthBarGroupHero, inventoryButton;
+    platform::ObjRef healthBarGroupHero;
+    std::weak_ptr<platform::Button> inventoryButton;
     platform::ObjRef miniMap, miniMapPlayer, destinationMini;
     // The marker waits above the screen until a row of its table places it, and again once
     // every boss is beaten; while it waits it follows the screen's top edge out of sight.

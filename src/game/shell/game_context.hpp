@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include <filesystem>
 #include <optional>
 
@@ -17,6 +19,8 @@ namespace game {
 // Everything of the game that lives as long as the app: made once at start-up and kept by the
 // app (tests make a fresh one per test). Scenes receive it when they are registered; the world
 // reaches it as `w.ctx`.
+struct World;
+
 struct GameContext {
     GameContext() : story(*this) {}
     GameContext(const GameContext&) = delete;
@@ -32,6 +36,9 @@ struct GameContext {
     TestScreenContent testScreenContent;
     // The world scene's own pop of a button or portrait, installed when it is first created.
     void (*worldBounce)(platform::DisplayObject&) = nullptr;
+    // The visit the world scene holds while it exists (it owns it): for tests and tools that
+    // drive the game from outside (`currentWorld`).
+    std::weak_ptr<World> visit;
 };
 
 }  // namespace game

@@ -64,7 +64,7 @@ class LoadingScene : public platform::Scene {
         if (phase != platform::ScenePhase::Did) return;
         auto view = std::weak_ptr<platform::Group>(viewPtr());
         int slot = slot_;
-        platform::ObjRef saveText = saveText_;
+        std::weak_ptr<platform::Text> saveText = saveText_;
         platform::timers().performWithDelay(
             this->view(), kWaitMs, [&ctx = ctx_, view, slot, saveText] {
                 auto v = view.lock();
@@ -88,13 +88,14 @@ class LoadingScene : public platform::Scene {
     }
 
   private:
-    static void setSaveText(const platform::ObjRef& saveText, std::string_view words) {
-        if (auto text = std::dynamic_pointer_cast<platform::Text>(saveText.lock())) {
+    static void setSaveText(const std::weak_ptr<platform::Text>& saveText, std::string_view words) {
+        if (auto text = saveText.lock()) {
             text->setText(std::string(words));
         }
     }
 
-    static void returnToMapScene(GameContext& ctx, int slot, const platform::ObjRef& saveText) {
+    static void returnToMapScene(GameContext& ctx, int slot,
+                                 const std::weak_ptr<platform::Text>& saveText) {
         LoadingExit exit = chooseLoadingExit(ctx.app.resting, ctx.app.isUnderGround);
         // The advert opens as the change starts, so the world is built behind it; after a failed
         // save it would cover the news, so that pass offers none.
@@ -107,7 +108,7 @@ class LoadingScene : public platform::Scene {
 
     GameContext& ctx_;
     int slot_ = 0;
-    platform::ObjRef saveText_;
+    std::weak_ptr<platform::Text> saveText_;
 };
 
 }  // namespace

@@ -65,6 +65,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
 
     void create(const platform::SceneParams& params) override {
         world_ = std::make_shared<World>(ctx_);
+        ctx_.visit = world_;
         startVisit(*world_);
         build(*world_, params.getInt("mode", 1));
     }
@@ -86,15 +87,13 @@ class WorldScene : public platform::Scene, public DialogueHost {
         leaveVisit();
     }
 
-    World* world() const { return world_.get(); }
-
     // ---- DialogueHost: a scenario over the visit stops the world and hides the HUD.
     void pauseForDialogue() override {
         World& w = *world_;
-        for (const platform::ObjRef* ref :
-             {&w.hud.healthBarGroupHero, &w.hud.inventoryButton, &w.hud.miniMap,
-              &w.hud.miniMapPlayer, &w.hud.destinationMini}) {
-            if (auto obj = ref->lock()) obj->isVisible = false;
+        for (const platform::ObjRef& ref :
+             {w.hud.healthBarGroupHero, platform::ObjRef(w.hud.inventoryButton), w.hud.miniMap,
+              w.hud.miniMapPlayer, w.hud.destinationMini}) {
+            if (auto obj = ref.lock()) obj->isVisible = false;
         }
         w.story.showcaseOrStory = true;
         pauseGame(w);
@@ -227,10 +226,8 @@ void registerWorldScene(GameContext& ctx) {
     platform::scenes().registerScene("map", [&ctx] { return std::make_unique<WorldScene>(ctx); });
 }
 
-World* currentWorld() {
-    if (!platform::Engine::hasCurrent()) return nullptr;
-    auto* scene = dynamic_cast<WorldScene*>(platform::scenes().find("map"));
-    return scene ? scene->world() : nullptr;
+World* currentWorld(GameContext& ctx) {
+    return ctx.visit.lock().get();
 }
 
 }  // namespace game

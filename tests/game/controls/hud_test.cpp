@@ -62,7 +62,6 @@ TEST_F(ControlsTest, TheNineButtonsStackInTheirOrderWithTheirImagesAndSizes) {
         EXPECT_DOUBLE_EQ(b.width, r.size);
         EXPECT_DOUBLE_EQ(b.height, r.size);
         EXPECT_DOUBLE_EQ(b.alpha, 0.6);
-        EXPECT_EQ(b.talk, r.button == &W::talkButton);
     }
     // Only the potion button is labelled: the potions the hero carries.
     EXPECT_EQ(button(&W::potionButton).getLabel(), std::to_string(hero().potionCapacity));

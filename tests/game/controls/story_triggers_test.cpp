@@ -23,7 +23,7 @@ class StoryTriggerTest : public ControlsTest {
         game::GameData r = record({{"mapStage", "tutorialStory", 2}});  // past the opening scene
         for (const auto& [sub, key, value] : changes) r.set(sub, key, value);
         r.set("mapStage", "no", screen);
-        if (game::currentWorld()) leaveWorld();
+        if (game::currentWorld(ctx())) leaveWorld();
         writeSave(1, r);
         enterWorld(1);
         w().story.startReadingPosition = true;
@@ -105,7 +105,7 @@ TEST_F(StoryTriggerTest, AStepFiresAtTheEdgeOfItsRegionAndNotAUnitBeyond) {
         game::GameData r = record();
         for (const auto& [sub, key, value] : c.changes) r.set(sub, key, value);
         r.set("mapStage", "no", c.screen);
-        if (game::currentWorld()) leaveWorld();
+        if (game::currentWorld(ctx())) leaveWorld();
         writeSave(1, r);
         enterWorld(1);
         w().story.startReadingPosition = true;

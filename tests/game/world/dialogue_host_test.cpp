@@ -167,7 +167,7 @@ TEST_F(DialogueHostTest, AfterTheHerosFallTheSceneIsDarkAndItsEndLeavesForTheTit
     h.tap(300, 150);
     h.step();
     EXPECT_EQ(platform::scenes().currentName(), "opening");
-    EXPECT_EQ(game::currentWorld(), nullptr);
+    EXPECT_EQ(game::currentWorld(ctx()), nullptr);
     EXPECT_FALSE(app().gameIsPaused);
     EXPECT_TRUE(app().leavingStage);
 }

@@ -30,7 +30,7 @@ void untilBackInTheWorld(WorldRun& run) {
     for (int i = 0; i < 600; ++i) {
         run.h.step();
         auto& s = platform::scenes();
-        if (s.currentName() == "map" && !s.isChanging() && game::currentWorld()) return;
+        if (s.currentName() == "map" && !s.isChanging() && game::currentWorld(run.ctx())) return;
     }
     FAIL() << "the world scene did not come back";
 }
@@ -273,8 +273,8 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     platform::transitions().to(*nextObject,
                                {.x = 40, .time = 200, .onComplete = [&] { nextDone = true; }});
 
-    for (int i = 0; i < 30 && game::currentWorld(); ++i) h.step();
-    ASSERT_EQ(game::currentWorld(), nullptr) << "the world scene was not hidden";
+    for (int i = 0; i < 30 && game::currentWorld(ctx()); ++i) h.step();
+    ASSERT_EQ(game::currentWorld(ctx()), nullptr) << "the world scene was not hidden";
     int ticksAtHide = ticks;
     h.advanceMs(400);  // still on the way back: the next visit has not been shown yet
     EXPECT_EQ(ticks, ticksAtHide);
@@ -321,8 +321,8 @@ TEST_F(WorldTest, LeavingDuringAHitStopLeavesNoTransitionOrTimerPausedInTheNextS
 
     game::saveHeroProgress(w());
     game::reloadCurrentStage(w());
-    for (int i = 0; i < 30 && game::currentWorld(); ++i) h.step();
-    ASSERT_EQ(game::currentWorld(), nullptr) << "the world scene was not hidden";
+    for (int i = 0; i < 30 && game::currentWorld(ctx()); ++i) h.step();
+    ASSERT_EQ(game::currentWorld(ctx()), nullptr) << "the world scene was not hidden";
     platform::Scene* loading = platform::scenes().find("loading");
     ASSERT_NE(loading, nullptr);
     auto probe = platform::newRect(loading->view(), 0, 0, 4, 4);
@@ -371,7 +371,7 @@ TEST_F(WorldTest, LeavingAnEmptyScreenCompletesQuietly) {
     game::exitGame(w());
     h.advanceMs(400);
     EXPECT_EQ(platform::scenes().currentName(), "opening");
-    EXPECT_EQ(game::currentWorld(), nullptr);
+    EXPECT_EQ(game::currentWorld(ctx()), nullptr);
     EXPECT_TRUE(platform::physics().isPaused());
 }
 

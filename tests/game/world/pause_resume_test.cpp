@@ -280,7 +280,7 @@ TEST_F(PauseTest, AfterTheHerosDeathTheResumeReturnsToTheTitleAndRestartsNothing
     game::resumeGame(w());
     // No transition effect: the title is there at once and the world scene gone.
     EXPECT_EQ(platform::scenes().currentName(), "opening");
-    EXPECT_EQ(game::currentWorld(), nullptr);
+    EXPECT_EQ(game::currentWorld(ctx()), nullptr);
     EXPECT_FALSE(app().gameIsPaused);
     EXPECT_TRUE(app().leavingStage);
     EXPECT_TRUE(platform::physics().isPaused());

@@ -84,7 +84,7 @@ TEST_F(WorldTest, QuittingToTheTitleSavesNothing) {
     EXPECT_TRUE(app().leavingStage);
     h.advanceMs(400);
     EXPECT_EQ(platform::scenes().currentName(), "opening");
-    EXPECT_EQ(game::currentWorld(), nullptr);
+    EXPECT_EQ(game::currentWorld(ctx()), nullptr);
     EXPECT_EQ(*h.readDataFile(game::saveFileName(1)), before);
 }
 
@@ -110,13 +110,13 @@ class FailedSaveTest : public WorldTest {
     }
     // The loading pass, its fade back and the next visit's first frame.
     void arriveOnTheNextScreen() {
-        for (int i = 0; i < 600 && !(visit.expired() && game::currentWorld() &&
+        for (int i = 0; i < 600 && !(visit.expired() && game::currentWorld(ctx()) &&
                                      !platform::scenes().isChanging());
              ++i) {
             h.step();
         }
         ASSERT_TRUE(visit.expired());
-        ASSERT_NE(game::currentWorld(), nullptr);
+        ASSERT_NE(game::currentWorld(ctx()), nullptr);
     }
 
     std::weak_ptr<game::World> visit;

@@ -69,10 +69,10 @@ class WorldRun {
         go.params.set("mode", slot);
         ASSERT_TRUE(platform::scenes().gotoScene("map", go));
         h.step();
-        ASSERT_NE(game::currentWorld(), nullptr);
+        ASSERT_NE(game::currentWorld(ctx()), nullptr);
     }
 
-    game::World& w() { return *game::currentWorld(); }
+    game::World& w() { return *game::currentWorld(ctx()); }
     game::Hero& hero() { return *w().hero(); }
     game::Robot& robot() { return *w().robot(); }
     game::CameraGroup& camera() { return *w().camera(); }
