@@ -29,4 +29,7 @@ void bossAttackStart(World& w, EnemyUnit& boss) {
     armEnemyTimer(w, boss, "attackTransition22", 300, bossTurn);
 }
 
+// The dark hunter's summons replace this: nobody summons yet.
+void bossCheckForSummon(World&) {}
+
 }  // namespace game

@@ -10,4 +10,8 @@ struct EnemyUnit;
 // `isAttacking` set for 200 ms. While a turn is due already, a second start does nothing.
 void bossAttackStart(World& w, EnemyUnit& boss);
 
+// The death of a summoned mini that stands alone (`oneAtaTime`): the boss that summoned it may
+// summon again.
+void bossCheckForSummon(World& w);
+
 }  // namespace game

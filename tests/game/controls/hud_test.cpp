@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls_fixture.hpp"
+#include "game/core/item_names.hpp"
 #include "game/hud/hud_buttons.hpp"
 #include "game/hud/objective_marker.hpp"
 #include "game/services/inventory_view.hpp"
