@@ -1,14 +1,167 @@
 #include "game/combat/enemy_damage.hpp"
 
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "game/behaviour/story_bosses.hpp"
+#include "game/combat/enemy_death.hpp"
+#include "game/combat/floating_text.hpp"
+#include "game/combat/freeze_crystal.hpp"
+#include "game/combat/hit_effects.hpp"
+#include "game/hero/robot_hostile.hpp"
+#include "game/records/camera_group.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/robot.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/camera_shake.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+#include "platform/physics/physics_world.hpp"
 
 namespace game {
+namespace {
 
-// The floating number, the bar, the hit feedback, the story bosses' first fall and the death
-// with its rewards come with the sword's hits.
-void enemyTakeDamage(World&, EnemyUnit& enemy, double amount) {
+constexpr double kHitGuardMs = 130;
+constexpr double kFlashMs = 200;
+constexpr double kHealShakeMs = 200, kHealShakeMagnitude = 2.2;
+constexpr double kHitEffectSide = 10, kHitEffectAbove = 10, kHitEffectAboveFar = 20;
+constexpr double kDefeatMusicVolume = 0.5;
+
+// What the robot does as a story boss falls the first time.
+enum class RobotCalms { no, always, whileAngry };
+
+// A story boss's first fall: it stands at 1 health through its defeat scene, which starts while
+// its story counter is at most `bound`; the counter becomes `becomes` (saved by the resume after
+// the scene, which then deals the final blow).
+struct FirstFall {
+    std::size_t storyRow;  // its row in kStoryBosses: type, counter, cancel
+    bool EnemyUnit::*fallen;
+    int bound, becomes;
+    const char* scenario;
+    RobotCalms robot;
+    const char* pose;
+    bool stopsRobot;
+};
+
+constexpr std::array<FirstFall, 3> kFirstFalls = {{
+    {kBloodKingRow, &EnemyUnit::bloodKingDead, 3, 4, "scenarioBloodKing3", RobotCalms::always,
+     "beat", true},
+    {kHeartRow, &EnemyUnit::heartDead, 3, 4, "scenarioHeart3", RobotCalms::no, "beat", false},
+    {kScavengerRow, &EnemyUnit::scavengerDead, 5, 6, "scenarioScavenger5", RobotCalms::whileAngry,
+     "down", false},
+}};
+
+void stopBody(platform::DisplayObject& obj) {
+    if (platform::PhysicsWorld::hasCurrent()) platform::physics().setLinearVelocity(obj, 0, 0);
+}
+
+void playPose(EnemyUnit& enemy, const char* name) {
+    enemy.setSequence(name);
+    enemy.play();
+}
+
+// The first fall of a story boss, when `enemy` is one whose defeat scene is still to come.
+// Returns whether it was held at 1 health. A boss whose story has already passed its defeat
+// scene (the counter beyond the bound) dies at once like any other: left standing at 1 health
+// with no scene to end, nothing would ever deal its final blow.
+bool holdForDefeatScene(World& w, EnemyUnit& enemy) {
+    if (enemy.health > 0) return false;
+    for (const FirstFall& fall : kFirstFalls) {
+        const StoryBoss& row = kStoryBosses[fall.storyRow];
+        if (enemy.type != row.type || enemy.*fall.fallen) continue;
+        const int counter = w.gameData.integer("mapStage", row.counter);
+        if (counter > fall.bound) return false;
+
+        enemy.*fall.fallen = true;
+        enemy.isInvinsible = true;
+        enemy.stateAnim = "death";
+        enemy.health = 1;
+        stopBody(enemy);
+
+        w.ctx.sounds.stopMusic();
+        w.ctx.sounds.playMusic("mystery", {.volume = kDefeatMusicVolume});
+        w.screen.whatMusic = "mystery";
+
+        w.gameData.set("mapStage", row.counter, fall.becomes);
+        w.ctx.story.startScenario(fall.scenario);
+        auto robot = w.robot();
+        if (fall.robot == RobotCalms::always ||
+            (fall.robot == RobotCalms::whileAngry && robot && robot->angry)) {
+            normalRobot(w);
+        }
+        cancelStoryBoss(enemy, row);
+        playPose(enemy, fall.pose);
+
+        if (w.fight.bossFight.row == static_cast<int>(fall.storyRow)) w.fight.bossFight = {};
+        if (fall.stopsRobot && robot) stopBody(*robot);
+        return true;
+    }
+    return false;
+}
+
+// A hit the unit survives.
+void survive(World& w, EnemyUnit& enemy) {
+    std::weak_ptr<EnemyUnit> ref = enemy.as<EnemyUnit>();
+    auto flashes = [](const EnemyUnit& e) { return !e.boneChaseUsed && !e.isFrozen; };
+    if (flashes(enemy)) {
+        enemy.brightness = 1;
+        platform::timers().performWithDelay(enemy, kFlashMs, [ref, flashes] {
+            if (auto e = ref.lock(); e && flashes(*e)) e->brightness = 0;
+        });
+    }
+    platform::timers().performWithDelay(enemy, kHitGuardMs, [ref] {
+        if (auto e = ref.lock()) e->isHittable = true;
+    });
+    if (!enemy.isBoss) enemy.state = EnemyState::chase;
+    if (enemy.isFrozen) {
+        checkCrack(w, enemy);
+    } else {
+        w.ctx.sounds.playSound(enemyHitSound(enemy));
+    }
+
+    const char* effect = platform::random(1, 2) == 1 ? "hitBlood2" : "hitElectric3";
+    auto hero = w.hero();
+    const bool heroLeft = !hero || hero->x <= enemy.x;
+    const bool heroAbove = !hero || hero->y <= enemy.y;
+    createHeroEffects(w, enemy.x + (heroLeft ? kHitEffectSide : -kHitEffectSide),
+                      enemy.y - (heroAbove ? kHitEffectAbove : kHitEffectAboveFar), effect);
+}
+
+}  // namespace
+
+const char* enemyHitSound(const EnemyUnit& enemy) {
+    constexpr std::array<std::string_view, 3> metal = {"wheel", "mech", "ballTank"};
+    constexpr std::array<std::string_view, 3> garbage = {"trash", "trashRed", "trashDark"};
+    auto among = [&](const auto& types) {
+        return std::find(types.begin(), types.end(), enemy.type) != types.end();
+    };
+    if (among(metal)) return "metal";
+    if (among(garbage)) return "garbage";
+    return "meat";
+}
+
+void enemyTakeDamage(World& w, EnemyUnit& enemy, double amount) {
     if (enemy.isDead || !enemy.isHittable) return;
+    enemy.isHittable = false;
+    showDamageMap(w, enemy, amount);
     enemy.health -= amount;
+    holdForDefeatScene(w, enemy);
+    if (enemy.health <= 0) {
+        enemyDies(w, enemy);
+    } else {
+        survive(w, enemy);
+    }
+}
+
+void enemyHeal(World& w, EnemyUnit& enemy, double amount) {
+    if (enemy.isDead) return;
+    showDamageMap(w, enemy, amount);
+    enemy.health = std::min<double>(enemy.health + amount, enemy.maxHealth);
+    if (auto camera = w.camera()) shakeCamera(*camera, kHealShakeMs, kHealShakeMagnitude);
 }
 
 }  // namespace game

@@ -5,9 +5,20 @@ namespace game {
 struct World;
 struct EnemyUnit;
 
-// The damage handler every fighting unit shares: the sword, the robot's shots and the story's
-// final blows all land here. Nothing happens to a dead or unhittable unit; otherwise its health
-// drops by `amount`, no defence taken off.
+// The damage handler every fighting unit shares (enemies, bosses, animals, activators): the
+// sword, the robot's shots, the freeze, the hook, the bombs and the story's final blows land here
+// with a finished amount. A dead unit, or one hit less than 130 ms after its last landed hit, is
+// left alone without a trace (a caller that must land inside that window sets `isHittable`
+// first). Otherwise the number shows and the health drops; at 0 the unit dies
+// (combat/enemy_death.hpp), except that the three story bosses stand at 1 health through their
+// defeat scene first; a survivor flashes, chases, sounds and bleeds.
 void enemyTakeDamage(World& w, EnemyUnit& enemy, double amount);
+
+// A healing boss's heal: the number (green when the caller set `isHealing`), the health raised
+// up to `maxHealth`, and a 200 ms vertical shake of the camera. Nothing for a dead unit.
+void enemyHeal(World& w, EnemyUnit& enemy, double amount);
+
+// The sound of a unit of `type` being struck or killed: "metal", "garbage" or "meat".
+const char* enemyHitSound(const EnemyUnit& enemy);
 
 }  // namespace game

@@ -87,4 +87,24 @@ void clearTarget(World& w) {
     w.fight.enemyEngaged = false;
 }
 
+void releaseTarget(World& w, EnemyUnit& dying) {
+    if (w.fight.currentTarget.lock().get() != &dying) return;
+    dying.isTarget = false;
+    w.fight.currentTarget.reset();
+    retargetAggroEnemy(w);
+}
+
+void retargetAggroEnemy(World& w) {
+    for (const auto& ref : w.screen.enemyList) {
+        auto e = ref.lock();
+        if (!e || e->isRemoved()) continue;
+        w.fight.enemyEngaged = e->isEngage && !e->isDead;
+        if (!e->isDead && e->isAggro) {
+            setTarget(w, e);
+            return;
+        }
+    }
+    clearTarget(w);
+}
+
 }  // namespace game

@@ -21,4 +21,12 @@ void setTarget(World& w, const std::shared_ptr<EnemyUnit>& enemy);
 // starts over and no enemy counts as engaged.
 void clearTarget(World& w);
 
+// The death of `dying`: when it was the current target, its mark is dropped quietly (the marker
+// hides itself on the next frame) and another target is sought (retargetAggroEnemy).
+void releaseTarget(World& w, EnemyUnit& dying);
+
+// Walks `enemyList` in order: the first live aggressive enemy becomes the target; on the way
+// `enemyEngaged` follows each enemy examined (engaged and alive). With none, clearTarget.
+void retargetAggroEnemy(World& w);
+
 }  // namespace game

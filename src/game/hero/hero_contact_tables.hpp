@@ -166,8 +166,4 @@ inline constexpr std::array<AnimalSound, 4> kAnimalSounds = {{
     {"rat", "mouse"},
 }};
 
-// The screen musics a campfire hands back to when the hero walks away; any other name plays the
-// first.
-inline constexpr std::array<std::string_view, 3> kScreenMusics = {"lurking", "earth", "mystery"};
-
 }  // namespace game

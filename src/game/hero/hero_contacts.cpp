@@ -21,6 +21,7 @@
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
+#include "game/visit/screen_music.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/input/button.hpp"
 
@@ -31,7 +32,6 @@ constexpr double kTreeSeeThrough = 0.7;
 constexpr double kBurnArmourFactor = 1.5;
 constexpr double kBurnShakeMs = 200, kBurnShakeMagnitude = 2, kBurnPushSpeed = 200;
 constexpr double kBloomDelayMs = 200;
-constexpr double kScreenMusicVolume = 0.5;
 
 // One contact as the cases below read it: the hero's part, the other object's part and both
 // objects.
@@ -251,13 +251,6 @@ void treeEnded(const Contact& c, const MapProp& tree) {
     if (c.parts(kFeet, kFeet)) c.hero.isTouchingaTree = false;
 }
 
-void screenMusicBack(World& w) {
-    auto known = std::find(kScreenMusics.begin(), kScreenMusics.end(), w.screen.whatMusic);
-    std::string music(known == kScreenMusics.end() ? kScreenMusics.front() : *known);
-    w.ctx.sounds.stopMusic();
-    w.ctx.sounds.playMusic(music, {.volume = kScreenMusicVolume});
-}
-
 void actionButtonsBack(World& w) {
     enableInventoryButton(w);
     heroResetButtonsMap(w);
@@ -267,7 +260,7 @@ void actionButtonsBack(World& w) {
 void talkOfferEnded(const Contact& c) {
     if (c.other.isDead || !c.parts(kFeet, kFeet)) return;
     if (c.is("campFire")) {
-        screenMusicBack(c.w);
+        playScreenMusic(c.w);
         actionButtonsBack(c.w);
         hideRestOrTeleport(c.w);
         c.w.story.talkingTo = TalkTarget::noOne;

@@ -10,6 +10,7 @@
 namespace game {
 
 struct EnemyUnit;
+struct World;
 
 // What belongs to the current map screen: made afresh by the screen's build, so nothing of one
 // screen outlives it into the next. Screen-specific lists, numbers and hooks go here, never into
@@ -39,6 +40,9 @@ struct ScreenState {
 
     // Offers the rewarded video: defined by the hub screen's builder, unset elsewhere.
     std::function<void()> goShowMovie;
+    // Opens the hub's crate blocker when its unnumbered ball-tank activator falls: defined by the
+    // hub screen's builder, unset elsewhere.
+    std::function<void(World&)> unlockAreaOne;
 };
 
 }  // namespace game

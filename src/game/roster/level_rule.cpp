@@ -14,7 +14,9 @@ int levelFor(const EnemyRow& row, std::optional<int> given, int heroLevel) {
         case LevelRule::heroMinus2:
             return given.value_or(heroLevel - 2);
         case LevelRule::heroMinusRandom1to2:
-            return given ? *given : heroLevel - platform::random(1, 2);
+            // A slime splits near a low hero too: its minis keep a level of at least 1, which
+            // the experience gap and the stat scaling can work with.
+            return std::max(1, given ? *given : heroLevel - platform::random(1, 2));
     }
     return heroLevel;
 }

@@ -87,18 +87,21 @@ TEST_F(RosterTest, ASlimeMiniIsOneOrTwoLevelsBelowTheHero) {
     EXPECT_EQ(game::createEnemySlimeMini(w(), 1200, 400)->level, 19);
     drawHighest();
     EXPECT_EQ(game::createEnemySlimeMini(w(), 1200, 400)->level, 18);
-    hero().level = 1;
-    drawLowest();
-    auto one = game::createEnemySlimeMini(w(), 1200, 400);
-    EXPECT_EQ(one->level, 0);
-    EXPECT_EQ(one->maxHealth, 93);
-    drawHighest();
-    auto two = game::createEnemySlimeMini(w(), 1200, 400);
-    EXPECT_EQ(two->level, -1);
-    EXPECT_EQ(two->maxHealth, 92);
+    // Beside a hero of level 1 or 2 both draws would fall below 1: the mini stays at 1.
+    for (int heroLevel : {1, 2}) {
+        hero().level = heroLevel;
+        drawLowest();
+        auto one = game::createEnemySlimeMini(w(), 1200, 400);
+        drawHighest();
+        auto two = game::createEnemySlimeMini(w(), 1200, 400);
+        EXPECT_EQ(one->level, 1) << heroLevel;
+        EXPECT_EQ(two->level, 1) << heroLevel;
+        EXPECT_EQ(one->maxHealth, 94) << heroLevel;
+    }
     EXPECT_EQ(game::createEnemySlimeMini(w(), 1200, 400, true, 7)->level, 7);
-    EXPECT_EQ(one->type, "slimeMini");
-    EXPECT_TRUE(one->spawnType);
+    auto mini = game::createEnemySlimeMini(w(), 1200, 400);
+    EXPECT_EQ(mini->type, "slimeMini");
+    EXPECT_TRUE(mini->spawnType);
 }
 
 struct PopIn {

@@ -48,12 +48,21 @@ struct LevelCase {
 };
 
 // Without a level from the caller: the hero's, the hero's - 2, the hero's - 1 or 2, or always 1
-// for the activators; none has a floor, so a low hero gives minis a level of 0 or below.
+// for the activators; only the slime's minis have a floor, so a low hero gives other minis a
+// level of 0 or below.
 TEST_F(RosterTest, TheLevelRuleAtHeroLevelsOneTwoAndForty) {
     const LevelCase cases[] = {
-        {"createEnemyGuard", 1, 1, 1},    {"createEnemyGuard", 2, 2, 2},
-        {"createEnemyGuard", 40, 40, 40}, {"createEnemyMiniToad", 1, -1, -1},
-        {"createEnemyMiniToad", 2, 0, 0}, {"createEnemyMiniToad", 40, 38, 38},
+        {"createEnemyGuard", 1, 1, 1},
+        {"createEnemyGuard", 2, 2, 2},
+        {"createEnemyGuard", 40, 40, 40},
+        {"createEnemyMiniToad", 1, -1, -1},
+        {"createEnemyMiniToad", 2, 0, 0},
+        {"createEnemyMiniToad", 40, 38, 38},
+        // A slime's minis are the one kind with a floor: 1 however low the hero.
+        {"createEnemySlimeMini", 1, 1, 1},
+        {"createEnemySlimeMini", 2, 1, 1},
+        {"createEnemySlimeMini", 3, 1, 2},
+        {"createEnemySlimeMini", 40, 38, 39},
     };
     for (const LevelCase& c : cases) {
         const game::EnemyRow* row = game::rosterRow(c.constructor);
@@ -81,8 +90,9 @@ TEST_F(RosterTest, EachLevelRuleFromTheHerosLevel) {
         EXPECT_EQ(game::levelFor(row, 9, hero), 1);
         row.levelRule = LevelRule::heroMinusRandom1to2;
         const int l = game::levelFor(row, std::nullopt, hero);
-        EXPECT_TRUE(l == hero - 1 || l == hero - 2) << l;
+        EXPECT_TRUE(l == std::max(1, hero - 1) || l == std::max(1, hero - 2)) << l;
         EXPECT_EQ(game::levelFor(row, 5, hero), 5);
+        EXPECT_EQ(game::levelFor(row, 0, hero), 1);
     }
 }
 

@@ -1,0 +1,239 @@
+#include "game/combat/enemy_drops.hpp"
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/combat/loot.hpp"
+#include "game/core/item_names.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
+#include "game/roster/constructors.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "game/screens/area_locks.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/progress.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/core/random.hpp"
+
+namespace game {
+namespace {
+
+using Gate = void (*)(World&);
+
+// ---- Bosses --------------------------------------------------------------------------------
+
+// Where a boss's reward lands beside it.
+enum class RewardSide { left, right, leftUpTo5 };
+
+// A boss's fixed reward: beaten for good (its key in `boss` cleared and saved), its gates open.
+struct BossReward {
+    const char* type;
+    std::array<Gate, 2> gates;  // opened in this order
+    const char* blocker;        // a flag of `blockers` cleared too, if any
+    const char* item;
+    std::string_view folder;
+    RewardSide side = RewardSide::left;
+    bool saveAfterDrop = false;
+};
+
+constexpr double kRewardBeside = 6;
+
+constexpr std::array<BossReward, 16> kBossRewards = {{
+    {"ballBoss", {unlockArea}, nullptr, "deflect", kAbilitiesFolder},
+    {"medium", {unlockArea}, "leftCenterRight", "run", kAbilitiesFolder},
+    {"wizard", {unlockArea}, nullptr, "sapphire", kMapItemsFolder},
+    {"guardian", {}, nullptr, "beam", kAbilitiesFolder},
+    {"warlock", {}, nullptr, "rope", kMapItemsFolder},
+    {"mediumGreen", {}, nullptr, "+Heal Potion", kAbilitiesFolder},
+    {"caged", {unlockArea}, nullptr, "emerald", kMapItemsFolder},
+    {"bloodKing", {}, nullptr, "comboLv2", kAbilitiesFolder},
+    {"tarnished", {}, nullptr, "opal", kMapItemsFolder},
+    {"emperor", {}, nullptr, "moonstone", kMapItemsFolder, RewardSide::right},
+    {"huge", {unlockBlockArea}, nullptr, "healLv2", kAbilitiesFolder},
+    {"darkHunter", {}, nullptr, "deflectLv2", kAbilitiesFolder},
+    {"scavenger", {}, nullptr, "topaz", kMapItemsFolder},
+    {"panda", {unlockArea2}, nullptr, "ruby", kMapItemsFolder},
+    {"ancient", {unlockBlockArea, unlockArea}, nullptr, "amethyst", kMapItemsFolder},
+    {"heart", {}, nullptr, "heart", kMapItemsFolder, RewardSide::leftUpTo5, true},
+}};
+
+double rewardX(const EnemyUnit& boss, RewardSide side) {
+    switch (side) {
+        case RewardSide::left:
+            return boss.x - kRewardBeside;
+        case RewardSide::right:
+            return boss.x + kRewardBeside;
+        case RewardSide::leftUpTo5:
+            return boss.x - platform::random(0, 5);
+    }
+    return boss.x;
+}
+
+void dropItem(World& w, std::string_view folder, const std::string& key, double x, double y) {
+    dropLoot(w, key, itemIconPath(folder, key), x, y);
+}
+
+void payBossReward(World& w, EnemyUnit& boss, const BossReward& row) {
+    for (Gate gate : row.gates) {
+        if (gate) gate(w);
+    }
+    if (row.blocker) w.gameData.set("blockers", row.blocker, false);
+    w.gameData.set("boss", row.type, false);
+    if (!row.saveAfterDrop) saveWorld(w);
+    dropItem(w, row.folder, row.item, rewardX(boss, row.side), boss.y);
+    if (row.saveAfterDrop) saveWorld(w);
+}
+
+// ---- Ball-tank activators --------------------------------------------------------------------
+
+struct ActivatorGate {
+    int number;
+    const char* blocker;
+    Gate gate;
+};
+
+constexpr std::array<ActivatorGate, 12> kActivatorGates = {{
+    {1, "downCenterUp", unlockSmallArea},
+    {2, "rightUpDown", unlockSmallArea},
+    {3, "leftUpDown", unlockSmallArea},
+    {4, "centerUpAboveUpRight", unlockBlockArea},
+    {5, "leftDownRight", unlockArea},
+    {6, "rightDownLeft", unlockArea},
+    {7, "ugLeftRight", unlockArea},
+    {8, "leftLeftLeft", unlockSmallArea},
+    {9, "farRightCenterDown", unlockArea},
+    {10, "leftUpAboveUp", unlockArea},
+    {11, "ugDownMiddle", unlockSmallArea},
+    {12, "ugUpLeftMiddle", unlockArea},
+}};
+
+void openActivatorGate(World& w, const EnemyUnit& activator) {
+    const ActivatorGate* row = nullptr;
+    for (const ActivatorGate& g : kActivatorGates) {
+        if (g.number == activator.number) row = &g;
+    }
+    if (row) {
+        w.gameData.set("blockers", row->blocker, false);
+        row->gate(w);
+    } else {
+        // The hub's activator stands there without a number.
+        unlockAreaOne(w);
+    }
+    saveWorld(w);
+}
+
+// ---- The slime's split -----------------------------------------------------------------------
+
+constexpr std::array<double, 2> kSlimeSplitMs = {450, 500};
+
+void splitSlime(World& w, const EnemyUnit& slime) {
+    platform::Group* view = w.layer(&Layers::sceneGroup);
+    if (!view) return;
+    const int d = platform::random(10, 20);
+    const double x = slime.x + d, y = slime.y - d;
+    for (double at : kSlimeSplitMs) {
+        platform::timers().performWithDelay(*view, at, whileVisiting(w, [x, y](World& w) {
+            if (w.ctx.app.leavingStage) return;
+            createEnemySlimeMini(w, x, y, true);
+        }));
+    }
+}
+
+// ---- Rolls ---------------------------------------------------------------------------------
+
+// A die of `sides` faces, the first faces naming what they give; the others give nothing.
+struct Die {
+    int sides;
+    std::array<const char*, 4> faces;
+};
+
+const char* roll(const Die& die) {
+    const int face = platform::random(1, die.sides);
+    return face <= static_cast<int>(die.faces.size()) ? die.faces[face - 1] : nullptr;
+}
+
+// An animal's pelt or skull, where it fell.
+constexpr Die kAnimalDie = {7, {"leather", "leather", "leather", "skull"}};
+
+// The material an ordinary enemy may leave on a loot roll of 15 to 19.
+struct MaterialRow {
+    std::array<std::string_view, 3> types;
+    Die die;
+};
+
+constexpr std::array<MaterialRow, 18> kMaterials = {{
+    {{"trash", "trashDark"}, {3, {"clay", "rock"}}},
+    {{"ball"}, {2, {"clay"}}},
+    {{"scifiArcher", "archer"}, {1, {"feather"}}},
+    {{"warrior"}, {1, {"rock"}}},
+    {{"summoner"}, {1, {"coal"}}},
+    {{"guard"}, {1, {"iron"}}},
+    {{"wheel"}, {1, {"coal"}}},
+    {{"tick"}, {1, {"silver"}}},
+    {{"spitter"}, {1, {"iron"}}},
+    {{"storm"}, {1, {"silver"}}},
+    {{"mech", "caster", "blaster"}, {3, {"lithium"}}},
+    {{"warden"}, {1, {"leather"}}},
+    {{"dagger"}, {4, {"spinel", "gem"}}},
+    {{"tooth"}, {2, {"feather"}}},
+    {{"wasp", "bat"}, {1, {"feather"}}},
+    {{"hunter"}, {2, {"clay", "feather"}}},
+    {{"assassin"}, {3, {"silver", "leather", "leather"}}},
+    // Any other type.
+    {{}, {33, {"wood", "skull", "bone", "feather"}}},
+}};
+
+const Die& materialDie(const EnemyUnit& enemy) {
+    for (const MaterialRow& row : kMaterials) {
+        for (std::string_view type : row.types) {
+            if (!type.empty() && type == enemy.type) return row.die;
+        }
+    }
+    return kMaterials.back().die;
+}
+
+constexpr int kFewVials = 5;
+
+// The roll's range: every kill gives something while the hero carries no potion; materials only
+// come once he carries a potion and more than a few vials.
+int lootRange(World& w) {
+    auto hero = w.hero();
+    if (!hero || hero->potionCapacity <= 0) return 3;
+    return w.gameData.itemCount("vial") <= kFewVials ? 8 : 25;
+}
+
+const char* lootOf(int rolled, const EnemyUnit& enemy) {
+    if (rolled == 1) return "healPotion";
+    if (rolled >= 2 && rolled <= 4) return "vial";
+    if (rolled >= 15 && rolled <= 19) return roll(materialDie(enemy));
+    return nullptr;
+}
+
+void dropHere(World& w, const char* key, double x, double y) {
+    if (key) dropItem(w, kMapItemsFolder, key, x, y);
+}
+
+}  // namespace
+
+void dropOrdinaryLoot(World& w, EnemyUnit& enemy) {
+    const char* key = lootOf(platform::random(1, lootRange(w)), enemy);
+    if (!key) return;
+    dropHere(w, key, enemy.x - platform::random(5, 10), enemy.y);
+}
+
+void dropEnemyRewards(World& w, EnemyUnit& enemy) {
+    for (const BossReward& row : kBossRewards) {
+        if (enemy.type == row.type) return payBossReward(w, enemy, row);
+    }
+    if (enemy.type == "ballTankActivator") return openActivatorGate(w, enemy);
+    if (enemy.type == "botBomb") return dropHere(w, "coal", enemy.x, enemy.y);
+    if (enemy.type == "slime") return splitSlime(w, enemy);
+    if (enemy.spawnType) return;
+    if (enemy.kind == "animal") return dropHere(w, roll(kAnimalDie), enemy.x, enemy.y);
+    dropOrdinaryLoot(w, enemy);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace game {
+
+struct World;
+struct EnemyUnit;
+
+// What a dead unit leaves and opens, by the first row that matches: a boss's fixed reward (its
+// key in the save's `boss` cleared, its gates opened, saved); a ball-tank activator's passage by
+// its number (saved); the bot bomb's coal; the slime's two minis; nothing for a summoned mini;
+// an animal's leather or skull; the loot roll of any other enemy.
+void dropEnemyRewards(World& w, EnemyUnit& enemy);
+
+// The loot roll of an ordinary enemy: a heal potion, a vial or the enemy's material, the odds
+// set by the potions and vials the hero carries.
+void dropOrdinaryLoot(World& w, EnemyUnit& enemy);
+
+}  // namespace game
