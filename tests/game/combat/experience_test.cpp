@@ -159,17 +159,19 @@ TEST_F(ExperienceTest, TheBurstPlaysThroughTheStopAndNamesWhatHappened) {
         SCOPED_TRACE(energized);
         auto slide = slider();
         game::levelUpAnimtaion(w(), hero(), energized);
-        auto* burst = dynamic_cast<platform::Sprite*>(findInView("levelUpBurst"));
-        ASSERT_NE(burst, nullptr);
+        auto* found = findInView("levelUpBurst");
+        ASSERT_NE(found, nullptr);
+        auto burst = std::static_pointer_cast<platform::Sprite>(found->shared_from_this());
         EXPECT_EQ(burst->sheet().path(), "Characters/EnemyEffects/heroLvUp.png");
         EXPECT_EQ(burst->parent(), w().layers.main2Group.lock().get());
         EXPECT_DOUBLE_EQ(burst->anchorY, 1);
         EXPECT_DOUBLE_EQ(burst->y, hero().y + 10);
         EXPECT_EQ(burst->fill, energized ? (platform::Color{0.9f, 0.9f, 0.2f, 1})
                                          : (platform::Color{1, 1, 1, 1}));
-        auto* word = dynamic_cast<platform::Text*>(findInView("spellWord"));
+        auto* word = static_cast<platform::Text*>(findInView("spellWord"));
         ASSERT_NE(word, nullptr);
         EXPECT_EQ(word->text(), energized ? "Circuit Energized" : "Level Up");
+        word->removeSelf();
 
         const double slideX = slide->x;
         h.advanceMs(600);
@@ -179,7 +181,6 @@ TEST_F(ExperienceTest, TheBurstPlaysThroughTheStopAndNamesWhatHappened) {
         EXPECT_TRUE(burst->isRemoved());
         h.advanceMs(400);
         EXPECT_GT(slide->x, slideX);  // the stop is over
-        word->removeSelf();
         slide->removeSelf();
     }
 }
