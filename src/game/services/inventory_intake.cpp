@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "game/records/world.hpp"
@@ -12,14 +13,15 @@ namespace game {
 namespace {
 
 // Each ring opens the blocker of one ring activator: picked up on that activator's screen, the
-// ring's key flag is cleared at once.
+// ring's key flag is cleared at once. The tutorial waits for the red ring with a scene.
 struct RingRow {
     std::string_view ring;
     int activatorNumber;
     std::string_view keyFlag;
+    std::string_view tutorialScenario = {};
 };
 constexpr std::array<RingRow, 4> kRings = {{
-    {"redRing", 1, "leftCenterMiddleKey"},
+    {"redRing", 1, "leftCenterMiddleKey", "scenarioRedRingAcquired"},
     {"greenRing", 2, "upCenterDownKey"},
     {"blueRing", 3, "rightUpMiddleKey"},
     {"yellowRing", 4, "leftLeftUpAboveUpKey"},
@@ -41,17 +43,17 @@ void takeRing(World& w, const RingRow& row) {
     if (w.screen.activatorNumber == row.activatorNumber) {
         record.set("blockers", row.keyFlag, false);
     }
-    if (row.ring == "redRing" &&
+    if (!row.tutorialScenario.empty() &&
         record.integer("mapStage", "tutorialStory") == kTutorialAwaitsRedRing) {
         record.set("mapStage", "tutorialStory", kTutorialAfterRedRing);
-        w.ctx.story.startScenario("scenarioRedRingAcquired");
+        w.ctx.story.startScenario(std::string(row.tutorialScenario));
     }
 }
 
 }  // namespace
 
 void addItemToInventory(World& w, const LootEntry& entry) {
-    auto [it, made] = w.hud.inventoryItems.try_emplace(entry.name, InventoryEntry{entry.image, 0});
+    auto it = w.hud.inventoryItems.try_emplace(entry.name, InventoryEntry{entry.image, 0}).first;
     ++it->second.quantity;
     w.gameData.set("inventory", entry.name, it->second.quantity);
     saveWorld(w);
