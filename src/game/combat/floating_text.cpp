@@ -24,14 +24,15 @@ bool consume(bool* flag) {
     return true;
 }
 
-// The flags a healer or an experience pick-up sets on the object before its number is shown;
-// only the fighting units carry them so far.
+// The flags a healer or an experience pick-up sets on the object before its number is shown:
+// the hero and the fighting units carry them.
 struct NumberFlags {
     bool* isHealing = nullptr;
     bool* expGain = nullptr;
 };
 NumberFlags flagsOf(platform::DisplayObject& obj) {
     if (auto* unit = recordAs<EnemyUnit>(&obj)) return {&unit->isHealing, &unit->expGain};
+    if (auto* hero = recordAs<Hero>(&obj)) return {&hero->isHealing, &hero->expGain};
     return {};
 }
 

@@ -8,7 +8,6 @@
 
 namespace game {
 namespace {
-constexpr double kDefaultThreshold = 100;
 constexpr double kFillInset = 4;
 }  // namespace
 
@@ -16,8 +15,10 @@ void XPBar::update(World& w) {
     auto bar = fillBar.lock();
     auto hero = w.hero();
     if (!bar || !hero) return;
-    const double threshold = hero->xpToNextLevel > 0 ? hero->xpToNextLevel : kDefaultThreshold;
-    const double fraction = std::clamp(hero->exp / threshold, 0.0, 1.0);
+    // A threshold of 0 or less (a damaged record) has no fraction to show: the bar stays empty
+    // rather than full. The comparisons also keep a NaN out of the width.
+    const double threshold = hero->xpToNextLevel, exp = hero->exp;
+    const double fraction = threshold > 0 && exp > 0 ? std::min(exp / threshold, 1.0) : 0;
     bar->width = std::max(0.0, barWidth - kFillInset) * fraction;
 }
 

@@ -15,7 +15,7 @@ struct XPBar : platform::Group {
     std::weak_ptr<platform::Rect> frame, fillBar;
 
     // The fill from the hero's experience: (width - 4) x exp / xpToNextLevel, at most full; a
-    // threshold of 0 counts as 100, as an absent one does.
+    // threshold of 0 or less draws the bar empty.
     void update(World& w);
 };
 

@@ -54,6 +54,9 @@ struct Hero : platform::Sprite, WorldObject {
     double drinkChargeLevel = 0, freezeChargeLevel = 0, hookChargeLevel = 0, bombChargeLevel = 0,
            chargeAttackLevel = 0;
 
+    // One-shot flags for the next floating number over the hero: a heal, or experience.
+    bool isHealing = false, expGain = false;
+
     double speedBoost = 0;
     double sprintStaminaCost = 0.2;  // per frame of sprint
     double attackStaminaCost = 6;    // per sword attack, hook and bomb

@@ -15,6 +15,7 @@
 namespace game {
 
 struct HudButton;
+struct XPBar;
 class InGameMenu;
 
 // One entry of the inventory view: the item's image and how many the hero holds.
@@ -52,7 +53,7 @@ struct HudState {
     // every boss is beaten; while it waits it follows the screen's top edge out of sight.
     bool destinationParked = true;
     platform::TransitionHandle destinationPulse;
-    platform::ObjRef mainGameXPBar, menuXPBar;
+    std::weak_ptr<XPBar> mainGameXPBar, menuXPBar;
     std::shared_ptr<InGameMenu> inGameMenu;
     std::map<std::string, InventoryEntry> inventoryItems;
     bool menuOpen = false;

@@ -5,6 +5,7 @@
 
 #include "game/combat/hero_hud.hpp"
 #include "game/combat/targeting.hpp"
+#include "game/combat/xp_bar.hpp"
 #include "game/hero/footsteps.hpp"
 #include "game/hero/hero.hpp"
 #include "game/hero/robot.hpp"
@@ -80,7 +81,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
 
     void destroy() override {
         ctx_.sounds.stopMusic();
-        for (platform::ObjRef* bar : {&world_->hud.mainGameXPBar, &world_->hud.menuXPBar}) {
+        for (std::weak_ptr<XPBar>* bar : {&world_->hud.mainGameXPBar, &world_->hud.menuXPBar}) {
             if (auto b = bar->lock()) b->removeSelf();
             bar->reset();
         }

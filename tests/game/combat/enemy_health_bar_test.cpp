@@ -5,6 +5,7 @@
 
 #include "combat_fixture.hpp"
 #include "game/combat/floating_text.hpp"
+#include "game/records/hero.hpp"
 #include "game/roster/enemy_health_bar.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "platform/display/text.hpp"
@@ -157,29 +158,35 @@ TEST(BossTitle, EachBossKindHasItsTitleAndAnyOtherIsBoss) {
     EXPECT_STREQ(game::bossTitle(""), "Boss");
 }
 
-// Each flag is spent by the next number over the unit, whatever that number is.
-TEST_F(CombatTest, FloatingNumbersTakeTheirColourAndWordingFromOneShotFlags) {
-    auto guard = spawn({.type = "guard"}, 1200, 400, false);
-    auto& effects = *w().layers.main2Group.lock();
+// Each flag is spent by the next number over the unit or the hero, whatever that number is.
+template <class Record>
+void flagsColourTheNextNumbers(game::World& w, Record& obj, double above) {
+    auto& effects = *w.layers.main2Group.lock();
     auto shown = [&](double amount) {
-        game::showDamageMap(w(), *guard, amount);
+        game::showDamageMap(w, obj, amount);
         return static_cast<platform::Text*>(effects.children().back().get());
     };
-    guard->isHealing = true;
-    guard->expGain = true;
+    obj.isHealing = true;
+    obj.expGain = true;
     auto* heal = shown(12);
     EXPECT_EQ(heal->text(), "12");
     EXPECT_EQ(heal->fill, (platform::Color{0, 0.7f, 0}));
-    EXPECT_FALSE(guard->isHealing);
+    EXPECT_FALSE(obj.isHealing);
     auto* xp = shown(25);
     EXPECT_EQ(xp->text(), "25Xp");
     EXPECT_EQ(xp->fill, (platform::Color{0.9f, 0.9f, 0.1f}));
-    EXPECT_FALSE(guard->expGain);
+    EXPECT_FALSE(obj.expGain);
     auto* hit = shown(7);
     EXPECT_EQ(hit->text(), "7");
     EXPECT_EQ(hit->fill, (platform::Color{1, 0, 0}));
-    EXPECT_DOUBLE_EQ(hit->x, guard->x);
-    EXPECT_DOUBLE_EQ(hit->y, guard->y - 30);
+    EXPECT_DOUBLE_EQ(hit->x, obj.x);
+    EXPECT_DOUBLE_EQ(hit->y, obj.y - above);
+}
+
+TEST_F(CombatTest, FloatingNumbersTakeTheirColourAndWordingFromOneShotFlags) {
+    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    flagsColourTheNextNumbers(w(), *guard, 30);
+    flagsColourTheNextNumbers(w(), hero(), 10);
 }
 
 TEST_F(CombatTest, FloatingTextsRiseFadeAndGoAndNoneShowsOverTheDead) {

@@ -74,12 +74,18 @@ TEST_F(CombatTest, TheHudStandsAtTheTopLeftWithLevelExperienceAndNoHardModeMark)
     EXPECT_DOUBLE_EQ(group->alpha, 0.8);
     EXPECT_EQ(find(*group, "hardMode"), nullptr);
 
-    auto bar = std::dynamic_pointer_cast<game::XPBar>(w().hud.mainGameXPBar.lock());
+    auto bar = w().hud.mainGameXPBar.lock();
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->parent(), group.get());
     const struct {
         double exp, threshold, fill;
-    } rows[] = {{50, 200, 6}, {300, 200, 24}, {25, 0, 6}, {-5, 100, 0}};
+    } rows[] = {{50, 200, 6},
+                {300, 200, 24},
+                {-5, 100, 0},
+                // A threshold that is no threshold draws empty, never full or a fraction of 100.
+                {25, 0, 0},
+                {500, 0, 0},
+                {25, -40, 0}};
     for (const auto& r : rows) {
         hero().exp = r.exp;
         hero().xpToNextLevel = r.threshold;
