@@ -9,6 +9,7 @@
 #include "game/combat/enemy_drops.hpp"
 #include "game/combat/freeze_crystal.hpp"
 #include "game/combat/hit_effects.hpp"
+#include "game/combat/item_catalog.hpp"
 #include "game/combat/loot.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/props/map_prop.hpp"
@@ -28,7 +29,6 @@ constexpr double kBodyGoneMs = 100, kUnitGoneMs = 800;
 constexpr double kBloodSide = 10, kBloodAbove = 15;
 constexpr double kMarkerOutOfSight = 50;  // above the top edge of the screen
 constexpr double kOrbAbove = 2;
-constexpr const char* kOrbIcon = "Background/mapItems/exp2.png";
 
 // A boss's fall ends its fight: the arena opens and the screen's own music comes back.
 void endBossFight(World& w) {
@@ -118,7 +118,7 @@ void enemyDies(World& w, EnemyUnit& enemy) {
     dropEnemyRewards(w, enemy);
     if (paysExperience(enemy)) {
         const int amount = xpOrbAmount(enemy.level, hero ? hero->level : 1, enemy.xpValue);
-        dropLoot(w, "exp", kOrbIcon, enemy.x, enemy.y - kOrbAbove, amount);
+        dropLoot(w, "exp", lootIconPath("exp"), enemy.x, enemy.y - kOrbAbove, amount);
     }
     if (enemy.isFrozen) checkCrack(w, enemy);
     if (enemy.oneAtaTime) bossCheckForSummon(w);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/combat/item_catalog.hpp"
 #include "game/combat/loot.hpp"
-#include "game/core/item_names.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/constructors.hpp"
@@ -34,7 +34,6 @@ struct BossReward {
     std::array<Gate, 2> gates;  // opened in this order
     const char* blocker;        // a flag of `blockers` cleared too, if any
     const char* item;
-    std::string_view folder;
     RewardSide side = RewardSide::left;
     bool saveAfterDrop = false;
 };
@@ -42,22 +41,22 @@ struct BossReward {
 constexpr double kRewardBeside = 6;
 
 constexpr std::array<BossReward, 16> kBossRewards = {{
-    {"ballBoss", {unlockArea}, nullptr, "deflect", kAbilitiesFolder},
-    {"medium", {unlockArea}, "leftCenterRight", "run", kAbilitiesFolder},
-    {"wizard", {unlockArea}, nullptr, "sapphire", kMapItemsFolder},
-    {"guardian", {}, nullptr, "beam", kAbilitiesFolder},
-    {"warlock", {}, nullptr, "rope", kMapItemsFolder},
-    {"mediumGreen", {}, nullptr, "+Heal Potion", kAbilitiesFolder},
-    {"caged", {unlockArea}, nullptr, "emerald", kMapItemsFolder},
-    {"bloodKing", {}, nullptr, "comboLv2", kAbilitiesFolder},
-    {"tarnished", {}, nullptr, "opal", kMapItemsFolder},
-    {"emperor", {}, nullptr, "moonstone", kMapItemsFolder, RewardSide::right},
-    {"huge", {unlockBlockArea}, nullptr, "healLv2", kAbilitiesFolder},
-    {"darkHunter", {}, nullptr, "deflectLv2", kAbilitiesFolder},
-    {"scavenger", {}, nullptr, "topaz", kMapItemsFolder},
-    {"panda", {unlockArea2}, nullptr, "ruby", kMapItemsFolder},
-    {"ancient", {unlockBlockArea, unlockArea}, nullptr, "amethyst", kMapItemsFolder},
-    {"heart", {}, nullptr, "heart", kMapItemsFolder, RewardSide::leftUpTo5, true},
+    {"ballBoss", {unlockArea}, nullptr, "deflect"},
+    {"medium", {unlockArea}, "leftCenterRight", "run"},
+    {"wizard", {unlockArea}, nullptr, "sapphire"},
+    {"guardian", {}, nullptr, "beam"},
+    {"warlock", {}, nullptr, "rope"},
+    {"mediumGreen", {}, nullptr, "+Heal Potion"},
+    {"caged", {unlockArea}, nullptr, "emerald"},
+    {"bloodKing", {}, nullptr, "comboLv2"},
+    {"tarnished", {}, nullptr, "opal"},
+    {"emperor", {}, nullptr, "moonstone", RewardSide::right},
+    {"huge", {unlockBlockArea}, nullptr, "healLv2"},
+    {"darkHunter", {}, nullptr, "deflectLv2"},
+    {"scavenger", {}, nullptr, "topaz"},
+    {"panda", {unlockArea2}, nullptr, "ruby"},
+    {"ancient", {unlockBlockArea, unlockArea}, nullptr, "amethyst"},
+    {"heart", {}, nullptr, "heart", RewardSide::leftUpTo5, true},
 }};
 
 double rewardX(const EnemyUnit& boss, RewardSide side) {
@@ -72,8 +71,8 @@ double rewardX(const EnemyUnit& boss, RewardSide side) {
     return boss.x;
 }
 
-void dropItem(World& w, std::string_view folder, const std::string& key, double x, double y) {
-    dropLoot(w, key, itemIconPath(folder, key), x, y);
+void dropItem(World& w, const std::string& key, double x, double y) {
+    dropLoot(w, key, lootIconPath(key), x, y);
 }
 
 void payBossReward(World& w, EnemyUnit& boss, const BossReward& row) {
@@ -83,7 +82,7 @@ void payBossReward(World& w, EnemyUnit& boss, const BossReward& row) {
     if (row.blocker) w.gameData.set("blockers", row.blocker, false);
     w.gameData.set("boss", row.type, false);
     if (!row.saveAfterDrop) saveWorld(w);
-    dropItem(w, row.folder, row.item, rewardX(boss, row.side), boss.y);
+    dropItem(w, row.item, rewardX(boss, row.side), boss.y);
     if (row.saveAfterDrop) saveWorld(w);
 }
 
@@ -213,7 +212,7 @@ const char* lootOf(int rolled, const EnemyUnit& enemy) {
 }
 
 void dropHere(World& w, const char* key, double x, double y) {
-    if (key) dropItem(w, kMapItemsFolder, key, x, y);
+    if (key) dropItem(w, key, x, y);
 }
 
 }  // namespace

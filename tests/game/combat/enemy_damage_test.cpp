@@ -10,6 +10,7 @@
 #include "game/behaviour/story_bosses.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/enemy_death.hpp"
+#include "game/combat/loot.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
@@ -43,6 +44,15 @@ class EnemyDamageTest : public CombatTest {
         for (const auto& ref : w().screen.enemyList) {
             auto e = ref.lock();
             n += e && !e->isRemoved() && e->type == type;
+        }
+        return n;
+    }
+    // How many items of that key lie in the world (all of them for an empty key).
+    int lootLying(const std::string& key = "") {
+        int n = 0;
+        for (const auto& child : w().layers.worldLayer.lock()->children()) {
+            auto* item = game::recordAs<game::LootPickup>(child.get());
+            n += item && !item->isRemoved() && (key.empty() || item->lootItem.name == key);
         }
         return n;
     }
@@ -230,12 +240,13 @@ TEST_F(EnemyDamageTest, AnActivatorsDeathOpensItsPassageByNumber) {
         SCOPED_TRACE(c.number);
         auto activator = game::createEnemyBallTankActivator(w(), 1200, 400, c.number);
         game::setTarget(w(), activator);
-        const int loot = h.log().count("Loot: ");
+        const int loot = lootLying();
         hit(*activator, 5);
+        h.advanceMs(100);
         EXPECT_TRUE(activator->isDead);
         EXPECT_FALSE(savedFlag("blockers", c.blocker));
         EXPECT_EQ(w().fight.currentTarget.lock(), activator);
-        EXPECT_EQ(h.log().count("Loot: "), loot);
+        EXPECT_EQ(lootLying(), loot);
         game::clearTarget(w());
     }
     // The hub's activator has no number: the hub's own unlock opens its crate.
@@ -350,7 +361,9 @@ TEST_F(EnemyDamageTest, TheDefeatScenesEndDealsTheFinalBlow) {
     EXPECT_TRUE(boss->isDead);
     EXPECT_EQ(savedRecord()->at("mapStage").at("bloodkingStory"), 5);
     EXPECT_FALSE(savedFlag("boss", "bloodKing"));
-    EXPECT_EQ(h.log().count("Loot: comboLv2 (Background/abilities/comboLv2.png)"), 1);
+    h.advanceMs(100);
+    EXPECT_EQ(lootLying("comboLv2"), 1);
+    EXPECT_EQ(lootLying("exp"), 1);
 }
 
 // Were the boss parked at 1 health with no scene to end, nothing would ever finish it.
