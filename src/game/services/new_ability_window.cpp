@@ -65,10 +65,15 @@ constexpr WindowStyle kCraftStyle{.closeFromTop = 90, .hintSize = 8};
 
 using CloseStep = void (*)(World& w);
 
-const Announcement* findAnnouncement(std::span<const Announcement> table, std::string_view name) {
+// The announcement to open for `name`: none while the scene is being left, nor for a name the
+// window's table lacks (logged).
+const Announcement* announcementToOpen(const World& w, std::span<const Announcement> table,
+                                       std::string_view name) {
+    if (w.ctx.app.leavingStage) return nullptr;
     for (const Announcement& a : table) {
         if (a.name == name) return &a;
     }
+    platform::log("No ability window for \"", name, "\"");
     return nullptr;
 }
 
@@ -189,12 +194,8 @@ std::span<const Announcement> craftAnnouncements() {
 }
 
 void newAbilityWindow(World& w, const std::string& lootName) {
-    if (w.ctx.app.leavingStage) return;
-    const Announcement* a = findAnnouncement(kBossDrops, lootName);
-    if (!a) {
-        platform::log("No ability window for \"", lootName, "\"");
-        return;
-    }
+    const Announcement* a = announcementToOpen(w, kBossDrops, lootName);
+    if (!a) return;
     hideHudForWindow(w);
     if (auto hero = w.hero()) hero->isMoving = false;
     pauseGame(w);
@@ -203,12 +204,8 @@ void newAbilityWindow(World& w, const std::string& lootName) {
 }
 
 void showNewAbility(World& w, const std::string& key) {
-    if (w.ctx.app.leavingStage) return;
-    const Announcement* a = findAnnouncement(kCrafts, key);
-    if (!a) {
-        platform::log("No ability window for \"", key, "\"");
-        return;
-    }
+    const Announcement* a = announcementToOpen(w, kCrafts, key);
+    if (!a) return;
     hideHudForWindow(w);
     platform::Group* layer = w.layer(&Layers::ui2Group);
     if (!layer) return;

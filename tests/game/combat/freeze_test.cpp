@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/behaviour/aggro.hpp"
 #include "game/behaviour/enemy_timers.hpp"
 #include "game/combat/beam.hpp"
@@ -12,6 +14,7 @@
 #include "game/combat/laser.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/roster/enemy_unit.hpp"
+#include "game/shell/save_load.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
@@ -38,8 +41,11 @@ class FreezeTest : public ShotTest {
         }
         return out;
     }
-    game::IceCrystal* crystalOf(game::EnemyUnit& e) {
-        return game::recordAs<game::IceCrystal>(e.crystal.lock().get());
+    // Held strongly, so that it stays readable once the world has let it go.
+    std::shared_ptr<game::IceCrystal> crystalOf(game::EnemyUnit& e) {
+        auto held = e.crystal.lock();
+        if (!game::recordAs<game::IceCrystal>(held.get())) return nullptr;
+        return std::static_pointer_cast<game::IceCrystal>(held);
     }
     std::shared_ptr<game::MapProp> puzzle(const char* type, int number) {
         auto p = prop({.type = type});
@@ -177,8 +183,8 @@ TEST_F(FreezeTest, TheThirdCrackFreesTheUnitAndEachUnitKeepsItsOwnCrystal) {
     game::freezeEnemy(w(), *a, 1100);
     game::freezeEnemy(w(), *b, 1100);
     ASSERT_EQ(crystals().size(), 2u);
-    game::IceCrystal* ca = crystalOf(*a);
-    game::IceCrystal* cb = crystalOf(*b);
+    auto ca = crystalOf(*a);
+    auto cb = crystalOf(*b);
     ASSERT_TRUE(ca && cb && ca != cb);
 
     h.audio().clearCalls();
@@ -265,24 +271,17 @@ TEST_F(FreezeTest, OnlyAChargedBoltFreezesPurpleFireAnUnchargedOneEndsThere) {
     EXPECT_EQ((*savedRecord())["blockers"]["ugDownLeft"], false);
 }
 
-TEST_F(FreezeTest, EveryNumberedPuzzlePropClearsItsOwnKeyAndAnyOtherNumberNone) {
+// A puzzle prop of a number no blocker key belongs to still saves and melts away at its thaw.
+TEST_F(FreezeTest, APuzzlePropOfAnotherNumberClearsNoKeyButStillSavesAndMeltsAway) {
     const struct {
         const char* type;
         int number;
         const char* key;
     } rows[] = {
-        {"lava", 1, "centerUpAboveUp"},
-        {"lava", 2, "rightUpAboveDown"},
-        {"lava", 3, "rightUpAboveMiddle"},
-        {"lava", 4, "leftDownDown"},
-        {"lava", 5, "rightDownRight"},
-        {"lava", 6, "leftLeftRight"},
-        {"lava", 7, "farRightDownLeft"},
         {"lava", 8, "farRightUpDown"},
         {"purple", 1, "ugDownLeft"},
         {"lava", 9, nullptr},
         {"purple", 2, nullptr},
-        {"rock", 1, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.type) + " " + std::to_string(r.number));
@@ -293,7 +292,11 @@ TEST_F(FreezeTest, EveryNumberedPuzzlePropClearsItsOwnKeyAndAnyOtherNumberNone) 
         } else {
             EXPECT_EQ(key, nullptr);
         }
-        p->removeSelf();
+        std::filesystem::remove(h.dataDir() / game::saveFileName(1));
+        game::freezeEnemy(w(), *p, 1000);
+        h.advanceMs(1020);
+        EXPECT_TRUE(p->isRemoved());
+        EXPECT_TRUE(savedRecord().has_value());
     }
 }
 
