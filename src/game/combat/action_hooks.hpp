@@ -5,10 +5,10 @@ namespace game {
 
 struct World;
 
-// The handlers of the action buttons; the keys "a", "s", "c", "e", "w" and "f" send them the same
-// phases (the laser's and the freeze's are in combat/laser.hpp and combat/freeze.hpp). Until the
-// sword, the abilities and the potion arrive, a press only holds its charge meter (the game frame
-// fills it) and the dodge button only sprints.
+// The handlers of the eight action buttons; the keys "a", "s", "d", "r", "e", "c", "w" and "f"
+// send them the same phases. Until the sword, the abilities and the potion arrive, a press only
+// holds its charge meter (the game frame fills it) and the dodge button only sprints.
+// The laser's and the freeze's handlers are in combat/laser.hpp and combat/freeze.hpp.
 void onAttackButton(World& w, const platform::ButtonEvent& event);
 void onDodgeButton(World& w, const platform::ButtonEvent& event);
 void onHookButton(World& w, const platform::ButtonEvent& event);

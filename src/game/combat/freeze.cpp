@@ -145,7 +145,8 @@ void release(World& w, Hero& hero) {
                                             if (auto h = w.hero()) h->canFreeze = true;
                                         }));
     w.party.currentBullets -= kFreezeBullets;
-    fireFreezeShot(w, w.fight.currentTarget.lock().get());
+    const std::shared_ptr<EnemyUnit> target = w.fight.currentTarget.lock();
+    fireFreezeShot(w, target.get());
 }
 
 // The unit's body and behaviour timers follow the freeze a moment later.

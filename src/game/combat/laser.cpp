@@ -89,13 +89,13 @@ void release(World& w, Robot& robot) {
     platform::timers().performWithDelay(*hero, kShootLockMs, whileVisiting(w, [](World& w) {
         if (auto h = w.hero()) h->canShoot = true;
     }));
-    EnemyUnit* target = w.fight.currentTarget.lock().get();
+    const std::shared_ptr<EnemyUnit> target = w.fight.currentTarget.lock();
     if (robot.chargeShot && w.party.currentBullets >= kBeamBullets &&
         w.gameData.flag("ability", "beam")) {
         w.party.currentBullets -= kBeamBullets;
-        fireRobotBeam(w, target);
+        fireRobotBeam(w, target.get());
     } else {
-        fireRobotLaser(w, target);
+        fireRobotLaser(w, target.get());
     }
 }
 
