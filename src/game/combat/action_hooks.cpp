@@ -54,14 +54,6 @@ void onDodgeButton(World& w, const platform::ButtonEvent& event) {
     }
 }
 
-void onLaserButton(World& w, const platform::ButtonEvent& event) {
-    if (auto robot = w.robot()) holdMeter(event, robot->isCharging, robot->chargeLevel);
-}
-
-void onFreezeButton(World& w, const platform::ButtonEvent& event) {
-    holdHeroMeter(w, event, &Hero::isFreezeCharging, &Hero::freezeChargeLevel);
-}
-
 void onHookButton(World& w, const platform::ButtonEvent& event) {
     holdHeroMeter(w, event, &Hero::isScorpionCharging, &Hero::hookChargeLevel);
 }

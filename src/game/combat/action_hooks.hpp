@@ -8,10 +8,9 @@ struct World;
 // The handlers of the eight action buttons; the keys "a", "s", "d", "r", "e", "c", "w" and "f"
 // send them the same phases. Until the sword, the abilities and the potion arrive, a press only
 // holds its charge meter (the game frame fills it) and the dodge button only sprints.
+// The laser's and the freeze's handlers are in combat/laser.hpp and combat/freeze.hpp.
 void onAttackButton(World& w, const platform::ButtonEvent& event);
 void onDodgeButton(World& w, const platform::ButtonEvent& event);
-void onLaserButton(World& w, const platform::ButtonEvent& event);
-void onFreezeButton(World& w, const platform::ButtonEvent& event);
 void onHookButton(World& w, const platform::ButtonEvent& event);
 void onBombButton(World& w, const platform::ButtonEvent& event);
 void onScanButton(const platform::ButtonEvent& event);

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/combat/action_hooks.hpp"
+#include "game/combat/freeze.hpp"
+#include "game/combat/laser.hpp"
 #include "game/services/talk.hpp"
 
 namespace game {

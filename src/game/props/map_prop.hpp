@@ -22,7 +22,8 @@ struct MapProp : platform::Sprite, WorldObject {
     bool isPullable = false, isBombable = false, isBombableBig = false, isLava = false;
     bool IsTouchingTree = false;  // an enemy stands behind this tree
     bool isCarried = false;
-    std::string treasure;  // a chest's material
+    bool isFrozen = false;  // lava and purple fire, from the freeze until they melt away
+    std::string treasure;   // a chest's material
     int hp = 0, maxHp = 0;
 };
 

@@ -78,6 +78,9 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     // The running timers of the unit's behaviour; dropped (nullopt) when the screen is left.
     std::optional<TimersTable> timers = TimersTable{};
     platform::TimerHandle freezeTimer, pullTimer;
+    // The beam's repeating hits on the unit, and the ice crystal of its freeze.
+    platform::TimerHandle damageTimer;
+    platform::ObjRef crystal;
 
     // The health bar over the unit, which every fighting unit has (animals and townspeople do
     // not); the game frame keeps it over the unit (updateEnemyHealthBar).

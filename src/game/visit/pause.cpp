@@ -88,7 +88,7 @@ void resumeWithNobody(World& w) {
     } else if (advanceStory(w, "npc2", 2, 3, true)) {
         // The first target was just marked and its scene has run: the scan is explained.
         heroResetButtonsMap(w);
-        newAbilityWindow("scan");
+        newAbilityWindow(w, "scan");
     } else {
         heroCallButtonsMap(w);
     }

@@ -190,7 +190,14 @@ TEST_F(PauseTest, WithNobodyThereTheHearthstoneAndTheScanPanelComeFirst) {
     game::resumeGame(w());
     EXPECT_EQ(w().gameData.integer("mapStage", "npc2"), 3);
     EXPECT_EQ((*savedRecord())["mapStage"]["npc2"], 3);
-    EXPECT_EQ(h.log().count("New ability: scan"), 1);
+    // The scan's window is up, and holds the world paused until it is closed.
+    EXPECT_TRUE(w().story.showcaseOrStory);
+    EXPECT_TRUE(app().gameIsPaused);
+    int scanWindows = 0;
+    for (const auto& c : w().layers.ui2Group.lock()->children()) {
+        scanWindows += c->debugName == "abilityWindow";
+    }
+    EXPECT_EQ(scanWindows, 1);
     EXPECT_NE(w().hud.whichButton, game::ButtonLayout::heroButtons);
 }
 
