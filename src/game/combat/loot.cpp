@@ -174,12 +174,12 @@ void reachHero(World& w, LootPickup& loot, int experience) {
             break;
         case PickUpEffect::ability:
             popLootPickup(w, loot);
-            newAbilityWindow(entry.name);
+            newAbilityWindow(w, entry.name);
             setAndSave(w, "ability", std::string(info.key->abilityFlag), true);
             break;
         case PickUpEffect::potionCapacity:
             popLootPickup(w, loot);
-            newAbilityWindow(entry.name);
+            newAbilityWindow(w, entry.name);
             setAndSave(w, "extra", "potionMaxCapacity", kBeltPotions);
             break;
         case PickUpEffect::experience:

@@ -208,12 +208,19 @@ TEST_F(LaserTest, WhatABoltDoesToEachKindOfUnit) {
         touch(*bolt, *e);
         EXPECT_EQ(e->health < before, r.hurt);
         if (r.row.role == game::EnemyRow::Role::Animal) {
-            EXPECT_DOUBLE_EQ(before - e->health, 99);
+            // 99 against its 1 health: it dies at once.
+            EXPECT_TRUE(e->isDead);
         }
         EXPECT_EQ(bolt->isRemoved(), r.spent);
         EXPECT_EQ(e->isAggro, r.aggroAfter);
         if (r.sound) {
-            EXPECT_EQ(played(r.sound), 1);
+            // The bolt's own sound; a unit the hit lands on sounds again through its damage
+            // handler, except a frozen one, whose ice cracks instead.
+            if (e->isFrozen) {
+                EXPECT_EQ(played(r.sound), 1);
+            } else {
+                EXPECT_GE(played(r.sound), 1);
+            }
         }
         // Only the units that spend the bolt (and the animal) flash.
         EXPECT_EQ(explosions() > 0, r.spent || r.hurt);

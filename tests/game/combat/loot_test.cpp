@@ -16,6 +16,7 @@
 #include "game/records/hero.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/services/inventory_intake.hpp"
+#include "game/visit/pause.hpp"
 #include "platform/core/random.hpp"
 #include "support/log_capture.hpp"
 
@@ -182,7 +183,6 @@ TEST_F(LootTest, EachKindOfItemTakesItsEffectAndIsSaved) {
             c.value.is_null() ? nlohmann::json(w().gameData.integer(c.sub, c.field) + 1) : c.value;
         const int sounds = played("loot");
         const int scenes = c.scenario ? scenarioRequests(c.scenario) : 0;
-        const int panels = h.log().count(std::string("New ability: ") + c.key);
 
         collect(c.key);
         EXPECT_EQ(w().gameData.section(c.sub)[c.field], expected);
@@ -191,8 +191,15 @@ TEST_F(LootTest, EachKindOfItemTakesItsEffectAndIsSaved) {
         if (c.scenario) {
             EXPECT_EQ(scenarioRequests(c.scenario) - scenes, 1);
         }
-        EXPECT_EQ(h.log().count(std::string("New ability: ") + c.key) - panels, c.panel ? 1 : 0);
         EXPECT_EQ(lootInView(), nullptr);  // popped and gone
+        // An ability drop opens its window, which holds the world until it is closed.
+        auto* window = findInView("abilityWindow");
+        EXPECT_EQ(window != nullptr, c.panel);
+        if (window) {
+            window->removeSelf();
+            if (auto* rate = findInView("ratePopup")) rate->removeSelf();
+            game::resumeGame(w());
+        }
     }
     // The heal-potion upgrade is granted under its ability's name, never under the drop's.
     EXPECT_FALSE(w().gameData.ability().contains("healLv2"));
