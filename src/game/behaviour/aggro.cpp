@@ -10,6 +10,7 @@
 #include "game/screens/area_locks.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 
 namespace game {
 namespace {
@@ -22,7 +23,9 @@ constexpr int kBossEasing = 2;
 // The arena closes a moment after the boss turns; a lock that landed meanwhile is kept.
 void lockBossAreaSoon(World& w, EnemyUnit& boss) {
     auto lock = [](World& w) {
-        if (!w.fight.walledUp && !w.ctx.app.leavingStage) lockBossArea();
+        if (w.fight.walledUp || w.ctx.app.leavingStage) return;
+        platform::log("Walling in the boss area");
+        lockBossArea();
     };
     platform::timers().performWithDelay(boss, kBossAreaLockDelayMs, whileVisiting(w, lock));
 }
