@@ -49,9 +49,9 @@ TEST(EnemyFacing, PointsSidewaysOnlyWhenWiderThanTall) {
         const char* name;
         double xScale;
     } rows[] = {
-        {5, 1, "right", 1},  {-5, 1, "left", -1}, {1, 5, "down", 1},  {-1, -5, "up", -1},
-        {3, 3, "down", 1},   {-3, 3, "down", -1}, {3, -3, "up", 1},   // ties go up or down
-        {0, 4, "down", -1},  {0, -4, "up", -1},   {0, 0, "up", -1},   // straight and none
+        {5, 1, "right", 1}, {-5, 1, "left", -1}, {1, 5, "down", 1}, {-1, -5, "up", -1},
+        {3, 3, "down", 1},  {-3, 3, "down", -1}, {3, -3, "up", 1},  // ties go up or down
+        {0, 4, "down", -1}, {0, -4, "up", -1},   {0, 0, "up", -1},  // straight and none
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.dx << ", " << r.dy);
@@ -186,10 +186,10 @@ TEST_F(BehaviourTest, TheEightStandOffPointsFollowTheHero) {
         const platform::ObjRef& marker;
         double x, y;
     } rows[] = {
-        {hr.targetUp, 400, 264},       {hr.targetDown, 400, 336},
-        {hr.targetLeft, 364, 300},     {hr.targetRight, 436, 300},
-        {hr.targetLeftFar, 328, 302},  {hr.targetRightFar, 472, 302},  // the side ones 2 lower
-        {hr.targetUpFar, 400, 228},    {hr.targetDownFar, 400, 372},
+        {hr.targetUp, 400, 264},      {hr.targetDown, 400, 336},
+        {hr.targetLeft, 364, 300},    {hr.targetRight, 436, 300},
+        {hr.targetLeftFar, 328, 302}, {hr.targetRightFar, 472, 302},  // the side ones 2 lower
+        {hr.targetUpFar, 400, 228},   {hr.targetDownFar, 400, 372},
     };
     for (const auto& r : rows) {
         const platform::Point p = at(r.marker);

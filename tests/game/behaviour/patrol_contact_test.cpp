@@ -27,8 +27,8 @@ class PatrolTest : public BehaviourTest {
     // A prop whose element 1 meets what stands there without pushing it.
     std::shared_ptr<game::MapProp> prop(double x, double y, bool solidLooking, bool flower) {
         auto p = game::spawnProp(
-            w(), {.type = "statue", .sheet = "Test/prop.png", .sensor = true, .flower = flower},
-            x, y);
+            w(), {.type = "statue", .sheet = "Test/prop.png", .sensor = true, .flower = flower}, x,
+            y);
         p->isMapObject2 = solidLooking;
         return p;
     }
