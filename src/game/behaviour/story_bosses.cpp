@@ -47,6 +47,11 @@ StoryBossBinding& bindingOf(World& w, const StoryBoss& row) {
     return w.fight.storyBosses[static_cast<std::size_t>(rowIndex(row))];
 }
 
+void holdBoundBoss(World& w, const StoryBoss& row) {
+    auto boss = bindingOf(w, row).boss.lock();
+    if (platform::alive(boss)) posePaused(*boss, row);
+}
+
 // A fight that goes on keeps what it has reached.
 void markFight(World& w, const StoryBoss& row) {
     if (w.fight.bossFight.row != rowIndex(row)) w.fight.bossFight = {.row = rowIndex(row)};
@@ -103,11 +108,8 @@ void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& row) {
     binding.boss = boss.as<EnemyUnit>();
     platform::timers().cancel(binding.hold);
     // A plain timer of the boss's own, outside its table, so the game's pause does not hold it.
-    binding.hold = platform::timers().performWithDelay(boss, kStoryPauseDelayMs,
-                                                       whileVisiting(w, [&row](World& w) {
-                                                           if (auto b = boundStoryBoss(w, row))
-                                                               posePaused(*b, row);
-                                                       }));
+    binding.hold = platform::timers().performWithDelay(
+        boss, kStoryPauseDelayMs, whileVisiting(w, [&row](World& w) { holdBoundBoss(w, row); }));
 }
 
 void resumeStoryBoss(World& w, const StoryBoss& row) {
