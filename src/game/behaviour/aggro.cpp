@@ -1,6 +1,7 @@
 #include "game/behaviour/aggro.hpp"
 
 #include "game/behaviour/enemy_attack.hpp"
+#include "game/behaviour/enemy_conduct.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
 #include "game/records/hero.hpp"
@@ -9,6 +10,7 @@
 #include "game/screens/area_locks.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 
 namespace game {
 namespace {
@@ -18,9 +20,21 @@ constexpr double kBossMusicVolume = 0.5;
 constexpr int kBossLevelLead = 2;  // a boss this many levels above the hero is eased
 constexpr int kBossEasing = 2;
 
+// The arena closes a moment after the boss turns; a lock that landed meanwhile is kept.
+void lockBossAreaSoon(World& w, EnemyUnit& boss) {
+    auto lock = [](World& w) {
+        if (w.fight.walledUp || w.ctx.app.leavingStage) return;
+        platform::log("Walling in the boss area");
+        lockBossArea();
+    };
+    platform::timers().performWithDelay(boss, kBossAreaLockDelayMs, whileVisiting(w, lock));
+}
+
 }  // namespace
 
 void setAggro(World& w, EnemyUnit& enemy, bool on) {
+    // An activator is a target, not a fighter: whatever hits it, it stays where it is.
+    if (!conductOf(enemy.type).fights) return;
     if (enemy.isAggro == on) return;
     enemy.isAggro = on;
     // Nothing in the game calms an enemy this way; turning the aggro off only clears the flag.
@@ -30,18 +44,15 @@ void setAggro(World& w, EnemyUnit& enemy, bool on) {
     if (!enemy.isAttacking) startEnemyAttacks(w, enemy);
     if (!enemy.isBoss) return;
     if (!w.fight.bossFightMusic) {
-        startBossFightMusic(w, enemy);
+        // The story's scene starts first; the fight's music follows it.
         startStoryBossFight(w, enemy);
+        startBossFightMusic(w, enemy);
     }
-    if (!w.fight.walledUp) {
-        auto lock = [](World& w) {
-            if (!w.fight.walledUp) lockBossArea();
-        };
-        platform::timers().performWithDelay(enemy, kBossAreaLockDelayMs, whileVisiting(w, lock));
-    }
+    if (!w.fight.walledUp) lockBossAreaSoon(w, enemy);
 }
 
 void startEnemyAttacks(World& w, EnemyUnit& enemy) {
+    if (!conductOf(enemy.type).fights) return;
     if (enemy.isBoss) {
         bossAttackStart(w, enemy);
     } else {

@@ -5,9 +5,11 @@ namespace game {
 struct World;
 struct EnemyUnit;
 
-// An animal's wander, started at its creation: it stands (grazing or idle) for a while or walks
-// a short way to one side of its home and back, by transitions, one step after the other, until
-// it dies or is removed. Its `timers` table is not used, so a pause does not hold it.
+// An animal's wander, started at its creation from where it stands (its home x): it walks a
+// short way to the right (deer 50 units, elk 40, the others 30), stands, grazes, walks back home
+// and grazes there, over and again, with random spells of 1 to 4.5 s, by transitions one step
+// after the other, until it dies. It never changes its y. Its `timers` table is not used, so a
+// pause for a dialogue does not hold it.
 void animalPatrol(World& w, EnemyUnit& animal);
 
 }  // namespace game

@@ -1,18 +1,108 @@
 #include "game/behaviour/enemy_animation.hpp"
 
+#include <array>
+#include <cmath>
+
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
+#include "game/shell/game_context.hpp"
+#include "platform/physics/physics_world.hpp"
 
 namespace game {
+namespace {
 
-// The animation names by state and facing replace these.
-void setEnemyAttackState(World&, EnemyUnit& enemy) {
-    if (!enemy.isDead) enemy.stateAnim = "attack";
+// When a rule applies; the rules are tried in order and the first that applies names the pose.
+enum class When { attacking, moving, dying, always };
+
+struct PoseRule {
+    When when;
+    std::string_view name;  // the whole name, or the part before the facing
+    bool withFacing;
+};
+
+constexpr std::array<PoseRule, 4> kPoseRules = {{
+    {When::attacking, "attack_", true},
+    {When::moving, "", true},
+    {When::dying, "death", false},
+    {When::always, "idle_", true},
+}};
+
+bool applies(When when, const EnemyUnit& e) {
+    switch (when) {
+        case When::attacking:
+            return e.stateAnim == kStateAttack;
+        case When::moving:
+            return e.isMoving;
+        case When::dying:
+            return e.stateAnim == kStateDeath;
+        case When::always:
+            return true;
+    }
+    return false;
 }
-void setEnemyWalkState(World&, EnemyUnit& enemy) {
-    enemy.stateAnim = "walk";
+
+}  // namespace
+
+Facing facingFor(double dx, double dy) {
+    const double xScale = dx > 0 ? 1 : -1;
+    if (std::abs(dx) > std::abs(dy)) return {dx > 0 ? "right" : "left", xScale};
+    return {dy > 0 ? "down" : "up", xScale};
 }
-void setEnemyDeathState(World&, EnemyUnit& enemy) {
-    enemy.stateAnim = "death";
+
+std::optional<std::string> enemyAnimationName(const EnemyUnit& e) {
+    for (const PoseRule& rule : kPoseRules) {
+        if (!applies(rule.when, e)) continue;
+        // A move that drives the sprite keeps its own sequence.
+        if (rule.when == When::attacking && e.attackAnimation) return std::nullopt;
+        std::string name(rule.name);
+        if (rule.withFacing) name += e.facing.empty() ? "right" : e.facing;
+        return name;
+    }
+    return std::nullopt;
+}
+
+void updateEnemyAnimation(World& w, EnemyUnit& e) {
+    if (e.isDead) return;
+    if (auto hero = w.hero(); hero && hero->isDead) return;
+    auto name = enemyAnimationName(e);
+    if (!name) {
+        e.currentAnimation.clear();
+        return;
+    }
+    if (e.isRemoved() || *name == e.currentAnimation) return;
+    e.setSequence(*name);
+    e.play();
+    e.currentAnimation = *name;
+}
+
+void faceEnemyTowards(World& w, EnemyUnit& e, std::optional<platform::Point> point) {
+    if (!point) return;
+    const double dx = point->x - e.x, dy = point->y - e.y;
+    const Facing f = facingFor(dx, dy);
+    e.facing = f.name;
+    e.xScale = f.xScale;
+    e.isMoving = dx != 0 || dy != 0;
+    updateEnemyAnimation(w, e);
+}
+
+void setEnemyAttackState(World& w, EnemyUnit& e) {
+    if (e.isDead) return;
+    e.stateAnim = kStateAttack;
+    updateEnemyAnimation(w, e);
+}
+
+void setEnemyWalkState(World& w, EnemyUnit& e) {
+    // Steps that fire while the scene goes touch nothing that is going away.
+    if (w.ctx.app.leavingStage) return;
+    if (!e.isDead) platform::physics().setLinearVelocity(e, 0, 0);
+    e.stateAnim = kStateWalk;
+    updateEnemyAnimation(w, e);
+}
+
+void setEnemyDeathState(World& w, EnemyUnit& e) {
+    e.stateAnim = kStateDeath;
+    updateEnemyAnimation(w, e);
 }
 
 }  // namespace game

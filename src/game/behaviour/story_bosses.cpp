@@ -24,14 +24,6 @@ int rowIndex(const StoryBoss& row) {
     return static_cast<int>(&row - kStoryBosses.data());
 }
 
-std::shared_ptr<EnemyUnit> currentBoss(World& w, const StoryBoss& row) {
-    for (const auto& ref : w.screen.enemyList) {
-        auto e = ref.lock();
-        if (e && !e->isRemoved() && e->type == row.type) return e;
-    }
-    return nullptr;
-}
-
 int storyStep(World& w, const StoryBoss& row) {
     return w.gameData.integer("mapStage", row.counter);
 }
@@ -43,9 +35,21 @@ void playPose(EnemyUnit& boss, const char* pose) {
 
 // The hold itself: it also catches the steps the boss started after the game's pause, and the
 // idle pose replaces whatever attack pose the boss was caught in.
-void posePaused(EnemyUnit& boss) {
-    forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().pause(h); });
+void posePaused(EnemyUnit& boss, const StoryBoss& row) {
+    forEachTimer(boss, [&row](platform::TimerHandle h) {
+        platform::timers().pause(h);
+        if (row.holdNote) platform::log(row.holdNote);
+    });
     playPose(boss, "idle");
+}
+
+StoryBossBinding& bindingOf(World& w, const StoryBoss& row) {
+    return w.fight.storyBosses[static_cast<std::size_t>(rowIndex(row))];
+}
+
+void holdBoundBoss(World& w, const StoryBoss& row) {
+    auto boss = bindingOf(w, row).boss.lock();
+    if (platform::alive(boss)) posePaused(*boss, row);
 }
 
 // A fight that goes on keeps what it has reached.
@@ -67,6 +71,8 @@ bool robotTurns(RobotReaction reaction, bool halfway) {
 
 }  // namespace
 
+static_assert(kStoryBosses.size() == kStoryBossCount, "one binding a story boss");
+
 const StoryBoss* storyBossOf(std::string_view type) {
     for (const StoryBoss& row : kStoryBosses) {
         if (type == row.type) return &row;
@@ -82,34 +88,48 @@ void engageStoryBoss(World& w, EnemyUnit& boss) {
     const int now = storyStep(w, *row);
     if (now < step.from || now > step.upTo) return;
     w.gameData.set("mapStage", row->counter, step.engaged);
-    pauseStoryBoss(boss);
+    pauseStoryBoss(w, boss, *row);
     w.ctx.story.startScenario(step.scenario);
 }
 
-void pauseStoryBoss(EnemyUnit& boss) {
-    std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
-    // A plain timer of the boss's own, outside its table, so the game's pause does not hold it.
-    platform::timers().performWithDelay(boss, kStoryPauseDelayMs, [ref] {
-        if (auto b = ref.lock(); b && !b->isRemoved()) posePaused(*b);
-    });
-}
-
-void resumeStoryBoss(World& w, const StoryBoss& row) {
-    if (auto boss = currentBoss(w, row)) {
-        forEachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
+void bindStoryBoss(World& w, EnemyUnit& unit) {
+    if (const StoryBoss* row = storyBossOf(unit.type)) {
+        bindingOf(w, *row).boss = unit.as<EnemyUnit>();
     }
 }
 
+std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& row) {
+    auto boss = bindingOf(w, row).boss.lock();
+    return platform::alive(boss) ? boss : nullptr;
+}
+
+void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& row) {
+    StoryBossBinding& binding = bindingOf(w, row);
+    binding.boss = boss.as<EnemyUnit>();
+    platform::timers().cancel(binding.hold);
+    // A plain timer of the boss's own, outside its table, so the game's pause does not hold it.
+    binding.hold = platform::timers().performWithDelay(
+        boss, kStoryPauseDelayMs, whileVisiting(w, [&row](World& w) { holdBoundBoss(w, row); }));
+}
+
+void resumeStoryBoss(World& w, const StoryBoss& row) {
+    auto boss = boundStoryBoss(w, row);
+    if (!boss) return;
+    platform::timers().cancel(bindingOf(w, row).hold);
+    forEachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
+}
+
 void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row) {
+    if (boss.isRemoved()) return;
     forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().cancel(h); });
     std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
     platform::timers().performWithDelay(boss, kBeatenPoseDelayMs, [ref, pose = row.firstFallPose] {
-        if (auto b = ref.lock(); b && !b->isRemoved()) playPose(*b, pose);
+        if (auto b = ref.lock(); platform::alive(b)) playPose(*b, pose);
     });
 }
 
 void storyBossFinalBlow(World& w, const StoryBoss& row) {
-    auto boss = currentBoss(w, row);
+    auto boss = boundStoryBoss(w, row);
     if (!boss) return;
     platform::log("Final blow: ", row.type);
     enemyTakeDamage(w, *boss, 1);
@@ -130,14 +150,14 @@ void runStoryBossFollowUps(World& w) {
     }
 }
 
-void pauseBloodking(EnemyUnit& boss) {
-    pauseStoryBoss(boss);
+void pauseBloodking(World& w, EnemyUnit& boss) {
+    pauseStoryBoss(w, boss, kStoryBosses[kBloodKingRow]);
 }
-void pauseScavenger(EnemyUnit& boss) {
-    pauseStoryBoss(boss);
+void pauseScavenger(World& w, EnemyUnit& boss) {
+    pauseStoryBoss(w, boss, kStoryBosses[kScavengerRow]);
 }
-void pauseHeart(EnemyUnit& boss) {
-    pauseStoryBoss(boss);
+void pauseHeart(World& w, EnemyUnit& boss) {
+    pauseStoryBoss(w, boss, kStoryBosses[kHeartRow]);
 }
 void resumeBloodking(World& w) {
     resumeStoryBoss(w, kStoryBosses[kBloodKingRow]);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -37,6 +38,7 @@ struct StoryBoss {
     int finalBlowAt, finalBlowNext;  // the defeat scene's end moves the counter on, saved
     RobotReaction robot;
     bool firesAfterFinalBlow = false;  // his corner of the map catches fire
+    const char* holdNote = nullptr;    // logged for every timer the hold for a scene pauses
 };
 
 // An engagement that any counter up to its `upTo` allows.
@@ -52,7 +54,8 @@ inline constexpr std::array<StoryBoss, 3> kStoryBosses = {{
      .finalBlowAt = 4,
      .finalBlowNext = 5,
      .robot = RobotReaction::angryOnceHalfway,
-     .firesAfterFinalBlow = true},
+     .firesAfterFinalBlow = true,
+     .holdNote = "Enemy attack timer paused!"},
     {.type = "scavenger",
      .counter = "scavengerStory",
      .engagement = StoryEngagement{kFromTheStart, 3, 4, "scenarioScavenger3"},
@@ -77,14 +80,23 @@ const StoryBoss* storyBossOf(std::string_view type);
 // any other enemy.
 void engageStoryBoss(World& w, EnemyUnit& boss);
 
-// Holds the boss for its scene: 400 ms after the call (the scene has begun by then) every timer
-// of its `timers` table is paused and it shows "idle".
-void pauseStoryBoss(EnemyUnit& boss);
-// Gives the current screen's boss of that row its timers back.
+// The helpers of a row act on the boss bound to it in this visit: the one made last of that type,
+// or the one of the latest hold. A helper whose boss is gone, or was made in an earlier visit,
+// does nothing.
+void bindStoryBoss(World& w, EnemyUnit& unit);  // nothing for any other unit
+std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& row);
+
+// Holds a story boss for its scene: binds it to the row, and 400 ms later (the scene has begun by
+// then, and the delay is no timer of its table, so the game's pause does not hold it) pauses every
+// timer of its `timers` table and shows "idle".
+void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& row);
+// The end of the scene: the bound boss's timers run on. A hold still to land is called off, so
+// a scene closed within 400 ms does not leave the boss frozen.
 void resumeStoryBoss(World& w, const StoryBoss& row);
-// The first fall: the boss's timers are dropped and 300 ms later it shows its beaten pose.
+// The first fall of the boss the damage handler has just struck (the bound one, in play): its
+// timers are dropped and 300 ms later it shows its beaten pose. Nothing for a removed boss.
 void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row);
-// The last point of damage to the current screen's boss of that row.
+// The last point of damage to the bound boss.
 void storyBossFinalBlow(World& w, const StoryBoss& row);
 
 // The story bosses' part of the closing of a scene with nobody to talk to, row by row: the boss
@@ -92,11 +104,10 @@ void storyBossFinalBlow(World& w, const StoryBoss& row);
 // saved and the final blow falls (the blood king's fires follow his).
 void runStoryBossFollowUps(World& w);
 
-// The game's own names for the rows' helpers. Each acts on the current screen's boss of that
-// type and does nothing when there is none.
-void pauseBloodking(EnemyUnit& boss);
-void pauseScavenger(EnemyUnit& boss);
-void pauseHeart(EnemyUnit& boss);
+// The game's own names for the rows' helpers.
+void pauseBloodking(World& w, EnemyUnit& boss);
+void pauseScavenger(World& w, EnemyUnit& boss);
+void pauseHeart(World& w, EnemyUnit& boss);
 void resumeBloodking(World& w);
 void resumeScavenger(World& w);
 void resumeHeart(World& w);

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "platform/display/sprite.hpp"
+#include "platform/time/timers.hpp"
 
 namespace game {
 
@@ -17,6 +19,14 @@ struct BossFight {
     bool active() const { return row >= 0; }
 };
 
+// A story boss of this visit as its helpers find it: bound when it is made and again at each
+// hold for a scene, with the hold that is still to land.
+struct StoryBossBinding {
+    std::weak_ptr<EnemyUnit> boss;
+    platform::TimerHandle hold;
+};
+inline constexpr std::size_t kStoryBossCount = 3;  // rows of the story-boss table
+
 // Targeting and fighting.
 struct FightState {
     std::weak_ptr<EnemyUnit> currentTarget;
@@ -29,6 +39,7 @@ struct FightState {
     bool bossFightMusic = false;
     bool walledUp = false;
     BossFight bossFight;
+    std::array<StoryBossBinding, kStoryBossCount> storyBosses;  // by row of the story-boss table
     // The sprites a hit-stop slows.
     std::vector<std::weak_ptr<platform::Sprite>> timeScaledList;
 };

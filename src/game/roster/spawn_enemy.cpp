@@ -1,6 +1,6 @@
 #include "game/roster/spawn_enemy.hpp"
 
-#include "game/behaviour/animal_wander.hpp"
+#include "game/behaviour/unit_behaviour.hpp"
 #include "game/hero/stat_formulas.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -187,8 +187,7 @@ std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, d
 
     // 15. The enemies' contact handler (bosses, animals and townspeople have none).
     e.listensToCollisions = fighter && row.listensToCollisions;
-
-    if (row.role == Role::Animal) animalPatrol(w, e);
+    startUnitBehaviour(w, e);
 
     // 16. The lists.
     w.screen.enemyList.push_back(unit);

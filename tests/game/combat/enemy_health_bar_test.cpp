@@ -34,6 +34,7 @@ TEST_F(CombatTest, AnOrdinaryBarSitsAtItsKindsHeightCentredOnTheUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         auto unit = spawn({.type = c.type}, x += 60, 400, false);
+        unit->state = game::EnemyState::idle;  // no patrol step: it stays where it was placed
         h.step();
         const auto& bar = barOf(*unit);
         EXPECT_DOUBLE_EQ(bar.x, unit->x - 9);

@@ -51,6 +51,8 @@ TEST_F(CombatTest, EveryAttackKindFightsThroughTheOneAttackLoop) {
         EXPECT_EQ(e->attack, kind);
         EXPECT_EQ(e->kind, name);
         game::setAggro(w(), *e, true);
+        // Standing where it is: far from the hero, a chase would turn it home and end the loop.
+        e->state = game::EnemyState::idle;
         h.advanceMs(420);
         EXPECT_TRUE(e->isAttacking);
         h.advanceMs(320);

@@ -105,7 +105,7 @@ TEST_F(StoryBossTest, TheFirstEngagementMarksTheFightAndStartsTheSceneOnlyWhereT
 // own resume gives the steps back.
 TEST_F(StoryBossTest, APausedBossHoldsItsStepsUntilItsOwnResume) {
     const struct {
-        void (*pause)(game::EnemyUnit&);
+        void (*pause)(game::World&, game::EnemyUnit&);
         void (*resume)(game::World&);
         const char* type;
     } rows[] = {
@@ -116,7 +116,7 @@ TEST_F(StoryBossTest, APausedBossHoldsItsStepsUntilItsOwnResume) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.type);
         auto b = boss(r.type);
-        r.pause(*b);
+        r.pause(w(), *b);
         h.advanceMs(200);
         arm(w(), *b, 600);  // a step started during the scene is caught too
         h.advanceMs(220);

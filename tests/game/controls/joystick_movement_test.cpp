@@ -166,7 +166,8 @@ TEST_F(ControlsTest, APauseLetsGoOfTheTouchSoItsLaterMovesDoNothingAfterTheResum
 }
 
 TEST_F(ControlsTest, WithATargetHeldTheHeroStrafesFacingItAndLetsItGoBeyondReach) {
-    auto target = spawn({.type = "guard"}, hero().x + 60, hero().y);
+    // Not aggressive, so that it stands still instead of closing in on the hero.
+    auto target = spawn({.type = "guard"}, hero().x + 60, hero().y, false);
     game::setTarget(w(), target);
     push(0, -30);  // up, with the target on his right
     double y0 = hero().y;

@@ -45,24 +45,21 @@ TEST_F(RosterTest, AnimalsAndTownspeopleLeaveTheEnemyListOnTheirFirstFrame) {
     }
 }
 
-// An animal starts its wander at once from where it was placed; the deer and the elk roam
-// further than the fox, the fox further than the rat.
+// An animal starts its wander at once from where it was placed; the deer roams further than the
+// elk, the elk further than the fox and the rat.
 TEST_F(RosterTest, AnAnimalWalksFromItsHomeByItsKindsReachAndThenStands) {
     struct Case {
         const char* constructor;
-        double reach;
+        double reach, walkMs;
     };
-    for (const Case& c : {Case{"createDeer", 40}, Case{"createElk", 40}, Case{"createFox", 30},
-                          Case{"createRat", 20}}) {
+    for (const Case& c : {Case{"createDeer", 50, 1500}, Case{"createElk", 40, 1000},
+                          Case{"createFox", 30, 1000}, Case{"createRat", 30, 1000}}) {
         SCOPED_TRACE(c.constructor);
-        // The first choice walks, to the right; every later one stands.
-        platform::rng().script([walked = false](int lo, int hi) mutable {
-            if (lo == 1 && hi == 3) return std::exchange(walked, true) ? 1 : 3;
-            return hi;
-        });
+        // The first choice walks, to the right, in the shortest time; then it stands.
+        platform::rng().script([](int lo, int hi) { return lo == 1 && hi == 2 ? 2 : lo; });
         auto animal = place(c.constructor, {}, 900, 300);
         EXPECT_EQ(animal->sequence(), "right");
-        h.advanceMs(1000 * c.reach / 20 + 200);
+        h.advanceMs(c.walkMs + 50);
         EXPECT_DOUBLE_EQ(animal->x, 900 + c.reach);
         EXPECT_DOUBLE_EQ(animal->y, 300);
         EXPECT_DOUBLE_EQ(animal->initialX, 900);

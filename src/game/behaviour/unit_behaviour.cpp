@@ -1,0 +1,20 @@
+#include "game/behaviour/unit_behaviour.hpp"
+
+#include "game/behaviour/animal_wander.hpp"
+#include "game/behaviour/enemy_patrol.hpp"
+#include "game/behaviour/story_bosses.hpp"
+#include "game/records/world.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace game {
+
+void startUnitBehaviour(World& w, EnemyUnit& unit) {
+    if (unit.listensToCollisions) {
+        platform::physics().addCollisionListener(unit, whileVisiting(w, onEnemyCollision));
+    }
+    bindStoryBoss(w, unit);
+    if (unit.kind == "animal") animalPatrol(w, unit);
+}
+
+}  // namespace game
