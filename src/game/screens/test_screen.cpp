@@ -52,13 +52,15 @@ void placeContent(World& w) {
                  bottom = w.screen.mapHeight - 40;
     const double dx = (right - left) / std::max(1, columns - 1);
     const double dy = (bottom - top) / std::max(1, rows - 1);
-    const PropDef prop{.type = "rock", .sheet = "Test/standInProp.png"};
+    // The props likewise walk every prop row.
+    const std::vector<const PropRow*> props = propRows();
     for (int i = 0; i < total; ++i) {
         double x = left + dx * (i % columns), y = top + dy * (i / columns);
         if (i < content.enemies) {
             spawnEnemy(w, *roster[static_cast<std::size_t>(i) % roster.size()], x, y);
         } else {
-            spawnProp(w, prop, x, y);
+            spawnProp(w, *props[static_cast<std::size_t>(i - content.enemies) % props.size()], x,
+                      y);
         }
     }
 }
