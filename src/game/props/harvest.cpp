@@ -79,7 +79,9 @@ const std::vector<HarvestKind> kKinds = {
      .sound = "wood"},
 };
 
-std::string yieldOf(const HarvestKind& kind, const MapProp& prop) {
+}  // namespace
+
+std::string harvestYield(const HarvestKind& kind, const MapProp& prop) {
     if (kind.ownMaterial) return prop.treasure;
     if (!kind.always.empty()) return std::string(kind.always);
     if (kind.draw <= 0) return {};
@@ -88,6 +90,8 @@ std::string yieldOf(const HarvestKind& kind, const MapProp& prop) {
                             [drawn](const auto& y) { return y.first == drawn; });
     return hit == kind.yields.end() ? std::string() : std::string(hit->second);
 }
+
+namespace {
 
 void play(MapProp& prop, const char* sequence) {
     prop.setSequence(sequence);
@@ -141,7 +145,7 @@ bool harvestProp(World& w, MapProp& prop, HarvestBy by) {
     prop.isDead = true;
     play(prop, "dead");
     createEffect(w, prop.x, prop.y, "explode");
-    if (const std::string item = yieldOf(*kind, prop); !item.empty()) {
+    if (const std::string item = harvestYield(*kind, prop); !item.empty()) {
         dropLoot(w, item, itemIconPath(kMapItemsFolder, item), prop.x, prop.y);
     }
     switch (outcome.after) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -37,6 +37,10 @@ struct HarvestKind {
 
 const std::vector<HarvestKind>& harvestKinds();
 const HarvestKind* harvestKind(std::string_view type);
+
+// The item key one harvest of `prop` gives by its kind (drawing the number where the kind draws
+// one), or empty for nothing.
+std::string harvestYield(const HarvestKind& kind, const MapProp& prop);
 
 // The harvest of a standing harvestable struck by the sword or caught in a bomb's blast: it is
 // marked dead and shows "dead" with the effect "explode", drops what its kind's draw gives at its
