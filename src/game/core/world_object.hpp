@@ -44,7 +44,7 @@ struct WorldObject {
     bool isDead = false;
 
     bool isMapObject = false;   // taken into the depth sort of the world layer
-    bool isMapObject2 = false;  // loot and pick-ups
+    bool isMapObject2 = false;  // a patrol turns back at it (unless it is a harvestable)
     bool isTree = false;
     bool wall = false;            // stops shots and the hook
     bool objectCollider = false;  // a solid prop: stops shots once they may hit walls

@@ -1,46 +1,193 @@
 #include "game/props/map_prop.hpp"
 
+#include <algorithm>
+
+#include "game/props/constructors.hpp"
+#include "game/props/prop_outline.hpp"
 #include "game/records/world.hpp"
+#include "platform/core/log.hpp"
+#include "platform/core/random.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace game {
+namespace {
 
-std::shared_ptr<MapProp> spawnProp(World& w, const PropDef& def, double x, double y) {
+constexpr double kFirmDensity = 10, kFirmFriction = 1;
+
+// The stone pillar's floor plate: beneath every depth-sorted object, whatever its y.
+constexpr const char* kFloorPlate = "Background/MapObjects/campObjects/floorLava.png";
+constexpr double kFloorPlateWidth = 60, kFloorPlateHeight = 38, kFloorPlateDrop = 9;
+
+platform::FixtureDef polygonFixture(const PropElement& e, const std::string& who) {
+    const OutlineCheck check = checkOutline(e.outline);
+    if (check.unpaired) {
+        platform::logOnce(
+            "prop-outline-unpaired:" + who,
+            "Prop " + who + ": an odd count of outline numbers; the last is left out");
+    }
+    if (check.vertices.empty()) {
+        platform::logOnce("prop-outline-refused:" + who,
+                          "Prop " + who + ": outline refused: " + check.problem);
+        return platform::FixtureDef::polygon({});  // left out, keeping its element number
+    }
+    if (check.concave) {
+        platform::logOnce("prop-outline-concave:" + who,
+                          "Prop " + who + ": concave outline, made as its convex hull");
+    }
+    return platform::FixtureDef::polygon(check.vertices);
+}
+
+platform::FixtureDef fixture(const PropElement& e, const std::string& who) {
+    platform::FixtureDef f;
+    switch (e.shape) {
+        case PropElement::Shape::circle:
+            f = platform::FixtureDef::circle(e.radius, e.x, e.y);
+            break;
+        case PropElement::Shape::box:
+            f = platform::FixtureDef::box(2 * e.halfWidth, 2 * e.halfHeight, e.x, e.y);
+            break;
+        case PropElement::Shape::polygon:
+            f = polygonFixture(e, who);
+            break;
+    }
+    f.isSensor = e.sensor;
+    if (e.firm) {
+        f.density = kFirmDensity;
+        f.friction = kFirmFriction;
+        f.bounce = 0;
+    }
+    return f;
+}
+
+// A still image is one frame showing the whole file at the row's size.
+std::shared_ptr<platform::ImageSheet> sheetOf(const PropRow& row) {
+    if (row.frames > 0) {
+        return platform::newImageSheet(row.image, {.frameWidth = static_cast<int>(row.width),
+                                                   .frameHeight = static_cast<int>(row.height),
+                                                   .numFrames = row.frames});
+    }
+    const platform::Point file =
+        platform::imageFileSize(row.image).value_or(platform::Point{row.width, row.height});
+    return platform::newImageSheet(row.image, {.frameWidth = static_cast<int>(file.x),
+                                               .frameHeight = static_cast<int>(file.y),
+                                               .numFrames = 1});
+}
+
+void placeFloorPlate(platform::Group& layer, double x, double y) {
+    auto plate = platform::newImageRect(layer, kFloorPlate, kFloorPlateWidth, kFloorPlateHeight);
+    plate->x = x;
+    plate->y = y + kFloorPlateDrop;
+    plate->debugName = "floorPlate";
+}
+
+}  // namespace
+
+std::vector<platform::FixtureDef> propFixtures(std::span<const PropElement> body,
+                                               std::string_view who) {
+    std::vector<platform::FixtureDef> fixtures;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        fixtures.push_back(
+            fixture(body[i], std::string(who) + " element " + std::to_string(i + 1)));
+    }
+    return fixtures;
+}
+
+std::shared_ptr<MapProp> spawnProp(World& w, const PropRow& row, double x, double y,
+                                   const PropPlacement& placement) {
     platform::Group* layer = w.layer(&Layers::worldLayer);
     if (!layer) return nullptr;
-    auto sheet = platform::newImageSheet(def.sheet, def.sheetOptions);
-    auto prop = platform::newSprite<MapProp>(*layer, sheet, def.sequences);
-    setCategory(*prop, Category::prop);
-    prop->debugName = def.type;
-    prop->x = x;
-    prop->y = y;
-    prop->type = def.type;
-    prop->isMapObject = true;
-    prop->isTree = def.isTree;
-    prop->wall = def.wall;
-    prop->objectCollider = def.objectCollider;
-    prop->blocker = def.blocker;
-    prop->flower = def.flower;
+    if (row.companion == PropCompanion::floorPlate) placeFloorPlate(*layer, x, y);
 
-    platform::FixtureDef shape;
-    switch (def.body) {
-        case PropDef::Body::None:
-            break;
-        case PropDef::Body::StaticBox:
-            shape = platform::FixtureDef::box(def.bodyWidth, def.bodyHeight);
-            break;
-        case PropDef::Body::StaticCircle:
-            shape = platform::FixtureDef::circle(def.bodyRadius);
-            break;
+    // 1-2. The image or sprite in the world layer, at (x, y).
+    auto prop = platform::newSprite<MapProp>(*layer, sheetOf(row), row.sequences);
+    MapProp& p = *prop;
+    setCategory(p, Category::prop);
+    p.debugName = row.constructor.empty() ? row.type : std::string(row.constructor);
+    p.width = row.width;
+    p.height = row.height;
+    p.x = x;
+    p.y = y;
+    if (!row.sequences.empty()) {
+        p.setSequence(row.sequences.front().name);
+        p.play();
     }
-    if (def.body != PropDef::Body::None) {
-        shape.isSensor = def.sensor;
-        platform::physics().addBody(*prop, platform::BodyType::Static, {shape});
+
+    // 3-4. The body, with the anchor before or after it. Mirroring moves only the image.
+    const bool mirrored = placement.mirror && *placement.mirror == -1;
+    if (placement.mirror) p.xScale = *placement.mirror;
+    const std::string_view line = mirrored ? row.mirroredLine : row.plainLine;
+    if (!line.empty()) platform::log(line);
+    const auto& body = mirrored && !row.mirroredBody.empty() ? row.mirroredBody : row.body;
+    auto setAnchor = [&] {
+        p.anchorX = row.anchorX;
+        p.anchorY = row.anchorY;
+    };
+    if (row.anchorFirst) setAnchor();
+    if (!body.empty()) {
+        const std::string who =
+            std::string(p.debugName) + (mirrored && !row.mirroredBody.empty() ? " mirrored" : "");
+        auto& physics = platform::physics();
+        physics.addBody(p, platform::BodyType::Static, propFixtures(body, who));
+        physics.setFixedRotation(p, true);
     }
-    if (prop->hasSequence("idle")) prop->setSequence("idle");
+    if (!row.anchorFirst) setAnchor();
+
+    // 5. Flags and fields.
+    p.type = row.type;
+    p.isMapObject = row.isMapObject;
+    p.isMapObject2 = row.isMapObject2;
+    p.objectCollider = row.objectCollider;
+    p.wall = row.wall;
+    p.isTree = row.isTree;
+    p.flower = row.flower;
+    p.wiggle = row.wiggle;
+    p.blocker = row.blocker;
+    p.isDead = false;
+
+    // 6. The list, then what comes after the prop.
     w.screen.mapObjectList.push_back(prop);
+    if (row.companion == PropCompanion::grassTuft) {
+        const int dx = platform::random(-row.tuftSpread, row.tuftSpread);
+        createBgRedGrass(w, x + dx, y + row.tuftDrop);
+    }
     return prop;
+}
+
+std::vector<const PropRow*> propRows() {
+    std::vector<const PropRow*> rows;
+    for (auto group : {sceneryRows(), treeRows(), campRows(), harvestableRows()}) {
+        for (const PropRow& row : group) rows.push_back(&row);
+    }
+    return rows;
+}
+
+const PropRow* propRow(std::string_view constructor) {
+    for (const PropRow* row : propRows()) {
+        if (row->constructor == constructor) return row;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<MapProp> placeNamed(World& w, std::string_view constructor, double x, double y,
+                                    const PropPlacement& placement) {
+    const PropRow* row = propRow(constructor);
+    if (!row) {
+        platform::logOnce("prop-unknown:" + std::string(constructor),
+                          "Prop: no constructor named " + std::string(constructor));
+        return nullptr;
+    }
+    return spawnProp(w, *row, x, y, placement);
+}
+
+void removeProp(World& w, platform::DisplayObject& prop) {
+    auto& list = w.screen.mapObjectList;
+    std::erase_if(list, [&](const platform::ObjRef& r) {
+        auto p = r.lock();
+        return !p || p.get() == &prop;
+    });
+    if (platform::PhysicsWorld::hasCurrent()) platform::physics().removeBody(prop);
+    prop.removeSelf();
 }
 
 }  // namespace game

@@ -1,48 +1,121 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/core/world_object.hpp"
+#include "game/records/map_prop.hpp"
 #include "platform/display/sprite.hpp"
+#include "platform/physics/fixture_def.hpp"
 
 namespace game {
 
 struct World;
 
-// Scenery, a harvestable plant, a chest, a blocker or a pick-up placed by a screen and
-// listed in `mapObjectList`. Its WorldObject flags tell the other handlers how to treat it.
-struct MapProp : platform::Sprite, WorldObject {
-    using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
-    static constexpr Category kCategory = Category::prop;
+// One body element of a prop, in map units, measured from the centre of the prop's image as it
+// lies when the body is made (y grows downward). A box is given by half sizes. A polygon is the
+// list of numbers its row gives, x then y for each vertex in order.
+struct PropElement {
+    enum class Shape { circle, box, polygon };
+    Shape shape = Shape::circle;
+    double radius = 0;
+    double halfWidth = 0, halfHeight = 0;
+    double x = 0, y = 0;
+    std::vector<double> outline;
+    bool sensor = false;
+    bool firm = false;  // density 10, friction 1, no bounce
 
-    bool flower = false;  // breaks and yields a material when struck
-    bool wiggle = false;  // a small plant that wiggles when the hero brushes it
-    bool isPullable = false, isBombable = false, isBombableBig = false, isLava = false;
-    bool IsTouchingTree = false;  // an enemy stands behind this tree
-    bool isCarried = false;
-    bool isFrozen = false;  // lava and purple fire, from the freeze until they melt away
-    std::string treasure;   // a chest's material
-    int hp = 0, maxHp = 0;
+    static PropElement circle(double radius, double x = 0, double y = 0) {
+        return {.radius = radius, .x = x, .y = y};
+    }
+    static PropElement box(double halfWidth, double halfHeight, double x = 0, double y = 0) {
+        return {
+            .shape = Shape::box, .halfWidth = halfWidth, .halfHeight = halfHeight, .x = x, .y = y};
+    }
+    static PropElement polygon(std::vector<double> numbers) {
+        return {.shape = Shape::polygon, .outline = std::move(numbers)};
+    }
+    PropElement asSensor() const {
+        PropElement e = *this;
+        e.sensor = true;
+        return e;
+    }
+    PropElement asFirm() const {
+        PropElement e = *this;
+        e.firm = true;
+        return e;
+    }
 };
 
-// What a prop is made of; the defaults are the common template of scenery.
-struct PropDef {
-    enum class Body { None, StaticBox, StaticCircle };
+// What a prop brings along besides itself.
+enum class PropCompanion {
+    none,
+    grassTuft,   // a red grass tuft at (x + r(-spread, spread), y + drop), placed after the prop
+    floorPlate,  // the stone pillar's lava plate at (x, y + 9), placed before it, beneath all
+};
+
+// One kind of prop as data: the defaults are the template of solid scenery (a still image in the
+// world layer, in the depth sort, turning patrols back, bouncing the sword, ending shots); a row
+// sets only what differs. spawnProp runs the constructor steps with a row's values.
+struct PropRow {
+    std::string_view constructor;  // the named constructor that places this row
+    std::string image;
+    double width = 16, height = 16;  // the image's size, or one cell of a sheet
+    int frames = 0;                  // 0: a still image; n: a sheet of n cells in one row
+    // A sheet's sequences; the first is played at creation.
+    std::vector<platform::SequenceData> sequences;
+    double anchorX = 0.5, anchorY = 0.5;
+    // The anchor is set before the body is made, so the elements are measured from the image's
+    // centre rather than from (x, y).
+    bool anchorFirst = false;
+    std::vector<PropElement> body;  // in element order
+    // Mirrorable props: the body used when placed mirrored (xScale -1); empty keeps `body`.
+    std::vector<PropElement> mirroredBody;
+    std::string_view mirroredLine, plainLine;  // a console line for either placing
 
     std::string type;
-    std::string sheet;
-    platform::SheetOptions sheetOptions{.frameWidth = 16, .frameHeight = 16, .numFrames = 1};
-    std::vector<platform::SequenceData> sequences = {{.name = "idle", .start = 1, .count = 1}};
-    Body body = Body::StaticBox;
-    double bodyWidth = 12, bodyHeight = 8, bodyRadius = 6;
-    bool sensor = false;
-    bool isTree = false, wall = false, objectCollider = true, blocker = false, flower = false;
+    bool isMapObject = true, isMapObject2 = true, objectCollider = true, wall = true;
+    bool isTree = false, flower = false, wiggle = false, blocker = false;
+
+    PropCompanion companion = PropCompanion::none;
+    int tuftSpread = 0;
+    double tuftDrop = 0;
 };
 
-// Places a prop of `def` at (x, y) in the world layer, in the depth sort, and lists it in
-// `mapObjectList`.
-std::shared_ptr<MapProp> spawnProp(World& w, const PropDef& def, double x, double y);
+// How one placing differs: the horizontal scale of a mirrorable prop (-1 mirrors), unset for an
+// unmirrored image.
+struct PropPlacement {
+    std::optional<double> mirror;
+};
+
+// Places a prop of `row` at the map point (x, y) by the constructor steps: the image or sprite in
+// the world layer, its position, a static body that never rotates made of the row's elements (in
+// order), the anchor (before the body when the row says anchor first), the flags, and its entry in
+// `mapObjectList`; companions before or after it. Nothing without a world layer.
+std::shared_ptr<MapProp> spawnProp(World& w, const PropRow& row, double x, double y,
+                                   const PropPlacement& placement = {});
+
+// The fixtures of a body as the platform takes them: the template's material for firm elements,
+// polygons validated and given as their convex hull (logged once per row when refused or
+// concave). `who` names the row in the log.
+std::vector<platform::FixtureDef> propFixtures(std::span<const PropElement> body,
+                                               std::string_view who);
+
+// Every row of the named prop constructors, group by group, and one by its constructor's name.
+std::vector<const PropRow*> propRows();
+std::span<const PropRow> sceneryRows();
+std::span<const PropRow> treeRows();
+std::span<const PropRow> campRows();
+std::span<const PropRow> harvestableRows();
+const PropRow* propRow(std::string_view constructor);
+// What a named constructor does; nullptr for an unknown name.
+std::shared_ptr<MapProp> placeNamed(World& w, std::string_view constructor, double x, double y,
+                                    const PropPlacement& placement = {});
+
+// Takes a prop off the map: its body, its place in the display tree and its entry in
+// `mapObjectList`, so that nothing the screen keeps points at it any more.
+void removeProp(World& w, platform::DisplayObject& prop);
 
 }  // namespace game

@@ -4,8 +4,10 @@ namespace game {
 
 struct World;
 
-// Empties the world layer from its last object to its first, then removes the layer itself and
-// leaves it unset; nothing when it is already unset.
+// The world layer's end with its visit: every child, from the last to the first, loses its
+// physics body and leaves the tree (props, loot, enemies, the hero and the robot alike); then
+// the layer itself goes, its reference is emptied and `mapObjectList` forgets every prop.
+// Nothing when the layer is already gone.
 void clearWorldLayer(World& w);
 
 }  // namespace game

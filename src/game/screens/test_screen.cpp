@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/props/bundles.hpp"
+#include "game/props/constructors.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
@@ -52,14 +54,44 @@ void placeContent(World& w) {
                  bottom = w.screen.mapHeight - 40;
     const double dx = (right - left) / std::max(1, columns - 1);
     const double dy = (bottom - top) / std::max(1, rows - 1);
-    const PropDef prop{.type = "rock", .sheet = "Test/standInProp.png"};
+    // The props likewise walk every prop row.
+    const std::vector<const PropRow*> props = propRows();
     for (int i = 0; i < total; ++i) {
         double x = left + dx * (i % columns), y = top + dy * (i / columns);
         if (i < content.enemies) {
             spawnEnemy(w, *roster[static_cast<std::size_t>(i) % roster.size()], x, y);
         } else {
-            spawnProp(w, prop, x, y);
+            spawnProp(w, *props[static_cast<std::size_t>(i - content.enemies) % props.size()], x,
+                      y);
         }
+    }
+}
+
+// The screen behind the first exit shows every prop and bundle, to be walked through: tufts and a
+// tree along the way in from the left, where the hero brushes the grass and passes behind the
+// tree, then one of every prop in a grid and every bundle beneath it, clear of that path.
+constexpr int kPropShowcaseScreen = 21;
+
+void placePropShowcase(World& w) {
+    for (double x = 110; x <= 330; x += 44) createBgRedGrass(w, x, kEntryY + 6);
+    createBgTree1(w, 200, kEntryY + 16);
+    createBgTree2Orange(w, 300, kEntryY + 22);
+    createBgCactus(w, 250, kEntryY - 30);
+
+    const std::vector<const PropRow*> props = propRows();
+    constexpr int kColumns = 9;
+    constexpr double kLeft = 70, kTop = 300, kDx = 110, kDy = 85;
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        spawnProp(w, *props[i], kLeft + kDx * static_cast<double>(i % kColumns),
+                  kTop + kDy * static_cast<double>(i / kColumns));
+    }
+    const std::span<const BundleRow> bundles = bundleRows();
+    constexpr int kBundleColumns = 7;
+    constexpr double kBundleLeft = 90, kBundleTop = 1330, kBundleDx = 150, kBundleDy = 95;
+    for (std::size_t i = 0; i < bundles.size(); ++i) {
+        const MapPoint at{kBundleLeft + kBundleDx * static_cast<double>(i % kBundleColumns),
+                          kBundleTop + kBundleDy * static_cast<double>(i / kBundleColumns)};
+        spawnBundle(w, bundles[i], std::span<const MapPoint>(&at, 1));
     }
 }
 
@@ -82,6 +114,7 @@ void buildTestScreen(World& w, const ScreenInfo& screen) {
                   .entryX = kEntryX,
                   .entryY = kEntryY});
     placeContent(w);
+    if (screen.number == kPropShowcaseScreen) placePropShowcase(w);
     if (w.ctx.app.usedHearthstone) teleIn(w);
 }
 

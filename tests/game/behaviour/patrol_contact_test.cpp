@@ -26,9 +26,13 @@ class PatrolTest : public BehaviourTest {
     }
     // A prop whose element 1 meets what stands there without pushing it.
     std::shared_ptr<game::MapProp> prop(double x, double y, bool solidLooking, bool flower) {
-        auto p = game::spawnProp(
-            w(), {.type = "statue", .sheet = "Test/prop.png", .sensor = true, .flower = flower}, x,
-            y);
+        auto p = game::spawnProp(w(),
+                                 {.image = "Test/prop.png",
+                                  .body = {game::PropElement::box(6, 4).asSensor()},
+                                  .type = "statue",
+                                  .wall = false,
+                                  .flower = flower},
+                                 x, y);
         p->isMapObject2 = solidLooking;
         return p;
     }
@@ -182,11 +186,10 @@ class TreeTest : public BehaviourTest {
     void SetUp() override {
         BehaviourTest::SetUp();
         tree = game::spawnProp(w(),
-                               {.type = "tree",
-                                .sheet = "Test/tree.png",
-                                .body = game::PropDef::Body::StaticCircle,
-                                .bodyRadius = 12,
-                                .sensor = true,
+                               {.image = "Test/tree.png",
+                                .body = {game::PropElement::circle(12).asSensor()},
+                                .type = "tree",
+                                .wall = false,
                                 .isTree = true},
                                1200, 400);
     }

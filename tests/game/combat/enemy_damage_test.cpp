@@ -146,7 +146,7 @@ TEST_F(EnemyDamageTest, TheKillingBlowsTimeline) {
 }
 
 TEST_F(EnemyDamageTest, ADeathFreesTheTreesItStoodBehind) {
-    game::PropDef def{.type = "tree", .sheet = "Test/tree.png", .isTree = true};
+    game::PropRow def{.image = "Test/tree.png", .type = "tree", .isTree = true};
     auto tree = game::spawnProp(w(), def, 1200, 380);
     tree->IsTouchingTree = true;
     auto g = guard();
@@ -397,10 +397,12 @@ TEST_F(EnemyDamageTest, EachUnlockOpensItsBlockersOnItsOwnTimes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goneAt);
-        game::PropDef def{.type = "blocker",
-                          .sheet = "Test/blocker.png",
+        game::PropRow def{.image = "Test/blocker.png",
+                          .frames = 1,
                           .sequences = {{.name = "idle", .start = 1, .count = 1},
                                         {.name = "unlock", .start = 1, .count = 1}},
+                          .body = {game::PropElement::box(6, 4)},
+                          .type = "blocker",
                           .blocker = true};
         auto blocker = game::spawnProp(w(), def, 1200, 400);
         (w().screen.*c.list).push_back(blocker);

@@ -18,8 +18,12 @@ using combat_test::CombatTest;
 TEST_F(CombatTest, PlacedUnitsAndPropsAreKnownByTheirCategory) {
     auto guard = spawn({.type = "guard"}, 1200, 400, false);
     auto deer = spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, 1240, 400);
-    auto tree =
-        game::spawnProp(w(), {.type = "tree", .sheet = "Test/tree.png", .isTree = true}, 1280, 400);
+    auto tree = game::spawnProp(w(),
+                                {.image = "Test/tree.png",
+                                 .body = {game::PropElement::box(6, 4)},
+                                 .type = "tree",
+                                 .isTree = true},
+                                1280, 400);
     auto plain = platform::newRect(*w().layers.worldLayer.lock(), 1300, 400, 4, 4);
 
     for (platform::DisplayObject* unit : {static_cast<platform::DisplayObject*>(guard.get()),

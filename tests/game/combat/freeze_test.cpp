@@ -48,7 +48,7 @@ class FreezeTest : public ShotTest {
         return std::static_pointer_cast<game::IceCrystal>(held);
     }
     std::shared_ptr<game::MapProp> puzzle(const char* type, int number) {
-        auto p = prop({.type = type});
+        auto p = prop({.type = type, .wall = false});
         p->isLava = std::string(type) == "lava";
         p->number = number;
         return p;

@@ -234,12 +234,14 @@ TEST_F(LaserTest, WhatABoltDoesToEachKindOfUnit) {
 TEST_F(LaserTest, WallsAndSolidPropsStopTheBoltOnlyAfterItsFirst30Ms) {
     const struct {
         const char* name;
-        game::PropDef def;
+        game::PropRow def;
         bool stops;
     } rows[] = {
-        {"a wall", {.type = "wall", .wall = true, .objectCollider = false}, true},
-        {"a solid prop", {.type = "rock", .objectCollider = true}, true},
-        {"a prop of neither kind", {.type = "flowers", .objectCollider = false}, false},
+        {"a wall", {.type = "wall", .objectCollider = false, .wall = true}, true},
+        {"a solid prop", {.type = "rock", .objectCollider = true, .wall = false}, true},
+        {"a prop of neither kind",
+         {.type = "flowers", .objectCollider = false, .wall = false},
+         false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -54,8 +54,9 @@ class ShotTest : public combat_test::CombatTest {
         w().fight.currentTarget = e;
         return e;
     }
-    std::shared_ptr<game::MapProp> prop(game::PropDef def, double dx = 300) {
-        if (def.sheet.empty()) def.sheet = "Test/prop.png";
+    std::shared_ptr<game::MapProp> prop(game::PropRow def, double dx = 300) {
+        if (def.image.empty()) def.image = "Test/prop.png";
+        if (def.body.empty()) def.body = {game::PropElement::box(6, 4)};
         return game::spawnProp(w(), def, hero().x + dx, hero().y);
     }
 

@@ -20,11 +20,9 @@ using game::kTarget;
 std::shared_ptr<game::MapProp> sensorProp(game::World& w, const std::string& type, double x,
                                           double y, bool isTree = false) {
     return game::spawnProp(w,
-                           {.type = type,
-                            .sheet = "Test/prop.png",
-                            .bodyWidth = 10,
-                            .bodyHeight = 6,
-                            .sensor = true,
+                           {.image = "Test/prop.png",
+                            .body = {game::PropElement::box(5, 3).asSensor()},
+                            .type = type,
                             .isTree = isTree},
                            x, y);
 }
@@ -61,11 +59,9 @@ TEST_F(ContactsTest, ABlueFlameBurnsOnceForHalfTheArmourAndPushesTheHeroAway) {
     hero().health = 100;
     const double x = hero().x, y = hero().y;
     auto flame = game::spawnProp(w(),
-                                 {.type = "blueFireDmg",
-                                  .sheet = "Test/fire.png",
-                                  .body = game::PropDef::Body::StaticCircle,
-                                  .bodyRadius = 4,
-                                  .sensor = true},
+                                 {.image = "Test/fire.png",
+                                  .body = {game::PropElement::circle(4).asSensor()},
+                                  .type = "blueFireDmg"},
                                  x + 9, y - 12);
     h.audio().clearCalls();
     h.step();
@@ -100,12 +96,14 @@ TEST_F(ContactsTest, ABlueFlameBurnsOnceForHalfTheArmourAndPushesTheHeroAway) {
 
 TEST_F(ContactsTest, APlantWigglesAndBloomsAgain200MsLaterUnlessItDiedMeanwhile) {
     auto make = [&] {
-        auto plant = game::spawnProp(
-            w(),
-            {.type = "grass",
-             .sheet = "Test/grass.png",
-             .sequences = {{.name = "idle"}, {.name = "wiggle"}, {.name = "bloom"}}},
-            1200, 400);
+        auto plant =
+            game::spawnProp(w(),
+                            {.image = "Test/grass.png",
+                             .frames = 1,
+                             .sequences = {{.name = "idle"}, {.name = "wiggle"}, {.name = "bloom"}},
+                             .body = {game::PropElement::box(6, 4)},
+                             .type = "grass"},
+                            1200, 400);
         plant->wiggle = true;
         return plant;
     };

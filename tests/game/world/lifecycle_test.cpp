@@ -224,9 +224,12 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
           &w().screen.blockAreaBlockers, &w().screen.smallAreaBlockers,
           &w().screen.boneAreaBlockers, &w().screen.branchAreaBlockers}) {
         for (int i = 0; i < 2; ++i) {
-            auto b = game::spawnProp(
-                w(), {.type = "blocker", .sheet = "Test/blocker.png", .blocker = true},
-                500 + 20 * i, 100);
+            auto b = game::spawnProp(w(),
+                                     {.image = "Test/blocker.png",
+                                      .body = {game::PropElement::box(6, 4)},
+                                      .type = "blocker",
+                                      .blocker = true},
+                                     500 + 20 * i, 100);
             list->push_back(b);
             blockers.push_back(b);
         }
