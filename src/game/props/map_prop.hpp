@@ -23,7 +23,14 @@ struct MapProp : platform::Sprite, WorldObject {
     bool IsTouchingTree = false;  // an enemy stands behind this tree
     bool isCarried = false;
     std::string treasure;  // a chest's material
+    // A chest's key in the save's `treasure` record ("one" ... "secondtwentyseven"); the
+    // chest's `number` in words, as the record keeps it.
+    std::string treasureNumber;
+    // Targets with hit points and a bar: the space ships and the skull-head activator.
+    bool spaceShip = false, skullHeadActivator = false;
+    std::string color;  // a ship's colour: "red", "green", "blue" or "yellow"
     int hp = 0, maxHp = 0;
+    platform::ObjRef healthBar, healthBarBg;
 };
 
 // What a prop is made of; the defaults are the common template of scenery.
