@@ -539,26 +539,57 @@ TEST_F(DeflectTest, AStruckShotFliesAtTheTargetAt1Point8TimesItsSpeed) {
 
 // ---- Through the game
 
-// A swing by key, through the physics: the box placed right of the hero meets a tree and an
-// enemy's hurt sensor there, each once.
-TEST_F(SwordHitTest, ASwingByKeyHarvestsAndStrikesWhatStandsBesideTheHero) {
+// By keys, through the HUD buttons and the physics: a swing to the right harvests a tree, opens a
+// chest and fells a weak stand-in enemy standing there, each struck once; a held key is a charge
+// strike once the upgrade is owned; the dodge key sprints while held and dodges on release.
+TEST_F(SwordHitTest, ByKeysTheHeroSwingsChargesAndDodgesThroughWhatStandsBesideHim) {
     drawsGive(1);
     hero().direction = "right";
     hero().stamina = 100;
     auto enemy = spawn({.type = "guard"}, hero().x + 27, hero().y + 4, false);
-    enemy->health = 1000;
+    enemy->def = enemy->gear = 0;
+    enemy->health = 20;
     auto tree = prop("tree", true);
     tree->x = hero().x + 30;
     tree->y = hero().y - 6;
+    auto chest = prop("treasure", true, true);
+    chest->x = hero().x + 24;
+    chest->y = hero().y - 12;
+    chest->treasure = "silver";
+    chest->treasureNumber = "twenty";
     h.press("a");
-    h.advanceMs(300);
+    h.advanceMs(600);
     EXPECT_TRUE(tree->isDead);
     EXPECT_EQ(loot("wood"), 1);
-    EXPECT_LT(enemy->health, 1000);
+    EXPECT_EQ(loot("silver"), 1);
+    EXPECT_EQ((*savedRecord())["treasure"]["twenty"], false);
+    EXPECT_TRUE(chest->isRemoved());
+    EXPECT_LE(enemy->health, 0);
     EXPECT_EQ(w().fight.currentTarget.lock(), enemy);
-    const double health = enemy->health;
+
+    enemy->removeSelf();  // out of the dash's way
+    w().gameData.set("ability", "comboLv2", true);
+    h.advanceMs(1000);
+    const double x = hero().x;
+    h.key("a", platform::KeyPhase::Down);
+    h.step(17);
+    h.key("a", platform::KeyPhase::Up);
+    h.step();
+    EXPECT_TRUE(hero().flashAttack);
+    h.advanceMs(300);
+    EXPECT_NEAR(hero().x - x, 50, 9);  // 500 units a second for 100 ms
+
     h.advanceMs(500);
-    EXPECT_DOUBLE_EQ(enemy->health, health);  // one contact, one blow
+    h.key("s", platform::KeyPhase::Down);
+    h.step(5);
+    EXPECT_TRUE(hero().isSprinting);
+    EXPECT_DOUBLE_EQ(w().party.heroSpeedFactor, 1.2);
+    h.key("s", platform::KeyPhase::Up);
+    h.step();
+    EXPECT_TRUE(hero().dashing());
+    h.advanceMs(400);
+    EXPECT_FALSE(hero().dashing());
+    EXPECT_FALSE(hero().isSprinting);
 }
 
 }  // namespace
