@@ -9,6 +9,7 @@
 
 #include "combat_fixture.hpp"
 #include "game/combat/dodge.hpp"
+#include "game/combat/hit_feedback.hpp"
 #include "platform/core/engine.hpp"
 
 namespace {
@@ -149,6 +150,25 @@ TEST_F(SwordTest, APauseOfASecondAfterAFirstStepStartsTheComboAgain) {
     EXPECT_EQ(hero().attackCounter, 1);
     h.advanceMs(500);  // 950 ms after the first of the earlier combo's steps have long passed
     EXPECT_EQ(hero().attackCounter, 1);
+}
+
+// The step's end and the fall-back are held up by a hit-stop; a buffered press's expiry is not.
+TEST_F(SwordTest, AHitStopLengthensTheStepButNotTheBuffersExpiry) {
+    press();
+    const double start = now();
+    game::applyLagEffect(w(), 100);
+    h.advanceMs(20);
+    press();
+    msUntil([&] { return !w().fight.attackBuffered; });
+    EXPECT_NEAR(now() - start, 20 + 210, 2 * kFrame);
+    EXPECT_TRUE(hero().isAttacking());
+    EXPECT_EQ(hero().attackCounter, 1);  // the flag went before the step could replay it
+    msUntil([&] { return !hero().isAttacking(); });
+    EXPECT_NEAR(now() - start, 220 + 100, 2 * kFrame);
+    h.advanceMs(950 - 320 + 50);
+    EXPECT_EQ(hero().attackCounter, 1);  // the fall-back waits out the stop too
+    h.advanceMs(100);
+    EXPECT_EQ(hero().attackCounter, 0);
 }
 
 TEST_F(SwordTest, AStepIsRefusedWithoutStaminaAndChangesNothing) {
