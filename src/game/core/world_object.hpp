@@ -9,16 +9,18 @@ namespace game {
 // What a world object was made as. The spawner sets it; collision handlers and walks over the
 // world layer switch on it instead of asking the object's type.
 enum class Category : std::uint8_t {
-    none,       // a plain display object: HUD, backgrounds, decoration
-    hero,       // Hero
-    robot,      // Robot
-    unit,       // EnemyUnit: enemies, bosses, animals and townspeople
-    prop,       // MapProp: scenery, plants, chests, blockers, activators
-    exit,       // MapExit
-    loot,       // pick-ups lying on the ground
-    shot,       // the robot's projectiles
-    enemyShot,  // EnemyProjectile: shots of enemies and bosses, which the sword may strike back
-    effect,     // short-lived effects with a body (explosions, slashes)
+    none,    // a plain display object: HUD, backgrounds, decoration
+    hero,    // Hero
+    robot,   // Robot
+    unit,    // EnemyUnit: enemies, bosses, animals and townspeople
+    prop,    // MapProp: scenery, plants, chests, blockers, activators
+    exit,    // MapExit
+    loot,    // pick-ups lying on the ground
+    shot,    // projectiles
+    effect,  // short-lived effects with a body (explosions, slashes)
+    // EnemyProjectile: the shots of enemies and bosses, which the sword may strike back (the
+    // robot's are `shot`).
+    enemyShot,
 };
 
 inline Category categoryOf(const platform::DisplayObject& obj) {
