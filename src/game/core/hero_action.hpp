@@ -7,20 +7,19 @@
 namespace game {
 
 // The one thing the hero is busy with, if any: these exclude each other, so they are one value
-// rather than a flag each.
+// rather than a flag each. A dash is not among them: a dodge may run through a sword step or a
+// planting, and a charge strike's blade swings while its dash still runs (Hero::isDashing).
 enum class HeroAction {
     idle,
     attacking,
-    dashing,
     planting,
     pulling,
     drinking,
 };
 
-inline constexpr NameTable<HeroAction, 6> kHeroActionNames = {{
+inline constexpr NameTable<HeroAction, 5> kHeroActionNames = {{
     {HeroAction::idle, "idle"},
     {HeroAction::attacking, "attacking"},
-    {HeroAction::dashing, "dashing"},
     {HeroAction::planting, "planting"},
     {HeroAction::pulling, "pulling"},
     {HeroAction::drinking, "drinking"},

@@ -18,6 +18,9 @@ enum class Category : std::uint8_t {
     loot,    // pick-ups lying on the ground
     shot,    // projectiles
     effect,  // short-lived effects with a body (explosions, slashes)
+    // EnemyProjectile: the shots of enemies and bosses, which the sword may strike back (the
+    // robot's are `shot`).
+    enemyShot,
 };
 
 inline Category categoryOf(const platform::DisplayObject& obj) {

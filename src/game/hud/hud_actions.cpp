@@ -13,10 +13,7 @@ namespace {
 // Where the layout has not placed a button yet, it waits below the screen.
 constexpr double kParkedX = -102, kParkedY = 200;
 
-// The scan and talk handlers do not read the visit.
-void scanHandler(World&, const platform::ButtonEvent& event) {
-    onScanButton(event);
-}
+// The talk handler does not read the visit.
 void talkHandler(World&, const platform::ButtonEvent& event) {
     onTalkButtonTap(event);
 }
@@ -87,7 +84,7 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeY = kParkedY,
      .layout = LayoutOffset{20, -67},
      .key = "w",
-     .handler = scanHandler},
+     .handler = onScanButton},
     {.ref = &HudState::bombButton,
      .size = 32,
      .normal = "Background/bombButton2.png",

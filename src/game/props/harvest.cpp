@@ -1,6 +1,7 @@
 #include "game/props/harvest.hpp"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -81,8 +82,19 @@ const std::vector<HarvestKind> kKinds = {
 
 }  // namespace
 
+namespace {
+constexpr std::array<std::string_view, 10> kChestMaterials = {
+    "clay", "gold", "iron", "lithium", "spinel", "gem", "leather", "feather", "silver", "metal",
+};
+}  // namespace
+
+std::string chestItem(const std::string& material) {
+    auto known = std::find(kChestMaterials.begin(), kChestMaterials.end(), material);
+    return known == kChestMaterials.end() ? "healPotion" : material;
+}
+
 std::string harvestYield(const HarvestKind& kind, const MapProp& prop) {
-    if (kind.ownMaterial) return prop.treasure;
+    if (kind.ownMaterial) return chestItem(prop.treasure);
     if (!kind.always.empty()) return std::string(kind.always);
     if (kind.draw <= 0) return {};
     const int drawn = platform::random(1, kind.draw);

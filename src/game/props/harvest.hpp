@@ -38,6 +38,11 @@ struct HarvestKind {
 const std::vector<HarvestKind>& harvestKinds();
 const HarvestKind* harvestKind(std::string_view type);
 
+// What a chest of that material gives: the material itself when it is one a chest may hold
+// ("clay", "gold", "iron", "lithium", "spinel", "gem", "leather", "feather", "silver", "metal"),
+// a heal potion for any other (none given, or a mistyped one).
+std::string chestItem(const std::string& material);
+
 // The item key one harvest of `prop` gives by its kind (drawing the number where the kind draws
 // one), or empty for nothing.
 std::string harvestYield(const HarvestKind& kind, const MapProp& prop);

@@ -34,6 +34,8 @@ struct FightState {
     bool enemyEngaged = false;
     bool enemyDying = false;
     bool dodgeReady = true;
+    bool attackBuffered = false;    // a sword press made during a step waits to be replayed
+    bool drinkButtonBegan = false;  // a press of the potion button has begun, not yet ended
     int bulletRechargeCounter = 0;
     bool isLagging = false;  // a hit-stop runs
     bool bossFightMusic = false;

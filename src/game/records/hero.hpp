@@ -37,13 +37,17 @@ struct Hero : platform::Sprite, WorldObject {
     bool isTouchingaTree = false;
     bool pushBack = false, pushWayback = false;
 
-    // What the hero is busy with: attacking, dashing, planting and pulling exclude each other.
+    // What the hero is busy with: attacking, planting and pulling exclude each other.
     HeroAction action = HeroAction::idle;
     bool isAttacking() const { return action == HeroAction::attacking; }
-    bool dashing() const { return action == HeroAction::dashing; }
+    // A dodge or a charge strike's dash: enemy and boss hits pass him by meanwhile. It may
+    // overlap any action.
+    bool isDashing = false;
+    bool dashing() const { return isDashing; }
     bool isPulling() const { return action == HeroAction::pulling; }
     bool isPlanting() const { return action == HeroAction::planting; }
     bool isHittable = true, firstAttack = false;
+    bool flashAttack = false;  // the sword's hits come from a charge strike
     bool canDrink = true, canShoot = true, canFreeze = true, canBomb = true, canPull = true,
          canDrift = true;
 

@@ -39,6 +39,9 @@ struct MapProp : platform::Sprite, WorldObject {
     platform::ObjRef healthBar, healthBarBg;  // the bar of a prop with hit points
     std::string color;                        // a ship's ring colour or a crate's tint
     std::string treasure;                     // a chest's material
+    // A chest's key in the save's `treasure` record ("one" ... "secondtwentyseven"): its
+    // number in words, as the record keeps it.
+    std::string treasureNumber;
 };
 
 }  // namespace game

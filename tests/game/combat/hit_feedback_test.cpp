@@ -213,7 +213,7 @@ TEST_F(CombatTest, TheIdlePoseFollowsTheFacingButNotDuringADash) {
         EXPECT_DOUBLE_EQ(hero().xScale, -1);  // the mirroring is the facing's business
     }
     hero().setSequence("dash_up");
-    hero().action = game::HeroAction::dashing;
+    hero().isDashing = true;
     game::playHeroIdle(w());
     EXPECT_EQ(hero().sequence(), "dash_up");
 }

@@ -47,7 +47,7 @@ TEST_F(HostileRobotTest, AShotStrikesTheHurtBoxOnceAndIsGone) {
 
 TEST_F(HostileRobotTest, ADashingHeroIsNotHitAndTheShotFliesOn) {
     w().party.currentBullets = 3;
-    hero().action = game::HeroAction::dashing;
+    hero().isDashing = true;
     game::angryRobot(w());
     h.advanceMs(800);
     double before = hero().health;
@@ -69,7 +69,7 @@ TEST_F(HostileRobotTest, WithoutAmmunitionItFiresNothingAndTriesAgainLater) {
     EXPECT_EQ(shots(), 0);
     w().party.currentBullets = 1;
     w().party.bulletLimit = 1;
-    hero().action = game::HeroAction::dashing;
+    hero().isDashing = true;
     h.advanceMs(800);
     EXPECT_EQ(shots(), 1);
     EXPECT_EQ(w().party.currentBullets, 0);

@@ -237,8 +237,7 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     w().screen.areaBlockers.front().lock()->removeSelf();  // one an unlock took away already
 
     game::shakeCamera(camera(), 2000, 3);
-    hero().action =
-        game::HeroAction::dashing;  // the shots fly past him and are still in the air when we leave
+    hero().isDashing = true;  // the shots fly past him and are still in the air when we leave
     game::angryRobot(w());
     w().screen.bloodMoonOn = true;
     w().screen.bloodMoonTimer = platform::timers().performWithDelay(

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/input/button.hpp"
+
+namespace game {
+
+struct World;
+
+// Handler of the dodge button and of the key "s": held, the hero sprints; let go, he dodges
+// along the last joystick direction (the way he faces when it has none), if the dodge is ready
+// again (400 ms after the last one), his stamina is above 3 and he is not yet running. Otherwise
+// the sprint just ends. Ignored while the stage is being left.
+void onDodgeButton(World& w, const platform::ButtonEvent& event);
+
+// One frame of sprinting: spends `sprintStaminaCost` and sets the speed factor (1.8 once running
+// with the `run` ability, else 1.2); out of stamina the sprint ends.
+void drainSprintStamina(World& w);
+
+}  // namespace game
