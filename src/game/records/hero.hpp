@@ -39,7 +39,10 @@ struct Hero : platform::Sprite, WorldObject {
 
     // What the hero is busy with: attacking, planting and pulling exclude each other.
     HeroAction action = HeroAction::idle;
-    bool isAttacking() const { return action == HeroAction::attacking; }
+    // A hook throw is an attack that holds the hero in place while it pulls.
+    bool isAttacking() const {
+        return action == HeroAction::attacking || action == HeroAction::pulling;
+    }
     // A dodge or a charge strike's dash: enemy and boss hits pass him by meanwhile. It may
     // overlap any action.
     bool isDashing = false;

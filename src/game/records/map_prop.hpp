@@ -4,6 +4,7 @@
 #include "game/core/world_object.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/display/sprite.hpp"
+#include "platform/time/timers.hpp"
 
 namespace game {
 
@@ -28,6 +29,8 @@ struct MapProp : platform::Sprite, WorldObject {
     bool wiggle = false;                             // shows "wiggle" when the hero brushes it
     bool IsTouchingTree = false;                     // an enemy stands behind this tree
     bool isPullable = false;                         // the hook pulls it
+    bool isPull = false;                             // while the hook drags it
+    platform::TimerHandle pullTimer;                 // the pending step of that drag
     bool fireBreather = false;                       // a floor button that breathes fire
     bool isBombable = false, isBombableBig = false;  // rocks a bomb (or only the big one) breaks
     bool isLava = false;                             // burning lava: a freeze puts it out
