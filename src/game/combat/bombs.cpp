@@ -12,6 +12,7 @@
 #include "game/combat/hit_feedback.hpp"
 #include "game/combat/loot.hpp"
 #include "game/core/fixtures.hpp"
+#include "game/core/item_names.hpp"
 #include "game/hero/hero_animation.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
@@ -205,8 +206,7 @@ double blastDamage(World& w, const BombKind& bomb, const EnemyUnit& e) {
 }
 
 void dropItem(World& w, std::string_view key, const MapProp& at) {
-    const std::string item(key);
-    dropLoot(w, item, "Background/mapItems/" + item + ".png", at.x, at.y);
+    dropLoot(w, std::string(key), itemIconPath(kMapItemsFolder, key), at.x, at.y);
 }
 
 void rollHarvest(World& w, const BlastHarvest& row, const MapProp& prop) {

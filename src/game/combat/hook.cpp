@@ -508,6 +508,7 @@ void pullObjectToHero(World& w, DisplayObject& object) {
     auto pulled = pulledOf(object);
     if (!pulled || isDeadObject(object) || pulled->isPull) return;
     if (pulled->enemy && (pulled->enemy->isBoss || pulled->enemy->isFrozen)) return;
+    if (pulled->prop && pulled->prop->isFrozen) return;
     pulled->isPull = true;
     pulled->sprite.pause();
     w.ctx.sounds.playSound("dash");

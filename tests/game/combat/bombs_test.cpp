@@ -6,6 +6,7 @@
 
 #include "game/combat/bombs.hpp"
 #include "game/combat/hook.hpp"
+#include "game/combat/loot.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/roster/constructors.hpp"
@@ -46,8 +47,15 @@ class BombsTest : public ThrowTest {
     double stickyDamage(const EnemyUnit& e) {
         return std::floor((hero().str + hero().power + hero().luck) * 1.5 - (e.def + e.gear));
     }
-    // The stand-in loot drop says what it drops in the log.
-    int dropped(const std::string& key) { return h.log().count("Loot: " + key + " ("); }
+    // The items of `key` lying in the world.
+    int dropped(const std::string& key) {
+        int n = 0;
+        for (const auto& c : w().layers.worldLayer.lock()->children()) {
+            auto* loot = game::recordAs<game::LootPickup>(c.get());
+            n += loot && loot->lootItem.name == key;
+        }
+        return n;
+    }
 };
 
 TEST_F(BombsTest, AReleaseIsRefusedFreeWithoutStaminaOrDuringASwordMoveAndCostlyDuringTheCooldown) {

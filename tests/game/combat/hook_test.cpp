@@ -148,6 +148,8 @@ TEST_F(HookTest, ACaughtEnemyIsHurtHeldDarkRedDraggedInFrontOfTheHeroAndFreeAgai
     EXPECT_FLOAT_EQ(g->fill.g, 0);
     EXPECT_TRUE(platform::timers().isPaused(g->timers->at("probe")));
     EXPECT_EQ(head(), nullptr);  // the catch ends the head's flight
+    // Its chase would walk it towards its stand-off point meanwhile: this watches the pull alone.
+    g->state = game::EnemyState::idle;
     EXPECT_EQ(rope()->sequence(), "pull");
     EXPECT_DOUBLE_EQ(rope()->xScale,
                      std::min(std::hypot(g->x - hero().x, g->y - hero().y), 130.0) / 130);
