@@ -312,20 +312,33 @@ TEST_F(HookTest, RocksAndSolidPropsStopTheHookWallsTakeItsRopeAndTheHookBombPass
     }
 }
 
-TEST_F(HookTest, KeysThrowOnlyWithTheHookOwnedAndWhileTheGameRuns) {
-    h.press("e");
-    EXPECT_FALSE(throwing());
-    EXPECT_DOUBLE_EQ(hero().stamina, 100);
+TEST_F(HookTest, KeysThrowAndPlantOnlyWithTheirAbilityOwnedAndWhileTheGameRuns) {
+    struct Case {
+        const char* key;
+        const char* ability;
+        const char* made;  // what a press makes within 300 ms
+    };
+    for (const Case& c : {Case{"e", "hook", "hookRope"}, Case{"c", "bomb", "heroBomb"}}) {
+        SCOPED_TRACE(c.key);
+        auto pressAndLook = [&] {
+            hero().stamina = 100;
+            h.press(c.key);
+            h.advanceMs(300);
+            const bool made = findInView(c.made) != nullptr;
+            h.advanceMs(2500);
+            return made;
+        };
+        EXPECT_FALSE(pressAndLook());
+        EXPECT_DOUBLE_EQ(hero().stamina, 100);
 
-    w().gameData.set("ability", "hook", true);
-    game::heroCallButtonsMap(w());
-    h.advanceMs(100);
-    game::pauseGame(w());
-    h.press("e");
-    EXPECT_FALSE(throwing());
-    game::resumeGame(w());
-    h.press("e");
-    EXPECT_TRUE(throwing());
+        w().gameData.set("ability", c.ability, true);
+        game::heroCallButtonsMap(w());
+        h.advanceMs(100);
+        game::pauseGame(w());
+        EXPECT_FALSE(pressAndLook());
+        game::resumeGame(w());
+        EXPECT_TRUE(pressAndLook());
+    }
 }
 
 }  // namespace
