@@ -379,17 +379,17 @@ void blast(World& w, const BombKind& bomb, BombSprite& sprite) {
     area->isHitTestable = true;
 
     std::weak_ptr<platform::Rect> areaRef = area;
-    auto arm = [&bomb, areaRef, width, height](World& w) {
+    auto arm = [kind = &bomb, areaRef, width, height](World& w) {
         auto a = areaRef.lock();
         if (!platform::alive(a) || w.ctx.app.leavingStage) return;
-        if (bomb.needsHero && !heroAlive(w)) return;
+        if (kind->needsHero && !heroAlive(w)) return;
         if (!platform::PhysicsWorld::hasCurrent()) return;
         platform::FixtureDef shape = platform::FixtureDef::box(width, height);
         shape.isSensor = true;
         platform::physics().addBody(*a, platform::BodyType::Dynamic, {shape});
         platform::physics().addCollisionListener(
-            *a, whileVisiting(w, [&bomb](World& w, const platform::CollisionEvent& e) {
-                onBlastContact(w, bomb, e);
+            *a, whileVisiting(w, [kind](World& w, const platform::CollisionEvent& e) {
+                onBlastContact(w, *kind, e);
             }));
     };
     platform::timers().performWithDelay(*area, kBlastArmsMs, whileVisiting(w, arm));
@@ -398,8 +398,8 @@ void blast(World& w, const BombKind& bomb, BombSprite& sprite) {
     });
     std::weak_ptr<BombSprite> spriteRef = sprite.as<BombSprite>();
     platform::timers().performWithDelay(sprite, kBombGoneMs,
-                                        whileVisiting(w, [&bomb, spriteRef](World& w) {
-                                            if (bomb.chargeable) {
+                                        whileVisiting(w, [kind = &bomb, spriteRef](World& w) {
+                                            if (kind->chargeable) {
                                                 if (auto hero = w.hero()) hero->bombBigger = false;
                                             }
                                             if (auto s = spriteRef.lock()) s->removeSelf();
@@ -408,17 +408,18 @@ void blast(World& w, const BombKind& bomb, BombSprite& sprite) {
 
 void lightFuse(World& w, const BombKind& bomb, BombSprite& sprite) {
     std::weak_ptr<BombSprite> ref = sprite.as<BombSprite>();
-    platform::timers().performWithDelay(sprite, kFuseMs, whileVisiting(w, [&bomb, ref](World& w) {
+    platform::timers().performWithDelay(sprite, kFuseMs,
+                                        whileVisiting(w, [kind = &bomb, ref](World& w) {
                                             auto s = ref.lock();
                                             if (!platform::alive(s) || w.ctx.app.leavingStage) {
                                                 return;
                                             }
-                                            if (bomb.needsHero && !heroAlive(w)) return;
+                                            if (kind->needsHero && !heroAlive(w)) return;
                                             if (s->follow) {
                                                 platform::frameListeners().remove(s->follow);
                                                 s->follow = {};
                                             }
-                                            blast(w, bomb, *s);
+                                            blast(w, *kind, *s);
                                         }));
 }
 

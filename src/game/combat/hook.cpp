@@ -257,10 +257,13 @@ void hookSolid(World& w, const Flight& f, DisplayObject& solid) {
     pullRopeTo(w, f, solid);
 }
 
+// A wall ends head and rope; only the plain hook jolts on it.
 void hookWall(World& w, const Flight& f, DisplayObject& wall) {
-    applyLagEffect(w, kSolidLagMs, kLagScale, &wall);
-    w.ctx.sounds.playSound("rock");
-    if (auto camera = w.camera()) shakeCamera(*camera, kPropShakeMs, kPropShakeMagnitude);
+    if (!f.kind->bomb) {
+        applyLagEffect(w, kSolidLagMs, kLagScale, &wall);
+        w.ctx.sounds.playSound("rock");
+        if (auto camera = w.camera()) shakeCamera(*camera, kPropShakeMs, kPropShakeMagnitude);
+    }
     removeHead(f);
     if (auto rope = f.rope.lock()) rope->removeSelf();
 }
@@ -280,11 +283,7 @@ void onHeadContact(World& w, const Flight& f, const platform::CollisionEvent& e)
         const bool rock = prop && (prop->isBombable || prop->isBombableBig);
         if (rock || o->blocker || o->objectCollider) return hookSolid(w, f, other);
     }
-    if (o->wall) {
-        if (f.kind->propsStop) return hookWall(w, f, other);
-        removeHead(f);
-        if (auto rope = f.rope.lock()) rope->removeSelf();
-    }
+    if (o->wall) hookWall(w, f, other);
 }
 
 std::shared_ptr<platform::Sprite> makeRope(World& w, const ThrowKind& kind, const Hero& hero,
