@@ -5,15 +5,13 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/hit_effects.hpp"
 #include "game/combat/hit_feedback.hpp"
-#include "game/combat/loot.hpp"
 #include "game/core/fixtures.hpp"
-#include "game/core/item_names.hpp"
 #include "game/hero/hero_animation.hpp"
+#include "game/props/harvest.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
 #include "game/records/hero.hpp"
@@ -146,45 +144,6 @@ constexpr std::array<GateKey, 3> kRocketKeys = {{
     {3, "leftLeftUpDown"},
 }};
 
-// What a planted blast makes a harvestable drop: one roll of 1 to `roll` (none: `always` drops),
-// each drop taken on any of its numbers; it stands up again after `regrowMs` (0: never).
-struct Drop {
-    std::array<int, 3> on;  // 0 ends the list
-    std::string_view key;
-};
-struct BlastHarvest {
-    std::string_view type;
-    int roll = 0;
-    std::array<Drop, 3> drops{};
-    std::string_view always;
-    double regrowMs = 0;
-};
-constexpr std::array<BlastHarvest, 8> kBlastHarvests = {{
-    {.type = "flower",
-     .roll = 35,
-     .drops = {{{{9}, "chili"}, {{1, 2, 7}, "flower"}, {{5}, "cotton"}}},
-     .regrowMs = 10000},
-    {.type = "leaf",
-     .roll = 35,
-     .drops = {{{{9}, "chili"}, {{1, 2, 3}, "leaf"}, {{5}, "cotton"}}},
-     .regrowMs = 10000},
-    {.type = "cactus",
-     .roll = 20,
-     .drops = {{{{1, 2, 3}, "cactus"}, {{5}, "apple"}}},
-     .regrowMs = 20000},
-    {.type = "tree",
-     .roll = 20,
-     .drops = {{{{1}, "wood"}, {{2, 3, 4}, "stick"}}},
-     .regrowMs = 30000},
-    {.type = "campTree",
-     .roll = 15,
-     .drops = {{{{1}, "wood"}, {{2, 3}, "stick"}}},
-     .regrowMs = 50000},
-    {.type = "rock", .always = "rock"},
-    {.type = "bone", .always = "bone"},
-    {.type = "skull", .roll = 15, .drops = {{{{1, 2, 3}, "skull"}, {{10, 12}, "stick"}}}},
-}};
-
 bool heroAlive(World& w) {
     auto hero = w.hero();
     return hero && !hero->isDead;
@@ -205,59 +164,10 @@ double blastDamage(World& w, const BombKind& bomb, const EnemyUnit& e) {
     return e.shielded ? 0 : d;
 }
 
-void dropItem(World& w, std::string_view key, const MapProp& at) {
-    dropLoot(w, std::string(key), itemIconPath(kMapItemsFolder, key), at.x, at.y);
-}
-
-void rollHarvest(World& w, const BlastHarvest& row, const MapProp& prop) {
-    if (!row.always.empty()) dropItem(w, row.always, prop);
-    if (row.roll <= 0) return;
-    const int roll = platform::random(1, row.roll);
-    for (const Drop& d : row.drops) {
-        if (std::find(d.on.begin(), d.on.end(), roll) != d.on.end() && !d.key.empty()) {
-            dropItem(w, d.key, prop);
-        }
-    }
-}
-
-void showSequence(platform::Sprite& s, const char* name) {
-    if (!s.hasSequence(name)) return;
-    s.setSequence(name);
-    s.play();
-}
-
-// A standing harvestable (not a chest) caught by a planted blast breaks, drops what its roll
-// gives and, for the kinds that grow back, stands up again later in the visit.
-void breakHarvestable(World& w, MapProp& prop) {
-    if (!prop.flower || prop.isDead || prop.type == "treasure") return;
-    prop.isDead = true;
-    showSequence(prop, "dead");
-    createEffect(w, prop.x, prop.y, "explode");
-    const auto row = std::find_if(kBlastHarvests.begin(), kBlastHarvests.end(),
-                                  [&](const BlastHarvest& h) { return h.type == prop.type; });
-    if (row != kBlastHarvests.end()) {
-        rollHarvest(w, *row, prop);
-        if (row->regrowMs > 0) {
-            std::weak_ptr<MapProp> ref = prop.as<MapProp>();
-            platform::timers().performWithDelay(prop, row->regrowMs, [ref] {
-                auto p = ref.lock();
-                if (!platform::alive(p)) return;
-                p->isDead = false;
-                showSequence(*p, "bloom");
-            });
-        }
-    }
-    applyLagEffect(w, kLagMs, kLagScale, &prop);
-}
-
-void dropFromMapObjects(World& w, const DisplayObject& obj) {
-    auto& list = w.screen.mapObjectList;
-    std::erase_if(list, [&](const platform::ObjRef& r) { return r.lock().get() == &obj; });
-}
-
 void breakRock(World& w, MapProp& rock, bool big) {
     rock.isDead = true;
-    showSequence(rock, "explode");
+    rock.setSequence("explode");
+    rock.play();
     for (const RockKey& k : kRockKeys) {
         if (k.big != big || k.number != rock.number) continue;
         w.gameData.set("blockers", k.key, false);
@@ -266,10 +176,9 @@ void breakRock(World& w, MapProp& rock, bool big) {
     if (big) saveWorld(w);  // a big rock saves even without a key of its own
     std::weak_ptr<MapProp> ref = rock.as<MapProp>();
     platform::timers().performWithDelay(rock, kRockGoneMs, whileVisiting(w, [ref](World& w) {
-                                            auto r = ref.lock();
-                                            if (!platform::alive(r)) return;
-                                            dropFromMapObjects(w, *r);
-                                            r->removeSelf();
+                                            if (auto r = ref.lock(); platform::alive(r)) {
+                                                removeProp(w, *r);
+                                            }
                                         }));
 }
 
@@ -310,7 +219,10 @@ void onBlastContact(World& w, const BombKind& bomb, const platform::CollisionEve
     if (!e.began() || !e.other || !e.self || w.ctx.app.leavingStage) return;
     DisplayObject& other = *e.other;
     auto* prop = recordAs<MapProp>(&other);
-    if (bomb.harvests && prop) breakHarvestable(w, *prop);
+    // A standing harvestable breaks and drops by its kind (chests stand), with a hit-stop.
+    if (bomb.harvests && prop && harvestProp(w, *prop, HarvestBy::bomb)) {
+        applyLagEffect(w, kLagMs, kLagScale, prop);
+    }
     const auto target = blastTargetOf(w, bomb, other, e.otherElement);
     const BlastRule* rule = target ? ruleFor(bomb.id, *target) : nullptr;
     if (!rule) return;

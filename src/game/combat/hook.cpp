@@ -12,6 +12,7 @@
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/hit_effects.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/combat/sword_moves.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/hero/hero_animation.hpp"
@@ -321,14 +322,10 @@ platform::ObjRef makeHead(World& w, const ThrowKind& kind, const Hero& hero, Poi
     return head;
 }
 
-// The hero's sword-like move is over: he may act again and rests.
+// The throw is over: the hero may act again and rests, and the rope goes.
 void endThrow(World& w, const Flight& f) {
-    auto hero = w.hero();
-    if (hero) {
-        if (hero->isAttacking()) hero->action = HeroAction::idle;
-        if (f.kind->bomb) hero->hookBomb = false;
-        playHeroIdle(w);
-    }
+    endHeroAttack(w);
+    if (auto hero = w.hero(); hero && f.kind->bomb) hero->hookBomb = false;
     if (auto rope = f.rope.lock()) rope->removeSelf();
 }
 
