@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "game/behaviour/aggro.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/props/constructors.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "game/roster/spawn_enemy.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "game/world/world_scene.hpp"
@@ -178,6 +181,22 @@ TEST_F(AreaLocksTest, ALockRunAgainReplacesItsStandingPosts) {
     EXPECT_EQ(fresh->sheetFrame(), 1);  // its own moment to close comes first
     h.advanceMs(300);
     EXPECT_GT(fresh->sheetFrame(), 1);
+}
+
+// The arena closes 5 ms after its boss turns on the hero, with the screen's own posts.
+TEST_F(AreaLocksTest, ABossTurningOnTheHeroWallsUpItsArenaAMomentLater) {
+    const std::vector<game::MapPoint> arena = {{700, 500}, {760, 500}, {820, 500}};
+    game::defineLock(w(), AreaLock::bossArea,
+                     {.constructor = "createBgCrateRidgeBlocker", .points = arena});
+    auto boss = game::spawnNamed(w(), "createEnemyMediumRed", 1200, 600, {.isBoss = true});
+    ASSERT_TRUE(boss && boss->isBoss);
+    game::setAggro(w(), *boss, true);
+    EXPECT_TRUE(w().screen.bossAreaBlockers.empty());
+    h.step();
+    ASSERT_EQ(w().screen.bossAreaBlockers.size(), arena.size());
+    game::unlockBossArea(w());
+    h.advanceMs(820);
+    for (const auto& ref : w().screen.bossAreaBlockers) EXPECT_TRUE(ref.expired());
 }
 
 // What one screen defines and numbers stays with it: the next world scene starts with no lock
