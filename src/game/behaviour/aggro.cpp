@@ -4,10 +4,10 @@
 #include "game/behaviour/enemy_conduct.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/screens/area_locks.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -25,7 +25,7 @@ void lockBossAreaSoon(World& w, EnemyUnit& boss) {
     auto lock = [](World& w) {
         if (w.fight.walledUp || w.ctx.app.leavingStage) return;
         platform::log("Walling in the boss area");
-        lockBossArea();
+        lockBossArea(w);
     };
     platform::timers().performWithDelay(boss, kBossAreaLockDelayMs, whileVisiting(w, lock));
 }

@@ -8,11 +8,11 @@
 
 #include "game/combat/item_catalog.hpp"
 #include "game/combat/loot.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/constructors.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/screens/area_locks.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"

@@ -20,6 +20,8 @@
 #include "game/core/save_record.hpp"
 #include "game/hero/robot_hostile.hpp"
 #include "game/props/harvest.hpp"
+#include "game/props/hit_points.hpp"
+#include "game/props/lootable_item.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
 #include "game/records/hero.hpp"
@@ -94,43 +96,6 @@ void jolt(World& w, const SwordContact& c) {
 }
 
 // ---- Ships and the skull head: targets with hit points and a bar
-
-// The damage operation of ships and the skull head, which the props give them: a point less (not
-// below 0) and the bar shown at what is left. Nothing once destroyed.
-void takeDamage2(MapProp& prop, int amount) {
-    if (prop.isDead) return;
-    prop.hp = std::max(0, prop.hp - amount);
-    auto bar = prop.healthBar.lock();
-    auto back = prop.healthBarBg.lock();
-    if (bar) {
-        bar->xScale = prop.maxHp > 0 ? static_cast<double>(prop.hp) / prop.maxHp : 0;
-        bar->isVisible = true;
-    }
-    if (back) back->isVisible = true;
-}
-
-// The ring a destroyed ship leaves, as a pick-up lying 2 units right of it. The props' lootable
-// item (its pick-up into the key items) replaces this placement.
-void createLootableItem(World& w, const std::string& item, const std::string& icon, double x,
-                        double y) {
-    platform::Group* layer = w.layer(&Layers::worldLayer);
-    if (!layer) return;
-    auto sheet = platform::newImageSheet(icon, {.frameWidth = 12, .frameHeight = 12});
-    auto pickup = platform::newSprite<MapProp>(*layer, sheet, {{.name = "idle"}});
-    setCategory(*pickup, Category::prop);
-    pickup->debugName = item;
-    pickup->type = item;
-    pickup->x = x;
-    pickup->y = y;
-    pickup->isMapObject = pickup->isMapObject2 = pickup->objectCollider = true;
-    if (platform::PhysicsWorld::hasCurrent()) {
-        platform::FixtureDef sensor = platform::FixtureDef::box(12, 12);
-        sensor.isSensor = true;
-        platform::physics().addBody(*pickup, platform::BodyType::Static, {sensor});
-    }
-    w.screen.mapObjectList.push_back(pickup);
-    platform::log("Lootable item: ", item, " at ", x, ", ", y);
-}
 
 const char* ringOf(const std::string& color) {
     if (color == "red") return "redRing";

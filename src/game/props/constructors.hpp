@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace game {
 
 struct World;
+struct MapProp;
 
 // The named prop constructors that the screen builders and the bundles call. Each places the
 // prop of its row (rows_*.cpp) at the map point (x, y) and returns nothing; placeNamed does the
@@ -128,5 +130,71 @@ void createBgCampTree2(World& w, double x, double y);
 void createBgStickSkull(World& w, double x, double y);
 void createBgCampBoneLeft(World& w, double x, double y);
 void createBgCampBoneRight(World& w, double x, double y);
+
+// ---- Destructibles: the rock and crates break for good, a ship frees its ring
+void createBgMediumRock(World& w, double x, double y);
+// A "brown" or "black" crate is tinted; any other colour is drawn as it is.
+void createBgCrate(World& w, double x, double y, const std::string& color = {});
+void createBgCrateMedium(World& w, double x, double y, const std::string& color = {});
+void createBgCrateSmall(World& w, double x, double y, const std::string& color = {});
+std::shared_ptr<MapProp> createBgCampSpaceShipRed(World& w, double x, double y);
+std::shared_ptr<MapProp> createBgCampSpaceShipGreen(World& w, double x, double y);
+std::shared_ptr<MapProp> createBgCampSpaceShipBlue(World& w, double x, double y);
+std::shared_ptr<MapProp> createBgCampSpaceShipYellow(World& w, double x, double y);
+// Smoke puffs over lava, above the world and in no list: each plays "smoke" once (its length drawn
+// from 900 to 1400 ms as it is made), again after 1500 to 1800 ms, then every 1600 to 2000 ms
+// until the screen is left. The waits are value transitions: a pause does not hold them.
+void createBgLavaSmoke(World& w, double x, double y);
+void createBgLavaSmokeSmall(World& w, double x, double y);
+void createBgTorch(World& w, double x, double y);
+void createBgTorchSide(World& w, double x, double y, bool mirrored = false);
+// A chest of `material` (an item key) whose entry in the save's `treasure` record is `key`.
+void createBgTeasureBox1(World& w, double x, double y, const std::string& material,
+                         const std::string& key);
+void createBgTeasureBox2(World& w, double x, double y, const std::string& material,
+                         const std::string& key);
+void createBgTeasureBox3(World& w, double x, double y, const std::string& material,
+                         const std::string& key);
+
+// ---- Puzzle objects. A number names the gate key its opener clears; none clears none
+// The screen's campfire (`campFire`), showing "coal"; its number is its screen's.
+void createBgCampFirePit(World& w, double x, double y, int number);
+void createBgSmallRock(World& w, double x, double y, std::optional<int> number = {});
+void createBgBigRock(World& w, double x, double y, std::optional<int> number = {});
+void createBgPurpleFire(World& w, double x, double y, std::optional<int> number = {});
+// Also the screen's `lavaNumber`.
+void createBgBurningLava(World& w, double x, double y, std::optional<int> number = {});
+void createBgBurningLavaStory(World& w, double x, double y);
+std::shared_ptr<MapProp> createBgBlueFire(World& w, double x, double y, int number,
+                                          bool isCarried = false, bool isDead = false);
+// Also the screen's `boneNumber`. Seven blows of the sword destroy it.
+std::shared_ptr<MapProp> createBgSkullHeadActivator(World& w, double x, double y, int number);
+
+// ---- Gate posts, returned for the lock functions' lists (area_locks.hpp)
+std::shared_ptr<MapProp> createBgCratesmallBlocker(World& w, double x, double y);
+// Also the screen's `boneBlockerNumber`.
+std::shared_ptr<MapProp> createBgBoneBlocker(World& w, double x, double y, int number);
+// `number`: that of the burning lava it turns into.
+std::shared_ptr<MapProp> createBgBranchBlocker(World& w, double x, double y, int number);
+std::shared_ptr<MapProp> createBgCrateBlockBlocker(World& w, double x, double y);
+std::shared_ptr<MapProp> createBgCrateRidgeBlocker(World& w, double x, double y);
+std::shared_ptr<MapProp> createBgCrateRidgeBlocker2(World& w, double x, double y);
+
+// ---- Buttons, pullables, activators (floor_buttons.hpp tells what a button does)
+void createBgFloorButton(World& w, double x, double y, int number, bool fireBreather = false);
+// A dead pullable already lies on its spent button: the hook strikes it but cannot move it.
+void createBgPullableRidge(World& w, double x, double y, int number, bool isDead = false);
+void createBgPullableHand(World& w, double x, double y, int number, bool isDead = false);
+// The ring activator (the screen's `activatorNumber`); the colour word is not used: builders tint
+// the activator themselves.
+std::shared_ptr<MapProp> createBgActivator(World& w, double x, double y, int number,
+                                           const std::string& color = {});
+// "green": the energized circuit activator, tinted.
+std::shared_ptr<MapProp> createBgCircuitActivator(World& w, double x, double y,
+                                                  const std::string& color = {});
+// A pole with a ball-tank activator 25 above its foot; its death opens the gate of its number
+// (the hub's small gate without one).
+void createBgPoleTank(World& w, double x, double y, std::optional<int> number = {});
+void createBgDirt(World& w, double x, double y);
 
 }  // namespace game

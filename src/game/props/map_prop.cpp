@@ -93,27 +93,72 @@ std::vector<platform::FixtureDef> propFixtures(std::span<const PropElement> body
     return fixtures;
 }
 
+namespace {
+
+std::weak_ptr<platform::Group> Layers::*layerOf(PropLayer layer) {
+    switch (layer) {
+        case PropLayer::effects:
+            return &Layers::main2Group;
+        case PropLayer::ground:
+            return &Layers::groundLayer;
+        case PropLayer::world:
+            break;
+    }
+    return &Layers::worldLayer;
+}
+
+void setFlags(MapProp& p, const PropRow& row, const PropPlacement& placement) {
+    p.type = row.type;
+    p.subType = row.subType;
+    p.isMapObject = row.isMapObject;
+    p.isMapObject2 = row.isMapObject2;
+    p.objectCollider = row.objectCollider;
+    p.wall = row.wall;
+    p.isTree = row.isTree;
+    p.flower = row.flower;
+    p.wiggle = row.wiggle;
+    p.blocker = row.blocker;
+    p.isPullable = row.isPullable;
+    p.isBombable = row.isBombable;
+    p.isBombableBig = row.isBombableBig;
+    p.isLava = row.isLava;
+    p.spaceShip = row.spaceShip;
+    p.skullHeadActivator = row.skullHeadActivator;
+    p.maxHp = p.hp = row.maxHp;
+    p.number = placement.number.value_or(0);
+    p.color = placement.color.empty() ? row.color : placement.color;
+    p.isCarried = placement.isCarried;
+    p.isDead = placement.isDead;
+    p.treasure = placement.treasure;
+    p.treasureNumber = placement.treasureNumber;
+    p.fireBreather = placement.fireBreather;
+}
+
+}  // namespace
+
 std::shared_ptr<MapProp> spawnProp(World& w, const PropRow& row, double x, double y,
                                    const PropPlacement& placement) {
-    platform::Group* layer = w.layer(&Layers::worldLayer);
-    if (!layer) return nullptr;
-    if (row.companion == PropCompanion::floorPlate) placeFloorPlate(*layer, x, y);
+    platform::Group* world = w.layer(&Layers::worldLayer);
+    platform::Group* layer = w.layer(layerOf(row.layer));
+    if (!world || !layer) return nullptr;
+    if (row.companion == PropCompanion::floorPlate) placeFloorPlate(*world, x, y);
 
-    // 1-2. The image or sprite in the world layer, at (x, y).
+    // 1-2. The image or sprite in its layer, at (x, y).
     auto prop = platform::newSprite<MapProp>(*layer, sheetOf(row), row.sequences);
     MapProp& p = *prop;
     setCategory(p, Category::prop);
     p.debugName = row.constructor.empty() ? row.type : std::string(row.constructor);
     p.width = row.width;
     p.height = row.height;
-    p.x = x;
+    p.x = x + row.offsetX;
     p.y = y;
     if (!row.sequences.empty()) {
         p.setSequence(row.sequences.front().name);
         p.play();
     }
 
-    // 3-4. The body, with the anchor before or after it. Mirroring moves only the image.
+    // 3-4. The body, with the anchor before or after it. Mirroring and scaling move only the
+    // image.
     const bool mirrored = placement.mirror && *placement.mirror == -1;
     if (placement.mirror) p.xScale = *placement.mirror;
     const std::string_view line = mirrored ? row.mirroredLine : row.plainLine;
@@ -128,35 +173,32 @@ std::shared_ptr<MapProp> spawnProp(World& w, const PropRow& row, double x, doubl
         const std::string who =
             std::string(p.debugName) + (mirrored && !row.mirroredBody.empty() ? " mirrored" : "");
         auto& physics = platform::physics();
-        physics.addBody(p, platform::BodyType::Static, propFixtures(body, who));
+        physics.addBody(p,
+                        row.dynamicBody ? platform::BodyType::Dynamic : platform::BodyType::Static,
+                        propFixtures(body, who));
         physics.setFixedRotation(p, true);
     }
     if (!row.anchorFirst) setAnchor();
+    p.xScale *= row.scaleX;
+    p.yScale *= row.scaleY;
 
     // 5. Flags and fields.
-    p.type = row.type;
-    p.isMapObject = row.isMapObject;
-    p.isMapObject2 = row.isMapObject2;
-    p.objectCollider = row.objectCollider;
-    p.wall = row.wall;
-    p.isTree = row.isTree;
-    p.flower = row.flower;
-    p.wiggle = row.wiggle;
-    p.blocker = row.blocker;
-    p.isDead = false;
+    setFlags(p, row, placement);
 
     // 6. The list, then what comes after the prop.
-    w.screen.mapObjectList.push_back(prop);
+    if (row.listed) w.screen.mapObjectList.push_back(prop);
     if (row.companion == PropCompanion::grassTuft) {
         const int dx = platform::random(-row.tuftSpread, row.tuftSpread);
         createBgRedGrass(w, x + dx, y + row.tuftDrop);
     }
+    if (row.finish) row.finish(w, p, row, placement);
     return prop;
 }
 
 std::vector<const PropRow*> propRows() {
     std::vector<const PropRow*> rows;
-    for (auto group : {sceneryRows(), treeRows(), campRows(), harvestableRows()}) {
+    for (auto group : {sceneryRows(), treeRows(), campRows(), harvestableRows(), destructibleRows(),
+                       puzzleRows(), blockerRows(), mechanismRows()}) {
         for (const PropRow& row : group) rows.push_back(&row);
     }
     return rows;

@@ -53,8 +53,14 @@ struct PropElement {
 enum class PropCompanion {
     none,
     grassTuft,   // a red grass tuft at (x + r(-spread, spread), y + drop), placed after the prop
-    floorPlate,  // the stone pillar's lava plate at (x, y + 9), placed before it, beneath all
+    floorPlate,  // the lava plate at (x, y + 9), placed before it, beneath all (the stone pillar,
+                 // the activators)
 };
+
+// The layer a prop lies in: the depth-sorted world, the effects above it, or the ground beneath.
+enum class PropLayer { world, effects, ground };
+
+struct PropPlacement;
 
 // One kind of prop as data: the defaults are the template of solid scenery (a still image in the
 // world layer, in the depth sort, turning patrols back, bouncing the sword, ending shots); a row
@@ -75,19 +81,40 @@ struct PropRow {
     std::vector<PropElement> mirroredBody;
     std::string_view mirroredLine, plainLine;  // a console line for either placing
 
-    std::string type;
+    std::string type, subType;
+    std::string color;  // a ship's ring colour (a placing's colour replaces it)
     bool isMapObject = true, isMapObject2 = true, objectCollider = true, wall = true;
     bool isTree = false, flower = false, wiggle = false, blocker = false;
+    bool isPullable = false, isBombable = false, isBombableBig = false, isLava = false;
+    bool spaceShip = false, skullHeadActivator = false;
+    // A target with hit points: `maxHp` blows, and a hidden bar centred `barRise` above (x, y).
+    int maxHp = 0;
+    double barRise = 0;
+
+    PropLayer layer = PropLayer::world;
+    double offsetX = 0;             // the prop stands this far right of the point it is placed at
+    double scaleX = 1, scaleY = 1;  // the image's, after the body (which keeps its sizes)
+    bool dynamicBody = false;  // a dynamic body instead of a static one (the world has no gravity)
+    bool listed = true;        // appended to `mapObjectList`
 
     PropCompanion companion = PropCompanion::none;
     int tuftSpread = 0;
     double tuftDrop = 0;
+    // What a kind does beyond the template once it stands: its screen number, a companion of its
+    // own, a listener, a delayed start. Run last.
+    void (*finish)(World&, MapProp&, const PropRow&, const PropPlacement&) = nullptr;
 };
 
 // How one placing differs: the horizontal scale of a mirrorable prop (-1 mirrors), unset for an
-// unmirrored image.
+// unmirrored image; and the arguments a puzzle prop's constructor takes.
 struct PropPlacement {
     std::optional<double> mirror;
+    std::optional<int> number;  // which one of the screen: its gate, key, lava, ring
+    std::string color;          // a crate's tint, a ring's colour, "green" for an energized circuit
+    bool isCarried = false;     // a blue fire carried by the robot
+    bool isDead = false;        // a blue fire, or a pullable already lying on its spent button
+    std::string treasure, treasureNumber;  // a chest's material and its key in the save record
+    bool fireBreather = false;             // a floor button that breathes fire
 };
 
 // Places a prop of `row` at the map point (x, y) by the constructor steps: the image or sprite in
@@ -109,6 +136,10 @@ std::span<const PropRow> sceneryRows();
 std::span<const PropRow> treeRows();
 std::span<const PropRow> campRows();
 std::span<const PropRow> harvestableRows();
+std::span<const PropRow> destructibleRows();  // rock, crates, ships, smoke, torches, chests
+std::span<const PropRow> puzzleRows();        // campfire, rocks, fires, lavas, the skull head
+std::span<const PropRow> blockerRows();       // the six posts
+std::span<const PropRow> mechanismRows();     // buttons, pullables, activators, pole, dirt
 const PropRow* propRow(std::string_view constructor);
 // What a named constructor does; nullptr for an unknown name.
 std::shared_ptr<MapProp> placeNamed(World& w, std::string_view constructor, double x, double y,

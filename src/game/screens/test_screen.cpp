@@ -79,8 +79,8 @@ void placePropShowcase(World& w) {
     createBgCactus(w, 250, kEntryY - 30);
 
     const std::vector<const PropRow*> props = propRows();
-    constexpr int kColumns = 9;
-    constexpr double kLeft = 70, kTop = 300, kDx = 110, kDy = 85;
+    constexpr int kColumns = 10;
+    constexpr double kLeft = 70, kTop = 300, kDx = 100, kDy = 70;
     for (std::size_t i = 0; i < props.size(); ++i) {
         spawnProp(w, *props[i], kLeft + kDx * static_cast<double>(i % kColumns),
                   kTop + kDy * static_cast<double>(i / kColumns));

@@ -12,11 +12,11 @@
 #include "game/combat/enemy_death.hpp"
 #include "game/combat/loot.hpp"
 #include "game/combat/targeting.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
 #include "game/roster/constructors.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/screens/area_locks.hpp"
 #include "platform/core/random.hpp"
 
 namespace {
@@ -416,7 +416,9 @@ TEST_F(EnemyDamageTest, EachUnlockOpensItsBlockersOnItsOwnTimes) {
         mark();
         EXPECT_EQ(played("ridge"), ridge + 1);
         EXPECT_TRUE(blocker->isDead);
-        EXPECT_TRUE((w().screen.*c.list).empty());
+        // The list keeps its entry, dead: a later unlock skips it.
+        ASSERT_EQ((w().screen.*c.list).size(), 1u);
+        EXPECT_EQ((w().screen.*c.list)[0].lock(), blocker);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], std::make_pair(c.unlockFrom, c.unlockTo));
         at(c.unlockTo - 17);

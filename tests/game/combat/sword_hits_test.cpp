@@ -330,6 +330,10 @@ TEST_F(SwordHitTest, ShipsAndTheSkullHeadBreakOnTheirLastPointAndLeaveTheirRewar
             ASSERT_NE(ring, nullptr);
             EXPECT_DOUBLE_EQ(ring->x, x + c.rewardDx);
             EXPECT_DOUBLE_EQ(ring->y, y);
+            // A pick-up for the key items, lying still.
+            const auto lying = newLoot();
+            ASSERT_EQ(lying.size(), 1u);
+            EXPECT_EQ(lying[0]->lootItem.name, "redRing");
         } else {
             const auto dropped = newLoot();
             ASSERT_EQ(dropped.size(), 1u);

@@ -1230,7 +1230,13 @@ TEST_F(PropsTest, EveryConstructorPlacesItsImageBodyAndFlags) {
     std::set<std::string> names;
     for (const game::PropRow* row : game::propRows()) names.insert(std::string(row->constructor));
     EXPECT_EQ(names.size(), game::propRows().size()) << "a constructor name is used twice";
-    EXPECT_EQ(names.size(), kExpected.size());
+    // The scenery, trees, camp props and harvestables; the puzzle props have tables of their own.
+    std::size_t sceneryKinds = 0;
+    for (auto group :
+         {game::sceneryRows(), game::treeRows(), game::campRows(), game::harvestableRows()}) {
+        sceneryKinds += group.size();
+    }
+    EXPECT_EQ(sceneryKinds, kExpected.size());
 
     auto layer = w().layers.worldLayer.lock();
     const double x = 900, y = 400;

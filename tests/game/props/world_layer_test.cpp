@@ -16,7 +16,10 @@ using props_test::PropsTest;
 
 TEST_F(PropsTest, ClearingTheWorldLayerLeavesNoChildNoBodyAndNoListedProp) {
     std::vector<std::weak_ptr<platform::DisplayObject>> placed;
-    for (const game::PropRow* row : game::propRows()) placed.push_back(place(row->constructor));
+    // The props of the world layer: those above or beneath it go with the scene's groups.
+    for (const game::PropRow* row : game::propRows()) {
+        if (row->layer == game::PropLayer::world) placed.push_back(place(row->constructor));
+    }
     game::createBigTreeBundles3Green(w(), std::vector<game::MapPoint>{{500, 300}, {700, 300}});
     auto grass = place("createBgRedGrass");
     ASSERT_TRUE(game::harvestProp(w(), *grass, game::HarvestBy::sword));  // a wait still running
@@ -69,7 +72,8 @@ TEST(TestScreen, AScreenWithoutItsOwnBuilderCanStandOneOfEveryProp) {
     for (const game::PropRow* row : game::propRows()) {
         // The ridges bring a red tuft each.
         const int extra = row->constructor == "createBgRedGrass" ? 3 : 0;
-        EXPECT_EQ(count[std::string(row->constructor)], 1 + extra) << row->constructor;
+        const int listed = row->listed ? 1 : 0;  // the campfire and the dirt patch are not
+        EXPECT_EQ(count[std::string(row->constructor)], listed + extra) << row->constructor;
     }
 }
 
