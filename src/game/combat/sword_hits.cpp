@@ -83,9 +83,13 @@ void harvest(World& w, const SwordContact& c) {
 // ---- Solid scenery
 
 bool isSolidScenery(const World&, const SwordContact& c) {
-    auto* prop = recordAs<MapProp>(&c.other);
-    return prop && (prop->isPullable || prop->isBombable || prop->isBombableBig || prop->blocker ||
-                    prop->objectCollider);
+    if (auto* prop = recordAs<MapProp>(&c.other)) {
+        return prop->isPullable || prop->isBombable || prop->isBombableBig || prop->blocker ||
+               prop->objectCollider;
+    }
+    // A lootable item lying on the map (a destroyed ship's ring) is an object collider too.
+    auto* item = recordAs<LootPickup>(&c.other);
+    return item && item->objectCollider;
 }
 
 void jolt(World& w, const SwordContact& c) {

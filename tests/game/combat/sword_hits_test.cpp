@@ -16,6 +16,7 @@
 #include "game/combat/enemy_projectile.hpp"
 #include "game/combat/loot.hpp"
 #include "game/combat/sword_moves.hpp"
+#include "game/props/lootable_item.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "platform/core/random.hpp"
@@ -259,6 +260,22 @@ TEST_F(SwordHitTest, SolidSceneryOnlyJoltsTheHero) {
         p->removeSelf();
         h.advanceMs(150);
     }
+    // A lootable item lying on the map (a ship's ring) is an object collider as well; a drop
+    // hopping out of a kill is not.
+    auto ring = game::createLootableItem(w(), "redRing", "Background/mapItems/redRing.png",
+                                         hero().x + 40, hero().y);
+    ASSERT_TRUE(ring);
+    strike(*ring, 1);
+    EXPECT_TRUE(hero().pushBack);
+    ring->removeSelf();
+    h.advanceMs(150);
+    auto drop = game::createLootFromEnemy(w(), "clay", "Background/mapItems/clay.png",
+                                          hero().x + 40, hero().y);
+    strike(*drop, 1);
+    EXPECT_FALSE(hero().pushBack);
+    drop->removeSelf();
+    h.advanceMs(150);
+
     // Plain scenery without any of those flags is not touched at all.
     auto plain = prop("pillar", false);
     strike(*plain, 1);
