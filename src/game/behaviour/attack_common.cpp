@@ -52,8 +52,8 @@ void hurtHero(World& w, EnemyUnit& enemy, Hero& hero, const platform::DisplayObj
     pushBackHero(w, source, pushSpeed);
 }
 
-void hurtsHeroWhileAlive(World& w, EnemyUnit& enemy, platform::DisplayObject& area,
-                         double pushBack, bool pushFromEnemy) {
+void hurtsHeroWhileAlive(World& w, EnemyUnit& enemy, platform::DisplayObject& area, double pushBack,
+                         bool pushFromEnemy) {
     std::weak_ptr<EnemyUnit> owner = enemy.as<EnemyUnit>();
     onContactBegan(w, area,
                    [owner, pushBack, pushFromEnemy](World& w, const platform::CollisionEvent& e) {

@@ -39,8 +39,8 @@ void hurtHero(World& w, EnemyUnit& enemy, Hero& hero, const platform::DisplayObj
 
 // Makes `area` a blow of the enemy: it hurts the hero (not dodging) while the enemy lives,
 // pushing him back at `pushBack` from the area, or from the enemy when `pushFromEnemy`.
-void hurtsHeroWhileAlive(World& w, EnemyUnit& enemy, platform::DisplayObject& area,
-                         double pushBack, bool pushFromEnemy = false);
+void hurtsHeroWhileAlive(World& w, EnemyUnit& enemy, platform::DisplayObject& area, double pushBack,
+                         bool pushFromEnemy = false);
 
 // The end of an attack: a kind of 3 or more back to 0, the attack pose off, walking again.
 void endOfAttackReset(World& w, EnemyUnit& enemy);

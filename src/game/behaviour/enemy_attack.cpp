@@ -110,10 +110,11 @@ void enemyAttacking(World& w, EnemyUnit& enemy) {
     if (enemyTimerPending(enemy, "attackTransition")) return;
     auto seq = std::make_shared<std::string>();
     const double period = enemy.attackSpeed;
-    armEnemyTimer(w, enemy, "attackTransition", 0.4 * period, [seq, period](World& w, EnemyUnit& e) {
-        if (e.isDead || e.isAttacking || e.isFrozen) return;
-        lockedRound(w, e, seq, 0.3 * period, "turningOff");
-    });
+    armEnemyTimer(w, enemy, "attackTransition", 0.4 * period,
+                  [seq, period](World& w, EnemyUnit& e) {
+                      if (e.isDead || e.isAttacking || e.isFrozen) return;
+                      lockedRound(w, e, seq, 0.3 * period, "turningOff");
+                  });
 }
 
 }  // namespace game

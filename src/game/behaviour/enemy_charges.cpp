@@ -38,8 +38,8 @@ struct ChargeRow {
     double speed = 350;
     const char* sound = nullptr;
     Keys keys{};
-    double stopAt = 0;     // dash and lunge
-    double detachAt = 0;   // dash: the contact's end; lunge: the circle's removal
+    double stopAt = 0;      // dash and lunge
+    double detachAt = 0;    // dash: the contact's end; lunge: the circle's removal
     double resetAfter = 0;  // after the detaching (dashes add the wind-up)
     bool resetAddsWindUp = false;
     double circleOffset = 0, pushBack = 60;
@@ -132,13 +132,13 @@ void playSound(World& w, const char* name) {
 // against the hero's hurt box.
 int attachBodyBlow(World& w, EnemyUnit& e, int ownElement, double pushBack) {
     std::weak_ptr<EnemyUnit> ref = e.as<EnemyUnit>();
-    return onContactBegan(w, e, [ref, ownElement, pushBack](World& w,
-                                                            const platform::CollisionEvent& ev) {
-        auto e = ref.lock();
-        Hero* hero = heroStruck(ev);
-        if (!e || e->isDead || !hero || ev.selfElement != ownElement || hero->dashing()) return;
-        hurtHero(w, *e, *hero, e.get(), pushBack);
-    });
+    return onContactBegan(
+        w, e, [ref, ownElement, pushBack](World& w, const platform::CollisionEvent& ev) {
+            auto e = ref.lock();
+            Hero* hero = heroStruck(ev);
+            if (!e || e->isDead || !hero || ev.selfElement != ownElement || hero->dashing()) return;
+            hurtHero(w, *e, *hero, e.get(), pushBack);
+        });
 }
 
 void detach(int listener) {
@@ -216,10 +216,11 @@ void lunge(World& w, EnemyUnit& e, const ChargeRow& row) {
         hurtsHeroWhileAlive(w, e, *circle, row.pushBack, true);
         e.isInvinsible = false;
         std::weak_ptr<platform::DisplayObject> circleRef = circle;
-        armEnemyTimer(w, e, row.keys.detach, row.detachAt, [circleRef, &row](World& w, EnemyUnit& e) {
-            if (auto c = circleRef.lock(); present(c)) c->removeSelf();
-            armEnemyTimer(w, e, row.keys.reset, row.resetAfter, endOfAttackReset);
-        });
+        armEnemyTimer(w, e, row.keys.detach, row.detachAt,
+                      [circleRef, &row](World& w, EnemyUnit& e) {
+                          if (auto c = circleRef.lock(); present(c)) c->removeSelf();
+                          armEnemyTimer(w, e, row.keys.reset, row.resetAfter, endOfAttackReset);
+                      });
     });
 }
 
@@ -387,12 +388,23 @@ void enemyChargeAttack(World& w, EnemyUnit& e, const std::string& sequence) {
     }
     if (!techniqueMayRun(w, e)) return;
     switch (row->family) {
-        case Family::dash: dash(w, e, *row); break;
-        case Family::lunge: lunge(w, e, *row); break;
-        case Family::ballTank: ballTank(w, e); break;
-        case Family::botBomb: botBomb(w, e); break;
-        case Family::spider: spider(w, e, sequence); break;
-        case Family::burrow: break;
+        case Family::dash:
+            dash(w, e, *row);
+            break;
+        case Family::lunge:
+            lunge(w, e, *row);
+            break;
+        case Family::ballTank:
+            ballTank(w, e);
+            break;
+        case Family::botBomb:
+            botBomb(w, e);
+            break;
+        case Family::spider:
+            spider(w, e, sequence);
+            break;
+        case Family::burrow:
+            break;
     }
 }
 

@@ -172,16 +172,19 @@ std::shared_ptr<platform::DisplayObject> buildBox(World& w, const EnemyUnit& e,
     if (row.shape == BoxShape::effect) {
         if (dir >= 2 && e.xScale < 0 && row.mirroredUpDownX) at.x = *row.mirroredUpDownX;
         const EffectSheet& s = *row.effect;
-        auto sheet = platform::newImageSheet(
-            s.path, {.frameWidth = s.frameWidth, .frameHeight = s.frameHeight,
-                     .numFrames = s.frames, .sheetContentWidth = s.frameWidth * s.frames,
-                     .sheetContentHeight = s.frameHeight});
+        auto sheet = platform::newImageSheet(s.path, {.frameWidth = s.frameWidth,
+                                                      .frameHeight = s.frameHeight,
+                                                      .numFrames = s.frames,
+                                                      .sheetContentWidth = s.frameWidth * s.frames,
+                                                      .sheetContentHeight = s.frameHeight});
         auto sprite = platform::newSprite(
-            *effects, sheet, {{.name = "blast", .count = s.frames, .time = s.time, .loopCount = 1}});
+            *effects, sheet,
+            {{.name = "blast", .count = s.frames, .time = s.time, .loopCount = 1}});
         sprite->x = e.x + at.x;
         sprite->y = e.y + at.y;
         if (dir == 1) sprite->xScale = -1;
         if (dir >= 2) sprite->rotation = kTurnByDirection[dir];
+        sprite->debugName = "enemyHitBox";
         sprite->setSequence("blast");
         sprite->play();
         return sprite;
@@ -195,6 +198,7 @@ std::shared_ptr<platform::DisplayObject> buildBox(World& w, const EnemyUnit& e,
         centre.y += std::sin(rad) * row.width / 2;
     }
     auto box = hitArea(*world, centre.x, centre.y, row.width, row.height);
+    box->debugName = "enemyHitBox";
     box->rotation = turn;
     return box;
 }
@@ -230,7 +234,8 @@ void spawnEnemyHitBox(World& w, EnemyUnit& enemy, const std::string& sequence) {
         });
     }
     removeAfter(w, *box, row->removeAt);
-    const double resetMs = row->reset.ms + (row->reset.afterWindUp ? enemy.speedBox.value_or(0) : 0);
+    const double resetMs =
+        row->reset.ms + (row->reset.afterWindUp ? enemy.speedBox.value_or(0) : 0);
     armEnemyTimer(w, enemy, "delayer2", resetMs, endOfAttackReset);
 }
 

@@ -48,8 +48,8 @@ void missileContact(World& w, EnemyProjectile& shot, const std::shared_ptr<Enemy
         double amount = thrower->power;
         if (rules.rolledRevenge) {
             const int roll = platform::random(1, std::max(1, thrower->luck));
-            thrower->dps = std::max(
-                1, static_cast<int>(std::floor(thrower->str + thrower->power + roll - thrower->def)));
+            thrower->dps = std::max(1, static_cast<int>(std::floor(thrower->str + thrower->power +
+                                                                   roll - thrower->def)));
             amount = thrower->dps;
         }
         enemyTakeDamage(w, *thrower, amount);
@@ -282,7 +282,7 @@ struct RingRow {
     double above;  // the release point above the thrower
     std::vector<double> directions;
     double speed;
-    bool spins;         // else turned to its direction + 180, fixed
+    bool spins;  // else turned to its direction + 180, fixed
     double smackableAfter;
     bool wallsEnd;
     double releaseAfter;  // 0: at once; else under `blast`
@@ -392,9 +392,10 @@ std::shared_ptr<EnemyProjectile> launchMissile(World& w, EnemyUnit& thrower,
     physics.setLinearVelocity(*shot, m.vx, m.vy);
     std::weak_ptr<EnemyProjectile> ref = shot;
     std::shared_ptr<EnemyUnit> owner = thrower.as<EnemyUnit>();
-    onContactBegan(w, *shot, [ref, owner, rules = m.rules](World& w, const platform::CollisionEvent& e) {
-        if (auto s = ref.lock(); present(s)) missileContact(w, *s, owner, rules, e);
-    });
+    onContactBegan(w, *shot,
+                   [ref, owner, rules = m.rules](World& w, const platform::CollisionEvent& e) {
+                       if (auto s = ref.lock(); present(s)) missileContact(w, *s, owner, rules, e);
+                   });
     auto arm = [ref](bool EnemyProjectile::*flag) {
         return [ref, flag](World&) {
             if (auto s = ref.lock()) (*s).*flag = true;
@@ -475,19 +476,20 @@ void fireEnemyLaser(World& w, EnemyUnit& e) {
         w.ctx.sounds.playSound("pewpew");
         std::weak_ptr<platform::DisplayObject> beamRef = beam->shared_from_this();
         platform::transitions().to(
-            *beam, {.width = 150, .time = 100, .onComplete = whileVisiting(w, [beamRef, ref](World& w) {
-                        auto b = beamRef.lock();
-                        auto e = ref.lock();
-                        if (!present(b)) return;
-                        addSensorBody(*b);
-                        if (e) hurtsHeroWhileAlive(w, *e, *b, 60);
-                        platform::transitions().to(*b, {.height = 0,
-                                                        .time = 200,
-                                                        .onComplete = [beamRef] {
-                                                            if (auto b = beamRef.lock(); present(b))
-                                                                b->removeSelf();
-                                                        }});
-                    })});
+            *beam,
+            {.width = 150, .time = 100, .onComplete = whileVisiting(w, [beamRef, ref](World& w) {
+                                            auto b = beamRef.lock();
+                                            auto e = ref.lock();
+                                            if (!present(b)) return;
+                                            addSensorBody(*b);
+                                            if (e) hurtsHeroWhileAlive(w, *e, *b, 60);
+                                            platform::transitions().to(
+                                                *b,
+                                                {.height = 0, .time = 200, .onComplete = [beamRef] {
+                                                     if (auto b = beamRef.lock(); present(b))
+                                                         b->removeSelf();
+                                                 }});
+                                        })});
         armEnemyTimer(w, *e, "resetAnim3", 400, endOfAttackReset);
     });
 }
@@ -513,14 +515,14 @@ void fireRadialBurst(World& w, EnemyUnit& e) {
 
 void dropLightning(World& w, EnemyUnit& striker, double x, double y, platform::Group& spriteLayer,
                    platform::Group& areaLayer) {
-    auto sheet = platform::newImageSheet("Characters/EnemyEffects/blastoid.png",
-                                         {.frameWidth = 17,
-                                          .frameHeight = 37,
-                                          .numFrames = 9,
-                                          .sheetContentWidth = 153,
-                                          .sheetContentHeight = 37});
-    auto strike = platform::newSprite(spriteLayer, sheet,
-                                      {{.name = "strike", .count = 9, .time = 700, .loopCount = 1}});
+    auto sheet =
+        platform::newImageSheet("Characters/EnemyEffects/blastoid.png", {.frameWidth = 17,
+                                                                         .frameHeight = 37,
+                                                                         .numFrames = 9,
+                                                                         .sheetContentWidth = 153,
+                                                                         .sheetContentHeight = 37});
+    auto strike = platform::newSprite(
+        spriteLayer, sheet, {{.name = "strike", .count = 9, .time = 700, .loopCount = 1}});
     strike->anchorY = 1;
     strike->x = x;
     strike->y = y + 7;

@@ -35,9 +35,9 @@ struct MissileLaunch {
     double x, y;
     double vx, vy;
     double rotation = 0;
-    bool inEffects = false;      // main2Group instead of worldLayer
-    double bodyRadius = 0;       // a circle instead of the image's rectangle
-    double smackableAfter = 0;   // 0: at once
+    bool inEffects = false;         // main2Group instead of worldLayer
+    double bodyRadius = 0;          // a circle instead of the image's rectangle
+    double smackableAfter = 0;      // 0: at once
     double wallColliderAfter = -1;  // -1: never
     double lifetime = 1000;
     MissileRules rules;

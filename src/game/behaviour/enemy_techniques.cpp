@@ -167,40 +167,49 @@ constexpr std::array<Cell, 3> all(Technique t) {
 }
 
 const std::array<DispatchRow, 34> kDispatch = {{
-    {{"archer"}, When::any,
+    {{"archer"},
+     When::any,
      {just(T::shot), just(T::arrowBomb), then(zeroThen(T::shot), T::shot, 400)}},
     {{"blob"}, When::any, {just(T::shot), just(T::lob), then(just(T::shot), T::shot, 450)}},
     {{"slime", "slimeMini"}, When::any, all(T::hitBox)},
-    {{"hunter"}, When::any,
+    {{"hunter"},
+     When::any,
      {just(T::shot), secondFromLevel(just(T::shot), 19, T::shot, 450),
       then(just(T::shot), T::shot, 450)}},
-    {{"gunner"}, When::any,
+    {{"gunner"},
+     When::any,
      {just(T::shot), then(just(T::shot), T::shot, 450), then(just(T::lob), T::shot, 450)}},
-    {{"caster"}, When::any,
+    {{"caster"},
+     When::any,
      {just(T::radial), then(just(T::radial), T::radial, 400),
       then(just(T::radial), T::radial, 400)}},
-    {{"tick"}, When::any,
+    {{"tick"},
+     When::any,
      {secondFromLevel(just(T::shot), 19, T::shot, 500), just(T::charge),
       then(just(T::shot), T::shot, 500)}},
-    {{"toad"}, When::hider,
-     {just(T::shot), just(T::shot), then(zeroThen(T::shot), T::shot, 300)}},
+    {{"toad"}, When::hider, {just(T::shot), just(T::shot), then(zeroThen(T::shot), T::shot, 300)}},
     {{"toad"}, When::any, {just(T::shot), just(T::shot), zeroThen(T::shot)}},
-    {{"wheel"}, When::any,
+    {{"wheel"},
+     When::any,
      {just(T::shot), fromLevel(just(T::shot), 17, T::laser),
       then(zeroThen(T::shot), T::shot, 450)}},
     {{"ballTank"}, When::lowHealth, all(T::charge)},
-    {{"ballTank"}, When::any,
+    {{"ballTank"},
+     When::any,
      {just(T::shot), just(T::shot), then(zeroThen(T::shot), T::shot, 450)}},
-    {{"shotGun"}, When::any,
-     {just(T::shot), just(T::shot), then(zeroThen(T::shot), T::shot, 500)}},
-    {{"shotGunDark"}, When::any,
+    {{"shotGun"}, When::any, {just(T::shot), just(T::shot), then(zeroThen(T::shot), T::shot, 500)}},
+    {{"shotGunDark"},
+     When::any,
      {just(T::lob), then(just(T::lob), T::shot, 500, "attacking2"),
       then(zeroThen(T::shot), T::shot, 500)}},
-    {{"scifiArcher"}, When::any,
+    {{"scifiArcher"},
+     When::any,
      {just(T::shot), just(T::shot), fromLevel(zeroThen(T::shot), 16, T::arrowBomb)}},
-    {{"scifiArcherDark"}, When::any,
+    {{"scifiArcherDark"},
+     When::any,
      {just(T::shot), just(T::arrowBomb), then(zeroThen(T::shot), T::shot, 400)}},
-    {{"spitter"}, When::any,
+    {{"spitter"},
+     When::any,
      {just(T::shot), just(T::laser), then(zeroThen(T::shot), T::shot, 250)}},
     {{"summoner"}, When::any, {just(T::shot), just(T::shot), zeroThen(T::summon)}},
     {{"storm"}, When::any, {just(T::hitBox), just(T::hitBox), just(T::radial)}},
@@ -210,33 +219,43 @@ const std::array<DispatchRow, 34> kDispatch = {{
     {{"dagger"}, When::any, all(T::dagger)},
     {{"mech"}, When::any, {just(T::shot), just(T::laser), then(just(T::shot), T::shot, 450)}},
     {{"mud", "minion"}, When::any, {just(T::hitBox), just(T::hitBox), zeroThen(T::hitBox)}},
-    {{"eyeBall"}, When::darkSubType,
+    {{"eyeBall"},
+     When::darkSubType,
      {just(T::charge), then(just(T::shot), T::shot, 400), zeroThen(T::charge)}},
-    {{"eyeBall"}, When::any,
+    {{"eyeBall"},
+     When::any,
      {just(T::shot), just(T::charge), then(zeroThen(T::shot), T::shot, 400)}},
-    {{"ball"}, When::any,
+    {{"ball"},
+     When::any,
      {just(T::hitBox), just(T::hitBox),
       secondFromLevel(then(just(T::hitBox), T::hitBox, 500), 16, T::shot, 500)}},
     {{"warden"}, When::any, {just(T::hitBox), just(T::hitBox), just(T::radial)}},
     {{"tooth"}, When::any, all(T::radial)},
-    {{"trash"}, When::any,
+    {{"trash"},
+     When::any,
      {secondFromLevel(just(T::shot), 18, T::shot, 500), then(just(T::shot), T::shot, 500),
       just(T::hitBox)}},
-    {{"trashRed", "trashDark", "guard"}, When::any,
+    {{"trashRed", "trashDark", "guard"},
+     When::any,
      {just(T::charge), just(T::charge), just(T::hitBox)}},
-    {{"guardDark"}, When::any,
+    {{"guardDark"},
+     When::any,
      {just(T::charge), just(T::charge), then(just(T::hitBox), T::hitBox, 600)}},
-    {{"ghoul", "ghoulMini"}, When::any,
+    {{"ghoul", "ghoulMini"},
+     When::any,
      {just(T::hitBox), just(T::hitBox), then(just(T::hitBox), T::hitBox, 400)}},
 }};
 
-
 bool applies(When when, const EnemyUnit& e) {
     switch (when) {
-        case When::darkSubType: return e.subType == "dark";
-        case When::hider: return e.kind == "hider";
-        case When::lowHealth: return e.health <= 0.3 * e.maxHealth;
-        case When::any: return true;
+        case When::darkSubType:
+            return e.subType == "dark";
+        case When::hider:
+            return e.kind == "hider";
+        case When::lowHealth:
+            return e.health <= 0.3 * e.maxHealth;
+        case When::any:
+            return true;
     }
     return true;
 }
@@ -270,9 +289,8 @@ Dispatch dispatchFor(const EnemyUnit& e, int kind) {
 }
 
 WindUp windUpFor(std::string_view type, int kind) {
-    auto it = std::find_if(kWindUps.begin(), kWindUps.end(), [&](const WindUpRow& r) {
-        return lists(r.types, type);
-    });
+    auto it = std::find_if(kWindUps.begin(), kWindUps.end(),
+                           [&](const WindUpRow& r) { return lists(r.types, type); });
     if (it == kWindUps.end()) return {};
     return kind >= 3 ? WindUp{it->later, it->laterSound} : WindUp{it->first, it->firstSound};
 }

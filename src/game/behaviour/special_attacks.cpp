@@ -47,51 +47,31 @@ struct DuellistRow {
     const char* castSound;
 };
 
-constexpr DuellistRow kBlaster{0,   {"electro", nullptr}, 0,   200, 90,  20, 50, -50,
-                               -6,  false,                600, Ranged::lightning,
-                               200, nullptr,              0,   0,   0,   0,  0,  0,
-                               nullptr};
-constexpr DuellistRow kAssassin{200,
-                                {"dash", "slash2"},
-                                200,
-                                250,
-                                70,
-                                20,
-                                30,
-                                -30,
-                                -6,
-                                true,
-                                800,
-                                Ranged::kunai,
-                                400,
-                                "Characters/EnemyEffects/kunai.png",
-                                14,
-                                5,
-                                300,
-                                7,
-                                8,
-                                -10,
+constexpr DuellistRow kBlaster{
+    0,      {"electro", nullptr}, 0,   200,     90, 20, 50, -50, -6, false,
+    600,    Ranged::lightning,    200, nullptr, 0,  0,  0,  0,   0,  0,
+    nullptr};
+constexpr DuellistRow kAssassin{200,    {"dash", "slash2"},
+                                200,    250,
+                                70,     20,
+                                30,     -30,
+                                -6,     true,
+                                800,    Ranged::kunai,
+                                400,    "Characters/EnemyEffects/kunai.png",
+                                14,     5,
+                                300,    7,
+                                8,      -10,
                                 "kunai"};
-constexpr DuellistRow kDagger{250,
-                              {"trash", "slash2"},
-                              150,
-                              200,
-                              100,
-                              23,
-                              40,
-                              -50,
-                              -6,
-                              true,
-                              800,
-                              Ranged::spark,
-                              400,
-                              "Characters/EnemyEffects/spark.png",
-                              12,
-                              5,
-                              290,
-                              10,
-                              -5,
-                              -5,
+constexpr DuellistRow kDagger{250,    {"trash", "slash2"},
+                              150,    200,
+                              100,    23,
+                              40,     -50,
+                              -6,     true,
+                              800,    Ranged::spark,
+                              400,    "Characters/EnemyEffects/spark.png",
+                              12,     5,
+                              290,    10,
+                              -5,     -5,
                               "slash"};
 
 bool stillOn(World& w, EnemyUnit& e, const DuellistRow& row) {
@@ -142,20 +122,19 @@ void throwMissile(World& w, EnemyUnit& e, const DuellistRow& row, platform::Poin
     const platform::Point dir = aimOrFacing(e, hero->x - e.x, hero->y - e.y + 2);
     e.speedBox = row.speed;
     w.ctx.sounds.playSound(row.castSound);
-    auto missile = launchMissile(w, e,
-                                 {.image = row.missile,
-                                  .width = row.missileWidth,
-                                  .height = row.missileHeight,
-                                  .x = e.x + muzzle.x,
-                                  .y = e.y + muzzle.y,
-                                  .vx = dir.x * row.speed,
-                                  .vy = dir.y * row.speed,
-                                  .rotation = degreesOf(dir.x, dir.y),
-                                  .smackableAfter = 100,
-                                  .lifetime = 1500,
-                                  .rules = {.pushBack = 60,
-                                            .needsLiveThrower = true,
-                                            .explodesOnHero = false}});
+    auto missile = launchMissile(
+        w, e,
+        {.image = row.missile,
+         .width = row.missileWidth,
+         .height = row.missileHeight,
+         .x = e.x + muzzle.x,
+         .y = e.y + muzzle.y,
+         .vx = dir.x * row.speed,
+         .vy = dir.y * row.speed,
+         .rotation = degreesOf(dir.x, dir.y),
+         .smackableAfter = 100,
+         .lifetime = 1500,
+         .rules = {.pushBack = 60, .needsLiveThrower = true, .explodesOnHero = false}});
     if (missile && row.ranged == Ranged::spark) missile->toBack();
 }
 
@@ -246,8 +225,7 @@ void releaseArrow(World& w, EnemyUnit& e) {
     platform::Group* effects = w.layer(&Layers::main2Group);
     if (e.isRemoved() || e.isDead || !hero || hero->isRemoved() || !effects) return;
     const platform::Point m = arrowMuzzle(e.facing);
-    auto arrow =
-        platform::newImageRect(*effects, "Characters/EnemyEffects/arrowBomb.png", 25, 5);
+    auto arrow = platform::newImageRect(*effects, "Characters/EnemyEffects/arrowBomb.png", 25, 5);
     arrow->x = e.x + m.x;
     arrow->y = e.y + m.y;
     arrow->xScale = -1;
@@ -259,12 +237,12 @@ void releaseArrow(World& w, EnemyUnit& e) {
     arrow->rotation = degreesOf(dx, dy);
     std::weak_ptr<EnemyUnit> owner = e.as<EnemyUnit>();
     std::weak_ptr<platform::DisplayObject> arrowRef = arrow;
-    platform::transitions().to(
-        *arrow, {.x = hero->x,
-                 .y = hero->y,
-                 .time = std::hypot(dx, dy) / 220 * 1000,
-                 .onComplete = whileVisiting(
-                     w, [owner, arrowRef](World& w) { arrowArrives(w, owner, arrowRef); })});
+    platform::transitions().to(*arrow, {.x = hero->x,
+                                        .y = hero->y,
+                                        .time = std::hypot(dx, dy) / 220 * 1000,
+                                        .onComplete = whileVisiting(w, [owner, arrowRef](World& w) {
+                                            arrowArrives(w, owner, arrowRef);
+                                        })});
 }
 
 // ---- The lobbed bomb
@@ -348,12 +326,12 @@ void throwBomb(World& w, EnemyUnit& e) {
     auto shadow = platform::newCircle(*world, s.x, s.y, 8);
     shadow->setFillColor(0, 0, 0, 0.5f);
     shadow->xScale = shadow->yScale = 0.5;
-    auto sheet = platform::newImageSheet("Characters/EnemyEffects/heroBomb.png",
-                                         {.frameWidth = 139,
-                                          .frameHeight = 53,
-                                          .numFrames = 13,
-                                          .sheetContentWidth = 1807,
-                                          .sheetContentHeight = 53});
+    auto sheet =
+        platform::newImageSheet("Characters/EnemyEffects/heroBomb.png", {.frameWidth = 139,
+                                                                         .frameHeight = 53,
+                                                                         .numFrames = 13,
+                                                                         .sheetContentWidth = 1807,
+                                                                         .sheetContentHeight = 53});
     auto bomb = platform::newSprite<LobbedBomb>(
         *world, sheet,
         {{.name = "tick", .start = 1, .count = 2, .time = 200, .loopCount = 0},
@@ -370,14 +348,14 @@ void throwBomb(World& w, EnemyUnit& e) {
     std::weak_ptr<EnemyUnit> owner = e.as<EnemyUnit>();
     std::weak_ptr<LobbedBomb> bombRef = bomb;
     std::weak_ptr<platform::DisplayObject> shadowRef = shadow;
-    onContactBegan(w, *bomb, [owner, bombRef, shadowRef](World& w,
-                                                        const platform::CollisionEvent& ev) {
-        auto e = owner.lock();
-        auto b = bombRef.lock();
-        Hero* hero = heroStruck(ev);
-        if (!e || e->isDead || !b || !hero || hero->dashing()) return;
-        explodeBomb(w, owner, *b, shadowRef);
-    });
+    onContactBegan(w, *bomb,
+                   [owner, bombRef, shadowRef](World& w, const platform::CollisionEvent& ev) {
+                       auto e = owner.lock();
+                       auto b = bombRef.lock();
+                       Hero* hero = heroStruck(ev);
+                       if (!e || e->isDead || !b || !hero || hero->dashing()) return;
+                       explodeBomb(w, owner, *b, shadowRef);
+                   });
     const platform::Point end{hero->x, hero->y};
     const Arc arc{s, {(s.x + end.x) / 2, (s.y + end.y) / 2 - 100}, end};
     arcStep(w, owner, bomb, shadow, arc, 0);

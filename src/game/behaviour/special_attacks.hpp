@@ -25,7 +25,7 @@ void shootArrowBomb(World& w, EnemyUnit& enemy, Hero& hero);
 // A ticking bomb lobbed onto the hero's spot along a curve, one step a frame.
 struct LobbedBomb : platform::Sprite {
     using Sprite::Sprite;
-    bool isDead = false;            // exploded
+    bool isDead = false;             // exploded
     platform::TimerHandle arcTimer;  // its next flight step
 };
 // The bomb thrown 500 ms after the call: it explodes at the end of its 49th step (where the 48th

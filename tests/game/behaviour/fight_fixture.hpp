@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "behaviour_fixture.hpp"
+#include "game/core/fixtures.hpp"
+#include "game/records/world.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace behaviour_test {
+
+// Enemies that fight: placed beside a hero standing in the open, with every pose, and helpers to
+// find what their techniques make and to make it touch the hero.
+class FightTest : public BehaviourTest {
+  protected:
+    void SetUp() override {
+        BehaviourTest::SetUp();
+        putHero(600, 300);
+        hero().def = 9;
+        hero().gear = 11;
+    }
+
+    // A unit of `type` at (dx, dy) from the hero, facing him, not aggressive (nothing attacks
+    // unless the test starts it).
+    std::shared_ptr<game::EnemyUnit> fighter(const std::string& type, double dx, double dy = 0) {
+        auto e = enemy({.type = type}, hero().x + dx, hero().y + dy);
+        e->str = 20;  // the statistics before level scaling, so the blows are easy to tell
+        e->power = 18;
+        e->luck = 5;
+        e->def = 9;
+        e->facing = dx > 0 ? "left" : dx < 0 ? "right" : (dy < 0 ? "down" : "up");
+        e->xScale = dx > 0 ? -1 : 1;
+        e->attackKind = 1;
+        return e;
+    }
+
+    // Every live object of that debug name in the scene, in drawing order.
+    std::vector<platform::DisplayObject*> all(const std::string& name) {
+        std::vector<platform::DisplayObject*> out;
+        collect(*w().layers.sceneGroup.lock(), name, out);
+        return out;
+    }
+    platform::DisplayObject* one(const std::string& name) {
+        auto found = all(name);
+        return found.empty() ? nullptr : found.back();
+    }
+
+    // Delivers a contact of `obj`'s element with the hero's hurt box on the next frame.
+    void touchHero(platform::DisplayObject& obj, int element = 1) {
+        ASSERT_TRUE(platform::physics().simulateCollision(platform::CollisionPhase::Began, obj,
+                                                          element, hero(), game::kHurt));
+        h.step();
+    }
+    void touch(platform::DisplayObject& a, platform::DisplayObject& b, int elementB) {
+        ASSERT_TRUE(platform::physics().simulateCollision(platform::CollisionPhase::Began, a, 1, b,
+                                                          elementB));
+        h.step();
+    }
+
+  private:
+    static void collect(platform::Group& g, const std::string& name,
+                        std::vector<platform::DisplayObject*>& out) {
+        for (const auto& c : g.children()) {
+            if (c->debugName == name && !c->isRemoved()) out.push_back(c.get());
+            if (auto* sub = dynamic_cast<platform::Group*>(c.get())) collect(*sub, name, out);
+        }
+    }
+};
+
+}  // namespace behaviour_test
