@@ -331,11 +331,12 @@ const std::array<RingRow, 3> kRings = {{
 }};
 
 void releaseRing(World& w, EnemyUnit& e, const RingRow& ring) {
+    // The sound goes with the release whether or not it lets shards out.
+    if (ring.soundWithRelease) w.ctx.sounds.playSound(ring.sound);
     if (!techniqueMayRun(w, e)) {
         platform::log("Boss or hero invalid at start");
         return;
     }
-    if (ring.soundWithRelease) w.ctx.sounds.playSound(ring.sound);
     for (double deg : ring.directions) {
         const double rad = deg * std::numbers::pi / 180;
         auto shard = launchMissile(
