@@ -6,6 +6,7 @@
 #include "behaviour_fixture.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/records/world.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace behaviour_test {
@@ -24,7 +25,16 @@ class FightTest : public BehaviourTest {
     // A unit of `type` at (dx, dy) from the hero, facing him, not aggressive (nothing attacks
     // unless the test starts it).
     std::shared_ptr<game::EnemyUnit> fighter(const std::string& type, double dx, double dy = 0) {
-        auto e = enemy({.type = type}, hero().x + dx, hero().y + dy);
+        game::EnemyRow row{.type = type};
+        row.sequences = poses();
+        for (const char* facing : {"right", "left", "up", "down"}) {
+            row.sequences.push_back({.name = std::string("attack2_") + facing});
+        }
+        for (const char* name : {"throw", "laser", "burrow", "under", "arise", "toExplode",
+                                 "explode", "attack", "cast"}) {
+            row.sequences.push_back({.name = name});
+        }
+        auto e = spawn(row, hero().x + dx, hero().y + dy, false);
         e->str = 20;  // the statistics before level scaling, so the blows are easy to tell
         e->power = 18;
         e->luck = 5;
@@ -32,8 +42,13 @@ class FightTest : public BehaviourTest {
         e->facing = dx > 0 ? "left" : dx < 0 ? "right" : (dy < 0 ? "down" : "up");
         e->xScale = dx > 0 ? -1 : 1;
         e->attackKind = 1;
+        e->state = game::EnemyState::idle;  // stands where it is put
         return e;
     }
+
+    // Times counted from start(): to(ms) runs the frames up to that moment.
+    void start() { t0_ = platform::timers().now(); }
+    void to(double ms) { h.advanceMs(t0_ + ms - platform::timers().now()); }
 
     // Every live object of that debug name in the scene, in drawing order.
     std::vector<platform::DisplayObject*> all(const std::string& name) {
@@ -59,6 +74,7 @@ class FightTest : public BehaviourTest {
     }
 
   private:
+    double t0_ = 0;
     static void collect(platform::Group& g, const std::string& name,
                         std::vector<platform::DisplayObject*>& out) {
         for (const auto& c : g.children()) {
