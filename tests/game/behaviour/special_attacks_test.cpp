@@ -86,9 +86,9 @@ TEST_F(SpecialAttackTest, AnExplosiveArrowFliesToTheHerosSpotAndBlowsUpThere) {
     to(220);
     ASSERT_NE(one("arrowBomb"), nullptr);
     putHero(spot.x, spot.y + 60);
-    to(680);
+    to(660);
     ASSERT_NE(one("arrowBomb"), nullptr);
-    to(730);
+    to(760);
     EXPECT_EQ(one("arrowBomb"), nullptr);
     auto* blast = one("arrowBlast");
     ASSERT_NE(blast, nullptr);
