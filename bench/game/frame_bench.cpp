@@ -1,15 +1,21 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_folder.hpp"
+#include "game/behaviour/aggro.hpp"
+#include "game/behaviour/enemy_conduct.hpp"
 #include "game/game.hpp"
 #include "game/hero/hero_movement.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "game/roster/spawn_enemy.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/visit/camera.hpp"
@@ -106,5 +112,49 @@ void BM_GameFrameHeadless(benchmark::State& state) {
     platform::setLogSink(previousSink);
 }
 BENCHMARK(BM_GameFrameHeadless)->Args({60, 300})->Unit(benchmark::kMicrosecond);
+
+// The busiest frame of a fight: 60 ordinary enemies of every fighting kind round the hero, all
+// turned on him, their attack rounds, techniques and shots under way (after two seconds of
+// fighting), through the whole headless frame. The hero's health is topped up so he never falls.
+void BM_FightFrame(benchmark::State& state) {
+    auto previousSink = platform::setLogSink([](std::string_view) {});
+    {
+        BusyScreen screen(0, 0);
+        game::World& w = screen.world();
+        w.hud.joystickMoving = w.hud.joystickActive = false;
+        auto hero = w.hero();
+        hero->x = 500;
+        hero->y = 300;
+        std::vector<const game::EnemyRow*> fighters;
+        for (const game::EnemyRow* row : game::rosterRows()) {
+            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss &&
+                game::conductOf(row->type).fights) {
+                fighters.push_back(row);
+            }
+        }
+        for (int i = 0; i < 60; ++i) {
+            const double angle = i * 6.0 * 3.14159265358979 / 180;
+            auto e = game::spawnEnemy(w, *fighters[static_cast<std::size_t>(i) % fighters.size()],
+                                      hero->x + 110 * std::cos(angle),
+                                      hero->y + 80 * std::sin(angle), {.aggressive = true});
+            if (e) game::setAggro(w, *e, true);
+        }
+        auto fight = [&] {
+            hero->health = hero->maxHealth = 1000000;
+            hero->isHittable = true;
+            screen.engine().step();
+        };
+        for (int i = 0; i < 120; ++i) fight();
+        for (auto _ : state) fight();
+        int shots = 0;
+        for (const auto& c : w.layers.worldLayer.lock()->children()) {
+            shots += c->category == static_cast<std::uint8_t>(game::Category::enemyShot);
+        }
+        state.counters["enemies"] = static_cast<double>(w.screen.enemyList.size());
+        state.counters["worldShots"] = shots;
+    }
+    platform::setLogSink(previousSink);
+}
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -29,6 +29,10 @@ bool techniqueMayRun(const World& w, const EnemyUnit& enemy) {
            !w.ctx.app.leavingStage;
 }
 
+bool mayStrike(const World& w, const EnemyUnit& e) {
+    return !e.isDead && !e.isFrozen && !e.isPull && !w.ctx.app.leavingStage;
+}
+
 bool present(const std::shared_ptr<platform::DisplayObject>& obj) {
     return obj && !obj->isRemoved();
 }

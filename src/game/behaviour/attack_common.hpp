@@ -23,6 +23,9 @@ struct Hero;
 // The enemy and the hero are still on the display, the enemy lives and the scene is not being
 // left: the guard of a technique and of most of its later steps.
 bool techniqueMayRun(const World& w, const EnemyUnit& enemy);
+// The enemy is not dead, frozen or pulled and the screen is not being left: the test of the
+// round's shot and of its second strikes.
+bool mayStrike(const World& w, const EnemyUnit& enemy);
 // An object still on the display (a removed one has no position any more).
 bool present(const std::shared_ptr<platform::DisplayObject>& obj);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/behaviour/attack_common.hpp"
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/behaviour/enemy_techniques.hpp"
 #include "game/behaviour/enemy_timers.hpp"
@@ -19,10 +20,6 @@ namespace {
 // The attack sequence name of a loop: written by every round, read by its techniques and second
 // strikes.
 using LoopSequence = std::shared_ptr<std::string>;
-
-bool mayStrike(const World& w, const EnemyUnit& e) {
-    return !e.isDead && !e.isFrozen && !e.isPull && !w.ctx.app.leavingStage;
-}
 
 void playAttack(World& w, EnemyUnit& e, const std::string& sequence) {
     setEnemyAttackState(w, e);

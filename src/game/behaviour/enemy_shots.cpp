@@ -237,9 +237,9 @@ const Row* rowOf(const std::array<Row, N>& rows, std::string_view type) {
 platform::Point muzzleOf(const AimedShotRow& row, const EnemyUnit& e, const std::string& seq) {
     const bool mirrored = e.xScale < 0;
     if (row.muzzleBy == MuzzleBy::xScale) return row.muzzle[mirrored ? 0 : 1];
-    const std::string_view dir = row.muzzleBy == MuzzleBy::sequence
-                                     ? strikeDirection(seq)
-                                     : std::string_view(e.facing.empty() ? "right" : e.facing);
+    const std::string_view dir = row.muzzleBy == MuzzleBy::sequence ? strikeDirection(seq)
+                                 : e.facing.empty()                 ? std::string_view("right")
+                                                                    : std::string_view(e.facing);
     if (dir == "left") return row.muzzle[0];
     if (dir == "up") return row.muzzle[mirrored ? 2 : 3];
     if (dir == "down") return row.muzzle[mirrored ? 4 : 5];

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "game/behaviour/attack_common.hpp"
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/behaviour/enemy_charges.hpp"
 #include "game/behaviour/enemy_hit_box.hpp"
@@ -20,10 +21,6 @@ namespace {
 using T = Technique;
 
 // ---- The registry: one row per technique, in the enum's order.
-
-bool mayStrike(const World& w, const EnemyUnit& e) {
-    return !e.isDead && !e.isFrozen && !e.isPull && !w.ctx.app.leavingStage && !e.isRemoved();
-}
 
 void withHero(World& w, EnemyUnit& e, void (*fn)(World&, EnemyUnit&, Hero&)) {
     if (auto hero = w.hero()) fn(w, e, *hero);

@@ -98,7 +98,7 @@ TEST_F(ChargeTest, ARushAimedAtItsOwnSpotStandsStillAndKeepsItsTiming) {
     guard->y = hero().y;
     game::enemyChargeAttack(w(), *guard, "attack_up");
     h.advanceMs(240);
-    auto* circle = one("lungeStrike");
+    auto circle = one("lungeStrike");
     ASSERT_NE(circle, nullptr);
     EXPECT_DOUBLE_EQ(circle->x, guard->x);  // no direction: the circle on the guard
     EXPECT_TRUE(std::isfinite(circle->y));
@@ -116,7 +116,7 @@ TEST_F(ChargeTest, ALungeStopsTheHeroAndTheRobotAndStrikesAheadOfWhereItEnded) {
     EXPECT_FALSE(e->isInvinsible);
     EXPECT_DOUBLE_EQ(speedOf(hero()), 0);
     EXPECT_DOUBLE_EQ(speedOf(robot()), 0);
-    auto* circle = one("lungeStrike");
+    auto circle = one("lungeStrike");
     ASSERT_NE(circle, nullptr);
     EXPECT_NEAR(circle->x, e->x - 30, 1.0);
     EXPECT_NEAR(circle->y, e->y, 1.0);
@@ -165,7 +165,7 @@ TEST_F(ChargeTest, ABallTankThatMissesBlowsUpAndItsBlastHurtsByStrengthAndPower)
     EXPECT_NEAR(speedOf(*e), 350, 1e-3);
     h.advanceMs(360);
     EXPECT_TRUE(e->isDead);
-    auto* blast = one("tankBlast");
+    auto blast = one("tankBlast");
     ASSERT_NE(blast, nullptr);
     h.step();
     hero().health = 1000;
@@ -183,7 +183,7 @@ TEST_F(ChargeTest, ASpiderDischarges75UnitsNearerAndDies) {
     game::enemyChargeAttack(w(), *e, "attack_left");
     h.advanceMs(310);
     EXPECT_TRUE(e->isDead);
-    auto* area = one("spiderDischarge");
+    auto area = one("spiderDischarge");
     ASSERT_NE(area, nullptr);
     EXPECT_NEAR(startX - area->x, 75, 8);  // 250 units a second for 300 ms, frame by frame
     h.advanceMs(520);

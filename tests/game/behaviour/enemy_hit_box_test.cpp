@@ -44,7 +44,7 @@ TEST_F(HitBoxTest, EachBoxCoversTheStretchItsTypeReachesInTheStrikesDirection) {
         e->xScale = r.xScale;
         game::spawnEnemyHitBox(w(), *e, r.sequence);
         if (std::string(r.type) == "storm") h.advanceMs(60);  // armed after 50 ms
-        auto* box = one("enemyHitBox");
+        auto box = one("enemyHitBox");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(physics().testPoint(*box, e->x + r.inside.x, e->y + r.inside.y), 1);
         EXPECT_EQ(physics().testPoint(*box, e->x + r.outside.x, e->y + r.outside.y), 0);
@@ -59,7 +59,7 @@ TEST_F(HitBoxTest, AMirroredMudStrikingUpSplashesRightOfItsCentreInsteadOfLeft) 
         auto e = fighter("mud", 200);
         e->xScale = xScale;
         game::spawnEnemyHitBox(w(), *e, "attack_up");
-        auto* splash = one("enemyHitBox");
+        auto splash = one("enemyHitBox");
         ASSERT_NE(splash, nullptr);
         EXPECT_DOUBLE_EQ(splash->x - e->x, xScale > 0 ? -3 : 2);
         EXPECT_DOUBLE_EQ(splash->y - e->y, -38);
@@ -88,7 +88,7 @@ TEST_F(HitBoxTest, BoxesArmGoAndResetTheirEnemyOnTheirTypesTimes) {
         e->attackAnimation = true;
         game::setEnemyAttackState(w(), *e);
         game::spawnEnemyHitBox(w(), *e, "attack2_right");
-        auto* box = one("enemyHitBox");
+        auto box = one("enemyHitBox");
         ASSERT_NE(box, nullptr);
         std::weak_ptr<platform::DisplayObject> ref = box->shared_from_this();
         double t = 0;
@@ -139,7 +139,7 @@ TEST_F(HitBoxTest, ABoxHurtsTheHittableHeroOnceUnlessHeDodgesOrItsEnemyHasDied) 
 
     h.advanceMs(300);
     game::spawnEnemyHitBox(w(), *e, "attack_left");
-    auto* late = one("enemyHitBox");
+    auto late = one("enemyHitBox");
     e->isDead = true;
     touchHero(*late);
     EXPECT_EQ(hero().health, after);

@@ -21,8 +21,10 @@ using platform::physics;
 
 class EnemyShotTest : public FightTest {
   protected:
-    EnemyProjectile* shotNamed(const std::string& image) {
-        return game::recordAs<EnemyProjectile>(one(image));
+    // Held, so that a removed shot can still be asked whether it is removed.
+    std::shared_ptr<EnemyProjectile> shotNamed(const std::string& image) {
+        auto* shot = game::recordAs<EnemyProjectile>(one(image).get());
+        return shot ? std::static_pointer_cast<EnemyProjectile>(shot->shared_from_this()) : nullptr;
     }
     std::shared_ptr<game::MapProp> wall(double x, double y) {
         game::PropRow row;
@@ -54,7 +56,7 @@ TEST_F(EnemyShotTest, AnAimedShotFliesAtItsRowsSpeedParallelToTheLineToTheHeroPl
         auto e = fighter(r.type, 120, -40);
         e->attackKind = r.kind;
         game::shootEnemyProjectile(w(), *e, "attack_left");
-        auto* shot = shotNamed(r.image);
+        auto shot = shotNamed(r.image);
         ASSERT_NE(shot, nullptr);
         EXPECT_DOUBLE_EQ(*e->speedBox, r.speed);
         EXPECT_DOUBLE_EQ(shot->speedBox, r.speed);
@@ -83,7 +85,7 @@ TEST_F(EnemyShotTest, TheMechAndTheShotgunsPlaceTheirMuzzleByTheRoundsSequence) 
 
     auto gun = fighter("shotGun", 100, 30);
     game::shootEnemyProjectile(w(), *gun, "attack_right");
-    auto* ball = shotNamed("Background/ball.png");
+    auto ball = shotNamed("Background/ball.png");
     EXPECT_DOUBLE_EQ(ball->x, gun->x + 17);
     EXPECT_DOUBLE_EQ(ball->xScale, 1);  // the shotguns' balls are not mirrored
 }
@@ -102,7 +104,7 @@ TEST_F(EnemyShotTest, AZeroLengthAimSendsTheShotAlongTheEnemysFacing) {
         e->y = hero().y;
         e->facing = r.facing;
         game::shootEnemyProjectile(w(), *e, "attack_up");
-        auto* shot = shotNamed("Characters/EnemyEffects/cross.png");
+        auto shot = shotNamed("Characters/EnemyEffects/cross.png");
         ASSERT_NE(shot, nullptr);
         const platform::Point v = physics().linearVelocity(*shot);
         EXPECT_DOUBLE_EQ(v.x, r.vx);
@@ -120,7 +122,7 @@ TEST_F(EnemyShotTest, AShotEndsOnTheHeroOnItsShooterWhenDeflectedAndOnWallsAfter
     hero().health = 1000;
     auto e = fighter("archer", 150);
     game::shootEnemyProjectile(w(), *e, "attack_left");
-    auto* shot = shotNamed("Background/arrow.png");
+    auto shot = shotNamed("Background/arrow.png");
     std::weak_ptr<platform::DisplayObject> ref = shot->shared_from_this();
 
     hero().isDashing = true;
@@ -181,7 +183,7 @@ TEST_F(EnemyShotTest, RingShardsLeaveInTheirDirectionsAndAStruckShardHurtsItsThr
         }
         auto shards = all(r.image);
         ASSERT_EQ(shards.size(), r.count);
-        auto* first = game::recordAs<EnemyProjectile>(shards.front());
+        auto* first = game::recordAs<EnemyProjectile>(shards.front().get());
         const platform::Point v = physics().linearVelocity(*first);
         EXPECT_NEAR(v.x, r.speed * std::cos(-M_PI / 4), 1e-4);  // -45 degrees: up and right
         EXPECT_NEAR(v.y, r.speed * std::sin(-M_PI / 4), 1e-4);
@@ -193,11 +195,12 @@ TEST_F(EnemyShotTest, RingShardsLeaveInTheirDirectionsAndAStruckShardHurtsItsThr
         // A dodging hero makes a shard vanish unhurt.
         hero().isDashing = true;
         const double full = hero().health;
-        touchHero(*shards.back());
-        EXPECT_TRUE(shards.back()->isRemoved());
+        auto last = shards.back();
+        touchHero(*last);
+        EXPECT_TRUE(last->isRemoved());
         EXPECT_EQ(hero().health, full);
         hero().isDashing = false;
-        for (auto* s : all(r.image)) s->removeSelf();
+        for (const auto& s : all(r.image)) s->removeSelf();
         e->removeSelf();
         h.advanceMs(600);
     }
@@ -219,7 +222,7 @@ TEST_F(EnemyShotTest, TheLaserHurtsOnlyFromItsFullLengthUntilItHasThinnedAway) {
     hero().health = 1000;
     game::fireEnemyLaser(w(), *e);
     h.advanceMs(340);
-    auto* beam = one("enemyLaser");
+    auto beam = one("enemyLaser");
     ASSERT_NE(beam, nullptr);
     EXPECT_FALSE(physics().hasBody(*beam));
     EXPECT_EQ(hero().health, 1000);
@@ -238,7 +241,7 @@ TEST_F(EnemyShotTest, TheCastersStrikeLandsWhereTheHeroStoodAndArmsAfter300Ms) {
     auto e = fighter("caster", 100);
     const platform::Point spot{hero().x, hero().y};
     game::fireRadialBurst(w(), *e);
-    auto* area = one("lightningArea");
+    auto area = one("lightningArea");
     ASSERT_NE(area, nullptr);
     EXPECT_DOUBLE_EQ(area->x, spot.x);
     EXPECT_DOUBLE_EQ(area->y, spot.y + 4 - 12.5);

@@ -50,13 +50,14 @@ class FightTest : public BehaviourTest {
     void start() { t0_ = platform::timers().now(); }
     void to(double ms) { h.advanceMs(t0_ + ms - platform::timers().now()); }
 
-    // Every live object of that debug name in the scene, in drawing order.
-    std::vector<platform::DisplayObject*> all(const std::string& name) {
-        std::vector<platform::DisplayObject*> out;
+    // Every live object of that debug name in the scene, in drawing order; held, so that a test
+    // may still ask a removed one whether it is removed.
+    std::vector<std::shared_ptr<platform::DisplayObject>> all(const std::string& name) {
+        std::vector<std::shared_ptr<platform::DisplayObject>> out;
         collect(*w().layers.sceneGroup.lock(), name, out);
         return out;
     }
-    platform::DisplayObject* one(const std::string& name) {
+    std::shared_ptr<platform::DisplayObject> one(const std::string& name) {
         auto found = all(name);
         return found.empty() ? nullptr : found.back();
     }
@@ -76,9 +77,9 @@ class FightTest : public BehaviourTest {
   private:
     double t0_ = 0;
     static void collect(platform::Group& g, const std::string& name,
-                        std::vector<platform::DisplayObject*>& out) {
+                        std::vector<std::shared_ptr<platform::DisplayObject>>& out) {
         for (const auto& c : g.children()) {
-            if (c->debugName == name && !c->isRemoved()) out.push_back(c.get());
+            if (c->debugName == name && !c->isRemoved()) out.push_back(c);
             if (auto* sub = dynamic_cast<platform::Group*>(c.get())) collect(*sub, name, out);
         }
     }

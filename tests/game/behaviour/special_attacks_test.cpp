@@ -67,7 +67,8 @@ TEST_F(SpecialAttackTest, TheAssassinsRushAndInvincibilityLastAsLongAsTheirSteps
     game::assassinAttack(w(), *thrower, hero());
     h.advanceMs(420);
     EXPECT_DOUBLE_EQ(*thrower->speedBox, 300);
-    auto* kunai = game::recordAs<game::EnemyProjectile>(one("Characters/EnemyEffects/kunai.png"));
+    auto* kunai =
+        game::recordAs<game::EnemyProjectile>(one("Characters/EnemyEffects/kunai.png").get());
     ASSERT_NE(kunai, nullptr);
     kunai->smacked = true;
     const double before = thrower->health;
@@ -90,7 +91,7 @@ TEST_F(SpecialAttackTest, AnExplosiveArrowFliesToTheHerosSpotAndBlowsUpThere) {
     ASSERT_NE(one("arrowBomb"), nullptr);
     to(760);
     EXPECT_EQ(one("arrowBomb"), nullptr);
-    auto* blast = one("arrowBlast");
+    auto blast = one("arrowBlast");
     ASSERT_NE(blast, nullptr);
     EXPECT_NEAR(blast->x, spot.x, 0.5);
     EXPECT_NEAR(blast->y, spot.y - 10, 0.5);
@@ -105,7 +106,7 @@ TEST_F(SpecialAttackTest, ALobbedBombEndsItsCurveOnThe49thStepJustShortOfTheHero
     EXPECT_TRUE(e->attackAnimation);
     int frames = 0;
     while (!one("lobbedBomb") && frames++ < 40) h.step();
-    auto* bomb = dynamic_cast<game::LobbedBomb*>(one("lobbedBomb"));
+    auto bomb = std::dynamic_pointer_cast<game::LobbedBomb>(one("lobbedBomb"));
     ASSERT_NE(bomb, nullptr);
     const platform::Point s{e->x + 5, e->y + 10}, end{hero().x, hero().y};
     const platform::Point c{(s.x + end.x) / 2, (s.y + end.y) / 2 - 100};
@@ -127,12 +128,12 @@ TEST_F(SpecialAttackTest, ABombThatTouchesTheHeroExplodesAtOnceAndItsBlastHurtsH
     hero().health = 1000;
     game::lobEnemyBomb(w(), *e, hero());
     h.advanceMs(520);
-    auto* bomb = dynamic_cast<game::LobbedBomb*>(one("lobbedBomb"));
+    auto bomb = std::dynamic_pointer_cast<game::LobbedBomb>(one("lobbedBomb"));
     ASSERT_NE(bomb, nullptr);
     touchHero(*bomb);
     EXPECT_TRUE(bomb->isDead);
     EXPECT_EQ(hero().health, 1000);  // the bomb itself does no harm
-    auto* blast = one("bombBlast");
+    auto blast = one("bombBlast");
     ASSERT_NE(blast, nullptr);
     h.advanceMs(120);
     touchHero(*blast);
