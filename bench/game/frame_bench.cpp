@@ -12,6 +12,7 @@
 #include "game/behaviour/enemy_conduct.hpp"
 #include "game/game.hpp"
 #include "game/hero/hero_movement.hpp"
+#include "game/portraits/scenario_table.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
@@ -32,7 +33,9 @@ using bench_support::BenchFolder;
 // and down through them with the joystick held at full tilt, so that the depth sort has work.
 class BusyScreen {
   public:
-    BusyScreen(int enemies, int props) {
+    // `withoutScenes`: the story asks for its scenes against an empty table, so that none pauses
+    // the world.
+    BusyScreen(int enemies, int props, bool withoutScenes = false) {
         const platform::AppOptions options = bench_support::benchAppOptions(data_, assets_);
         app_ = std::make_unique<platform::App>(options);
         // The app keeps the context, as the game's start-up does, and lets it go after the scenes.
@@ -40,6 +43,7 @@ class BusyScreen {
         app_->keep(ctx);
         ctx_ = ctx.get();
         game::registerGameScenes(*ctx_);
+        if (withoutScenes) ctx_->story.useScenarioTable(game::ScenarioTable{});
         ctx_->testScreenContent = {.enemies = enemies, .props = props};
         // Past the opening scene and the first target's, which would pause the world.
         game::GameData record = game::makeDefaultGameData();
@@ -119,7 +123,7 @@ BENCHMARK(BM_GameFrameHeadless)->Args({60, 300})->Unit(benchmark::kMicrosecond);
 void BM_FightFrame(benchmark::State& state) {
     auto previousSink = platform::setLogSink([](std::string_view) {});
     {
-        BusyScreen screen(0, 0);
+        BusyScreen screen(0, 0, true);
         game::World& w = screen.world();
         w.hud.joystickMoving = w.hud.joystickActive = false;
         auto hero = w.hero();
@@ -147,11 +151,14 @@ void BM_FightFrame(benchmark::State& state) {
         for (int i = 0; i < 120; ++i) fight();
         for (auto _ : state) fight();
         int shots = 0;
-        for (const auto& c : w.layers.worldLayer.lock()->children()) {
-            shots += c->category == static_cast<std::uint8_t>(game::Category::enemyShot);
+        for (const auto& layer : {w.layers.worldLayer, w.layers.main2Group}) {
+            for (const auto& c : layer.lock()->children()) {
+                shots += c->category == static_cast<std::uint8_t>(game::Category::enemyShot);
+            }
         }
         state.counters["enemies"] = static_cast<double>(w.screen.enemyList.size());
-        state.counters["worldShots"] = shots;
+        state.counters["shotsInFlight"] = shots;
+        state.counters["paused"] = screen.ctx().app.gameIsPaused ? 1 : 0;
     }
     platform::setLogSink(previousSink);
 }
