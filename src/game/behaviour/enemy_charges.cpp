@@ -226,8 +226,12 @@ void lunge(World& w, EnemyUnit& e, const ChargeRow& row) {
 
 // ---- Self-destructions
 
+// The blow lands even inside the short grace after a hit the enemy has just taken, so that a
+// self-destruction always ends in its death.
 void selfDestruct(World& w, EnemyUnit& e) {
-    if (!e.isDead) enemyTakeDamage(w, e, e.maxHealth);
+    if (e.isDead) return;
+    e.isHittable = true;
+    enemyTakeDamage(w, e, e.maxHealth);
 }
 
 void tankBlast(World& w, EnemyUnit& tank) {

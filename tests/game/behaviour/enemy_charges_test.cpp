@@ -149,6 +149,7 @@ TEST_F(ChargeTest, ABotBombHandsItsBlowPastTheHerosDefenceAndDiesInIt) {
     e->power = 10;
     e->luck = 2;
     game::enemyChargeAttack(w(), *e, "attack_left");
+    e->isHittable = false;  // just struck by the hero: its own blast still finishes it
     touchHero(*e, game::kFeet);
     EXPECT_GE(e->dps, 10);  // 10 + 10 + 1..2 - 11
     EXPECT_LE(e->dps, 11);
