@@ -1,15 +1,22 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench_folder.hpp"
+#include "game/behaviour/aggro.hpp"
+#include "game/behaviour/enemy_conduct.hpp"
 #include "game/game.hpp"
 #include "game/hero/hero_movement.hpp"
+#include "game/portraits/scenario_table.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "game/roster/spawn_enemy.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/visit/camera.hpp"
@@ -26,7 +33,9 @@ using bench_support::BenchFolder;
 // and down through them with the joystick held at full tilt, so that the depth sort has work.
 class BusyScreen {
   public:
-    BusyScreen(int enemies, int props) {
+    // `withoutScenes`: the story asks for its scenes against an empty table, so that none pauses
+    // the world.
+    BusyScreen(int enemies, int props, bool withoutScenes = false) {
         const platform::AppOptions options = bench_support::benchAppOptions(data_, assets_);
         app_ = std::make_unique<platform::App>(options);
         // The app keeps the context, as the game's start-up does, and lets it go after the scenes.
@@ -34,6 +43,7 @@ class BusyScreen {
         app_->keep(ctx);
         ctx_ = ctx.get();
         game::registerGameScenes(*ctx_);
+        if (withoutScenes) ctx_->story.useScenarioTable(game::ScenarioTable{});
         ctx_->testScreenContent = {.enemies = enemies, .props = props};
         // Past the opening scene and the first target's, which would pause the world.
         game::GameData record = game::makeDefaultGameData();
@@ -106,5 +116,52 @@ void BM_GameFrameHeadless(benchmark::State& state) {
     platform::setLogSink(previousSink);
 }
 BENCHMARK(BM_GameFrameHeadless)->Args({60, 300})->Unit(benchmark::kMicrosecond);
+
+// The busiest frame of a fight: 60 ordinary enemies of every fighting kind round the hero, all
+// turned on him, their attack rounds, techniques and shots under way (after two seconds of
+// fighting), through the whole headless frame. The hero's health is topped up so he never falls.
+void BM_FightFrame(benchmark::State& state) {
+    auto previousSink = platform::setLogSink([](std::string_view) {});
+    {
+        BusyScreen screen(0, 0, true);
+        game::World& w = screen.world();
+        w.hud.joystickMoving = w.hud.joystickActive = false;
+        auto hero = w.hero();
+        hero->x = 500;
+        hero->y = 300;
+        std::vector<const game::EnemyRow*> fighters;
+        for (const game::EnemyRow* row : game::rosterRows()) {
+            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss &&
+                game::conductOf(row->type).fights) {
+                fighters.push_back(row);
+            }
+        }
+        for (int i = 0; i < 60; ++i) {
+            const double angle = i * 6.0 * 3.14159265358979 / 180;
+            auto e = game::spawnEnemy(w, *fighters[static_cast<std::size_t>(i) % fighters.size()],
+                                      hero->x + 110 * std::cos(angle),
+                                      hero->y + 80 * std::sin(angle), {.aggressive = true});
+            if (e) game::setAggro(w, *e, true);
+        }
+        auto fight = [&] {
+            hero->health = hero->maxHealth = 1000000;
+            hero->isHittable = true;
+            screen.engine().step();
+        };
+        for (int i = 0; i < 120; ++i) fight();
+        for (auto _ : state) fight();
+        int shots = 0;
+        for (const auto& layer : {w.layers.worldLayer, w.layers.main2Group}) {
+            for (const auto& c : layer.lock()->children()) {
+                shots += c->category == static_cast<std::uint8_t>(game::Category::enemyShot);
+            }
+        }
+        state.counters["enemies"] = static_cast<double>(w.screen.enemyList.size());
+        state.counters["shotsInFlight"] = shots;
+        state.counters["paused"] = screen.ctx().app.gameIsPaused ? 1 : 0;
+    }
+    platform::setLogSink(previousSink);
+}
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "game/behaviour/aggro.hpp"
+#include "game/behaviour/enemy_projectile.hpp"
 #include "game/combat/enemy_damage.hpp"
-#include "game/combat/enemy_projectile.hpp"
 #include "game/combat/floating_text.hpp"
 #include "game/combat/hit_effects.hpp"
 #include "game/combat/hit_feedback.hpp"

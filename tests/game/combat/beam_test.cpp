@@ -46,6 +46,7 @@ class BeamTest : public ShotTest {
 TEST_F(BeamTest, AUnitInTheBeamIsHitAtTheTouchThenEvery250MsUntilASecondHasPassed) {
     auto near = target({.type = "guard"}, 100);
     near->def = 4;
+    near->attackSpeed = 100000;  // it holds its blows (a lunge makes it invincible) meanwhile
     auto beyond = spawn({.type = "guard"}, hero().x + 200, hero().y, false);
     const double d = 20 * 1.2 + 0 + 1 - 4;  // no upgrade, the lowest roll
     fireBeam();

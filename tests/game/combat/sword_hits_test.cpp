@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "combat_fixture.hpp"
-#include "game/combat/enemy_projectile.hpp"
+#include "game/behaviour/enemy_projectile.hpp"
 #include "game/combat/loot.hpp"
 #include "game/combat/sword_moves.hpp"
 #include "game/props/lootable_item.hpp"

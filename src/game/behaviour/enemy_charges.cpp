@@ -1,0 +1,415 @@
+#include "game/behaviour/enemy_charges.hpp"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "game/behaviour/attack_common.hpp"
+#include "game/behaviour/enemy_timers.hpp"
+#include "game/combat/enemy_damage.hpp"
+#include "game/combat/hero_damage.hpp"
+#include "game/combat/hit_feedback.hpp"
+#include "game/core/fixtures.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/robot.hpp"
+#include "game/records/world.hpp"
+#include "game/roster/enemy_unit.hpp"
+#include "game/shell/game_context.hpp"
+#include "platform/core/log.hpp"
+#include "platform/display/factory.hpp"
+#include "platform/physics/physics_world.hpp"
+
+namespace game {
+namespace {
+
+enum class Family { dash, burrow, lunge, ballTank, botBomb, spider };
+
+// The three timer keys of a family: the stop, the contact's end, the reset.
+struct Keys {
+    const char* stop;
+    const char* detach;
+    const char* reset;
+};
+
+struct ChargeRow {
+    std::array<std::string_view, 2> types;
+    Family family;
+    double speed = 350;
+    const char* sound = nullptr;
+    Keys keys{};
+    double stopAt = 0;      // dash and lunge
+    double detachAt = 0;    // dash: the contact's end; lunge: the circle's removal
+    double resetAfter = 0;  // after the detaching (dashes add the wind-up)
+    bool resetAddsWindUp = false;
+    double circleOffset = 0, pushBack = 60;
+    bool shakesAtStart = false;
+    bool invincibleUntilCircle = false;  // the warrior: off after its circle is placed
+};
+
+constexpr Keys kTrashKeys{"resetTrash", "resetTrash3", "resetTrash2"};
+constexpr Keys kWaspKeys{"resetWasp", "resetWasp3", "resetWasp2"};
+constexpr Keys kEyeKeys{"resetEye", "resetEye3", "resetEye2"};
+constexpr Keys kLungeKeys{"resetEye6", "resetEye7", "resetEye4"};
+
+const std::array<ChargeRow, 10> kCharges = {{
+    {.types = {"trashRed", "trashDark"},
+     .family = Family::dash,
+     .sound = "trash",
+     .keys = kTrashKeys,
+     .stopAt = 250,
+     .detachAt = 300,
+     .resetAfter = -100,
+     .resetAddsWindUp = true},
+    {.types = {"wasp"},
+     .family = Family::dash,
+     .keys = kWaspKeys,
+     .stopAt = 200,
+     .detachAt = 200,
+     .resetAfter = -100,
+     .resetAddsWindUp = true},
+    {.types = {"bat"},
+     .family = Family::dash,
+     .sound = "fly",
+     .keys = kWaspKeys,
+     .stopAt = 200,
+     .detachAt = 200,
+     .resetAfter = -100,
+     .resetAddsWindUp = true},
+    {.types = {"eyeBall"},
+     .family = Family::dash,
+     .sound = "swoosh",
+     .keys = kEyeKeys,
+     .stopAt = 300,
+     .detachAt = 300,
+     .resetAfter = 0,
+     .resetAddsWindUp = true},
+    {.types = {"tick"}, .family = Family::burrow, .speed = 300},
+    {.types = {"guard", "guardDark"},
+     .family = Family::lunge,
+     .speed = 250,
+     .sound = "slash",
+     .keys = kLungeKeys,
+     .stopAt = 220,
+     .detachAt = 300,
+     .resetAfter = 100,
+     .circleOffset = 30,
+     .pushBack = 190},
+    {.types = {"warrior"},
+     .family = Family::lunge,
+     .speed = 200,
+     .sound = "slam",
+     .keys = kLungeKeys,
+     .stopAt = 200,
+     .detachAt = 300,
+     .resetAfter = 200,
+     .circleOffset = 20,
+     .pushBack = 110,
+     .shakesAtStart = true,
+     .invincibleUntilCircle = true},
+    {.types = {"ballTank"}, .family = Family::ballTank},
+    {.types = {"botBomb"}, .family = Family::botBomb},
+    {.types = {"spider"}, .family = Family::spider, .speed = 250},
+}};
+
+const ChargeRow* chargeRowOf(std::string_view type) {
+    auto it = std::find_if(kCharges.begin(), kCharges.end(), [&](const ChargeRow& r) {
+        return std::find(r.types.begin(), r.types.end(), type) != r.types.end();
+    });
+    return it == kCharges.end() ? nullptr : &*it;
+}
+
+void play(EnemyUnit& e, const char* sequence) {
+    e.setSequence(sequence);
+    e.play();
+}
+
+void playSound(World& w, const char* name) {
+    if (name) w.ctx.sounds.playSound(name);
+}
+
+// The rushing body's own contact: its hurt sensor (or its feet, for the self-destructions)
+// against the hero's hurt box.
+int attachBodyBlow(World& w, EnemyUnit& e, int ownElement, double pushBack) {
+    std::weak_ptr<EnemyUnit> ref = e.as<EnemyUnit>();
+    return onContactBegan(
+        w, e, [ref, ownElement, pushBack](World& w, const platform::CollisionEvent& ev) {
+            auto e = ref.lock();
+            Hero* hero = heroStruck(ev);
+            if (!e || e->isDead || !hero || ev.selfElement != ownElement || hero->dashing()) return;
+            hurtHero(w, *e, *hero, e.get(), pushBack);
+        });
+}
+
+void detach(int listener) {
+    platform::physics().removeCollisionListener(listener);
+}
+
+void stopParty(World& w) {
+    stopBody(w.hero().get());
+    stopBody(w.robot().get());
+}
+
+// ---- Dashes
+
+void dash(World& w, EnemyUnit& e, const ChargeRow& row) {
+    rushAtHero(w, e, row.speed);
+    setRushing(e, true);
+    playSound(w, row.sound);
+    const int listener = attachBodyBlow(w, e, kHurt, 60);
+    armEnemyTimer(w, e, row.keys.stop, row.stopAt, [](World& w, EnemyUnit& e) {
+        if (!techniqueMayRun(w, e)) return;
+        stopBody(&e);
+        setRushing(e, false);
+    });
+    armEnemyTimer(w, e, row.keys.detach, row.detachAt, [listener, &row](World& w, EnemyUnit& e) {
+        detach(listener);
+        const double after = row.resetAfter + (row.resetAddsWindUp ? e.speedBox.value_or(0) : 0);
+        armEnemyTimer(w, e, row.keys.reset, after, endOfAttackReset);
+    });
+}
+
+// ---- The tick's burrow
+
+void burrow(World& w, EnemyUnit& e, const ChargeRow& row) {
+    play(e, "burrow");
+    w.ctx.sounds.playSound("dig");
+    std::weak_ptr<EnemyUnit> ref = e.as<EnemyUnit>();
+    afterDelay(w, e, 500, [ref, &row](World& w) {
+        auto e = ref.lock();
+        if (!e || !techniqueMayRun(w, *e)) return;
+        play(*e, "under");
+        rushAtHero(w, *e, row.speed);
+        const int listener = attachBodyBlow(w, *e, kHurt, 60);
+        setRushing(*e, true);
+        armEnemyTimer(w, *e, "resetTick3", 300, [listener](World& w, EnemyUnit& e) {
+            play(e, "arise");
+            w.ctx.sounds.playSound("spit");
+            setRushing(e, false);
+            if (techniqueMayRun(w, e)) stopBody(&e);
+            armEnemyTimer(w, e, "resetTick2", 200, [listener](World& w, EnemyUnit& e) {
+                detach(listener);
+                armEnemyTimer(w, e, "resetTick", 300, endOfAttackReset);
+            });
+        });
+    });
+}
+
+// ---- Lunges
+
+void lunge(World& w, EnemyUnit& e, const ChargeRow& row) {
+    e.isInvinsible = true;
+    const platform::Point dir = rushAtHero(w, e, row.speed);
+    playSound(w, row.sound);
+    if (row.shakesAtStart) shakeWorld(w, 200, 2, true);
+    armEnemyTimer(w, e, row.keys.stop, row.stopAt, [dir, &row](World& w, EnemyUnit& e) {
+        platform::Group* layer = w.layer(&Layers::worldLayer);
+        if (!techniqueMayRun(w, e) || !layer) return;
+        if (!row.invincibleUntilCircle) e.isInvinsible = false;
+        stopBody(&e);
+        stopParty(w);
+        auto circle = platform::newCircle(*layer, e.x + dir.x * row.circleOffset,
+                                          e.y + dir.y * row.circleOffset, 20);
+        circle->alpha = 0;
+        circle->debugName = "lungeStrike";
+        addSensorBody(*circle);
+        hurtsHeroWhileAlive(w, e, *circle, row.pushBack, true);
+        e.isInvinsible = false;
+        std::weak_ptr<platform::DisplayObject> circleRef = circle;
+        armEnemyTimer(w, e, row.keys.detach, row.detachAt,
+                      [circleRef, &row](World& w, EnemyUnit& e) {
+                          if (auto c = circleRef.lock(); present(c)) c->removeSelf();
+                          armEnemyTimer(w, e, row.keys.reset, row.resetAfter, endOfAttackReset);
+                      });
+    });
+}
+
+// ---- Self-destructions
+
+// The blow lands even inside the short grace after a hit the enemy has just taken, so that a
+// self-destruction always ends in its death.
+void selfDestruct(World& w, EnemyUnit& e) {
+    if (e.isDead) return;
+    e.isHittable = true;
+    enemyTakeDamage(w, e, e.maxHealth);
+}
+
+void tankBlast(World& w, EnemyUnit& tank) {
+    platform::Group* effects = w.layer(&Layers::main2Group);
+    if (!effects) return;
+    auto sheet = platform::newImageSheet("Characters/EnemyEffects/explotionRed.png",
+                                         {.frameWidth = 106,
+                                          .frameHeight = 83,
+                                          .numFrames = 7,
+                                          .sheetContentWidth = 742,
+                                          .sheetContentHeight = 83});
+    auto blast = platform::newSprite(*effects, sheet,
+                                     {{.name = "blast", .count = 7, .time = 600, .loopCount = 1}});
+    blast->x = tank.x;
+    blast->y = tank.y - 20;
+    blast->debugName = "tankBlast";
+    blast->setSequence("blast");
+    blast->play();
+    w.ctx.sounds.playSound("explode2");
+    shakeWorld(w, 300, 3, true);
+    const double damage = tank.str + tank.power;
+    std::weak_ptr<platform::DisplayObject> ref = blast->shared_from_this();
+    afterDelay(w, *blast, 10, [ref, damage](World& w) {
+        auto b = ref.lock();
+        if (!present(b)) return;
+        addSensorBody(*b);
+        // The blast ignores the hero's short grace after a hit.
+        onContactBegan(w, *b, [damage](World& w, const platform::CollisionEvent& ev) {
+            auto* hero = recordAs<Hero>(ev.other);
+            if (!hero || ev.otherElement != kHurt || hero->dashing()) return;
+            heroTakeDamage(w, *hero, damage);
+            pushBackHero(w, ev.self, 60);
+            platform::log("did u explode to me");
+        });
+    });
+    std::weak_ptr<platform::DisplayObject> blastRef = ref;
+    armEnemyTimer(w, tank, "resetTank", 600, [blastRef](World&, EnemyUnit&) {
+        if (auto b = blastRef.lock(); present(b)) b->removeSelf();
+    });
+}
+
+void ballTank(World& w, EnemyUnit& e) {
+    play(e, "toExplode");
+    armEnemyTimer(w, e, "resetTank3", 400, [](World& w, EnemyUnit& e) {
+        if (!techniqueMayRun(w, e)) return;
+        rushAtHero(w, e, 350);
+        setRushing(e, true);
+        std::weak_ptr<EnemyUnit> ref = e.as<EnemyUnit>();
+        onContactBegan(w, e, [ref](World& w, const platform::CollisionEvent& ev) {
+            auto e = ref.lock();
+            Hero* hero = heroStruck(ev);
+            if (!e || ev.selfElement != kFeet || !hero || hero->dashing() || e->isDead) return;
+            stopBody(e.get());
+            pushBackHero(w, e.get(), 60);
+            tankBlast(w, *e);
+            selfDestruct(w, *e);
+        });
+        armEnemyTimer(w, e, "resetTank2", 350, [](World& w, EnemyUnit& e) {
+            if (!techniqueMayRun(w, e)) return;
+            setRushing(e, false);
+            stopBody(&e);
+            tankBlast(w, e);
+            selfDestruct(w, e);
+        });
+    });
+}
+
+void botBombExplodes(World& w, EnemyUnit& e) {
+    selfDestruct(w, e);
+    if (w.ctx.app.leavingStage) return;
+    play(e, "explode");
+    w.ctx.sounds.playSound("explode2");
+    shakeWorld(w, 300, 3, true);
+}
+
+void botBomb(World& w, EnemyUnit& e) {
+    play(e, "up");
+    rushAtHero(w, e, 350);
+    setRushing(e, true);
+    std::weak_ptr<EnemyUnit> ref = e.as<EnemyUnit>();
+    onContactBegan(w, e, [ref](World& w, const platform::CollisionEvent& ev) {
+        auto e = ref.lock();
+        Hero* hero = heroStruck(ev);
+        if (!e || ev.selfElement != kFeet || !hero || hero->dashing() || e->isDead) return;
+        // The bomb's blow goes through the hero's defence: only his gear stands against it.
+        const int dps = rollContactDamage(*e, *hero, false);
+        stopBody(e.get());
+        heroTakeDamage(w, *hero, dps);
+        pushBackHero(w, e.get(), 60);
+        botBombExplodes(w, *e);
+    });
+    armEnemyTimer(w, e, "resetTank2", 300, [](World& w, EnemyUnit& e) {
+        if (!techniqueMayRun(w, e)) return;
+        setRushing(e, false);
+        stopBody(&e);
+        botBombExplodes(w, e);
+    });
+}
+
+void discharge(World& w, EnemyUnit& e) {
+    platform::Group* effects = w.layer(&Layers::main2Group);
+    platform::Group* world = w.layer(&Layers::worldLayer);
+    if (!effects || !world) return;
+    auto sheet = platform::newImageSheet("Characters/EnemyEffects/lightning.png",
+                                         {.frameWidth = 177,
+                                          .frameHeight = 60,
+                                          .numFrames = 6,
+                                          .sheetContentWidth = 1062,
+                                          .sheetContentHeight = 60});
+    auto sprite = platform::newSprite(*effects, sheet,
+                                      {{.name = "blast", .count = 6, .time = 500, .loopCount = 1}});
+    sprite->x = e.x;
+    sprite->y = e.y;
+    sprite->setSequence("blast");
+    sprite->play();
+    w.ctx.sounds.playSound("electro");
+    shakeWorld(w, 300, 2, true);
+    shakeWorld(w, 400, 2);
+    auto area = hitArea(*world, e.x, e.y, 90, 70);
+    area->debugName = "spiderDischarge";
+    addSensorBody(*area);
+    std::shared_ptr<EnemyUnit> spider = e.as<EnemyUnit>();
+    // It hurts although the spider dies with it.
+    onContactBegan(w, *area, [spider](World& w, const platform::CollisionEvent& ev) {
+        Hero* hero = heroStruck(ev);
+        if (!hero || hero->dashing()) return;
+        heroTakeDamage(w, *hero, rollContactDamage(*spider, *hero));
+        applyLagEffect(w, 100, 0.05);
+        pushBackHero(w, ev.self, 100);
+    });
+    removeAfter(w, *sprite, 500);
+    removeAfter(w, *area, 500);
+    selfDestruct(w, e);
+}
+
+void spider(World& w, EnemyUnit& e, const std::string& sequence) {
+    e.setSequence(sequence);
+    e.setFrame(1);
+    e.play();
+    rushAtHero(w, e, 250);
+    setRushing(e, true);
+    armEnemyTimer(w, e, "resetTank5", 300, [](World& w, EnemyUnit& e) {
+        if (!techniqueMayRun(w, e)) return;
+        setRushing(e, false);
+        stopBody(&e);
+        discharge(w, e);
+    });
+}
+
+}  // namespace
+
+void enemyChargeAttack(World& w, EnemyUnit& e, const std::string& sequence) {
+    const ChargeRow* row = chargeRowOf(e.type);
+    if (!row) return;
+    if (row->family == Family::burrow) {
+        if (!e.isDead && !e.isRemoved()) burrow(w, e, *row);
+        return;
+    }
+    if (!techniqueMayRun(w, e)) return;
+    switch (row->family) {
+        case Family::dash:
+            dash(w, e, *row);
+            break;
+        case Family::lunge:
+            lunge(w, e, *row);
+            break;
+        case Family::ballTank:
+            ballTank(w, e);
+            break;
+        case Family::botBomb:
+            botBomb(w, e);
+            break;
+        case Family::spider:
+            spider(w, e, sequence);
+            break;
+        case Family::burrow:
+            break;
+    }
+}
+
+}  // namespace game
