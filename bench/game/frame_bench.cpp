@@ -106,7 +106,8 @@ BENCHMARK(BM_GameFrameUpdate)->Args({60, 300})->Args({0, 0})->Unit(benchmark::kM
 void BM_GameFrameHeadless(benchmark::State& state) {
     auto previousSink = platform::setLogSink([](std::string_view) {});
     {
-        BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        // No scene may pause the world, or the frame measured would be an idle one.
+        BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
         for (auto _ : state) {
             screen.steer();
             screen.engine().step();

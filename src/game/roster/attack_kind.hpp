@@ -6,9 +6,9 @@
 
 namespace game {
 
-// How a fighting unit attacks: its roster row names it, and it picks the unit's techniques from
-// the technique table (behaviour/enemy_techniques.hpp). Its name is also the unit's `kind`, which
-// the chase and the hits read.
+// How a fighting unit attacks, as its roster row names it: a melee unit keeps chasing while it
+// strikes. Its name is also the unit's `kind`, which the chase and the hits read; the technique
+// of each round is chosen by the unit's type (behaviour/enemy_techniques.hpp).
 enum class AttackKind {
     melee,  // blows at close range; keeps chasing while it strikes
     range,  // shots from afar

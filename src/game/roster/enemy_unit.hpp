@@ -35,7 +35,7 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     bool isStronger = false;  // the red trash's stronger variant
     std::optional<EnemyState> initialState;  // taken again on arriving home
     int level = 1;
-    AttackKind attack = AttackKind::range;  // `kind` as an enum: picks the techniques
+    AttackKind attack = AttackKind::range;  // `kind` as an enum
 
     // ---- Position and body state
     double initialX = 0, initialY = 0;  // home: the leash, the walk back, the patrol square
