@@ -72,6 +72,14 @@ class BusyScreen {
         if (hero->y > w.screen.mapHeight - 60) w.hud.joystickDY = -11;
         if (hero->y < 60) w.hud.joystickDY = 11;
     }
+    // The enemies fight now: the hero's health is topped up so that he never falls and the lose
+    // flow never pauses the world being measured.
+    void keepHeroStanding() {
+        if (auto hero = world().hero()) {
+            hero->health = hero->maxHealth = 1000000;
+            hero->isHittable = true;
+        }
+    }
     platform::Engine& engine() { return app_->engine(); }
     game::World& world() { return *game::currentWorld(*ctx_); }
     game::GameContext& ctx() { return *ctx_; }
@@ -110,6 +118,7 @@ void BM_GameFrameHeadless(benchmark::State& state) {
         BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true);
         for (auto _ : state) {
             screen.steer();
+            screen.keepHeroStanding();
             screen.engine().step();
         }
         state.counters["paused"] = screen.ctx().app.gameIsPaused ? 1 : 0;
@@ -145,8 +154,7 @@ void BM_FightFrame(benchmark::State& state) {
             if (e) game::setAggro(w, *e, true);
         }
         auto fight = [&] {
-            hero->health = hero->maxHealth = 1000000;
-            hero->isHittable = true;
+            screen.keepHeroStanding();
             screen.engine().step();
         };
         for (int i = 0; i < 120; ++i) fight();
