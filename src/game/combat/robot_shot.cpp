@@ -64,26 +64,26 @@ bool robotShotsMayGoOn(const World& w) {
     return hero && !hero->isDead && !w.ctx.app.leavingStage;
 }
 
-std::shared_ptr<RobotBolt> fireRobotBolt(World& w, const ShotAim& aim, const BoltSpec& spec) {
+std::shared_ptr<RobotBolt> fireRobotBolt(World& w, const ShotAim& aim, const BoltKind& kind) {
     auto robot = w.robot();
     platform::Group* layer = w.layer(&Layers::worldLayer);
     if (!robot || !layer) return nullptr;
-    auto bolt = platform::newImageRect<RobotBolt>(*layer, spec.image, spec.width, spec.height);
+    auto bolt = platform::newImageRect<RobotBolt>(*layer, kind.image, kind.width, kind.height);
     setCategory(*bolt, Category::shot);
-    bolt->debugName = spec.debugName;
+    bolt->debugName = kind.debugName;
     bolt->x = robot->x;
     bolt->y = robot->y;
     bolt->rotation = aim.degrees;
 
     auto& physics = platform::physics();
-    platform::FixtureDef body = platform::FixtureDef::box(spec.width, spec.height);
+    platform::FixtureDef body = platform::FixtureDef::box(kind.width, kind.height);
     body.isSensor = true;
     physics.addBody(*bolt, platform::BodyType::Dynamic, {body});
     physics.setLinearVelocity(*bolt, kBoltSpeed * aim.ux, kBoltSpeed * aim.uy);
     std::weak_ptr<RobotBolt> boltRef = bolt;
     physics.addCollisionListener(
         *bolt, whileVisiting(
-                   w, [boltRef, hit = spec.onContact](World& w, const platform::CollisionEvent& e) {
+                   w, [boltRef, hit = kind.onContact](World& w, const platform::CollisionEvent& e) {
                        auto b = boltRef.lock();
                        if (!e.began() || !b || b->isRemoved() || !hit) return;
                        hit(w, *b, e);
@@ -95,7 +95,7 @@ std::shared_ptr<RobotBolt> fireRobotBolt(World& w, const ShotAim& aim, const Bol
         *robot, kRecoilMs,
         whileVisiting(w, [ref = std::weak_ptr<Robot>(robot)](World& w) { endRecoil(w, ref); }));
 
-    platform::timers().performWithDelay(*bolt, spec.wallableAfterMs,
+    platform::timers().performWithDelay(*bolt, kind.wallableAfterMs,
                                         whileVisiting(w, [boltRef](World& w) {
                                             auto b = boltRef.lock();
                                             if (b && robotShotsMayGoOn(w)) b->wallable = true;

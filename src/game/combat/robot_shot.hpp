@@ -37,7 +37,9 @@ struct RobotBolt : platform::Image, WorldObject {
 // What a contact of a bolt does; it runs only for a "began" while the bolt is still flying.
 using BoltContact = void (*)(World& w, RobotBolt& bolt, const platform::CollisionEvent& e);
 
-struct BoltSpec {
+// A kind of bolt the robot fires (the laser's, the freeze's): its look, when walls may stop it,
+// and what its contacts do.
+struct BoltKind {
     std::string image;
     double width = 0, height = 0;
     double wallableAfterMs = 0;
@@ -49,7 +51,7 @@ struct BoltSpec {
 // its body a sensor and is stopped and solid again 100 ms later. The bolt goes after 1000 ms
 // if nothing stopped it earlier. Its timers belong to the bolt and the robot, so they go with
 // them.
-std::shared_ptr<RobotBolt> fireRobotBolt(World& w, const ShotAim& aim, const BoltSpec& spec);
+std::shared_ptr<RobotBolt> fireRobotBolt(World& w, const ShotAim& aim, const BoltKind& kind);
 
 // The end of every bolt contact: a wall or solid prop met once the bolt is wallable stops it
 // with an impact flash. True when the bolt stopped.
