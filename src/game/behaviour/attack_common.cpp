@@ -152,14 +152,4 @@ platform::Point rushAtHero(World& w, EnemyUnit& enemy, double speed) {
     return u;
 }
 
-void shakeWorld(World& w, double ms, double magnitude, bool allDirections) {
-    auto camera = w.camera();
-    if (!camera) return;
-    if (allDirections) {
-        shakeCameraAll(*camera, ms, magnitude);
-    } else {
-        shakeCamera(*camera, ms, magnitude);
-    }
-}
-
 }  // namespace game

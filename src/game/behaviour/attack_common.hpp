@@ -81,6 +81,4 @@ void stopBody(platform::DisplayObject* obj);
 // The enemy moves at `speed` along the unit vector to the hero; the vector is returned.
 platform::Point rushAtHero(World& w, EnemyUnit& enemy, double speed);
 
-void shakeWorld(World& w, double ms, double magnitude, bool allDirections = false);
-
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
+#include "game/visit/camera_shake.hpp"
 #include "platform/core/log.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -201,7 +202,7 @@ void lunge(World& w, EnemyUnit& e, const ChargeRow& row) {
     e.isInvinsible = true;
     const platform::Point dir = rushAtHero(w, e, row.speed);
     playSound(w, row.sound);
-    if (row.shakesAtStart) shakeWorld(w, 200, 2, true);
+    if (row.shakesAtStart) shakeCameraAll(w, 200, 2);
     armEnemyTimer(w, e, row.keys.stop, row.stopAt, [dir, &row](World& w, EnemyUnit& e) {
         platform::Group* layer = w.layer(&Layers::worldLayer);
         if (!techniqueMayRun(w, e) || !layer) return;
@@ -251,7 +252,7 @@ void tankBlast(World& w, EnemyUnit& tank) {
     blast->setSequence("blast");
     blast->play();
     w.ctx.sounds.playSound("explode2");
-    shakeWorld(w, 300, 3, true);
+    shakeCameraAll(w, 300, 3);
     const double damage = tank.str + tank.power;
     std::weak_ptr<platform::DisplayObject> ref = blast->shared_from_this();
     afterDelay(w, *blast, 10, [ref, damage](World& w) {
@@ -304,7 +305,7 @@ void botBombExplodes(World& w, EnemyUnit& e) {
     if (w.ctx.app.leavingStage) return;
     play(e, "explode");
     w.ctx.sounds.playSound("explode2");
-    shakeWorld(w, 300, 3, true);
+    shakeCameraAll(w, 300, 3);
 }
 
 void botBomb(World& w, EnemyUnit& e) {
@@ -348,8 +349,8 @@ void discharge(World& w, EnemyUnit& e) {
     sprite->setSequence("blast");
     sprite->play();
     w.ctx.sounds.playSound("electro");
-    shakeWorld(w, 300, 2, true);
-    shakeWorld(w, 400, 2);
+    shakeCameraAll(w, 300, 2);
+    shakeCamera(w, 400, 2);
     auto area = hitArea(*world, e.x, e.y, 90, 70);
     area->debugName = "spiderDischarge";
     addSensorBody(*area);

@@ -13,6 +13,7 @@
 #include "game/roster/constructors.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
+#include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 #include "platform/display/factory.hpp"
@@ -106,7 +107,7 @@ void closeForm(World& w, EnemyUnit& e, const Hero& hero, const DuellistRow& row)
         box->debugName = "duelBlow";
         addSensorBody(*box);
         hurtsHeroWhileAlive(w, e, *box, 60);
-        shakeWorld(w, 200, 2);
+        shakeCamera(w, 200, 2);
         std::weak_ptr<platform::DisplayObject> boxRef = box;
         std::weak_ptr<EnemyUnit> ref = e.as<EnemyUnit>();
         afterDelay(w, *box, 400, [boxRef, ref](World&) {
@@ -152,7 +153,7 @@ void rangedForm(World& w, EnemyUnit& e, const Hero& hero, const DuellistRow& row
         platform::Group* world = w.layer(&Layers::worldLayer);
         platform::Group* effects = w.layer(&Layers::main2Group);
         if (!hero || hero->isRemoved() || !world || !effects) return;
-        shakeWorld(w, 200, 2);
+        shakeCamera(w, 200, 2);
         dropLightning(w, e, hero->x, hero->y, *world, *effects);
     });
     armEnemyTimer(w, e, "resetAnim4", 600, plainReset);

@@ -34,16 +34,6 @@ struct RecoilStep {
 };
 constexpr RecoilStep kBeamRecoil[] = {{150, 100}, {10, 50}, {150, 100}};
 
-void shake(World& w, double ms, double magnitude, bool allDirections) {
-    auto camera = w.camera();
-    if (!camera) return;
-    if (allDirections) {
-        shakeCameraAll(*camera, ms, magnitude);
-    } else {
-        shakeCamera(*camera, ms, magnitude);
-    }
-}
-
 // Recoil step `i`, then the next after its time; at the end the robot and the hero stand still.
 void recoilStep(World& w, std::size_t i, double ux, double uy) {
     auto robot = w.robot();
@@ -71,19 +61,19 @@ void beamTick(World& w, const std::weak_ptr<EnemyUnit>& ref, double damage) {
     enemyTakeDamage(w, *enemy, damage);
     applyLagEffect(w, kTickHitStopMs, kHitStopScale, enemy.get());
     knockBackFromRobot(w, enemy.get());
-    shake(w, 200, 2, false);
+    shakeCamera(w, 200, 2);
 }
 
 void beamHitsEnemy(World& w, EnemyUnit& enemy) {
     if (enemy.kind == "animal") {
         applyLagEffect(w, kBeamHitStopMs, kHitStopScale, &enemy);
         enemyTakeDamage(w, enemy, enemy.health);
-        shake(w, 220, 2, true);
+        shakeCameraAll(w, 220, 2);
         return;
     }
     if (enemy.type == "rocketActivator") {
         applyLagEffect(w, kBeamHitStopMs, kHitStopScale, &enemy);
-        shake(w, 220, 2, true);
+        shakeCameraAll(w, 220, 2);
         return;
     }
     if (enemy.shielded) return;
@@ -95,7 +85,7 @@ void beamHitsEnemy(World& w, EnemyUnit& enemy) {
     applyLagEffect(w, kBeamHitStopMs, kHitStopScale, &enemy);
     w.ctx.sounds.playSound(robotHitSound(enemy.type, false));
     if (!isTrashType(enemy.type)) knockBackFromRobot(w, &enemy);
-    shake(w, 220, 2, false);
+    shakeCamera(w, 220, 2);
 }
 
 void onBeamContact(World& w, const platform::CollisionEvent& e) {

@@ -280,8 +280,10 @@ void blast(World& w, const BombKind& bomb, BombSprite& sprite) {
     sprite.play();
     w.ctx.sounds.playSound("explode");
     const Shake& shake = big ? bomb.chargedShake : bomb.shake;
-    if (auto camera = w.camera()) {
-        (shake.all ? shakeCameraAll : shakeCamera)(*camera, shake.ms, shake.magnitude);
+    if (shake.all) {
+        shakeCameraAll(w, shake.ms, shake.magnitude);
+    } else {
+        shakeCamera(w, shake.ms, shake.magnitude);
     }
     const double width = big ? bomb.chargedWidth : bomb.width;
     const double height = big ? bomb.chargedHeight : bomb.height;

@@ -161,7 +161,7 @@ void enemyHeal(World& w, EnemyUnit& enemy, double amount) {
     if (enemy.isDead) return;
     showDamageMap(w, enemy, amount);
     enemy.health = std::min<double>(enemy.health + amount, enemy.maxHealth);
-    if (auto camera = w.camera()) shakeCamera(*camera, kHealShakeMs, kHealShakeMagnitude);
+    shakeCamera(w, kHealShakeMs, kHealShakeMagnitude);
 }
 
 }  // namespace game

@@ -90,10 +90,6 @@ void letGo(platform::Sprite& s) {
     s.setFillColor(1, 1, 1);
 }
 
-void shakeAll(World& w, double ms, double magnitude) {
-    if (auto camera = w.camera()) shakeCameraAll(*camera, ms, magnitude);
-}
-
 // A bolt on an enemy, or on any part of an animal; spends the bolt unless the unit is
 // invincible.
 void freezeBoltHitsUnit(World& w, RobotBolt& bolt, EnemyUnit& unit) {
@@ -116,7 +112,7 @@ void freezeBoltHitsUnit(World& w, RobotBolt& bolt, EnemyUnit& unit) {
     }
     knockBackFromRobot(w, &unit);
     bolt.removeSelf();
-    shakeAll(w, 200, 2);
+    shakeCameraAll(w, 200, 2);
 }
 
 void onFreezeBoltContact(World& w, RobotBolt& bolt, const platform::CollisionEvent& e) {
@@ -127,7 +123,7 @@ void onFreezeBoltContact(World& w, RobotBolt& bolt, const platform::CollisionEve
     } else if (auto* prop = recordAs<MapProp>(e.other); prop && !prop->isDead) {
         const PuzzleRow* row = puzzleRow(*prop);
         if (row && (!row->needsCharge || freezeIsCharged(w))) {
-            shakeAll(w, 200, 2);
+            shakeCameraAll(w, 200, 2);
             w.ctx.sounds.playSound("freeze");
             freezeEnemy(w, *prop, kPuzzleFreezeMs);
         }

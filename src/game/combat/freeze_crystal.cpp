@@ -97,7 +97,7 @@ void shatterCrystal(World& w, IceCrystal& crystal) {
     show(crystal, "shatter");
     crystal.isDead = true;
     w.ctx.sounds.playSound("breaking");
-    if (auto camera = w.camera()) shakeCameraAll(*camera, 250, 2.5);
+    shakeCameraAll(w, 250, 2.5);
 }
 
 }  // namespace game

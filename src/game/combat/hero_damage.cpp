@@ -54,7 +54,7 @@ void heroTakeDamage(World& w, Hero& hero, double amount) {
 
     showDamageVignette(w);
     applyLagEffect(w, kHitStopMs, kHitStopScale, &hero);
-    if (auto camera = w.camera()) shakeCameraAll(*camera, kShakeMs, kShakeMagnitude);
+    shakeCameraAll(w, kShakeMs, kShakeMagnitude);
     w.ctx.sounds.playSound("heroHit");
 
     hero.health -= damage;

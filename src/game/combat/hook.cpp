@@ -173,10 +173,6 @@ double hookDamage(const World& w, const Hero& hero, const EnemyUnit& e) {
     return e.shielded ? 0 : d;
 }
 
-void shakeAll(World& w, double ms, double magnitude) {
-    if (auto camera = w.camera()) shakeCameraAll(*camera, ms, magnitude);
-}
-
 void removeHead(const Flight& f) {
     if (auto head = f.head.lock()) head->removeSelf();
 }
@@ -221,14 +217,14 @@ void catchUnit(World& w, const Flight& f, EnemyUnit& e, Catch c) {
     if (std::find(kTrash.begin(), kTrash.end(), e.type) == kTrash.end()) {
         knockBackFromRobot(w, &e);
     }
-    shakeAll(w, f.kind->shakeMs, f.kind->shakeMagnitude);
+    shakeCameraAll(w, f.kind->shakeMs, f.kind->shakeMagnitude);
 }
 
 void hookPullable(World& w, const Flight& f, MapProp& prop) {
     applyLagEffect(w, kPropLagMs, kLagScale, &prop);
     w.ctx.sounds.playSound("rock");
     createHeroEffects(w, prop.x, prop.y, "hit3");
-    shakeAll(w, kPropShakeMs, kPropShakeMagnitude);
+    shakeCameraAll(w, kPropShakeMs, kPropShakeMagnitude);
     if (!prop.isDead) {
         std::weak_ptr<MapProp> ref = prop.as<MapProp>();
         auto dynamic = [ref](World&) {
@@ -253,7 +249,7 @@ void hookSolid(World& w, const Flight& f, DisplayObject& solid) {
     applyLagEffect(w, kSolidLagMs, kLagScale, &solid);
     w.ctx.sounds.playSound("rock");
     createHeroEffects(w, solid.x, solid.y, "hit3");
-    shakeAll(w, kPropShakeMs, kPropShakeMagnitude);
+    shakeCameraAll(w, kPropShakeMs, kPropShakeMagnitude);
     removeHead(f);
     pullRopeTo(w, f, solid);
 }
@@ -263,7 +259,7 @@ void hookWall(World& w, const Flight& f, DisplayObject& wall) {
     if (!f.kind->bomb) {
         applyLagEffect(w, kSolidLagMs, kLagScale, &wall);
         w.ctx.sounds.playSound("rock");
-        if (auto camera = w.camera()) shakeCamera(*camera, kPropShakeMs, kPropShakeMagnitude);
+        shakeCamera(w, kPropShakeMs, kPropShakeMagnitude);
     }
     removeHead(f);
     if (auto rope = f.rope.lock()) rope->removeSelf();

@@ -65,7 +65,7 @@ void laserHitsEnemy(World& w, RobotBolt& bolt, EnemyUnit& enemy) {
     w.ctx.sounds.playSound(enemy.isFrozen ? "frozen" : robotHitSound(enemy.type, true));
     if (pushedByLaser(enemy)) knockBackFromRobot(w, &enemy);
     bolt.removeSelf();
-    if (auto camera = w.camera()) shakeCameraAll(*camera, 200, 2.5);
+    shakeCameraAll(w, 200, 2.5);
 }
 
 void onLaserContact(World& w, RobotBolt& bolt, const platform::CollisionEvent& e) {

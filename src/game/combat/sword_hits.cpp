@@ -48,13 +48,6 @@ struct SwordContact {
     Hero& hero;
 };
 
-void shake(World& w, double ms, double magnitude) {
-    if (auto camera = w.camera()) shakeCamera(*camera, ms, magnitude);
-}
-void shakeAll(World& w, double ms, double magnitude) {
-    if (auto camera = w.camera()) shakeCameraAll(*camera, ms, magnitude);
-}
-
 // ---- Harvestable props
 
 // A chest opened is gone for good: the screens place it only while its key is true. A key that
@@ -77,7 +70,7 @@ void harvest(World& w, const SwordContact& c) {
     if (!harvestProp(w, prop, HarvestBy::sword)) return;
     if (prop.type == "treasure") saveOpenedChest(w, prop);
     applyLagEffect(w, 30, 0.05, &prop);
-    shakeAll(w, 200, 2.5);
+    shakeCameraAll(w, 200, 2.5);
 }
 
 // ---- Solid scenery
@@ -95,7 +88,7 @@ bool isSolidScenery(const World&, const SwordContact& c) {
 void jolt(World& w, const SwordContact& c) {
     pushBackHero(w, &c.other, 45);
     applyLagEffect(w, 40, 0.05, &c.other);
-    shake(w, 200, 2);
+    shakeCamera(w, 200, 2);
     w.ctx.sounds.playSound("rock");
 }
 
@@ -159,7 +152,7 @@ void strikeHitPointTarget(World& w, const SwordContact& c, const HitPointTarget&
     createHeroEffects(w, prop.x, prop.y - 15, "hit3");
     pushBackHero(w, &prop, 45);  // none on the destroying blow: a dead source pushes nothing
     applyLagEffect(w, 30, 0.05, &prop);
-    shake(w, 200, 2.5);
+    shakeCamera(w, 200, 2.5);
     w.ctx.sounds.playSound(t.sound);
 }
 
@@ -198,7 +191,7 @@ void strikeRobot(World& w, const SwordContact& c) {
         robot.wakeUpCall -= 1;
     }
     applyLagEffect(w, 45, 0.05, &robot);
-    shakeAll(w, 250, 3);
+    shakeCameraAll(w, 250, 3);
     createEffect(w, robot.x, robot.y, "explode");
     w.ctx.sounds.playSound("metal");
     showDamageMap(w, robot, 1);
@@ -256,7 +249,7 @@ void strikeFoe(World& w, const SwordContact& c) {
         applyLagEffect(w, blow.lagMs, 0.05, &enemy);
     }
     pushBackEnemy(w, &enemy);
-    shakeAll(w, blow.shakeMs, blow.shakeMagnitude);
+    shakeCameraAll(w, blow.shakeMs, blow.shakeMagnitude);
 
     auto current = w.fight.currentTarget.lock();
     if (!current || current->isDead || current->isRemoved()) setTarget(w, enemy.as<EnemyUnit>());
@@ -279,7 +272,7 @@ void strikeAnimal(World& w, const SwordContact& c) {
     if (!c.hero.flashAttack) pushBackHero(w, &animal, 65);
     enemyTakeDamage(w, animal, c.hero.power);
     applyLagEffect(w, 40, 0.05, &animal);
-    shake(w, 200, 2);
+    shakeCamera(w, 200, 2);
 }
 
 // ---- Enemy shots
@@ -324,7 +317,7 @@ void deflect(World& w, const SwordContact& c) {
     shot.yScale = 0.8;
     shot.smacked = true;
     shot.setFillColor(0.9f, 0.3f, 0.1f);
-    shake(w, 200, 2);
+    shakeCamera(w, 200, 2);
     const double towardsX = c.hero.x > shot.x ? kDeflectEffectShift : -kDeflectEffectShift;
     const double towardsY = c.hero.y > shot.y ? kDeflectEffectShift : -kDeflectEffectShift;
     createHeroEffects(w, shot.x + towardsX, shot.y + towardsY, "hit3");

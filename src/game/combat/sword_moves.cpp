@@ -310,7 +310,7 @@ void performChargeStrike(World& w) {
     setHeroVelocity(*hero, u.x * kStrikeSpeed, u.y * kStrikeSpeed);
     setRobotSensor(w, true);
     hero->isDashing = true;
-    if (auto camera = w.camera()) shakeCameraAll(*camera, 150, 2);
+    shakeCameraAll(w, 150, 2);
 
     afterMs(w, *hero, kStrikeBladeAtMs,
             [angleDeg](World& w, Hero& h) { spawnStrikeBlade(w, h, angleDeg); });

@@ -164,7 +164,7 @@ void blueFireBurn(const Contact& c) {
     if (!c.is("blueFireDmg") || c.other.isDead || c.heroPart != kHurt) return;
     if (!c.hero.isHittable) return;
     heroTakeDamage(c.w, c.hero, c.w.party.armorDefense * kBurnArmourFactor);
-    if (auto camera = c.w.camera()) shakeCamera(*camera, kBurnShakeMs, kBurnShakeMagnitude);
+    shakeCamera(c.w, kBurnShakeMs, kBurnShakeMagnitude);
     pushBackHero(c.w, &c.obj, kBurnPushSpeed);
     c.w.ctx.sounds.playSound("fireBall");
     c.other.isDead = true;

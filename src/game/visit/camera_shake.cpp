@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "game/records/camera_group.hpp"
+#include "game/records/world.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
@@ -59,6 +60,14 @@ void shakeCameraAll(CameraGroup& group, double durationMs, double magnitude) {
         path[i] = {magnitude * std::cos(a), magnitude * std::sin(a)};
     }
     runShake(group, durationMs, path, false);
+}
+
+void shakeCamera(World& w, double durationMs, double magnitude) {
+    if (auto camera = w.camera()) shakeCamera(*camera, durationMs, magnitude);
+}
+
+void shakeCameraAll(World& w, double durationMs, double magnitude) {
+    if (auto camera = w.camera()) shakeCameraAll(*camera, durationMs, magnitude);
 }
 
 }  // namespace game
