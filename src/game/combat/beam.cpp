@@ -83,7 +83,7 @@ void beamHitsEnemy(World& w, EnemyUnit& enemy) {
     setTarget(w, enemy.as<EnemyUnit>());
     setAggro(w, enemy, true);
     applyLagEffect(w, kBeamHitStopMs, kHitStopScale, &enemy);
-    w.ctx.sounds.playSound(robotHitSound(enemy.type, false));
+    w.ctx.sounds.playSound(enemyHitSound(enemy.type));
     if (!isTrashType(enemy.type)) knockBackFromRobot(w, &enemy);
     shakeCamera(w, 220, 2);
 }

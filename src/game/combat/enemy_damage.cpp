@@ -30,6 +30,8 @@ constexpr double kFlashMs = 200;
 constexpr double kHealShakeMs = 200, kHealShakeMagnitude = 2.2;
 constexpr double kHitEffectSide = 10, kHitEffectAbove = 10, kHitEffectAboveFar = 20;
 constexpr double kDefeatMusicVolume = 0.5;
+constexpr std::array<std::string_view, 3> kMachineTypes = {"wheel", "mech", "ballTank"};
+constexpr std::array<std::string_view, 3> kTrashTypes = {"trash", "trashRed", "trashDark"};
 
 // What the robot does as a story boss falls the first time.
 enum class RobotCalms { no, always, whileAngry };
@@ -133,15 +135,21 @@ void survive(World& w, EnemyUnit& enemy) {
 
 }  // namespace
 
-const char* enemyHitSound(const EnemyUnit& enemy) {
-    constexpr std::array<std::string_view, 3> metal = {"wheel", "mech", "ballTank"};
-    constexpr std::array<std::string_view, 3> garbage = {"trash", "trashRed", "trashDark"};
-    auto among = [&](const auto& types) {
-        return std::find(types.begin(), types.end(), enemy.type) != types.end();
-    };
-    if (among(metal)) return "metal";
-    if (among(garbage)) return "garbage";
+bool isTrashType(std::string_view type) {
+    return std::find(kTrashTypes.begin(), kTrashTypes.end(), type) != kTrashTypes.end();
+}
+
+const char* enemyHitSound(std::string_view type, bool untypedIsMetal) {
+    if (std::find(kMachineTypes.begin(), kMachineTypes.end(), type) != kMachineTypes.end()) {
+        return "metal";
+    }
+    if (untypedIsMetal && type.empty()) return "metal";
+    if (isTrashType(type)) return "garbage";
     return "meat";
+}
+
+const char* enemyHitSound(const EnemyUnit& enemy) {
+    return enemyHitSound(enemy.type);
 }
 
 void enemyTakeDamage(World& w, EnemyUnit& enemy, double amount) {

@@ -62,7 +62,7 @@ void laserHitsEnemy(World& w, RobotBolt& bolt, EnemyUnit& enemy) {
         strike(w, enemy, damage);
     }
     createExplosion(w, bolt.x, bolt.y);
-    w.ctx.sounds.playSound(enemy.isFrozen ? "frozen" : robotHitSound(enemy.type, true));
+    w.ctx.sounds.playSound(enemy.isFrozen ? "frozen" : enemyHitSound(enemy.type, true));
     if (pushedByLaser(enemy)) knockBackFromRobot(w, &enemy);
     bolt.removeSelf();
     shakeCameraAll(w, 200, 2.5);

@@ -25,9 +25,6 @@ constexpr double kRecoilMs = 100, kBoltLifeMs = 1000;
 constexpr double kAimAboveTarget = 5;
 constexpr double kUnmovedAim = 2;
 
-constexpr std::array<std::string_view, 3> kTrashTypes = {"trash", "trashRed", "trashDark"};
-constexpr std::array<std::string_view, 3> kMachineTypes = {"wheel", "mech", "ballTank"};
-
 void endRecoil(World& w, const std::weak_ptr<Robot>& ref) {
     auto robot = ref.lock();
     if (!robot || robot->isRemoved() || !robotShotsMayGoOn(w)) return;
@@ -127,17 +124,6 @@ double robotShotDamage(const World& w, const EnemyUnit& enemy, double powerFacto
     const double damage =
         std::floor(robot->power * powerFactor + w.party.robotUpgrade + roll - enemy.def);
     return std::max(1.0, damage);
-}
-
-bool isTrashType(std::string_view type) {
-    return std::ranges::find(kTrashTypes, type) != kTrashTypes.end();
-}
-
-const char* robotHitSound(std::string_view type, bool untypedIsMetal) {
-    if (std::ranges::find(kMachineTypes, type) != kMachineTypes.end()) return "metal";
-    if (untypedIsMetal && type.empty()) return "metal";
-    if (isTrashType(type)) return "garbage";
-    return "meat";
 }
 
 }  // namespace game

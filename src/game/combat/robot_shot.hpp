@@ -64,10 +64,4 @@ EnemyUnit* struckEnemy(const platform::CollisionEvent& e);
 // `luckFrom` to the robot's luck - the enemy's defence), at least 1.
 double robotShotDamage(const World& w, const EnemyUnit& enemy, double powerFactor, int luckFrom);
 
-// The three trash kinds sound of garbage and shrug off the robot's push.
-bool isTrashType(std::string_view type);
-// The sound of a robot shot striking `type`: "metal" for the machines (and, for the laser, a unit
-// with no type), "garbage" for trash, "meat" for the rest.
-const char* robotHitSound(std::string_view type, bool untypedIsMetal);
-
 }  // namespace game
