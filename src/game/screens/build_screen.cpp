@@ -35,7 +35,7 @@ constexpr const char* kMapsFolder = "Background/Maps/";
 constexpr double kMiniMapMargin = 5, kMiniMapDot = 20;
 
 // How a screen reads without its art.
-constexpr platform::Color kSurfaceGround{0.18f, 0.26f, 0.2f}, kCaveGround{0.15f, 0.13f, 0.12f};
+constexpr platform::Color kSurfaceGround{0.18f, 0.26f, 0.2f}, kCaveGround{0.24f, 0.21f, 0.18f};
 constexpr platform::Color kSurfaceWall{0.34f, 0.3f, 0.24f, 0.9f},
     kCaveWall{0.07f, 0.06f, 0.07f, 0.95f};
 constexpr platform::Color kSurfaceMini{0.3f, 0.4f, 0.3f}, kCaveMini{0.25f, 0.22f, 0.2f};

@@ -82,7 +82,7 @@ TEST(Dispatch, AScreensStoryStepComesOnItsEntryAtItsCounter) {
 
 // ---- Exits
 
-TEST(Exits, AnExitSavesTheHeroAtItsEntryPointAndTheNextScreenStandsHimThere) {
+TEST(Exits, AnExitSavesTheHeroAtItsEntryPointAndOnlyTheWaysUndergroundGoWithoutAnAdvert) {
     struct Case {
         int stage;
         int toStage;  // the first exit of the screen to it
