@@ -165,7 +165,8 @@ bool App::loadInputScript() {
     std::stringstream text;
     text << in.rdbuf();
     std::string err;
-    auto parsed = parseInputScript(text.str(), err);
+    auto parsed =
+        parseInputScript(text.str(), err, options_.frames > 0 ? options_.frames : kMaxScriptFrame);
     if (!parsed) {
         log("Input file ", options_.inputFile, ": ", err);
         return false;
