@@ -18,6 +18,7 @@ void startUp(platform::App& app, GameContext& ctx) {
     ctx.contentFolder =
         locateContentFolder({.option = app.options().contentDir,
                              .besideExecutable = platform::executableDirectory() / "data",
+                             .installed = platform::installedShareDirectory(),
                              .sourceTree = sourceTreeContentFolder()});
     ctx.sounds.reset();  // empty until the logo scene fills it
 
