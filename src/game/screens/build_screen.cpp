@@ -334,9 +334,10 @@ void placeProp(World& w, const PropSpot& spot) {
     if (!holds(w, spot.when)) return;
     const Constructor c = resolveConstructor(spot.constructor);
     if (c.kind != Constructor::Kind::prop) {
-        platform::logOnce("screen-prop:" + std::string(spot.constructor),
-                          "Screen " + w.screen.mapName + ": no prop constructor named " +
-                              std::string(spot.constructor));
+        const std::string screen = w.screen.def ? std::string(w.screen.def->mapName) : "?";
+        platform::logOnce(
+            "screen-prop:" + std::string(spot.constructor),
+            "Screen " + screen + ": no prop constructor named " + std::string(spot.constructor));
         return;
     }
     auto prop = spawnProp(w, *c.prop, spot.at.x, spot.at.y, placementOf(spot));

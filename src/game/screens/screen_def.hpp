@@ -231,7 +231,7 @@ struct HookRow {
 struct ScreenDef {
     // ---- The frame
     int stage = 0;
-    std::string_view builder;  // the builder's name, for the log
+    std::string_view builder;  // the name the game's builder of this screen goes by
     std::string_view mapName;
     std::string_view stem;  // "Background/Maps/" + stem + ".png", "Roof.png", "Mini.png"
     std::string_view word;  // the stage word: campfire "word", visited "map" + word

@@ -64,6 +64,27 @@ void keepHeroOnTheMap(World& w, const ScreenDef& def) {
     }
 }
 
+// After the dispatch, on any stage: what the hero picked up here and still holds is carried again.
+void showCarriedItems(World& w) {
+    const GameData& record = w.gameData;
+    const std::string& here = w.screen.mapName;
+    for (const CarriedRing& r : kRings) {
+        if (r.mapName != here || record.flag("blockers", r.keyFlag)) continue;
+        if (record.integer("keyItems", r.ring) < 1) continue;
+        addRingImage(w, {.name = std::string(r.ring),
+                         .image = "Background/mapItems/" + std::string(r.ring) + ".png"});
+        break;
+    }
+    for (const CarriedBone& b : kBones) {
+        if (b.boneNumber != w.screen.boneNumber || b.mapName != here) continue;
+        if (record.flag("blockers", b.keyFlag) || record.integer("keyItems", "boneSoul") < 1) {
+            continue;
+        }
+        addBoneSoulImage(w);
+        break;
+    }
+}
+
 void dispatch(World& w, const ScreenDef& def) {
     ScreenState& screen = w.screen;
     GameData& record = w.gameData;
@@ -98,26 +119,6 @@ void buildStageScreen(World& w) {
         platform::log("Stage dispatch: no screen ", w.whatStage, " to build");
     }
     showCarriedItems(w);
-}
-
-void showCarriedItems(World& w) {
-    const GameData& record = w.gameData;
-    const std::string& here = w.screen.mapName;
-    for (const CarriedRing& r : kRings) {
-        if (r.mapName != here || record.flag("blockers", r.keyFlag)) continue;
-        if (record.integer("keyItems", r.ring) < 1) continue;
-        addRingImage(w, {.name = std::string(r.ring),
-                         .image = "Background/mapItems/" + std::string(r.ring) + ".png"});
-        break;
-    }
-    for (const CarriedBone& b : kBones) {
-        if (b.boneNumber != w.screen.boneNumber || b.mapName != here) continue;
-        if (record.flag("blockers", b.keyFlag) || record.integer("keyItems", "boneSoul") < 1) {
-            continue;
-        }
-        addBoneSoulImage(w);
-        break;
-    }
 }
 
 }  // namespace game

@@ -14,7 +14,4 @@ struct World;
 // that the hero picked up on this screen and still holds is carried by the robot again.
 void buildStageScreen(World& w);
 
-// The carried-item re-show alone (the last step of the dispatch).
-void showCarriedItems(World& w);
-
 }  // namespace game
