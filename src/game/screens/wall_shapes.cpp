@@ -135,10 +135,15 @@ bool readFile(const std::filesystem::path& path, std::string& out, std::string& 
 
 }  // namespace
 
-const std::vector<RoofFixture>& RoofShapeSet::get(std::string_view name) const {
+const std::vector<RoofFixture>& RoofShapeSet::get(std::string_view name) const& {
     static const std::vector<RoofFixture> kNone;
     auto it = data.find(name);
     return it == data.end() ? kNone : it->second;
+}
+
+std::vector<RoofFixture> RoofShapeSet::get(std::string_view name) && {
+    auto it = data.find(name);
+    return it == data.end() ? std::vector<RoofFixture>{} : std::move(it->second);
 }
 
 std::string RoofShapeSet::getFixtureId(std::string_view name, int index) const {

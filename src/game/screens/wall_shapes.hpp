@@ -34,8 +34,11 @@ struct RoofFixture {
 struct RoofShapeSet {
     std::map<std::string, std::vector<RoofFixture>, std::less<>> data;
 
-    // The list of that name in order (element 1 first); empty when the set has none.
-    const std::vector<RoofFixture>& get(std::string_view name) const;
+    // The list of that name in order (element 1 first); empty when the set has none. Asked of a
+    // set about to go (physicsData(1).get(name)), it hands over a copy rather than a reference
+    // into the dying set.
+    const std::vector<RoofFixture>& get(std::string_view name) const&;
+    std::vector<RoofFixture> get(std::string_view name) &&;
     // The id of record `index` (from 1) of that list; "" when there is no such record.
     std::string getFixtureId(std::string_view name, int index) const;
 

@@ -79,6 +79,11 @@ TEST(WallShapes, GetGivesTheListInOrderAndFixtureIdsCountFromOne) {
     EXPECT_EQ(set.getFixtureId("mapTestRoof", 3), "third");
     for (int outside : {0, -1, 4}) EXPECT_EQ(set.getFixtureId("mapTestRoof", outside), "");
     EXPECT_EQ(set.getFixtureId("mapOtherRoof", 1), "");
+
+    // Straight from a fresh set, as a screen builder asks for its walls: the list outlives it.
+    const auto& fromFreshSet = module->physicsData(1).get("mapTestRoof");
+    ASSERT_EQ(fromFreshSet.size(), 3u);
+    EXPECT_EQ(fromFreshSet[2].pe_fixture_id, "third");
 }
 
 // Every record the solver could not take, or that is not a fixture at all, is left out with a
