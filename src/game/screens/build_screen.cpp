@@ -383,7 +383,7 @@ void placeCamps(Build& b) {
 void placeBoss(Build& b) {
     const GameData& record = b.w.gameData;
     if (!b.def.boss || !record.flag("boss", b.def.boss->key)) return;
-    const BossRow& boss = *b.def.boss;
+    const BossSpot& boss = *b.def.boss;
     const Constructor c = resolveConstructor(boss.constructor);
     if (c.kind != Constructor::Kind::unit) {
         b.logOnce("no boss constructor named " + std::string(boss.constructor));

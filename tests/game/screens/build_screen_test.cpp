@@ -138,7 +138,7 @@ constexpr game::ScreenDef kCampScreen{
     .camps = kCamps,
     .enemies = kEnemies,
     .boss =
-        game::BossRow{
+        game::BossSpot{
             .constructor = "createEnemyWizardRed", .key = "wizard", .level = 7, .at = {850, 420}},
     .campfire = game::MapPoint{1050, 730}};
 
