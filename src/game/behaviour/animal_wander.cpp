@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/time/transitions.hpp"

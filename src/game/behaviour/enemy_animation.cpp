@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/physics/physics_world.hpp"
 

@@ -9,9 +9,9 @@
 
 #include "game/behaviour/attack_common.hpp"
 #include "game/behaviour/enemy_timers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/display/factory.hpp"
 

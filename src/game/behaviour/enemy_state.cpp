@@ -7,9 +7,9 @@
 #include "game/behaviour/enemy_conduct.hpp"
 #include "game/behaviour/enemy_patrol.hpp"
 #include "game/combat/targeting.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/log.hpp"
 
 namespace game {

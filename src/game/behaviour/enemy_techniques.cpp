@@ -10,9 +10,9 @@
 #include "game/behaviour/enemy_hit_box.hpp"
 #include "game/behaviour/enemy_shots.hpp"
 #include "game/behaviour/special_attacks.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/combat/targeting.hpp"
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"

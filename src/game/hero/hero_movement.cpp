@@ -7,8 +7,8 @@
 #include "game/hero/hero.hpp"
 #include "game/hero/hero_animation.hpp"
 #include "game/hero/hero_facing.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 

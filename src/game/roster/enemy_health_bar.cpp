@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/fight_state.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 
@@ -160,6 +160,19 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
 
 void updateEnemyHealthBar(World& w, EnemyUnit& enemy) {
     if (enemy.hasHealthBar) updateBar(w, enemy);
+}
+
+void updateHpLocation(World& w) {
+    auto& list = w.screen.enemyList;
+    // Backwards, so that a removal does not skip the next entry.
+    for (std::size_t i = list.size(); i-- > 0;) {
+        auto enemy = list[i].lock();
+        if (enemy && !enemy->isRemoved() && enemy->hasHealthBar) {
+            updateEnemyHealthBar(w, *enemy);
+        } else {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 }  // namespace game

@@ -27,4 +27,8 @@ void createHealthBar(World& w, EnemyUnit& enemy);
 // the unit's health and decides whether it shows. A dead unit's bar stays as it was.
 void updateEnemyHealthBar(World& w, EnemyUnit& enemy);
 
+// Once a frame: each enemy's health bar follows it; entries that are gone, removed from the
+// display or without a bar (townspeople, animals) leave `enemyList`.
+void updateHpLocation(World& w);
+
 }  // namespace game

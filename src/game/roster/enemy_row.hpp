@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/attack_kind.hpp"
 #include "game/core/enemy_state_kind.hpp"
-#include "game/roster/attack_kind.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/physics/physics_world.hpp"
 

@@ -1,10 +1,10 @@
 #include "game/roster/spawn_enemy.hpp"
 
 #include "game/behaviour/unit_behaviour.hpp"
-#include "game/hero/stat_formulas.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_health_bar.hpp"
+#include "game/roster/enemy_stats.hpp"
 #include "game/roster/sequence_sets.hpp"
 #include "platform/core/random.hpp"
 #include "platform/display/factory.hpp"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/roster/enemy_row.hpp"
-#include "game/roster/enemy_unit.hpp"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "game/behaviour/enemy_timers.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
@@ -11,11 +10,11 @@
 #include "game/hero/hero_contact_tables.hpp"
 #include "game/hero/robot_hostile.hpp"
 #include "game/hud/hud_buttons.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/services/handovers.hpp"
 #include "game/services/new_ability_window.hpp"
 #include "game/shell/game_context.hpp"

@@ -5,8 +5,8 @@
 
 #include "game/behaviour/target_markers.hpp"
 #include "game/combat/combat_fixture.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 
 namespace behaviour_test {
 

@@ -8,9 +8,9 @@
 
 #include "fight_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 

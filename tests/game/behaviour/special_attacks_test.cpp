@@ -7,8 +7,8 @@
 
 #include "fight_fixture.hpp"
 #include "game/behaviour/enemy_projectile.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/laser.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "shots_fixture.hpp"
 

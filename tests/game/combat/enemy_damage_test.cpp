@@ -15,8 +15,8 @@
 #include "game/props/area_locks.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/roster/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {

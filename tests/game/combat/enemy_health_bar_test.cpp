@@ -5,9 +5,9 @@
 
 #include "combat_fixture.hpp"
 #include "game/combat/floating_text.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/roster/enemy_health_bar.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/display/text.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 
 namespace {
 

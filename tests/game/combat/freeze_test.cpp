@@ -13,7 +13,7 @@
 #include "game/combat/freeze_crystal.hpp"
 #include "game/combat/laser.hpp"
 #include "game/core/talk_target.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"

@@ -9,7 +9,7 @@
 #include "combat_fixture.hpp"
 #include "game/combat/hero_damage.hpp"
 #include "game/hero/hero_animation.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/visit/pause.hpp"
 
 namespace {

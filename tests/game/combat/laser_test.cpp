@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "shots_fixture.hpp"
 

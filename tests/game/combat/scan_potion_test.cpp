@@ -8,8 +8,8 @@
 #include "combat_fixture.hpp"
 #include "game/combat/potion.hpp"
 #include "game/combat/scan.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hud_button.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {

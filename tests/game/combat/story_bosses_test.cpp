@@ -9,7 +9,7 @@
 
 #include "combat_fixture.hpp"
 #include "game/behaviour/enemy_timers.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 
 namespace {
 

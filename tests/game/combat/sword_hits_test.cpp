@@ -18,7 +18,7 @@
 #include "game/combat/sword_moves.hpp"
 #include "game/props/lootable_item.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "contacts_fixture.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/hero/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/visit/pause.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "contacts_fixture.hpp"
 #include "game/hero/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/behaviour/aggro.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/props/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"

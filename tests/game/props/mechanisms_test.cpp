@@ -8,7 +8,7 @@
 #include "game/core/fixtures.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/props/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "props_fixture.hpp"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/core/hero_action.hpp"
 #include "game/hero/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"

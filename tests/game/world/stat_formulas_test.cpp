@@ -1,9 +1,10 @@
 // The hero's and the enemies' statistics, and the health-bar pass over the enemy list.
 #include "game/hero/stat_formulas.hpp"
+#include "game/roster/enemy_stats.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "world_fixture.hpp"
 
 namespace {

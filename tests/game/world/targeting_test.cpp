@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/display/shapes.hpp"
 #include "world_fixture.hpp"
 

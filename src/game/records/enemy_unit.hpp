@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "game/core/attack_kind.hpp"
 #include "game/core/enemy_state_kind.hpp"
 #include "game/core/world_object.hpp"
-#include "game/roster/attack_kind.hpp"
-#include "game/roster/timers_table.hpp"
+#include "game/records/timers_table.hpp"
 #include "platform/display/geometry.hpp"
 #include "platform/display/sprite.hpp"
 
@@ -93,5 +93,12 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     // The trees the unit stands behind, which stay see-through meanwhile.
     std::vector<platform::ObjRef> currentTrees;
 };
+
+// Runs `fn` on every timer of the unit's table; nothing once the table has been dropped.
+template <class F>
+void forEachTimer(const EnemyUnit& unit, F&& fn) {
+    if (!unit.timers) return;
+    for (const auto& [key, handle] : *unit.timers) fn(handle);
+}
 
 }  // namespace game
