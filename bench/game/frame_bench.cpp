@@ -9,7 +9,6 @@
 
 #include "bench_folder.hpp"
 #include "game/behaviour/aggro.hpp"
-#include "game/behaviour/enemy_conduct.hpp"
 #include "game/game.hpp"
 #include "game/hero/hero_movement.hpp"
 #include "game/portraits/scenario_table.hpp"
@@ -141,8 +140,7 @@ void BM_FightFrame(benchmark::State& state) {
         hero->y = 300;
         std::vector<const game::EnemyRow*> fighters;
         for (const game::EnemyRow* row : game::rosterRows()) {
-            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss &&
-                game::conductOf(row->type).fights) {
+            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss && row->conduct.fights()) {
                 fighters.push_back(row);
             }
         }

@@ -10,6 +10,7 @@
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -55,7 +56,7 @@ void dispatch(World& w, EnemyUnit& e, int kind, const LoopSequence& seq) {
 std::string attackSequence(const EnemyUnit& e, int kind) {
     const std::string facing = e.facing.empty() ? "right" : e.facing;
     if (kind <= 2) return "attack_" + facing;
-    if (e.type == "storm" || e.type == "warden") return "throw";
+    if (const AttackPlan* plan = rowOf(e).attacks; plan && plan->throwsLater) return "throw";
     return "attack2_" + facing;
 }
 
@@ -79,10 +80,12 @@ void round(World& w, EnemyUnit& e, const LoopSequence& seq) {
     const int kind = e.attackKind;
     *seq = attackSequence(e, kind);
     if (e.facing == "left") e.xScale = -1;
-    const WindUp windUp = windUpFor(e.type, kind);
+    const EnemyRow& row = rowOf(e);
+    const WindUp windUp = windUpFor(row, kind);
     if (windUp.ms) e.speedBox = *windUp.ms;
     if (windUp.sound) w.ctx.sounds.playSound(windUp.sound);
-    if (!playsItsOwnAttack(e.type) && mayStrike(w, e) && !e.isRemoved()) playAttack(w, e, *seq);
+    const bool ownSequences = row.attacks && row.attacks->playsItsOwnAttack;
+    if (!ownSequences && mayStrike(w, e) && !e.isRemoved()) playAttack(w, e, *seq);
     if (!e.isRemoved()) {
         armEnemyTimer(w, e, "attackBoxTimer", e.speedBox.value_or(0),
                       [kind, seq](World& w, EnemyUnit& e) {

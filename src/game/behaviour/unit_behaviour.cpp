@@ -14,7 +14,7 @@ void startUnitBehaviour(World& w, EnemyUnit& unit) {
         platform::physics().addCollisionListener(unit, whileVisiting(w, onEnemyCollision));
     }
     bindStoryBoss(w, unit);
-    if (unit.kind == "animal") animalPatrol(w, unit);
+    if (unit.kind == UnitKind::animal) animalPatrol(w, unit);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
@@ -139,8 +140,6 @@ constexpr std::array<Facing, 8> kPullOffsets = {{
     {"upleft", -kDiagonal, -kDiagonal},
 }};
 
-constexpr std::array<std::string_view, 3> kTrash = {"trash", "trashRed", "trashDark"};
-
 // One throw in flight: what its callbacks reach, held weakly.
 struct Flight {
     const ThrowKind* kind;
@@ -159,8 +158,8 @@ bool liveEnemy(const EnemyUnit* e) {
 
 std::optional<Catch> catchOf(const EnemyUnit& e, int element) {
     if (!e.isEnemy || e.isDead || element != kHurt || e.isInvinsible) return std::nullopt;
-    if (e.kind == "animal") return Catch::animal;
-    if (e.type == "rocketActivator") return Catch::rocketActivator;
+    if (e.kind == UnitKind::animal) return Catch::animal;
+    if (rowOf(e).conduct.activator == Conduct::Activator::rocket) return Catch::rocketActivator;
     if (e.isBoss) return Catch::boss;
     return Catch::enemy;
 }
@@ -214,9 +213,7 @@ void catchUnit(World& w, const Flight& f, EnemyUnit& e, Catch c) {
         pullRopeTo(w, f, e);
     }
     w.ctx.sounds.playSound(enemyHitSound(e));
-    if (std::find(kTrash.begin(), kTrash.end(), e.type) == kTrash.end()) {
-        knockBackFromRobot(w, &e);
-    }
+    if (rowOf(e).knockedBackByRobot) knockBackFromRobot(w, &e);
     shakeCameraAll(w, f.kind->shakeMs, f.kind->shakeMagnitude);
 }
 

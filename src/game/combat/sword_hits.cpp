@@ -68,7 +68,7 @@ bool isHarvestable(const World&, const SwordContact& c) {
 void harvest(World& w, const SwordContact& c) {
     auto& prop = *recordAs<MapProp>(&c.other);
     if (!harvestProp(w, prop, HarvestBy::sword)) return;
-    if (prop.type == "treasure") saveOpenedChest(w, prop);
+    if (prop.type == PropType::treasure) saveOpenedChest(w, prop);
     applyLagEffect(w, 30, 0.05, &prop);
     shakeCameraAll(w, 200, 2.5);
 }
@@ -256,15 +256,12 @@ void strikeFoe(World& w, const SwordContact& c) {
     setAggro(w, enemy, true);
 }
 
-// ---- Friendly animals
-
-constexpr std::array<std::string_view, 4> kStrikableAnimals = {"deer", "elk", "fox", "rat"};
+// ---- Friendly animals: the deer, elk, foxes and rats
 
 bool isStrikableAnimal(const World&, const SwordContact& c) {
     auto* unit = recordAs<EnemyUnit>(&c.other);
     return unit && unit->isFriendly && !unit->isDead && c.element == kHurt &&
-           std::find(kStrikableAnimals.begin(), kStrikableAnimals.end(), unit->type) !=
-               kStrikableAnimals.end();
+           unit->kind == UnitKind::animal;
 }
 
 void strikeAnimal(World& w, const SwordContact& c) {

@@ -53,7 +53,6 @@ std::shared_ptr<Hero> createHero(World& w) {
     hero->anchorY = 0.6;
 
     hero->name = "Hero";
-    hero->kind = "character";
     hero->isMapObject = true;
 
     hero->setSequence("idle_down");

@@ -147,7 +147,7 @@ std::shared_ptr<MapProp> spawnProp(World& w, const PropRow& row, double x, doubl
     auto prop = platform::newSprite<MapProp>(*layer, sheetOf(row), row.sequences);
     MapProp& p = *prop;
     setCategory(p, Category::prop);
-    p.debugName = row.constructor.empty() ? row.type : std::string(row.constructor);
+    p.debugName = std::string(row.constructor.empty() ? propTypeName(row.type) : row.constructor);
     p.width = row.width;
     p.height = row.height;
     p.x = x + row.offsetX;

@@ -4,14 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "game/core/attack_kind.hpp"
 #include "game/core/enemy_state_kind.hpp"
+#include "game/core/unit_kind.hpp"
+#include "game/core/unit_type.hpp"
 #include "game/core/world_object.hpp"
 #include "game/records/timers_table.hpp"
 #include "platform/display/geometry.hpp"
 #include "platform/display/sprite.hpp"
 
 namespace game {
+
+struct EnemyRow;
 
 // An enemy, boss, animal or townsperson placed by a screen. Body element 1 is the feet (a solid
 // circle for most fighters, a sensor for the mini toad, animals and townspeople), element 2 the
@@ -24,18 +27,21 @@ namespace game {
 // contact handler for a unit with `listensToCollisions`.
 struct EnemyUnit : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::unit;
 
-    // ---- Identity (type, kind, subType, isEnemy, isBoss, isFriendly, isMapObject and number
-    // live in WorldObject)
-    bool aggressive = false;  // the hero's aggro and targeting sensors engage it
-    bool spawnType = false;   // minis and activators: no loot, no experience
+    // ---- Identity (subType, isEnemy, isBoss, isFriendly, isMapObject and number live in
+    // WorldObject)
+    // The roster row it was placed from, for its whole life: everything that varies by kind.
+    // Only a unit made outside the roster (a test's) has none.
+    const EnemyRow* row = nullptr;
+    UnitType type = UnitType::none;  // its row's, or the boss form's
+    UnitKind kind = UnitKind::none;  // hides the display object's kind(): the game's family
+    bool aggressive = false;         // the hero's aggro and targeting sensors engage it
+    bool spawnType = false;          // minis and activators: no loot, no experience
     bool oneAtaTime = false;  // the dark hunter's ball-tank mini: its death lets him summon again
     bool isStronger = false;  // the red trash's stronger variant
     std::optional<EnemyState> initialState;  // taken again on arriving home
     int level = 1;
-    AttackKind attack = AttackKind::range;  // `kind` as an enum
 
     // ---- Position and body state
     double initialX = 0, initialY = 0;  // home: the leash, the walk back, the patrol square

@@ -17,7 +17,6 @@ namespace game {
 // The reference point (x, y) lies at the horizontal centre and 60% down the frame: the feet.
 struct Hero : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
 
     static constexpr Category kCategory = Category::hero;
 

@@ -19,7 +19,6 @@ std::shared_ptr<MapExit> placeMapExit(World& w, platform::Group& layer,
     setCategory(*exit, Category::exit);
     exit->isVisible = false;
     exit->debugName = "mapExit";
-    exit->type = "exit";
     exit->toStage = where.toStage;
     exit->entryX = where.entryX;
     exit->entryY = where.entryY;

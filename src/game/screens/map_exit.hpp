@@ -13,7 +13,6 @@ struct World;
 // entry point.
 struct MapExit : platform::Rect, WorldObject {
     using Rect::Rect;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::exit;
     bool exit = true;  // cleared by the first crossing, so one touch leaves once
     int toStage = 0;

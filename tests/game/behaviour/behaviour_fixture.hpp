@@ -31,7 +31,7 @@ class BehaviourTest : public combat_test::CombatTest {
     // unless asked, so that the hero's sensors leave it alone.
     std::shared_ptr<game::EnemyUnit> enemy(game::EnemyRow def, double x, double y,
                                            bool aggressive = false) {
-        if (def.type.empty()) def.type = "archer";
+        if (def.type == game::UnitType::none) def.type = game::UnitType::archer;
         def.sequences = poses();
         return spawn(def, x, y, aggressive);
     }

@@ -22,10 +22,16 @@ class FightTest : public BehaviourTest {
         hero().gear = 11;
     }
 
-    // A unit of `type` at (dx, dy) from the hero, facing him, not aggressive (nothing attacks
-    // unless the test starts it).
-    std::shared_ptr<game::EnemyUnit> fighter(const std::string& type, double dx, double dy = 0) {
-        game::EnemyRow row{.type = type};
+    // A unit of the kind `type` at (dx, dy) from the hero, facing him, not aggressive (nothing
+    // attacks unless the test starts it).
+    // By the type's name, for the tests' tables.
+    std::shared_ptr<game::EnemyUnit> fighter(const char* type, double dx, double dy = 0) {
+        const auto t = game::unitTypeNamed(type);
+        EXPECT_TRUE(t) << type;
+        return fighter(t.value_or(game::UnitType::none), dx, dy);
+    }
+    std::shared_ptr<game::EnemyUnit> fighter(game::UnitType type, double dx, double dy = 0) {
+        game::EnemyRow row = kindOf(type);
         row.sequences = poses();
         for (const char* facing : {"right", "left", "up", "down"}) {
             row.sequences.push_back({.name = std::string("attack2_") + facing});

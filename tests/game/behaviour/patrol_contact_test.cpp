@@ -29,7 +29,7 @@ class PatrolTest : public BehaviourTest {
         auto p = game::spawnProp(w(),
                                  {.image = "Test/prop.png",
                                   .body = {game::PropElement::box(6, 4).asSensor()},
-                                  .type = "statue",
+                                  .type = propKind("statue"),
                                   .wall = false,
                                   .flower = flower},
                                  x, y);
@@ -188,7 +188,7 @@ class TreeTest : public BehaviourTest {
         tree = game::spawnProp(w(),
                                {.image = "Test/tree.png",
                                 .body = {game::PropElement::circle(12).asSensor()},
-                                .type = "tree",
+                                .type = game::PropType::tree,
                                 .wall = false,
                                 .isTree = true},
                                1200, 400);

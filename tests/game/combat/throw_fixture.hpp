@@ -46,7 +46,7 @@ class ThrowTest : public CombatTest {
 
     // A guard with plenty of health that stands still (guards do on patrol).
     std::shared_ptr<game::EnemyUnit> guard(double x, double y) {
-        auto g = spawn({.type = "guard"}, x, y, false);
+        auto g = spawn(kindOf(game::UnitType::guard), x, y, false);
         g->health = g->maxHealth = 500;
         return g;
     }
@@ -62,7 +62,7 @@ class ThrowTest : public CombatTest {
         game::setCategory(*p, game::Category::prop);
         p->x = x;
         p->y = y;
-        p->type = type;
+        p->type = world_test::WorldRun::propKind(type);
         p->isMapObject = true;
         p->objectCollider = true;
         p->setSequence("idle");

@@ -167,7 +167,7 @@ TEST_F(ControlsTest, APauseLetsGoOfTheTouchSoItsLaterMovesDoNothingAfterTheResum
 
 TEST_F(ControlsTest, WithATargetHeldTheHeroStrafesFacingItAndLetsItGoBeyondReach) {
     // Not aggressive, so that it stands still instead of closing in on the hero.
-    auto target = spawn({.type = "guard"}, hero().x + 60, hero().y, false);
+    auto target = spawn(kindOf(game::UnitType::guard), hero().x + 60, hero().y, false);
     game::setTarget(w(), target);
     push(0, -30);  // up, with the target on his right
     double y0 = hero().y;

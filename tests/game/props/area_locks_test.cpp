@@ -258,7 +258,7 @@ TEST_F(AreaLocksTest, EachPostStandsWithItsBodyAndFlags) {
         SCOPED_TRACE(c.constructor);
         auto p = game::placeNamed(w(), c.constructor, 800, 300, {.number = 4});
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->type, c.type);
+        EXPECT_EQ(game::propTypeName(p->type), c.type);
         EXPECT_EQ(p->subType, c.subType);
         EXPECT_EQ(p->blocker, c.blocker);
         EXPECT_EQ(p->wall, c.blocker);

@@ -63,7 +63,7 @@ TEST_F(PauseTest, PausingTwiceAndResumingOnceLeavesTheGameRunning) {
 
 // Only the timers in an enemy's table wait; the scene's own timers and physics-free steps run.
 TEST_F(PauseTest, AnEnemyTimerDueDuringAPauseFiresAfterTheResumeWithItsRemainingDelay) {
-    auto e = spawn({.type = "guard"}, 300, 120);
+    auto e = spawn(kindOf(game::UnitType::guard), 300, 120);
     bool enemyStep = false, plainStep = false;
     (*e->timers)["attackTransition"] =
         platform::timers().performWithDelay(*e, 1000, [&] { enemyStep = true; });
@@ -81,7 +81,7 @@ TEST_F(PauseTest, AnEnemyTimerDueDuringAPauseFiresAfterTheResumeWithItsRemaining
 }
 
 TEST_F(PauseTest, ResumingGivesBackTheTimersAFreezeHadHeld) {
-    auto e = spawn({.type = "guard"}, 300, 120);
+    auto e = spawn(kindOf(game::UnitType::guard), 300, 120);
     auto t = platform::timers().performWithDelay(*e, 1000, [] {});
     (*e->timers)["shoot2"] = t;
     e->isFrozen = true;
@@ -213,9 +213,9 @@ std::vector<std::string> finalBlows(const testing_support::LogCapture& log) {
 }
 
 TEST_F(PauseTest, TheStoryFollowUpsRunInTheirOrderWithNobodyThere) {
-    auto king = spawn({.type = "bloodKing", .isBoss = true}, 300, 120);
-    auto scav = spawn({.type = "scavenger", .isBoss = true}, 340, 120);
-    auto heart = spawn({.type = "heart", .isBoss = true}, 380, 120);
+    auto king = spawn(kindOf(game::UnitType::bloodKing, {.isBoss = true}), 300, 120);
+    auto scav = spawn(kindOf(game::UnitType::scavenger, {.isBoss = true}), 340, 120);
+    auto heart = spawn(kindOf(game::UnitType::heart, {.isBoss = true}), 380, 120);
     h.log().clear();
     auto& story = w().gameData;
     story.set("mapStage", "bloodkingStory", 4);
