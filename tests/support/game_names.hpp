@@ -1,6 +1,8 @@
 #pragma once
 #include <ostream>
 
+#include "game/core/enemy_state_kind.hpp"
+#include "game/core/facing.hpp"
 #include "game/core/prop_type.hpp"
 #include "game/core/unit_kind.hpp"
 #include "game/core/unit_type.hpp"
@@ -16,6 +18,15 @@ inline std::ostream& operator<<(std::ostream& os, UnitKind k) {
 }
 inline std::ostream& operator<<(std::ostream& os, PropType t) {
     return os << propTypeName(t);
+}
+inline std::ostream& operator<<(std::ostream& os, Facing f) {
+    return os << facingName(f);
+}
+inline std::ostream& operator<<(std::ostream& os, Direction d) {
+    return os << directionName(d);
+}
+inline std::ostream& operator<<(std::ostream& os, AnimState s) {
+    return os << animStateName(s);
 }
 
 }  // namespace game

@@ -89,9 +89,17 @@ platform::Point unitOrZero(double dx, double dy) {
 platform::Point aimOrFacing(const EnemyUnit& enemy, double dx, double dy) {
     const platform::Point u = unitOrZero(dx, dy);
     if (u.x != 0 || u.y != 0) return u;
-    if (enemy.facing == "left") return {-1, 0};
-    if (enemy.facing == "up") return {0, -1};
-    if (enemy.facing == "down") return {0, 1};
+    switch (enemy.facing) {
+        case Facing::left:
+            return {-1, 0};
+        case Facing::up:
+            return {0, -1};
+        case Facing::down:
+            return {0, 1};
+        case Facing::none:
+        case Facing::right:
+            break;
+    }
     return {1, 0};
 }
 

@@ -54,7 +54,7 @@ void dispatch(World& w, EnemyUnit& e, int kind, const LoopSequence& seq) {
 }
 
 std::string attackSequence(const EnemyUnit& e, int kind) {
-    const std::string facing = e.facing.empty() ? "right" : e.facing;
+    const std::string facing(facingName(orRight(e.facing)));
     if (kind <= 2) return "attack_" + facing;
     if (const AttackPlan* plan = rowOf(e).attacks; plan && plan->throwsLater) return "throw";
     return "attack2_" + facing;
@@ -79,7 +79,7 @@ void round(World& w, EnemyUnit& e, const LoopSequence& seq) {
     }
     const int kind = e.attackKind;
     *seq = attackSequence(e, kind);
-    if (e.facing == "left") e.xScale = -1;
+    if (e.facing == Facing::left) e.xScale = -1;
     const EnemyRow& row = rowOf(e);
     const WindUp windUp = windUpFor(row, kind);
     if (windUp.ms) e.speedBox = *windUp.ms;

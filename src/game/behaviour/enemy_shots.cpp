@@ -71,12 +71,21 @@ void missileContact(World& w, EnemyProjectile& shot, const std::shared_ptr<Enemy
 platform::Point muzzleOf(const AimedShot& row, const EnemyUnit& e, const std::string& seq) {
     const bool mirrored = e.xScale < 0;
     if (row.muzzleBy == MuzzleBy::xScale) return row.muzzle[mirrored ? 0 : 1];
-    const std::string_view dir = row.muzzleBy == MuzzleBy::sequence ? strikeDirection(seq)
-                                 : e.facing.empty()                 ? std::string_view("right")
-                                                                    : std::string_view(e.facing);
-    if (dir == "left") return row.muzzle[0];
-    if (dir == "up") return row.muzzle[mirrored ? 2 : 3];
-    if (dir == "down") return row.muzzle[mirrored ? 4 : 5];
+    // By the round's sequence name, or the facing; an unknown ending counts as right.
+    const Facing dir = row.muzzleBy == MuzzleBy::sequence
+                           ? facingNamed(strikeDirection(seq)).value_or(Facing::right)
+                           : e.facing;
+    switch (dir) {
+        case Facing::left:
+            return row.muzzle[0];
+        case Facing::up:
+            return row.muzzle[mirrored ? 2 : 3];
+        case Facing::down:
+            return row.muzzle[mirrored ? 4 : 5];
+        case Facing::none:
+        case Facing::right:
+            break;
+    }
     return row.muzzle[1];
 }
 

@@ -50,7 +50,7 @@ void giveUp(World& w, EnemyUnit& e) {
 }
 
 void chase(World& w, EnemyUnit& e) {
-    if (e.stateAnim == kStateAttack && e.kind != UnitKind::melee) return;
+    if (e.stateAnim == AnimState::attack && e.kind != UnitKind::melee) return;
     chaseStep(w, e);
 }
 

@@ -190,10 +190,10 @@ std::shared_ptr<platform::Sprite> explosionSprite(platform::Group& layer, double
     return s;
 }
 
-platform::Point arrowMuzzle(const std::string& facing) {
-    if (facing == "left") return {-16, -6};
-    if (facing == "up") return {0, -21};
-    if (facing == "down") return {1, 7};
+platform::Point arrowMuzzle(Facing facing) {
+    if (facing == Facing::left) return {-16, -6};
+    if (facing == Facing::up) return {0, -21};
+    if (facing == Facing::down) return {1, 7};
     return {16, -6};
 }
 
@@ -323,7 +323,7 @@ void throwBomb(World& w, EnemyUnit& e) {
         platform::log("Boss missing or dead for projectile shot");
         return;
     }
-    const platform::Point s{e.facing == "right" ? e.x + 5 : e.x - 5, e.y + 10};
+    const platform::Point s{e.facing == Facing::right ? e.x + 5 : e.x - 5, e.y + 10};
     auto shadow = platform::newCircle(*world, s.x, s.y, 8);
     shadow->setFillColor(0, 0, 0, 0.5f);
     shadow->xScale = shadow->yScale = 0.5;
@@ -402,7 +402,7 @@ void lobEnemyBomb(World& w, EnemyUnit& e, Hero& hero) {
 void summonGhoulMini(World& w, EnemyUnit& e) {
     auto hero = w.hero();
     if (w.ctx.app.leavingStage || !hero) return;
-    const double x = e.facing == "right" ? hero->x + 30 : hero->x - 30;
+    const double x = e.facing == Facing::right ? hero->x + 30 : hero->x - 30;
     createEnemyGhoulMini(w, x, hero->y, true, e.level);
 }
 

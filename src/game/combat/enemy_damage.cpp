@@ -79,7 +79,7 @@ bool holdForDefeatScene(World& w, EnemyUnit& enemy) {
 
         enemy.*fall.fallen = true;
         enemy.isInvinsible = true;
-        enemy.stateAnim = "death";
+        enemy.stateAnim = AnimState::death;
         enemy.health = 1;
         stopBody(enemy);
 

@@ -125,19 +125,19 @@ struct PullableKey {
 };
 constexpr std::array<PullableKey, 2> kPullableKeys = {{{1, "leftUpUp"}, {3, "ugDownDown"}}};
 
-struct Facing {
-    std::string_view direction;
+struct PullOffset {
+    Direction direction;
     double dx, dy;
 };
-constexpr std::array<Facing, 8> kPullOffsets = {{
-    {"right", kPullDistance, 0},
-    {"left", -kPullDistance, 0},
-    {"down", 0, kPullDistance},
-    {"up", 0, -kPullDistance},
-    {"downright", kDiagonal, kDiagonal},
-    {"downleft", -kDiagonal, kDiagonal},
-    {"upright", kDiagonal, -kDiagonal},
-    {"upleft", -kDiagonal, -kDiagonal},
+constexpr std::array<PullOffset, 8> kPullOffsets = {{
+    {Direction::right, kPullDistance, 0},
+    {Direction::left, -kPullDistance, 0},
+    {Direction::down, 0, kPullDistance},
+    {Direction::up, 0, -kPullDistance},
+    {Direction::downright, kDiagonal, kDiagonal},
+    {Direction::downleft, -kDiagonal, kDiagonal},
+    {Direction::upright, kDiagonal, -kDiagonal},
+    {Direction::upleft, -kDiagonal, -kDiagonal},
 }};
 
 // One throw in flight: what its callbacks reach, held weakly.
@@ -446,7 +446,7 @@ Point hookAim(const Hero& hero, const EnemyUnit* target) {
 }
 
 Point pullDestination(const Hero& hero) {
-    for (const Facing& f : kPullOffsets) {
+    for (const PullOffset& f : kPullOffsets) {
         if (f.direction == hero.direction) return {hero.x + f.dx, hero.y + f.dy};
     }
     return {hero.x, hero.y + kPullDistance};

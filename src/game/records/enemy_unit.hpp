@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/enemy_state_kind.hpp"
+#include "game/core/facing.hpp"
 #include "game/core/unit_kind.hpp"
 #include "game/core/unit_type.hpp"
 #include "game/core/world_object.hpp"
@@ -62,9 +63,9 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     std::optional<int> pauseTimer;                 // frames still to wait
     bool idle = false;  // the patrol step of a standing kind has shown "idle" once
     bool isAggro = false, isEngage = false, isMoving = false;
-    std::string facing;
+    Facing facing = Facing::none;
     std::string currentAnimation;
-    std::string stateAnim;  // "walk", "attack" or "death"; empty at creation
+    AnimState stateAnim = AnimState::none;
 
     // ---- Attack and damage state
     bool isAttacking = false;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/facing.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/core/hero_action.hpp"
 #include "game/core/world_object.hpp"
@@ -30,8 +31,8 @@ struct Hero : platform::Sprite, WorldObject {
     double stamina = 0;
 
     // Facing and motion.
-    std::string direction = "down";  // one of the eight facings
-    double dx = 0, dy = 0;           // the last direction given to an animation or facing
+    Direction direction = Direction::down;
+    double dx = 0, dy = 0;  // the last direction given to an animation or facing
     bool isMoving = false, isRunning = false, isSprinting = false, isDusting = false;
     bool isTouchingaTree = false;
     bool pushBack = false, pushWayback = false;

@@ -47,7 +47,7 @@ TEST_F(AttackLoopTest, AGuardsRoundsComeOnTheirRhythmHoldTheLockAndCycleTheirKin
     EXPECT_EQ(e->attackKind, 1);
     EXPECT_EQ(e->sequence(), "attack_left");
     EXPECT_DOUBLE_EQ(*e->speedBox, 100);
-    EXPECT_EQ(e->stateAnim, game::kStateAttack);
+    EXPECT_EQ(e->stateAnim, game::AnimState::attack);
     EXPECT_FALSE(e->isInvinsible);
     to(900);
     EXPECT_TRUE(e->isInvinsible);  // its lunge began at 880
@@ -124,10 +124,10 @@ TEST_F(AttackLoopTest, StormsAndWardensThrowAtKind3AndASummonerWalksAgainAsItsWi
     start();
     game::enemyAttacking(w(), *summoner);
     to(820);
-    EXPECT_EQ(summoner->stateAnim, game::kStateAttack);
+    EXPECT_EQ(summoner->stateAnim, game::AnimState::attack);
     EXPECT_DOUBLE_EQ(*summoner->speedBox, 800);
     to(800 + 800 + 20);
-    EXPECT_EQ(summoner->stateAnim, game::kStateWalk);
+    EXPECT_EQ(summoner->stateAnim, game::AnimState::walk);
     EXPECT_EQ(summoner->attackKind, 0);
     int ghouls = 0;
     for (const auto& ref : w().screen.enemyList) {

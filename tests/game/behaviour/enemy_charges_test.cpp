@@ -72,7 +72,7 @@ TEST_F(ChargeTest, ADashRushesAsASensorHurtsOnceAndHandsEveryElementItsOwnFlagBa
         EXPECT_EQ(e->attackKind, 3);
         to(r.resetAt + 25);
         EXPECT_EQ(e->attackKind, 0);
-        EXPECT_EQ(e->stateAnim, game::kStateWalk);
+        EXPECT_EQ(e->stateAnim, game::AnimState::walk);
         e->removeSelf();
         h.advanceMs(300);
     }
@@ -123,7 +123,7 @@ TEST_F(ChargeTest, ALungeStopsTheHeroAndTheRobotAndStrikesAheadOfWhereItEnded) {
     h.advanceMs(300);
     EXPECT_EQ(one("lungeStrike"), nullptr);
     h.advanceMs(100);
-    EXPECT_EQ(e->stateAnim, game::kStateWalk);
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
 }
 
 TEST_F(ChargeTest, TheTickRushesUnderGroundWhereItCannotBeHurtAndResurfaces) {

@@ -114,7 +114,7 @@ TEST_F(HitBoxTest, BoxesArmGoAndResetTheirEnemyOnTheirTypesTimes) {
         EXPECT_TRUE(ref.expired() || ref.lock()->isRemoved());
         EXPECT_EQ(e->attackKind, 0);
         EXPECT_FALSE(e->attackAnimation);
-        EXPECT_EQ(e->stateAnim, game::kStateWalk);
+        EXPECT_EQ(e->stateAnim, game::AnimState::walk);
         e->removeSelf();
     }
 }

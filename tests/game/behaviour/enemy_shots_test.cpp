@@ -102,7 +102,7 @@ TEST_F(EnemyShotTest, AZeroLengthAimSendsTheShotAlongTheEnemysFacing) {
         auto e = fighter(game::UnitType::trash, 0, 0);  // aim offset 0: the hero stands on its spot
         e->x = hero().x;
         e->y = hero().y;
-        e->facing = r.facing;
+        e->facing = *game::facingNamed(r.facing);
         game::shootEnemyProjectile(w(), *e, "attack_up");
         auto shot = shotNamed("Characters/EnemyEffects/cross.png");
         ASSERT_NE(shot, nullptr);
@@ -233,7 +233,7 @@ TEST_F(EnemyShotTest, TheLaserHurtsOnlyFromItsFullLengthUntilItHasThinnedAway) {
     EXPECT_FALSE(beam->isRemoved());  // a hit does not end it
     h.advanceMs(250);
     EXPECT_EQ(one("enemyLaser"), nullptr);
-    EXPECT_EQ(e->stateAnim, game::kStateWalk);
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
 }
 
 // The caster's lightning lands on the spot the hero stood on and can hurt from 300 to 700 ms.

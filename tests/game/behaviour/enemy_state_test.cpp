@@ -98,7 +98,7 @@ TEST_F(StateTest, AChaserHeadsForTheStandOffPointOnItsSideOfTheHero) {
         game::chaseStep(w(), *e);
         EXPECT_NEAR(e->x, 800 + step * (m.x - 800) / d, 1e-9);
         EXPECT_NEAR(e->y, 300 + step * (m.y - 300) / d, 1e-9);
-        EXPECT_EQ(e->facing, r.facing);
+        EXPECT_EQ(game::facingName(e->facing), r.facing);
         EXPECT_TRUE(e->isMoving);
         EXPECT_EQ(e->sequence(), r.facing);
         e->removeSelf();
@@ -158,7 +158,7 @@ TEST_F(StateTest, AReturningEnemyCalmsDownWalksHomeAndTakesUpItsStartingState) {
         EXPECT_FALSE(e->idle);
         EXPECT_EQ(e->subType, "sleep");  // back to sleep
         EXPECT_DOUBLE_EQ(e->x, 599);     // a hundredth of the way
-        EXPECT_EQ(e->facing, "left");
+        EXPECT_EQ(e->facing, game::Facing::left);
         EXPECT_EQ(e->sequence(), "left");
 
         e->x = 501.2;
@@ -222,7 +222,10 @@ TEST_F(StateTest, EachStateAndTypeTakesItsOwnStep) {
         auto e = enemy(kindOf(r.type, {.kind = r.kind, .subType = r.subType}), 800, 300);
         e->patrolWaypoints = {{900, 300}, {900, 400}, {700, 400}, {700, 300}};
         e->state = r.state;
-        e->stateAnim = r.stateAnim;
+        e->stateAnim = game::AnimState::none;
+        for (const auto& [state, name] : game::kAnimStateNames) {
+            if (name == r.stateAnim) e->stateAnim = state;
+        }
         e->setSequence("walk");
         game::updateEnemyState(w(), *e);
         EXPECT_EQ(e->x != 800 || e->y != 300, r.moves);

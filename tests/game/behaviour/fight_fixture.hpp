@@ -45,7 +45,10 @@ class FightTest : public BehaviourTest {
         e->power = 18;
         e->luck = 5;
         e->def = 9;
-        e->facing = dx > 0 ? "left" : dx < 0 ? "right" : (dy < 0 ? "down" : "up");
+        using game::Facing;
+        e->facing = dx > 0   ? Facing::left
+                    : dx < 0 ? Facing::right
+                             : (dy < 0 ? Facing::down : Facing::up);
         e->xScale = dx > 0 ? -1 : 1;
         e->attackKind = 1;
         e->state = game::EnemyState::idle;  // stands where it is put

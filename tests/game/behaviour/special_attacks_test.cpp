@@ -80,7 +80,7 @@ TEST_F(SpecialAttackTest, TheAssassinsRushAndInvincibilityLastAsLongAsTheirSteps
 TEST_F(SpecialAttackTest, AnExplosiveArrowFliesToTheHerosSpotAndBlowsUpThere) {
     auto e = fighter(game::UnitType::archer, -126,
                      6);  // its muzzle 16 right and 6 up: 110 from the hero
-    e->facing = "right";
+    e->facing = game::Facing::right;
     const platform::Point spot{hero().x, hero().y};
     hero().isDashing = true;
     start();
@@ -101,7 +101,7 @@ TEST_F(SpecialAttackTest, AnExplosiveArrowFliesToTheHerosSpotAndBlowsUpThere) {
 // Steps of 1/49 pass 1 at the 49th, which explodes the bomb where the 48th put it.
 TEST_F(SpecialAttackTest, ALobbedBombEndsItsCurveOnThe49thStepJustShortOfTheHerosSpot) {
     auto e = fighter(game::UnitType::gunner, -80, -20);
-    e->facing = "right";
+    e->facing = game::Facing::right;
     hero().isDashing = true;  // it does not go off on a dodging hero
     game::lobEnemyBomb(w(), *e, hero());
     EXPECT_TRUE(e->attackAnimation);
@@ -146,7 +146,7 @@ TEST_F(SpecialAttackTest, TheSummonersGhoulRisesBesideTheHeroOnTheSideItFaces) {
     for (const char* facing : {"right", "left", "up"}) {
         SCOPED_TRACE(facing);
         auto e = fighter(game::UnitType::summoner, 100);
-        e->facing = facing;
+        e->facing = *game::facingNamed(facing);
         game::summonGhoulMini(w(), *e);
         std::shared_ptr<game::EnemyUnit> ghoul;
         for (const auto& ref : w().screen.enemyList) {

@@ -16,7 +16,7 @@ namespace {
 using behaviour_test::BehaviourTest;
 
 void noteStep(game::World&, game::EnemyUnit& boss) {
-    boss.stateAnim = "stepped";
+    boss.debugName = "stepped";
 }
 
 class StoryBindingTest : public BehaviourTest {
@@ -129,7 +129,7 @@ TEST_F(StoryBindingTest, AnEarlyCloseOfTheSceneCallsOffTheHold) {
     EXPECT_FALSE(platform::timers().isPaused(step));
     EXPECT_EQ(king->sequence(), "walk");
     h.advanceMs(520);
-    EXPECT_EQ(king->stateAnim, "stepped");
+    EXPECT_EQ(king->debugName, "stepped");
 
     // A later hold, left to land, holds it again.
     step = arm(w(), *king, 1000);

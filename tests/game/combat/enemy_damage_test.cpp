@@ -120,7 +120,7 @@ TEST_F(EnemyDamageTest, TheKillingBlowsTimeline) {
     EXPECT_TRUE(g->isDead);
     EXPECT_EQ(g->health, 0);
     EXPECT_EQ(g->sequence(), "death");
-    EXPECT_EQ(g->stateAnim, "death");
+    EXPECT_EQ(g->stateAnim, game::AnimState::death);
     EXPECT_EQ(played("smallBomb"), bombs + 1);
     EXPECT_TRUE(w().fight.enemyDying);
     EXPECT_FALSE(w().fight.enemyEngaged);

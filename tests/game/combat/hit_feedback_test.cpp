@@ -206,7 +206,7 @@ TEST_F(CombatTest, TheIdlePoseFollowsTheFacingButNotDuringADash) {
         {"left", "idle_right"}, {"upleft", "idle_right"}, {"downright", "idle_right"},
     };
     for (const auto& [direction, sequence] : rows) {
-        hero().direction = direction;
+        hero().direction = *game::directionNamed(direction);
         hero().xScale = -1;
         game::playHeroIdle(w());
         EXPECT_EQ(hero().sequence(), sequence) << direction;

@@ -23,7 +23,7 @@ class KillPayoutTest : public CombatTest {
     void SetUp() override {
         CombatTest::SetUp();
         platform::rng().script([](int lo, int) { return lo; });
-        hero().direction = "right";
+        hero().direction = game::Direction::right;
         hero().stamina = 100;
     }
     void TearDown() override { platform::rng().seed(1); }

@@ -17,7 +17,7 @@ using combat_test::CombatTest;
 
 // Something the boss's behaviour keeps in its table: the step notes that it ran.
 void noteStep(game::World&, game::EnemyUnit& boss) {
-    boss.stateAnim = "stepped";
+    boss.debugName = "stepped";
 }
 
 class StoryBossTest : public CombatTest {
@@ -127,12 +127,12 @@ TEST_F(StoryBossTest, APausedBossHoldsItsStepsUntilItsOwnResume) {
         }
         h.advanceMs(1000);
         EXPECT_TRUE(platform::timers().isPaused(probe(*b)));
-        EXPECT_EQ(b->stateAnim, "");
+        EXPECT_NE(b->debugName, "stepped");
 
         r.resume(w());
         EXPECT_FALSE(platform::timers().isPaused(probe(*b)));
         h.advanceMs(450);  // 400 ms were left when it was held
-        EXPECT_EQ(b->stateAnim, "stepped");
+        EXPECT_EQ(b->debugName, "stepped");
         b->removeSelf();
         r.resume(w());  // no boss of that type on the screen: nothing
     }
@@ -158,7 +158,7 @@ TEST_F(StoryBossTest, TheFirstFallDropsTheBossesStepsAndShowsItsPose300MsLater) 
         EXPECT_EQ(b->sequence(), "walk");
         h.advanceMs(40);
         EXPECT_EQ(b->sequence(), r.pose);
-        EXPECT_EQ(b->stateAnim, "");
+        EXPECT_NE(b->debugName, "stepped");
         b->removeSelf();
     }
 }

@@ -585,7 +585,7 @@ TEST_F(DeflectTest, AStruckShotFliesAtTheTargetAt1Point8TimesItsSpeed) {
 
     // The shot and the box on one point and no target: no direction of their own.
     w().fight.currentTarget.reset();
-    hero().direction = "up";
+    hero().direction = game::Direction::up;
     auto onBox = shot(box_->x, box_->y);
     strike(*onBox, 1);
     const platform::Point v = velocity(*onBox);
@@ -601,7 +601,7 @@ TEST_F(DeflectTest, AStruckShotFliesAtTheTargetAt1Point8TimesItsSpeed) {
 // strike once the upgrade is owned; the dodge key sprints while held and dodges on release.
 TEST_F(SwordHitTest, ByKeysTheHeroSwingsChargesAndDodgesThroughWhatStandsBesideHim) {
     drawsGive(1);
-    hero().direction = "right";
+    hero().direction = game::Direction::right;
     hero().stamina = 100;
     auto enemy = spawn(kindOf(game::UnitType::guard), hero().x + 27, hero().y + 4, false);
     enemy->def = enemy->gear = 0;

@@ -17,7 +17,7 @@ class ThrowTest : public CombatTest {
     void SetUp() override {
         CombatTest::SetUp();
         hero().stamina = 100;
-        hero().direction = "right";
+        hero().direction = game::Direction::right;
         hero().dx = 1;
         hero().dy = 0;
     }
