@@ -5,7 +5,7 @@
 
 #include "game/behaviour/enemy_timers.hpp"
 #include "game/combat/enemy_damage.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
 #include "game/screens/story_fires.hpp"

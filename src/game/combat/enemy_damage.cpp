@@ -10,7 +10,7 @@
 #include "game/combat/floating_text.hpp"
 #include "game/combat/freeze_crystal.hpp"
 #include "game/combat/hit_effects.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/records/camera_group.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"

@@ -29,20 +29,6 @@ void drawTargetLine(World& w, const EnemyUnit& enemy) {
 
 }  // namespace
 
-void createMarkTarget(World& w) {
-    platform::Group* layer = w.layer(&Layers::main2Group);
-    if (!layer) return;
-    auto sheet = platform::newImageSheet(
-        "Characters/EnemyEffects/markEnemy.png",
-        {.frameWidth = 19, .frameHeight = 29, .numFrames = 18, .columns = 18});
-    auto mark = platform::newSprite(
-        *layer, sheet, {{.name = "mark", .start = 1, .count = 18, .time = 400, .loopCount = 1}});
-    mark->debugName = "markTarget";
-    mark->alpha = 0;
-    mark->setSequence("mark");
-    w.layers.markTarget = mark;
-}
-
 void setTarget(World& w, const std::shared_ptr<EnemyUnit>& enemy) {
     if (w.fight.currentTarget.lock() == enemy) return;
     if (enemy && enemy->isDead) return;
@@ -74,17 +60,6 @@ void setTarget(World& w, const std::shared_ptr<EnemyUnit>& enemy) {
                                                 whileVisiting(w, autoscan));
         }
     }
-}
-
-void clearTarget(World& w) {
-    if (auto target = w.fight.currentTarget.lock()) {
-        target->isEngage = false;
-        if (auto mark = w.layers.markTarget.lock()) mark->isVisible = false;
-        w.ctx.sounds.playSound("clear");
-    }
-    w.fight.currentTarget.reset();
-    w.fight.scanIndex = 0;
-    w.fight.enemyEngaged = false;
 }
 
 void releaseTarget(World& w, EnemyUnit& dying) {

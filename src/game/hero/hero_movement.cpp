@@ -3,10 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/combat/targeting.hpp"
 #include "game/hero/hero.hpp"
 #include "game/hero/hero_animation.hpp"
 #include "game/hero/hero_facing.hpp"
+#include "game/hero/target_mark.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"

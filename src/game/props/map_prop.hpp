@@ -133,7 +133,7 @@ std::vector<platform::FixtureDef> propFixtures(std::span<const PropElement> body
                                                std::string_view who);
 
 // Every row of the named prop constructors, group by group, and one by its constructor's name.
-std::vector<const PropRow*> propRows();
+const std::vector<const PropRow*>& propRows();
 std::span<const PropRow> sceneryRows();
 std::span<const PropRow> treeRows();
 std::span<const PropRow> campRows();

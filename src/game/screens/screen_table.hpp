@@ -2,6 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/core/screen_numbers.hpp"
+
 namespace game {
 
 // One map screen: its number, its name, the number word its keys use ("map" + word is its visited
@@ -12,8 +14,6 @@ struct ScreenInfo {
     std::string_view word;
     double width, height;
 };
-
-inline constexpr int kFirstScreen = 1, kLastScreen = 26;
 
 // The screen with that number, or nothing outside 1 to 26.
 std::optional<ScreenInfo> screenInfo(int number);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/behaviour/target_markers.hpp"
 #include "game/combat/combat_fixture.hpp"
+#include "game/hero/target_markers.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 

@@ -3,10 +3,10 @@
 #include <ostream>
 #include <string>
 
+#include "game/contacts/hero_contacts.hpp"
 #include "game/core/button_layout.hpp"
 #include "game/core/enemy_state_kind.hpp"
 #include "game/core/talk_target.hpp"
-#include "game/hero/hero_contacts.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/world/world_fixture.hpp"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls_fixture.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
 #include "platform/display/factory.hpp"
 

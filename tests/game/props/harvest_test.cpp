@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
+#include "game/contacts/hero_contacts.hpp"
 #include "game/core/fixtures.hpp"
-#include "game/hero/hero_contacts.hpp"
 #include "game/props/harvest.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"

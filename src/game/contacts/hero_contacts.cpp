@@ -1,4 +1,4 @@
-#include "game/hero/hero_contacts.hpp"
+#include "game/contacts/hero_contacts.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 
 #include <algorithm>
 #include <cmath>
