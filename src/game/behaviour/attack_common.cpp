@@ -160,4 +160,21 @@ platform::Point rushAtHero(World& w, EnemyUnit& enemy, double speed) {
     return u;
 }
 
+std::shared_ptr<platform::Sprite> redExplosion(platform::Group& layer, double x, double y,
+                                               const char* sequence, double ms) {
+    auto sheet = platform::newImageSheet("Characters/EnemyEffects/explotionRed.png",
+                                         {.frameWidth = 106,
+                                          .frameHeight = 83,
+                                          .numFrames = 7,
+                                          .sheetContentWidth = 742,
+                                          .sheetContentHeight = 83});
+    auto s = platform::newSprite(layer, sheet,
+                                 {{.name = sequence, .count = 7, .time = ms, .loopCount = 1}});
+    s->x = x;
+    s->y = y;
+    s->setSequence(sequence);
+    s->play();
+    return s;
+}
+
 }  // namespace game

@@ -143,19 +143,8 @@ void selfDestruct(World& w, EnemyUnit& e) {
 void tankBlast(World& w, EnemyUnit& tank) {
     platform::Group* effects = w.layer(&Layers::main2Group);
     if (!effects) return;
-    auto sheet = platform::newImageSheet("Characters/EnemyEffects/explotionRed.png",
-                                         {.frameWidth = 106,
-                                          .frameHeight = 83,
-                                          .numFrames = 7,
-                                          .sheetContentWidth = 742,
-                                          .sheetContentHeight = 83});
-    auto blast = platform::newSprite(*effects, sheet,
-                                     {{.name = "blast", .count = 7, .time = 600, .loopCount = 1}});
-    blast->x = tank.x;
-    blast->y = tank.y - 20;
+    auto blast = redExplosion(*effects, tank.x, tank.y - 20, "blast", 600);
     blast->debugName = "tankBlast";
-    blast->setSequence("blast");
-    blast->play();
     w.ctx.sounds.playSound("explode2");
     shakeCameraAll(w, 300, 3);
     const double damage = tank.str + tank.power;

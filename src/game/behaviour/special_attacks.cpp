@@ -173,23 +173,6 @@ void duel(World& w, EnemyUnit& e, Hero& hero, const DuellistRow& row) {
 
 // ---- The explosive arrow
 
-std::shared_ptr<platform::Sprite> explosionSprite(platform::Group& layer, double x, double y,
-                                                  const char* sequence, double ms) {
-    auto sheet = platform::newImageSheet("Characters/EnemyEffects/explotionRed.png",
-                                         {.frameWidth = 106,
-                                          .frameHeight = 83,
-                                          .numFrames = 7,
-                                          .sheetContentWidth = 742,
-                                          .sheetContentHeight = 83});
-    auto s = platform::newSprite(layer, sheet,
-                                 {{.name = sequence, .count = 7, .time = ms, .loopCount = 1}});
-    s->x = x;
-    s->y = y;
-    s->setSequence(sequence);
-    s->play();
-    return s;
-}
-
 platform::Point arrowMuzzle(Facing facing) {
     if (facing == Facing::left) return {-16, -6};
     if (facing == Facing::up) return {0, -21};
@@ -203,7 +186,7 @@ void arrowArrives(World& w, const std::weak_ptr<EnemyUnit>& owner,
     auto e = owner.lock();
     platform::Group* effects = w.layer(&Layers::main2Group);
     if (!present(arrow) || !effects) return;
-    auto blast = explosionSprite(*effects, arrow->x, arrow->y - 10, "explode", 700);
+    auto blast = redExplosion(*effects, arrow->x, arrow->y - 10, "explode", 700);
     w.ctx.sounds.playSound("explode");
     auto area = hitArea(*effects, blast->x, blast->y, 70, 60);
     area->isVisible = false;
