@@ -46,9 +46,12 @@ enum class PropType : std::uint8_t {
     // ---- blockers
     blocker,
     branchActivator,
+    // ---- a screen's own walls
+    roof,
+    wall,
 };
 
-inline constexpr NameTable<PropType, 30> kPropTypeNames = {{
+inline constexpr NameTable<PropType, 32> kPropTypeNames = {{
     {PropType::none, ""},
     {PropType::flower, "flower"},
     {PropType::leaf, "leaf"},
@@ -79,6 +82,8 @@ inline constexpr NameTable<PropType, 30> kPropTypeNames = {{
     {PropType::hand, "hand"},
     {PropType::blocker, "blocker"},
     {PropType::branchActivator, "branchActivator"},
+    {PropType::roof, "roof"},
+    {PropType::wall, "wall"},
 }};
 
 constexpr std::string_view propTypeName(PropType t) {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "game/core/screen_numbers.hpp"
+#include "game/core/stage_numbers.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
@@ -48,26 +48,9 @@ void startOnDefaultScreen(GameData& record, const std::string& no) {
     record.set("hero", "y", kDefaultHeroY);
 }
 
-// A position beyond the screen's edges (a damaged or hand-edited file) is moved to the nearest
-// point on it, so that nothing starts outside the map.
-void keepHeroOnTheMap(GameData& record, MapSizeOf mapSizeOf) {
-    const int no = record.integer("mapStage", "no");
-    auto screen = mapSizeOf ? mapSizeOf(no) : std::nullopt;
-    if (!screen) return;
-    const double x = record.num("hero", "x", kDefaultHeroX),
-                 y = record.num("hero", "y", kDefaultHeroY);
-    const double inX = std::clamp(x, 0.0, screen->width), inY = std::clamp(y, 0.0, screen->height);
-    if (inX == x && inY == y) return;
-    platform::log("Save record: the hero's position (", x, ", ", y, ") lies outside screen ", no,
-                  " (", screen->width, " by ", screen->height, "); moved to (", inX, ", ", inY,
-                  ")");
-    record.set("hero", "x", inX);
-    record.set("hero", "y", inY);
-}
-
 }  // namespace
 
-void obtainGameData(World& w, int slot, MapSizeOf mapSizeOf) {
+void obtainGameData(World& w, int slot) {
     w.saveSlot = slot;
     if (auto held = w.ctx.app.unsavedRecords.find(slot); held != w.ctx.app.unsavedRecords.end()) {
         platform::log("Save slot ", slot,
@@ -84,7 +67,6 @@ void obtainGameData(World& w, int slot, MapSizeOf mapSizeOf) {
     } else if (const nlohmann::json& no = w.gameData.mapStage()["no"]; !isScreenNumber(no)) {
         startOnDefaultScreen(w.gameData, no.dump());
     }
-    keepHeroOnTheMap(w.gameData, mapSizeOf);
 }
 
 void copyRecordIntoHero(World& w, Hero& hero) {

@@ -6,7 +6,6 @@
 #include "game/combat/freeze.hpp"
 #include "game/combat/laser.hpp"
 #include "game/records/world.hpp"
-#include "game/screens/screen_table.hpp"
 #include "game/services/handovers.hpp"
 #include "game/services/talk.hpp"
 #include "game/story/scene_follow_ups.hpp"
@@ -43,12 +42,6 @@ void bindWorldHooks(World& w) {
 
 std::span<const HudBinding> hudBindings() {
     return kHudBindings;
-}
-
-std::optional<MapSize> screenMapSize(int screen) {
-    auto info = screenInfo(screen);
-    if (!info) return std::nullopt;
-    return MapSize{info->width, info->height};
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/contacts/hero_contacts.hpp"
 #include "game/hero/footsteps.hpp"
 #include "game/hero/hero.hpp"
+#include "game/hero/hero_movement.hpp"
 #include "game/hero/robot.hpp"
 #include "game/hero/stat_formulas.hpp"
 #include "game/hud/hud_buttons.hpp"
@@ -152,7 +153,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
         auto hero = createHero(w);
         platform::physics().addCollisionListener(*hero, heroCollisionListener(w));
         auto robot = createRobot(w);
-        obtainGameData(w, slot, screenMapSize);
+        obtainGameData(w, slot);
         copyRecordIntoHero(w, *hero);
         w.isHardMode = loadHardModeSetting();
         if (w.party.robotIsHere) {
@@ -169,6 +170,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
         buildHud(w, hudBindings());
         buildStageScreen(w);
         installWorldHandlers(w);
+        takeHeldJoystickTouch(w);
         buildCampfireWindows();
         heroResetButtonsMap(w);
         if (ctx_.app.campfireRested) {
@@ -221,6 +223,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
         stopdestinationMinibeat(w);
         stopWorldForExit(w);
         clearWorldLayer(w);
+        handJoystickToNextVisit(w);
         removeWorldHandlers(w);
         // Its destroy lets go of the keys and of the dialogue player.
         platform::scenes().removeScene("map");

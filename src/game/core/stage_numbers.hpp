@@ -2,7 +2,7 @@
 
 namespace game {
 
-// The map screens are numbered 1 to 26 (`whatStage`, the save's `mapStage.no`).
+// The map screens are numbered by stage, 1 to 26: 1 to 20 on the surface, 21 to 26 underground.
 inline constexpr int kFirstScreen = 1, kLastScreen = 26;
 
 }  // namespace game
