@@ -39,18 +39,25 @@ bool namedNoScreen(const LoadedSave& loaded) {
     return loaded.repaired("mapStage") || loaded.repaired("mapStage.no");
 }
 
-void startOnDefaultScreen(GameData& record, const std::string& no) {
+void noteRepaired(LoadedSave& loaded, const char* key) {
+    if (!loaded.repaired(key)) loaded.repairedKeys.emplace_back(key);
+}
+
+void startOnDefaultScreen(LoadedSave& loaded, const std::string& no) {
     platform::log("Save record: screen number ", no, " is not a screen from ", kFirstScreen, " to ",
                   kLastScreen, "; starting on screen ", kDefaultStage, " at (", kDefaultHeroX, ", ",
                   kDefaultHeroY, ")");
+    GameData& record = loaded.record;
     record.set("mapStage", "no", kDefaultStage);
     record.set("hero", "x", kDefaultHeroX);
     record.set("hero", "y", kDefaultHeroY);
+    for (const char* key : {"mapStage.no", "hero.x", "hero.y"}) noteRepaired(loaded, key);
 }
 
 // A position beyond the screen's edges (a damaged or hand-edited file) is moved to the nearest
 // point on it, so that nothing starts outside the map.
-void keepHeroOnTheMap(GameData& record) {
+void keepHeroOnTheMap(LoadedSave& loaded) {
+    GameData& record = loaded.record;
     auto screen = screenInfo(record.integer("mapStage", "no"));
     if (!screen) return;
     const double x = record.num("hero", "x", kDefaultHeroX),
@@ -62,6 +69,19 @@ void keepHeroOnTheMap(GameData& record) {
                   ", ", inY, ")");
     record.set("hero", "x", inX);
     record.set("hero", "y", inY);
+    if (inX != x) noteRepaired(loaded, "hero.x");
+    if (inY != y) noteRepaired(loaded, "hero.y");
+}
+
+// The checks only the visit can make: a screen that exists, a place on it. What they put right
+// counts as a repair, so the save store keeps the file as it was before the first save over it.
+void placeOnTheMap(LoadedSave& loaded) {
+    if (namedNoScreen(loaded)) {
+        startOnDefaultScreen(loaded, "(missing or not a number)");
+    } else if (const nlohmann::json& no = loaded.record.mapStage()["no"]; !isScreenNumber(no)) {
+        startOnDefaultScreen(loaded, no.dump());
+    }
+    keepHeroOnTheMap(loaded);
 }
 
 }  // namespace
@@ -74,16 +94,9 @@ void obtainGameData(World& w, int slot) {
         w.gameData = held->second;
         return;
     }
-    LoadedSave loaded = loadGameData(slot);
-    w.gameData = std::move(loaded.record);
-    // A new game's record, or the one that replaces a damaged file, starts on its own screen.
-    if (loaded.verdict == SaveVerdict::fresh || loaded.verdict == SaveVerdict::damaged) return;
-    if (namedNoScreen(loaded)) {
-        startOnDefaultScreen(w.gameData, "(missing or not a number)");
-    } else if (const nlohmann::json& no = w.gameData.mapStage()["no"]; !isScreenNumber(no)) {
-        startOnDefaultScreen(w.gameData, no.dump());
-    }
-    keepHeroOnTheMap(w.gameData);
+    // A new game's record, or the one that replaces a damaged file, starts on its own screen and
+    // is not checked.
+    w.gameData = loadGameData(slot, placeOnTheMap).record;
 }
 
 void copyRecordIntoHero(World& w, Hero& hero) {
