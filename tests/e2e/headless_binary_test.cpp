@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -57,4 +58,18 @@ TEST(HeadlessBinary, RefusesAMistakenCommandLine) {
     EXPECT_EQ(runGame({"--headless", "--frames", "10", "--screenshot-at", "11:x.png"}), 2);
     EXPECT_EQ(runGame({"--headless", "--frames", "10", "--input", dir.path().string()}), 2);
     EXPECT_EQ(runGame({"--input", (dir / "missing.txt").string()}), 2);
+}
+
+// A device or a pipe named as the input file once ran the memory out or held the game before its
+// start; it is refused at once.
+TEST(HeadlessBinary, RefusesAnInputThatIsNoRegularFile) {
+    testing_support::TempDir dir;
+    const std::string pipe = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& input : {std::string("/dev/zero"), pipe}) {
+        SCOPED_TRACE(input);
+        EXPECT_EQ(runGame({"--headless", "--frames", "10", "--input", input, "--data-dir",
+                           (dir / "data").string()}),
+                  2);
+    }
 }

@@ -1,8 +1,9 @@
 #include "platform/app/options.hpp"
 
+#include "platform/app/input_script.hpp"
+
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace platform {
@@ -105,15 +106,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
 
 bool checkOptionPaths(const AppOptions& o, std::string& error) {
     if (!o.inputFile.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(o.inputFile, ec)) {
-            error = "--input " + o.inputFile + " is a folder, not an input file";
-            return false;
-        }
-        if (!std::ifstream(o.inputFile, std::ios::binary)) {
-            error = "--input " + o.inputFile + " cannot be read";
-            return false;
-        }
+        error = inputScriptFileProblem(o.inputFile);
+        if (!error.empty()) return false;
     }
     if (!o.contentDir.empty()) {
         std::error_code ec;
