@@ -138,6 +138,17 @@ std::optional<std::string> withinDoubleRange(const std::string& text, std::size_
     return out;
 }
 
+// The parser's message quotes what it read last, which for a long string is all of it: a damaged
+// file of megabytes must not become a log line of megabytes.
+std::string shortened(std::string message) {
+    constexpr std::size_t kLongest = 300;
+    if (message.size() > kLongest) {
+        message.resize(kLongest);
+        message += "...";
+    }
+    return message;
+}
+
 }  // namespace
 
 std::optional<nlohmann::json> decodeJson(const std::string& text, const JsonLimits& limits,
@@ -170,10 +181,10 @@ std::optional<nlohmann::json> decodeJson(const std::string& text, const JsonLimi
         if (faults == JsonFaults::positionOnly) {
             return refuse("it is not valid JSON (at byte ", e.byte, ")");
         }
-        return refuse(e.what());
+        return refuse(shortened(e.what()));
     } catch (const nlohmann::json::exception& e) {
         if (faults == JsonFaults::positionOnly) return refuse("it is not valid JSON");
-        return refuse(e.what());
+        return refuse(shortened(e.what()));
     }
 }
 

@@ -236,6 +236,11 @@ TEST(JsonTest, AFaultCanBeReportedByPositionAlone) {
     EXPECT_FALSE(logs.contains("s3cr3t"));
     EXPECT_FALSE(parseJson(text, "quoted"));
     EXPECT_TRUE(logs.contains("s3cr3t"));  // the ordinary message does quote it
+    // ... but not without end: a long damaged string makes no line of its length.
+    logs.clear();
+    EXPECT_FALSE(parseJson("[\"" + std::string(100000, 'x'), "long"));
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_LT(logs.lines()[0].size(), 1000u);
 }
 
 TEST(JsonTest, EncodingRefusesAValueNestedDeeperThanItsLimit) {
