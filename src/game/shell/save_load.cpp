@@ -193,6 +193,13 @@ LoadedSave loadGameData(int slot, const RecordCheck& check) {
     return out;
 }
 
+void keepSaveBeforeRepair(int slot) {
+    const std::string name = saveFileName(slot);
+    if (!platform::hasStorage() || !platform::storage().exists(name)) return;
+    if (platform::storage().mustKeepAsideFirst(name)) return;
+    keepOriginalOfRepair(name);
+}
+
 bool LoadedSave::repaired(std::string_view key) const {
     return std::find(repairedKeys.begin(), repairedKeys.end(), key) != repairedKeys.end();
 }

@@ -50,6 +50,11 @@ using RecordCheck = std::function<void(LoadedSave& loaded)>;
 // not kept twice), so no save can wipe the only copy. Where a file cannot be set aside, the log
 // says so and the slot is not saved over it (see saveGameData).
 LoadedSave loadGameData(int slot, const RecordCheck& check = {});
+// For a repair only the visit can make later (a position off its screen, judged once the screen
+// is built): keeps the slot's file as it is now as ".before-repair", as the load keeps a repaired
+// one, before the next save replaces it. Nothing when the slot has no file, or when the file is
+// already waiting to be set aside as damaged.
+void keepSaveBeforeRepair(int slot);
 // The verdict and record for the text of a save file, as loadGameData decides them before its
 // check, touching no file (`what` names the text in log lines): loaded, repaired or damaged. A
 // number too large for a double (1e400) is read as the largest one and clamped like any other.

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "game/core/stage_numbers.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/screens/screen_table.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "platform/core/log.hpp"
@@ -54,34 +54,14 @@ void startOnDefaultScreen(LoadedSave& loaded, const std::string& no) {
     for (const char* key : {"mapStage.no", "hero.x", "hero.y"}) noteRepaired(loaded, key);
 }
 
-// A position beyond the screen's edges (a damaged or hand-edited file) is moved to the nearest
-// point on it, so that nothing starts outside the map.
-void keepHeroOnTheMap(LoadedSave& loaded) {
-    GameData& record = loaded.record;
-    auto screen = screenInfo(record.integer("mapStage", "no"));
-    if (!screen) return;
-    const double x = record.num("hero", "x", kDefaultHeroX),
-                 y = record.num("hero", "y", kDefaultHeroY);
-    const double inX = std::clamp(x, 0.0, screen->width), inY = std::clamp(y, 0.0, screen->height);
-    if (inX == x && inY == y) return;
-    platform::log("Save record: the hero's position (", x, ", ", y, ") lies outside screen ",
-                  screen->number, " (", screen->width, " by ", screen->height, "); moved to (", inX,
-                  ", ", inY, ")");
-    record.set("hero", "x", inX);
-    record.set("hero", "y", inY);
-    if (inX != x) noteRepaired(loaded, "hero.x");
-    if (inY != y) noteRepaired(loaded, "hero.y");
-}
-
-// The checks only the visit can make: a screen that exists, a place on it. What they put right
+// The check only the visit can make of a loaded record: a screen that exists. What it puts right
 // counts as a repair, so the save store keeps the file as it was before the first save over it.
-void placeOnTheMap(LoadedSave& loaded) {
+void placeOnAScreen(LoadedSave& loaded) {
     if (namedNoScreen(loaded)) {
         startOnDefaultScreen(loaded, "(missing or not a number)");
     } else if (const nlohmann::json& no = loaded.record.mapStage()["no"]; !isScreenNumber(no)) {
         startOnDefaultScreen(loaded, no.dump());
     }
-    keepHeroOnTheMap(loaded);
 }
 
 }  // namespace
@@ -96,7 +76,7 @@ void obtainGameData(World& w, int slot) {
     }
     // A new game's record, or the one that replaces a damaged file, starts on its own screen and
     // is not checked.
-    w.gameData = loadGameData(slot, placeOnTheMap).record;
+    w.gameData = loadGameData(slot, placeOnAScreen).record;
 }
 
 void copyRecordIntoHero(World& w, Hero& hero) {
