@@ -172,7 +172,8 @@ std::optional<nlohmann::json> decodeJson(const std::string& text, const JsonLimi
         return refuse("it nests deeper than ", limits.maxDepth, " levels");
     }
     std::size_t widened = 0;
-    const std::optional<std::string> inRange = withinDoubleRange(text, widened);
+    const std::optional<std::string> inRange =
+        numbersBeyondDouble ? withinDoubleRange(text, widened) : std::nullopt;
     try {
         nlohmann::json value = nlohmann::json::parse(inRange ? *inRange : text);
         if (numbersBeyondDouble) *numbersBeyondDouble = widened;

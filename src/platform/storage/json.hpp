@@ -21,8 +21,10 @@ enum class JsonFaults { quoted, positionOnly };
 // Decodes JSON without ever throwing: nullopt and a log line that names `what` (the file, the
 // record) when the text is not valid JSON, is larger or nests deeper than `limits`, or holds a
 // NUL byte anywhere (the parser would stop there and take the rest for absent). A number too large
-// for a double (1e400) is no reason to lose the whole text: it is read as the largest double of
-// its sign, and `numbersBeyondDouble` (when given) counts how many were.
+// for a double (1e400) is refused like any other fault, unless the caller asks for
+// `numbersBeyondDouble`: then it is read as the largest double of its sign (for a record whose
+// repair clamps its numbers anyway, so one number need not lose the whole text) and counted
+// there.
 std::optional<nlohmann::json> parseJson(const std::string& text, const std::string& what,
                                         const JsonLimits& limits = {},
                                         JsonFaults faults = JsonFaults::quoted,

@@ -187,8 +187,9 @@ TEST(JsonTest, TextIsDecodedWholeAndWithinItsLimits) {
     }
 }
 
-// One number too large for a double once made a whole file undecodable. It is read as the largest
-// double of its sign and counted; what only looks like one, or is malformed, is left as it is.
+// One number too large for a double once made a whole save undecodable. Where the caller asks, it
+// is read as the largest double of its sign and counted; what only looks like one, or is
+// malformed, is left as it is.
 TEST(JsonTest, ANumberBeyondADoubleIsReadAsTheLargestOne) {
     testing_support::LogCapture logs;
     constexpr double kLargest = std::numeric_limits<double>::max();
@@ -223,6 +224,10 @@ TEST(JsonTest, ANumberBeyondADoubleIsReadAsTheLargestOne) {
         EXPECT_EQ(value, c.value);
         if (value) {
             EXPECT_EQ(beyond, c.beyond);
+        }
+        // Asked for nothing, a caller gets the strict reading: such a number is a fault.
+        if (c.beyond > 0) {
+            EXPECT_EQ(parseJson(c.text, "strict numbers"), std::nullopt);
         }
     }
 }
