@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "game/world/game_frame.hpp"
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
+#include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 
 namespace {
@@ -73,12 +75,10 @@ class BusyScreen {
         if (hero->y < 60) w.hud.joystickDY = 11;
     }
     // The enemies fight now: the hero's health is topped up so that he never falls and the lose
-    // flow never pauses the world being measured.
+    // flow never pauses the world being measured. His short spell of safety after each blow runs
+    // as in play, so that the share of frames stopped by hits is the game's own.
     void keepHeroStanding() {
-        if (auto hero = world().hero()) {
-            hero->health = hero->maxHealth = 1000000;
-            hero->isHittable = true;
-        }
+        if (auto hero = world().hero()) hero->health = hero->maxHealth = 1000000;
     }
     platform::Engine& engine() { return app_->engine(); }
     game::World& world() { return *game::currentWorld(*ctx_); }
@@ -127,14 +127,64 @@ void BM_GameFrameHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameHeadless)->Args({60, 300})->Unit(benchmark::kMicrosecond);
 
-// The busiest frame of a fight: 60 ordinary enemies of every fighting kind round the hero, all
-// turned on him, their attack rounds, techniques and shots under way (after two seconds of
-// fighting), through the whole headless frame. The hero's health is topped up so he never falls.
-void BM_FightFrame(benchmark::State& state) {
-    auto previousSink = platform::setLogSink([](std::string_view) {});
-    {
-        BusyScreen screen(0, 0, true);
-        game::World& w = screen.world();
+// A fight: `count` ordinary enemies of every fighting kind in rings of sixty round the hero, all
+// turned on him, after two seconds of fighting, so that their attack rounds, techniques and shots
+// are under way. Every frame is the whole headless frame; the hero's health is topped up so that
+// he never falls.
+//
+// Effects of hits pile up in the world as the fight goes on, so a fight lasts a set number of
+// frames and then starts again from the same seed: the frames measured are always the same
+// stretch of one fight, however many the benchmark asks for.
+class Fight {
+  public:
+    static constexpr int kWarmUpFrames = 120;
+    static constexpr int kFramesPerFight = 300;
+
+    explicit Fight(int count) : count_(count) { start(); }
+
+    // The fight has had its frames and is to start again (untimed) before the next.
+    bool due() const { return framesLeft_ == 0; }
+    void restart() {
+        screen_.reset();
+        start();
+    }
+
+    // Steps one frame; true when the world ran in it (no hit-stop held physics and the enemies).
+    bool frame() {
+        --framesLeft_;
+        screen_->keepHeroStanding();
+        screen_->engine().step();
+        return !stoppedThisFrame_;
+    }
+    // Steps until a frame has run and gives its time; the frames held by a hit-stop between are
+    // stepped untimed.
+    double runningFrameSeconds(int& stoppedFrames) {
+        for (;;) {
+            if (due()) restart();
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool ran = frame();
+            const auto t1 = std::chrono::steady_clock::now();
+            if (ran) return std::chrono::duration<double>(t1 - t0).count();
+            ++stoppedFrames;
+        }
+    }
+
+    game::World& world() { return screen_->world(); }
+    bool paused() { return screen_->ctx().app.gameIsPaused; }
+    int shotsInFlight() {
+        int shots = 0;
+        for (const auto& layer : {world().layers.worldLayer, world().layers.main2Group}) {
+            for (const auto& c : layer.lock()->children()) {
+                shots += c->category == static_cast<std::uint8_t>(game::Category::enemyShot);
+            }
+        }
+        return shots;
+    }
+
+  private:
+    void start() {
+        screen_ = std::make_unique<BusyScreen>(0, 0, true);
+        game::World& w = screen_->world();
         w.hud.joystickMoving = w.hud.joystickActive = false;
         auto hero = w.hero();
         hero->x = 500;
@@ -146,31 +196,94 @@ void BM_FightFrame(benchmark::State& state) {
                 fighters.push_back(row);
             }
         }
-        for (int i = 0; i < 60; ++i) {
-            const double angle = i * 6.0 * 3.14159265358979 / 180;
-            auto e = game::spawnEnemy(w, *fighters[static_cast<std::size_t>(i) % fighters.size()],
-                                      hero->x + 110 * std::cos(angle),
-                                      hero->y + 80 * std::sin(angle), {.aggressive = true});
+        for (int i = 0; i < count_; ++i) {
+            const int ring = i / 60;
+            const double angle = (i % 60) * 6.0 * 3.14159265358979 / 180;
+            auto e = game::spawnEnemy(
+                w, *fighters[static_cast<std::size_t>(i) % fighters.size()],
+                hero->x + (110 + 45 * ring) * std::cos(angle),
+                hero->y + (80 + 35 * ring) * std::sin(angle), {.aggressive = true});
             if (e) game::setAggro(w, *e, true);
         }
-        auto fight = [&] {
-            screen.keepHeroStanding();
-            screen.engine().step();
-        };
-        for (int i = 0; i < 120; ++i) fight();
-        for (auto _ : state) fight();
-        int shots = 0;
-        for (const auto& layer : {w.layers.worldLayer, w.layers.main2Group}) {
-            for (const auto& c : layer.lock()->children()) {
-                shots += c->category == static_cast<std::uint8_t>(game::Category::enemyShot);
+        // Last of the frame's listeners, it sees what the physics step after it will see.
+        platform::frameListeners().add(*hero, [this] {
+            stoppedThisFrame_ = screen_->world().fight.isLagging;
+        });
+        for (int i = 0; i < kWarmUpFrames; ++i) {
+            screen_->keepHeroStanding();
+            screen_->engine().step();
+        }
+        framesLeft_ = kFramesPerFight;
+    }
+
+    int count_;
+    std::unique_ptr<BusyScreen> screen_;
+    int framesLeft_ = 0;
+    bool stoppedThisFrame_ = false;
+};
+
+// The busiest frame of a fight, sixty enemies, as the player meets it: every frame counts,
+// those held by a hit-stop too. `hitStopShare` is the share of frames a hit-stop held (no physics
+// and no enemy steps); `runningFrame_us` is the mean cost of the others.
+void BM_FightFrame(benchmark::State& state) {
+    auto previousSink = platform::setLogSink([](std::string_view) {});
+    {
+        Fight fight(60);
+        double runningSeconds = 0;
+        long running = 0, stopped = 0;
+        for (auto _ : state) {
+            if (fight.due()) {
+                state.PauseTiming();
+                fight.restart();
+                state.ResumeTiming();
+            }
+            const auto t0 = std::chrono::steady_clock::now();
+            const bool ran = fight.frame();
+            const auto t1 = std::chrono::steady_clock::now();
+            if (ran) {
+                runningSeconds += std::chrono::duration<double>(t1 - t0).count();
+                ++running;
+            } else {
+                ++stopped;
             }
         }
-        state.counters["enemies"] = static_cast<double>(w.screen.enemyList.size());
-        state.counters["shotsInFlight"] = shots;
-        state.counters["paused"] = screen.ctx().app.gameIsPaused ? 1 : 0;
+        state.counters["enemies"] = static_cast<double>(fight.world().screen.enemyList.size());
+        state.counters["shotsInFlight"] = fight.shotsInFlight();
+        state.counters["paused"] = fight.paused() ? 1 : 0;
+        state.counters["hitStopShare"] =
+            running + stopped > 0 ? static_cast<double>(stopped) / (running + stopped) : 0;
+        state.counters["runningFrame_us"] = running > 0 ? runningSeconds / running * 1e6 : 0;
     }
     platform::setLogSink(previousSink);
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
+
+// The running frames of a fight by the size of the crowd: each iteration is one frame in which
+// the world ran; frames held by a hit-stop are stepped between them untimed. A crowd that costs
+// more than its size in proportion shows here.
+void BM_CrowdFrame(benchmark::State& state) {
+    auto previousSink = platform::setLogSink([](std::string_view) {});
+    {
+        Fight fight(static_cast<int>(state.range(0)));
+        int stopped = 0;
+        long frames = 0;
+        for (auto _ : state) {
+            state.SetIterationTime(fight.runningFrameSeconds(stopped));
+            ++frames;
+        }
+        state.counters["enemies"] = static_cast<double>(fight.world().screen.enemyList.size());
+        state.counters["paused"] = fight.paused() ? 1 : 0;
+        state.counters["hitStopShare"] =
+            frames + stopped > 0 ? static_cast<double>(stopped) / (frames + stopped) : 0;
+    }
+    platform::setLogSink(previousSink);
+}
+BENCHMARK(BM_CrowdFrame)
+    ->Arg(15)
+    ->Arg(60)
+    ->Arg(120)
+    ->Arg(240)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
