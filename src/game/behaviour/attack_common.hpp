@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/fixtures.hpp"
 #include "platform/display/geometry.hpp"
 #include "platform/physics/collision_event.hpp"
 
@@ -69,8 +70,10 @@ void removeAfter(World& w, platform::DisplayObject& obj, double ms);
 int onContactBegan(World& w, platform::DisplayObject& obj,
                    std::function<void(World&, const platform::CollisionEvent&)> fn);
 
-// A dynamic sensor body of the object's own bounds (a fast body when `bullet`).
-void addSensorBody(platform::DisplayObject& obj, bool bullet = false);
+// A dynamic sensor body of the object's own bounds (a fast body when `bullet`), as an enemy's
+// blow unless another filter is given.
+void addSensorBody(platform::DisplayObject& obj, bool bullet = false,
+                   const platform::CollisionFilter& filter = kEnemyBlowFilter);
 // An invisible rectangle (a hit area) centred on (x, y) in `layer`.
 std::shared_ptr<platform::DisplayObject> hitArea(platform::Group& layer, double x, double y,
                                                  double width, double height);
