@@ -199,16 +199,15 @@ class Fight {
         for (int i = 0; i < count_; ++i) {
             const int ring = i / 60;
             const double angle = (i % 60) * 6.0 * 3.14159265358979 / 180;
-            auto e = game::spawnEnemy(
-                w, *fighters[static_cast<std::size_t>(i) % fighters.size()],
-                hero->x + (110 + 45 * ring) * std::cos(angle),
-                hero->y + (80 + 35 * ring) * std::sin(angle), {.aggressive = true});
+            auto e = game::spawnEnemy(w, *fighters[static_cast<std::size_t>(i) % fighters.size()],
+                                      hero->x + (110 + 45 * ring) * std::cos(angle),
+                                      hero->y + (80 + 35 * ring) * std::sin(angle),
+                                      {.aggressive = true});
             if (e) game::setAggro(w, *e, true);
         }
         // Last of the frame's listeners, it sees what the physics step after it will see.
-        platform::frameListeners().add(*hero, [this] {
-            stoppedThisFrame_ = screen_->world().fight.isLagging;
-        });
+        platform::frameListeners().add(
+            *hero, [this] { stoppedThisFrame_ = screen_->world().fight.isLagging; });
         for (int i = 0; i < kWarmUpFrames; ++i) {
             screen_->keepHeroStanding();
             screen_->engine().step();
