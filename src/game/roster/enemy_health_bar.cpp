@@ -54,7 +54,10 @@ void updateBar(World& w, EnemyUnit& enemy) {
         group->isVisible = enemy.isAggro;
         return;
     }
-    if (auto* world = w.layer(&Layers::worldLayer)) world->insert(group);
+    // The depth sort keeps the bars over the world's objects; a bar taken elsewhere comes back.
+    if (auto* world = w.layer(&Layers::worldLayer); world && group->parent() != world) {
+        world->insert(group);
+    }
     group->x = enemy.x - kEnemyBarWidth / 2;
     group->y = enemy.y - healthBarHeight(enemy.type);
     if (showsOnlyWhileTargeted(enemy)) {
@@ -114,6 +117,10 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
     const BarLook& look = enemy.isBoss ? kBossLook : kEnemyLook;
     auto group = platform::newGroup(*layer);
     group->debugName = "healthBar:" + enemy.type;
+    // Drawn over the depth-sorted objects, the bars of the units placed first on top: a new bar
+    // starts beneath the others.
+    group->category = static_cast<std::uint8_t>(Category::overlay);
+    group->toBack();
     // The group's origin is the back's left edge on the bar's centre line.
     auto back = platform::newRect(*group, 0, 0, look.backWidth, look.backHeight);
     back->debugName = "healthBarBack";
