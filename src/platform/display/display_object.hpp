@@ -42,6 +42,7 @@ using TapListener = std::function<bool(const TapEvent&)>;
 // Left-to-right two-colour fill (used on texts).
 struct Gradient {
     Color from, to;
+    bool operator==(const Gradient&) const = default;
 };
 
 // A node of the display tree. Game records derive from the concrete kinds (Sprite, Image, ...) to
@@ -85,6 +86,15 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     std::uint8_t category = 0;
     // The game's own record of which this object is a part, if any (set with the category).
     void* userData = nullptr;
+
+    // The renderer's note of the texture it drew this object with, so that the next frame need
+    // not find it by name again. Only the renderer's texture cache reads or writes it.
+    struct TextureMemo {
+        std::uint64_t generation = 0;  // the cache's, when noted; 0: nothing noted
+        void* entry = nullptr;
+        std::uint64_t inputs = 0;  // what chose the entry (a size, a frame, a text's revision)
+    };
+    mutable TextureMemo textureMemo;
 
     void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
     void setStrokeColor(float r, float g, float b, float a = 1) { stroke = {r, g, b, a}; }

@@ -123,11 +123,7 @@ void FrameDrawer::drawQuad(CachedTexture& e, const SDL_Rect* src, double left, d
 
 void FrameDrawer::drawImage(const Image& o, const Affine& t, double alpha) {
     if (o.width <= 0 || o.height <= 0) return;
-    CachedTexture* e = textures_.image(o.path());
-    if (!e) {
-        e = textures_.placeholder(o.path(), static_cast<int>(std::lround(o.width)),
-                                  static_cast<int>(std::lround(o.height)), 0);
-    }
+    CachedTexture* e = textures_.imageOf(o);
     if (!e) return;
     drawQuad(*e, nullptr, -o.anchorX * o.width, -o.anchorY * o.height, o.width, o.height, t, o,
              alpha);
@@ -135,31 +131,28 @@ void FrameDrawer::drawImage(const Image& o, const Affine& t, double alpha) {
 
 void FrameDrawer::drawSprite(const Sprite& o, const Affine& t, double alpha) {
     if (o.width <= 0 || o.height <= 0) return;
-    const ImageSheet& sheet = o.sheet();
-    int frame = o.sheetFrame();
+    bool file = false;
+    CachedTexture* e = textures_.sheetOf(o, file);
+    if (!e) return;
     double left = -o.anchorX * o.width, top = -o.anchorY * o.height;
-    if (CachedTexture* e = textures_.image(sheet.path())) {
-        // A frame that runs past the image (a sheet read with a taller frame than it has) is
-        // cut to the image, keeping the scale of what remains.
-        FrameRect fr = sheet.frameRect(frame);
-        int x0 = std::max(fr.x, 0), y0 = std::max(fr.y, 0);
-        int x1 = std::min(fr.x + fr.w, e->w), y1 = std::min(fr.y + fr.h, e->h);
-        if (x1 <= x0 || y1 <= y0 || fr.w <= 0 || fr.h <= 0) return;
-        double kx = o.width / fr.w, ky = o.height / fr.h;
-        SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-        drawQuad(*e, &src, left + (x0 - fr.x) * kx, top + (y0 - fr.y) * ky, src.w * kx, src.h * ky,
-                 t, o, alpha);
+    if (!file) {
+        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha);
         return;
     }
-    const SheetOptions& so = sheet.options();
-    if (CachedTexture* e =
-            textures_.placeholder(sheet.path(), so.frameWidth, so.frameHeight, frame)) {
-        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha);
-    }
+    // A frame that runs past the image (a sheet read with a taller frame than it has) is cut to
+    // the image, keeping the scale of what remains.
+    FrameRect fr = o.sheet().frameRect(o.sheetFrame());
+    int x0 = std::max(fr.x, 0), y0 = std::max(fr.y, 0);
+    int x1 = std::min(fr.x + fr.w, e->w), y1 = std::min(fr.y + fr.h, e->h);
+    if (x1 <= x0 || y1 <= y0 || fr.w <= 0 || fr.h <= 0) return;
+    double kx = o.width / fr.w, ky = o.height / fr.h;
+    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    drawQuad(*e, &src, left + (x0 - fr.x) * kx, top + (y0 - fr.y) * ky, src.w * kx, src.h * ky, t,
+             o, alpha);
 }
 
 void FrameDrawer::drawText(const Text& o, const Affine& t, double alpha) {
-    CachedTexture* e = textures_.text(o);
+    CachedTexture* e = textures_.textOf(o);
     if (!e) return;
     // Drawn at the font's own pixel size; the anchor applies to the measured box.
     drawQuad(*e, nullptr, -o.anchorX * e->boxWidth, -o.anchorY * e->boxHeight, e->w, e->h, t, o,
