@@ -66,26 +66,21 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool isVisible = true;
     bool isHitTestable = false;  // receives touches while invisible (or at alpha 0)
 
+  private:
+    // Here rather than further down: what every frame's drawing reads of an object lies together
+    // (placement, kind, size, colour, flash and texture), a few cache lines for the whole tree.
+    bool removed_ = false;
+    ObjectKind kind_;
+
+  public:
     // Display size for images, sprites, rectangles and texts (texts measure themselves).
     // Settable at run time (a bar with a left anchor shrinks by width).
     double width = 0, height = 0;
 
     // Images, sprites and texts: a tint multiplied into the pixels. Shapes: the fill colour.
     Color fill;
-    std::optional<Gradient> gradient;
-    // Shapes: the outline.
-    Color stroke{0, 0, 0, 0};
-    double strokeWidth = 0;
     // A white flash: at 1 the drawn pixels turn white and keep their alpha.
     double brightness = 0;
-
-    // A label for debugging and for tests that look objects up.
-    std::string debugName;
-    // What the game made this object as (0 for a plain display object). The engine never reads
-    // it; it lets the game tell its own records apart without a type query per object.
-    std::uint8_t category = 0;
-    // The game's own record of which this object is a part, if any (set with the category).
-    void* userData = nullptr;
 
     // The renderer's note of the texture it drew this object with, so that the next frame need
     // not find it by name again. Only the renderer's texture cache reads or writes it.
@@ -95,6 +90,19 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
         std::uint64_t inputs = 0;  // what chose the entry (a size, a frame, a text's revision)
     };
     mutable TextureMemo textureMemo;
+
+    std::optional<Gradient> gradient;
+    // Shapes: the outline.
+    Color stroke{0, 0, 0, 0};
+    double strokeWidth = 0;
+
+    // A label for debugging and for tests that look objects up.
+    std::string debugName;
+    // What the game made this object as (0 for a plain display object). The engine never reads
+    // it; it lets the game tell its own records apart without a type query per object.
+    std::uint8_t category = 0;
+    // The game's own record of which this object is a part, if any (set with the category).
+    void* userData = nullptr;
 
     void setFillColor(float r, float g, float b, float a = 1) { fill = {r, g, b, a}; }
     void setStrokeColor(float r, float g, float b, float a = 1) { stroke = {r, g, b, a}; }
@@ -145,9 +153,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   private:
     friend class Group;
-    ObjectKind kind_;
     Group* parent_ = nullptr;
-    bool removed_ = false;
     ListenerList<TouchListener> touch_;
     ListenerList<TapListener> tap_;
 };

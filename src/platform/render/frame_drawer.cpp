@@ -167,31 +167,39 @@ void FrameDrawer::drawRect(const DisplayObject& o, double radius, const Affine& 
     double flash = flashOf(o);
     double sw = std::clamp(o.strokeWidth, 0.0, std::min(w, h) / 2);
     bool axisAligned = std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9;
-    int segs = radius > 0 ? arcSegments(radius * t.scaleX(), 0.25) : 0;
-    auto outline = [&](double inset) {
-        if (radius <= 0)
-            return rectOutline(left + inset, top + inset, w - 2 * inset, h - 2 * inset);
-        return roundedRectOutline(left + inset, top + inset, w - 2 * inset, h - 2 * inset,
-                                  std::max(0.0, radius - inset), segs);
-    };
     mesh_.clear();
-    auto outer = outline(0);
-    if (o.fill.a > 0) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+    const bool filled = o.fill.a > 0, stroked = sw > 0 && o.stroke.a > 0;
     // The outline lies inside the shape's edge, so it stays within the object's bounds.
-    if (sw > 0 && o.stroke.a > 0) {
-        SDL_Color c = shapeColor(o.stroke, alpha, flash);
-        if (axisAligned && radius <= 0) {
-            // Four boxes rather than a band with slanted corners: SDL's software renderer fills
-            // a pair of triangles that make a box as a box and rasterises anything else triangle
-            // by triangle, far slower (the busy-frame benchmark draws a quarter faster). The
-            // pixels are the same.
-            for (const auto& box : rectBandBoxes(left, top, w, h, sw)) mesh_.fillConvex(box, t, c);
-        } else {
-            mesh_.fillBand(outer, outline(sw), t, c);
+    if (radius <= 0) {
+        const auto outer = rectOutline(left, top, w, h);
+        if (filled) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+        if (stroked) {
+            SDL_Color c = shapeColor(o.stroke, alpha, flash);
+            if (axisAligned) {
+                // Four boxes rather than a band with slanted corners: SDL's software renderer
+                // fills a pair of triangles that make a box as a box and rasterises anything
+                // else triangle by triangle, far slower (the busy-frame benchmark draws a
+                // quarter faster). The pixels are the same.
+                for (const auto& box : rectBandBoxes(left, top, w, h, sw).all()) {
+                    mesh_.fillConvex(box, t, c);
+                }
+            } else {
+                mesh_.fillBand(outer, rectOutline(left + sw, top + sw, w - 2 * sw, h - 2 * sw), t,
+                               c);
+            }
         }
+        // Whole-pixel edges for plain boxes (bars, panels), as images get.
+        if (axisAligned) mesh_.snapToPixels();
+    } else {
+        const int segs = arcSegments(radius * t.scaleX(), 0.25);
+        auto outline = [&](double inset) {
+            return roundedRectOutline(left + inset, top + inset, w - 2 * inset, h - 2 * inset,
+                                      std::max(0.0, radius - inset), segs);
+        };
+        const auto outer = outline(0);
+        if (filled) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+        if (stroked) mesh_.fillBand(outer, outline(sw), t, shapeColor(o.stroke, alpha, flash));
     }
-    // Whole-pixel edges for plain boxes (bars, panels), as images get.
-    if (axisAligned && radius <= 0) mesh_.snapToPixels();
     submitMesh();
 }
 

@@ -29,6 +29,7 @@ struct Renderer::Impl {
     RendererPtr sdl;
     TexturePtr target;  // window: the frame, copied into the window
     std::unique_ptr<TextureCache> textures;
+    render::ShapeMesh mesh;  // the frame drawer's, kept so its buffers are made once
     int width = 0, height = 0;  // of `surface` or `target`
     bool targetStale = true;
     bool haveFrame = false;
@@ -166,7 +167,7 @@ void Renderer::render(Stage& stage) {
     SDL_SetRenderDrawColor(m.sdl.get(), 0, 0, 0, 255);
     SDL_RenderClear(m.sdl.get());
     m.textures->beginFrame();
-    render::FrameDrawer(m.sdl.get(), *m.textures)
+    render::FrameDrawer(m.sdl.get(), *m.textures, m.mesh)
         .draw(stage.root(), Affine{1, 0, 0, 1, -left, -top}, w, h);
     m.textures->endFrame();
     m.haveFrame = true;

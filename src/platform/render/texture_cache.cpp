@@ -246,6 +246,11 @@ CachedTexture* TextureCache::imageOf(const Image& o) {
 }
 
 CachedTexture* TextureCache::sheetOf(const Sprite& o, bool& file) {
+    // The sheet's own image needs no frame to be told apart: it is looked at first.
+    if (CachedTexture* e = recalled(o, kFileItself)) {
+        file = true;
+        return e;
+    }
     const SheetOptions& so = o.sheet().options();
     const std::uint64_t inputs = sizeAndFrame(so.frameWidth, so.frameHeight, o.sheetFrame());
     if (CachedTexture* e = recalled(o, inputs)) {
