@@ -160,6 +160,7 @@ class BareFrame {
     struct Source {
         std::string key;
         SDL_Surface* pixels = nullptr;
+        bool upright = false;  // a placeholder, whose label the engine never mirrors
     };
 
     Source source(std::string key, const auto& make) {
@@ -169,7 +170,8 @@ class BareFrame {
     }
 
     // The image file, or the engine's placeholder when it is missing.
-    Source fileOrPlaceholder(const std::string& path, int w, int h, int frame) {
+    Source fileOrPlaceholder(const std::string& path, int w, int h, int frame,
+                             const platform::PlaceholderLook& look = {}) {
         if (auto file = platform::resolveAsset(path)) {
             Source s = source("file:" + path, [&] {
                 platform::render::SurfacePtr raw(IMG_Load(file->string().c_str()));
@@ -180,12 +182,19 @@ class BareFrame {
             });
             if (s.pixels) return s;
         }
-        return source("placeholder:" + path + ":" + std::to_string(w) + "x" + std::to_string(h) +
-                          "#" + std::to_string(frame),
-                      [&] {
-                          ++placeholders_;
-                          return platform::render::makePlaceholder(path, w, h, frame);
-                      });
+        const platform::Bounds& c = look.keepClear;
+        std::string key = "placeholder:" + path + ":" + std::to_string(w) + "x" +
+                          std::to_string(h) + "#" + std::to_string(frame) +
+                          (look.opaque ? ":opaque" : "");
+        if (!c.empty()) {
+            for (double v : {c.xMin, c.yMin, c.xMax, c.yMax}) key += ":" + std::to_string(v);
+        }
+        Source s = source(std::move(key), [&] {
+            ++placeholders_;
+            return platform::render::makePlaceholder(path, w, h, frame, look);
+        });
+        s.upright = true;
+        return s;
     }
 
     // A texture of the source's pixels, tinted, mirrored or white.
@@ -239,7 +248,7 @@ class BareFrame {
         if (c.dst.w <= 0 || c.dst.h <= 0) return;
         const SDL_Rect frame{0, 0, surface_->w, surface_->h};
         if (c.angle == 0 && !SDL_HasIntersection(&c.dst, &frame)) return;
-        const bool mirrored = sx < 0;
+        const bool mirrored = sx < 0 && !from.upright;
         c.whole = part == nullptr;
         if (part)
             c.src = mirrored ? SDL_Rect{pixels->w - part->x - part->w, part->y, part->w, part->h}
@@ -263,8 +272,8 @@ class BareFrame {
         if (o.width <= 0 || o.height <= 0) return;
         const int w = static_cast<int>(std::lround(o.width)),
                   h = static_cast<int>(std::lround(o.height));
-        quad(o, fileOrPlaceholder(o.path(), w, h, 0), nullptr, o.width, o.height, o.width, o.height,
-             alpha);
+        quad(o, fileOrPlaceholder(o.path(), w, h, 0, o.placeholderLook), nullptr, o.width, o.height,
+             o.width, o.height, alpha);
     }
 
     void sprite(const platform::Sprite& o, double alpha) {

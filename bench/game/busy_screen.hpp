@@ -9,14 +9,14 @@
 
 #include "bench_folder.hpp"
 #include "game/behaviour/aggro.hpp"
-#include "game/behaviour/enemy_conduct.hpp"
 #include "game/core/world_object.hpp"
 #include "game/game.hpp"
 #include "game/portraits/scenario_table.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
+#include "game/screens/test_field.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/world/world_scene.hpp"
@@ -38,6 +38,7 @@ class BusyScreen {
         auto ctx = std::make_shared<game::GameContext>();
         app_->keep(ctx);
         ctx_ = ctx.get();
+        ctx_->screenDefs = game::testFieldDef;  // a plain field of the stand-ins
         game::registerGameScenes(*ctx_);
         if (withoutScenes) ctx_->story.useScenarioTable(game::ScenarioTable{});
         ctx_->testScreenContent = {.enemies = enemies, .props = props};
@@ -149,8 +150,7 @@ class Fight {
         hero->y = 300;
         std::vector<const game::EnemyRow*> fighters;
         for (const game::EnemyRow* row : game::rosterRows()) {
-            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss &&
-                game::conductOf(row->type).fights) {
+            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss && row->conduct.fights()) {
                 fighters.push_back(row);
             }
         }

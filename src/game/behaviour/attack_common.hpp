@@ -10,6 +10,7 @@
 namespace platform {
 class DisplayObject;
 class Group;
+class Sprite;
 }  // namespace platform
 
 namespace game {
@@ -74,6 +75,11 @@ int onContactBegan(World& w, platform::DisplayObject& obj,
 // blow unless another filter is given.
 void addSensorBody(platform::DisplayObject& obj, bool bullet = false,
                    const platform::CollisionFilter& filter = kEnemyBlowFilter);
+
+// The red explosion of a ball tank's end and of the explosive arrow: its seven frames played
+// once at (x, y) in `layer`, as `sequence` over `ms`.
+std::shared_ptr<platform::Sprite> redExplosion(platform::Group& layer, double x, double y,
+                                               const char* sequence, double ms);
 // An invisible rectangle (a hit area) centred on (x, y) in `layer`.
 std::shared_ptr<platform::DisplayObject> hitArea(platform::Group& layer, double x, double y,
                                                  double width, double height);

@@ -1,9 +1,9 @@
 #include "game/bosses/boss_attack.hpp"
 
 #include "game/behaviour/enemy_timers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 
 namespace game {

@@ -11,6 +11,7 @@
 #include "game/records/party.hpp"
 #include "game/records/screen_state.hpp"
 #include "game/records/story_state.hpp"
+#include "game/records/world_hooks.hpp"
 
 namespace platform {
 class Group;
@@ -63,6 +64,7 @@ struct World : std::enable_shared_from_this<World> {
     FightState fight;
     StoryState story;
     ScreenState screen;  // made anew by each screen's build
+    WorldHooks hooks;    // bound by the world scene
 
     std::weak_ptr<World> weak() { return weak_from_this(); }
 
@@ -72,6 +74,12 @@ struct World : std::enable_shared_from_this<World> {
     std::shared_ptr<CameraGroup> camera() const;
     platform::Group* layer(std::weak_ptr<platform::Group> Layers::*which) const;
 };
+
+// Asks the current screen for one of its hooks; nothing when the screen has none.
+inline void runScreenHook(World& w, ScreenHook hook) {
+    // A copy: the hook may replace itself while it runs.
+    if (auto fn = w.screen.hooks[static_cast<std::size_t>(hook)]) fn(w);
+}
 
 // A callback that runs only while its visit lasts: `whileVisiting(w, [](World& w) {...})`.
 // The callback receives the live world (and whatever arguments it is called with). Once the

@@ -1,8 +1,7 @@
 #include "game/visit/stage_cleanup.hpp"
 
-#include "game/behaviour/enemy_timers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -42,10 +41,10 @@ void stopWorldForExit(World& w) {
     }
     cancelAndClear(w.screen.bloodMoonTimer);
     cancelAndClear(w.party.robotShootingHero);
-    destroyBlockers(w.screen.areaBlockers);
-    destroyBlockers(w.screen.area2Blockers);
-    destroyBlockers(w.screen.bossAreaBlockers);
-    destroyBlockers(w.screen.blockAreaBlockers);
+    for (AreaLock lock :
+         {AreaLock::area, AreaLock::area2, AreaLock::bossArea, AreaLock::blockArea}) {
+        destroyBlockers(w.screen.blockerList(lock));
+    }
     for (const auto& ref : w.screen.enemyList) {
         auto enemy = ref.lock();
         if (!enemy) continue;

@@ -68,13 +68,16 @@ bool FrameDrawer::offTarget(const Affine& t, const Bounds& local) const {
 }
 
 void FrameDrawer::drawQuad(CachedTexture& e, const SDL_Rect* src, double left, double top, double w,
-                           double h, const Affine& t, const DisplayObject& o, double alpha) {
+                           double h, const Affine& t, const DisplayObject& o, double alpha,
+                           bool upright) {
     Bounds local;
     local.add(left, top);
     local.add(left + w, top + h);
     if (offTarget(t, local)) return;
     QuadPlacement q = placeQuad(t, left, top, w, h);
     if (!q.visible) return;
+    // Mirroring moves only the pixels inside the same box, which a placeholder keeps as drawn.
+    if (upright) q.flip = SDL_FLIP_NONE;
     Uint8 a = byte(alpha * o.fill.a);
     double flash = flashOf(o);
     SDL_Color tint{byte(o.fill.r), byte(o.fill.g), byte(o.fill.b), 255};
@@ -123,10 +126,11 @@ void FrameDrawer::drawQuad(CachedTexture& e, const SDL_Rect* src, double left, d
 
 void FrameDrawer::drawImage(const Image& o, const Affine& t, double alpha) {
     if (o.width <= 0 || o.height <= 0) return;
-    CachedTexture* e = textures_.imageOf(o);
+    bool file = false;
+    CachedTexture* e = textures_.imageOf(o, file);
     if (!e) return;
     drawQuad(*e, nullptr, -o.anchorX * o.width, -o.anchorY * o.height, o.width, o.height, t, o,
-             alpha);
+             alpha, !file);
 }
 
 void FrameDrawer::drawSprite(const Sprite& o, const Affine& t, double alpha) {
@@ -136,7 +140,7 @@ void FrameDrawer::drawSprite(const Sprite& o, const Affine& t, double alpha) {
     if (!e) return;
     double left = -o.anchorX * o.width, top = -o.anchorY * o.height;
     if (!file) {
-        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha);
+        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha, true);
         return;
     }
     // A frame that runs past the image (a sheet read with a taller frame than it has) is cut to
@@ -221,9 +225,14 @@ void FrameDrawer::drawCircle(const Circle& o, const Affine& t, double alpha) {
 }
 
 void FrameDrawer::drawLine(const Line& o, const Affine& t, double alpha) {
-    if (o.strokeWidth <= 0 || o.stroke.a <= 0 || offTarget(t, o.localBounds())) return;
+    const bool fills = o.filled && o.fill.a > 0 && o.points().size() >= 3;
+    const bool strokes = o.strokeWidth > 0 && o.stroke.a > 0;
+    if ((!fills && !strokes) || offTarget(t, o.localBounds())) return;
     mesh_.clear();
-    mesh_.strokePolyline(o.points(), o.strokeWidth, t, shapeColor(o.stroke, alpha, flashOf(o)));
+    if (fills) mesh_.fillConvex(o.points(), t, shapeColor(o.fill, alpha, flashOf(o)));
+    if (strokes) {
+        mesh_.strokePolyline(o.points(), o.strokeWidth, t, shapeColor(o.stroke, alpha, flashOf(o)));
+    }
     submitMesh();
 }
 

@@ -57,6 +57,24 @@ std::uint64_t sizeAndFrame(int w, int h, int frame) {
            std::uint32_t(frame);
 }
 
+// A placeholder's look in the frame number's place (an image has no frame): a digest of what
+// its key holds of the look, never all ones, so that a changed look is a changed memo.
+int lookOf(const PlaceholderLook& look, int w, int h) {
+    if (!look.opaque && look.keepClear.empty()) return 0;
+    auto edge = [](double v, int side) {
+        return static_cast<std::uint32_t>(static_cast<int>(std::clamp(v, -1.0, side + 1.0)) + 1);
+    };
+    const Bounds& c = look.keepClear;
+    std::uint32_t digest = 2166136261u;
+    for (std::uint32_t v :
+         {look.opaque ? 1u : 0u, c.empty() ? 0u : 1u, c.empty() ? 0u : edge(std::floor(c.xMin), w),
+          c.empty() ? 0u : edge(std::floor(c.yMin), h), c.empty() ? 0u : edge(std::ceil(c.xMax), w),
+          c.empty() ? 0u : edge(std::ceil(c.yMax), h)}) {
+        digest = (digest ^ v) * 16777619u;
+    }
+    return static_cast<int>((digest & 0x7FFFFFFFu) | 1u);
+}
+
 bool unused(std::uint64_t lastUsed, std::uint64_t frame) {
     return lastUsed + TextureCache::kEvictAfterFrames < frame;
 }
@@ -192,13 +210,25 @@ CachedTexture* TextureCache::image(const std::string& path) {
     return keep(images_, path, loadImageFile(*file));
 }
 
-CachedTexture* TextureCache::placeholder(const std::string& path, int w, int h, int frame) {
+CachedTexture* TextureCache::placeholder(const std::string& path, int w, int h, int frame,
+                                         const PlaceholderLook& look) {
     w = std::clamp(w, 1, kMaxPlaceholderSide);
     h = std::clamp(h, 1, kMaxPlaceholderSide);
     std::string key =
         std::to_string(w) + 'x' + std::to_string(h) + '#' + std::to_string(frame) + '\x1f' + path;
+    if (look.opaque) key += "\x1fopaque";
+    if (const Bounds& c = look.keepClear; !c.empty()) {
+        // Whole pixels, as the label's areas are cut; what lies beyond the box counts as its
+        // edge.
+        auto edge = [](double v, int side) {
+            return std::to_string(static_cast<int>(std::clamp(v, -1.0, side + 1.0)));
+        };
+        key += '\x1f' + edge(std::floor(c.xMin), w) + ',' + edge(std::floor(c.yMin), h) + ',' +
+               edge(std::ceil(c.xMax), w) + ',' + edge(std::ceil(c.yMax), h);
+    }
     if (auto found = lookup(placeholders_, key)) return *found;
-    CachedTexture* e = keep(placeholders_, std::move(key), makePlaceholder(path, w, h, frame));
+    CachedTexture* e =
+        keep(placeholders_, std::move(key), makePlaceholder(path, w, h, frame, look));
     if (e) placeholderPixels_ += std::size_t(e->w) * e->h;
     return e;
 }
@@ -236,13 +266,20 @@ CachedTexture* TextureCache::note(const DisplayObject& o, CachedTexture* e,
     return e;
 }
 
-CachedTexture* TextureCache::imageOf(const Image& o) {
+CachedTexture* TextureCache::imageOf(const Image& o, bool& file) {
     const int w = static_cast<int>(std::lround(o.width)),
               h = static_cast<int>(std::lround(o.height));
-    const std::uint64_t inputs = sizeAndFrame(w, h, 0);
-    if (CachedTexture* e = recalled(o, inputs)) return e;
-    if (CachedTexture* e = image(o.path())) return note(o, e, kFileItself);
-    return note(o, placeholder(o.path(), w, h, 0), inputs);
+    const std::uint64_t inputs = sizeAndFrame(w, h, lookOf(o.placeholderLook, w, h));
+    if (CachedTexture* e = recalled(o, inputs)) {
+        file = o.textureMemo.inputs == kFileItself;
+        return e;
+    }
+    if (CachedTexture* e = image(o.path())) {
+        file = true;
+        return note(o, e, kFileItself);
+    }
+    file = false;
+    return note(o, placeholder(o.path(), w, h, 0, o.placeholderLook), inputs);
 }
 
 CachedTexture* TextureCache::sheetOf(const Sprite& o, bool& file) {

@@ -61,7 +61,8 @@ class TextureCache {
     // The image file's texture; nullptr when it is missing or refused (logged once per path).
     CachedTexture* image(const std::string& path);
     // The stand-in for a missing image at a pixel size, with a frame number when positive.
-    CachedTexture* placeholder(const std::string& path, int w, int h, int frame);
+    CachedTexture* placeholder(const std::string& path, int w, int h, int frame,
+                               const PlaceholderLook& look = {});
     // The text's lines rendered white (or in its gradient); nullptr when there is nothing to
     // draw or no font.
     CachedTexture* text(const Text& t);
@@ -69,9 +70,9 @@ class TextureCache {
     // The textures of the stage's objects, as the three above find them by name, but found by
     // name only once: the entry is then noted on the object (its textureMemo) and used while
     // what chose it stays the same (an image's size, a sprite's frame, a text's revision and
-    // gradient) and the cache has let no entry go. `file` tells a sheet's own image from the
-    // placeholder of the frame shown.
-    CachedTexture* imageOf(const Image& o);
+    // gradient) and the cache has let no entry go. `file` tells the image file itself from its
+    // placeholder (for a sheet, the placeholder of the frame shown).
+    CachedTexture* imageOf(const Image& o, bool& file);
     CachedTexture* sheetOf(const Sprite& o, bool& file);
     CachedTexture* textOf(const Text& t);
 

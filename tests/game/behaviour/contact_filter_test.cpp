@@ -10,8 +10,8 @@
 #include "fight_fixture.hpp"
 #include "game/behaviour/attack_common.hpp"
 #include "game/behaviour/enemy_shots.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 
 namespace {
 

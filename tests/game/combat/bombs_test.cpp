@@ -285,7 +285,7 @@ TEST_F(BombsTest, BlastsHurtByTheirFormulaAndKillAnimalsFrozenEnemiesAndBossesAr
                                        : c.target == Target::elk ? game::createElk(w(), x, y)
                                                                  : guard(x, y);
         e->isFrozen = c.target == Target::frozenGuard;
-        const bool animal = e->kind == "animal";
+        const bool animal = e->kind == game::UnitKind::animal;
         const double health = e->health;
         const double expected = animal     ? health
                                 : c.sticky ? stickyDamage(*e)
@@ -356,7 +356,7 @@ TEST_F(BombsTest, PushBlastSendsAnEnemyAwayAt200OverItsDensityForItsLength) {
 TEST_F(BombsTest, OnlyAStickyBlastSetsOffRocketActivatorsAndOpensTheirGate) {
     auto blocker = prop(hero().x - 200, hero().y, {platform::FixtureDef::box(10, 10)}, "blocker");
     blocker->blocker = true;
-    w().screen.smallAreaBlockers.push_back(blocker);
+    w().screen.blockerList(game::AreaLock::smallArea).push_back(blocker);
 
     // A planted blast leaves an activator standing: only its sticky bomb can open the gate.
     auto two = game::createEnemyRocketActivator(w(), hero().x + 3, hero().y + 10, 2);

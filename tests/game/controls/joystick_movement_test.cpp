@@ -7,6 +7,8 @@
 #include "game/combat/targeting.hpp"
 #include "game/hero/hero_facing.hpp"
 #include "game/visit/pause.hpp"
+#include "game/visit/progress.hpp"
+#include "game/visit/scene_exits.hpp"
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST_F(ControlsTest, ADragBeyondTheRadiusPutsTheKnobElevenAwayAndRunsTheHeroOneU
     EXPECT_DOUBLE_EQ(hero().x - x0, 3);
     EXPECT_DOUBLE_EQ(hero().y, y0);
     EXPECT_EQ(hero().sequence(), "rightRun");
-    EXPECT_EQ(hero().direction, "right");
+    EXPECT_EQ(hero().direction, game::Direction::right);
     EXPECT_GT(hero().xScale, 0);
     EXPECT_TRUE(hero().isMoving);
 }
@@ -108,13 +110,13 @@ TEST_F(ControlsTest, TheJoystickFacesTheHeroByEightSectorsWithTheLeftOnesMirrore
         SCOPED_TRACE(c.degrees);
         double a = c.degrees * std::numbers::pi / 180;
         push(30 * std::cos(a), 30 * std::sin(a));
-        EXPECT_EQ(hero().direction, c.direction);
+        EXPECT_EQ(game::directionName(hero().direction), c.direction);
         EXPECT_EQ(hero().xScale < 0, c.mirrored);
         EXPECT_EQ(hero().sequence(), c.sequence);
         EXPECT_NEAR(w().layers.arrow.lock()->rotation, c.degrees, 1e-9);
         release();
     }
-    EXPECT_STREQ(game::facingOf(0, 0).direction, "right");
+    EXPECT_EQ(game::facingOf(0, 0).direction, game::Direction::right);
 }
 
 // The fault this guards against: a drag that leaves the region and lifts outside it left the
@@ -165,15 +167,58 @@ TEST_F(ControlsTest, APauseLetsGoOfTheTouchSoItsLaterMovesDoNothingAfterTheResum
     EXPECT_EQ(hero().sequence(), "downRun");
 }
 
+// The fault: a finger kept down through a screen change left the hero standing on the new
+// screen until it was lifted and put down again. The new joystick takes it up from its old
+// centre, so the hero walks on once the way in has settled, and the finger steers from there.
+TEST_F(ControlsTest, AFingerKeptDownThroughAScreenChangeSteersTheNewScreensJoystick) {
+    push(30, 0);
+    std::weak_ptr<game::World> left = ctx().visit;
+    game::saveHeroProgress(w());
+    game::reloadCurrentStage(w());
+    for (int i = 0; i < 600 && (left.lock() || !game::currentWorld(ctx())); ++i) h.step();
+    ASSERT_NE(game::currentWorld(ctx()), nullptr) << "the world scene did not come back";
+    EXPECT_TRUE(w().hud.joystickMoving);
+    EXPECT_DOUBLE_EQ(w().hud.joystickBase.lock()->x, kStickX);
+    EXPECT_DOUBLE_EQ(w().hud.joystickDX, 11);
+    while (app().leavingStage) h.step();
+    EXPECT_NEAR(distanceOver(*this, hero(), 4), 4, 1e-9);
+
+    touch(TouchPhase::Moved, kStickX, kStickY + 30);
+    EXPECT_DOUBLE_EQ(w().hud.joystickDY, 11);
+    release();
+    EXPECT_FALSE(w().hud.joystickMoving);
+    EXPECT_DOUBLE_EQ(distanceOver(*this, hero(), 3), 0);
+}
+
+// A finger put down while the next screen loads takes its joystick where it lies, if it lies in
+// the joystick's region; one on the buttons' side is left alone.
+TEST_F(ControlsTest, AFingerPutDownWhileTheNextScreenLoadsTakesItsJoystickOnlyInTheRegion) {
+    for (double x : {kStickX, kOutsideX}) {
+        SCOPED_TRACE(x);
+        std::weak_ptr<game::World> left = ctx().visit;
+        game::saveHeroProgress(w());
+        game::reloadCurrentStage(w());
+        h.step(2);
+        touch(TouchPhase::Began, x, kStickY, 3);
+        for (int i = 0; i < 600 && (left.lock() || !game::currentWorld(ctx())); ++i) h.step();
+        ASSERT_NE(game::currentWorld(ctx()), nullptr);
+        EXPECT_EQ(w().hud.joystickBegan, x == kStickX);
+        EXPECT_FALSE(w().hud.joystickMoving) << "touched, not pushed";
+        touch(TouchPhase::Moved, x + 30, kStickY, 3);
+        EXPECT_EQ(w().hud.joystickMoving, x == kStickX);
+        touch(TouchPhase::Ended, x + 30, kStickY, 3);
+    }
+}
+
 TEST_F(ControlsTest, WithATargetHeldTheHeroStrafesFacingItAndLetsItGoBeyondReach) {
     // Not aggressive, so that it stands still instead of closing in on the hero.
-    auto target = spawn({.type = "guard"}, hero().x + 60, hero().y, false);
+    auto target = spawn(kindOf(game::UnitType::guard), hero().x + 60, hero().y, false);
     game::setTarget(w(), target);
     push(0, -30);  // up, with the target on his right
     double y0 = hero().y;
     h.step(2);
     EXPECT_DOUBLE_EQ(y0 - hero().y, 2);
-    EXPECT_EQ(hero().direction, "right");
+    EXPECT_EQ(hero().direction, game::Direction::right);
     EXPECT_EQ(hero().sequence(), "rightRun");
     EXPECT_DOUBLE_EQ(hero().dx, 60);  // aimed at the target, not along the joystick
     EXPECT_DOUBLE_EQ(hero().dy, target->y - hero().y);

@@ -7,11 +7,11 @@
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/hit_effects.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/core/hero_action.hpp"
-#include "game/hero/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
@@ -181,7 +181,7 @@ TEST_F(WorldTest, AnExitTheHeroStandsOnWhileTheScreenFadesInStaysUsable) {
     ASSERT_FALSE(platform::scenes().isChanging());
     EXPECT_EQ(platform::scenes().currentName(), "map");
     EXPECT_FALSE(h.log().contains("is under way"));  // no change was asked for and refused
-    EXPECT_GT(hero().x, 1600);                       // still on the exit, not at its entry point
+    EXPECT_GT(hero().x, 1580);  // still at the exit (its solid body pushed him off), not taken
     EXPECT_EQ((*savedRecord())["mapStage"]["no"], 20);
     EXPECT_EQ(w().whatStage, 20);
 
@@ -207,34 +207,40 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
 
     std::vector<std::weak_ptr<game::EnemyUnit>> enemies;
     for (int i = 0; i < 4; ++i) {
-        auto e = spawn({.type = "guard", .attackSpeed = 300}, 260 + 30 * i, 140);
+        auto e = spawn(kindOf(game::UnitType::guard, {.attackSpeed = 300}), 260 + 30 * i, 140);
         game::setAggro(w(), *e, true);
         (*e->timers)["probe"] = platform::timers().performWithDelay(
             *e, 50, [&ticks] { ++ticks; }, 0);
         enemies.push_back(e);
     }
-    auto boss = spawn({.type = "bloodKing", .isBoss = true}, 400, 140);
+    auto boss = spawn(kindOf(game::UnitType::bloodKing, {.isBoss = true}), 400, 140);
     game::setAggro(w(), *boss, true);
     game::setTarget(w(), enemies[0].lock());
     enemies.push_back(boss);
 
     std::vector<platform::ObjRef> blockers;
-    for (auto* list :
-         {&w().screen.areaBlockers, &w().screen.area2Blockers, &w().screen.bossAreaBlockers,
-          &w().screen.blockAreaBlockers, &w().screen.smallAreaBlockers,
-          &w().screen.boneAreaBlockers, &w().screen.branchAreaBlockers}) {
+    for (auto* list : {&w().screen.blockerList(game::AreaLock::area),
+                       &w().screen.blockerList(game::AreaLock::area2),
+                       &w().screen.blockerList(game::AreaLock::bossArea),
+                       &w().screen.blockerList(game::AreaLock::blockArea),
+                       &w().screen.blockerList(game::AreaLock::smallArea),
+                       &w().screen.blockerList(game::AreaLock::boneArea),
+                       &w().screen.blockerList(game::AreaLock::branchArea)}) {
         for (int i = 0; i < 2; ++i) {
             auto b = game::spawnProp(w(),
                                      {.image = "Test/blocker.png",
                                       .body = {game::PropElement::box(6, 4)},
-                                      .type = "blocker",
+                                      .type = game::PropType::blocker,
                                       .blocker = true},
                                      500 + 20 * i, 100);
             list->push_back(b);
             blockers.push_back(b);
         }
     }
-    w().screen.areaBlockers.front().lock()->removeSelf();  // one an unlock took away already
+    w().screen.blockerList(game::AreaLock::area)
+        .front()
+        .lock()
+        ->removeSelf();  // one an unlock took away already
 
     game::shakeCamera(camera(), 2000, 3);
     hero().isDashing = true;  // the shots fly past him and are still in the air when we leave
@@ -295,7 +301,8 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     // The next visit starts over.
     untilBackInTheWorld(*this);
     EXPECT_TRUE(w().screen.enemyList.empty());
-    EXPECT_TRUE(w().screen.areaBlockers.empty() && w().screen.bossAreaBlockers.empty());
+    EXPECT_TRUE(w().screen.blockerList(game::AreaLock::area).empty() &&
+                w().screen.blockerList(game::AreaLock::bossArea).empty());
     EXPECT_FALSE(w().fight.currentTarget.lock());
     EXPECT_EQ(w().story.talkingTo, game::TalkTarget::noOne);
     EXPECT_FALSE(w().story.startReadingPosition);

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,7 +15,7 @@
 #include "game/records/camera_group.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
-#include "game/screens/test_screen.hpp"
+#include "game/screens/test_field.hpp"
 #include "game/shell/audio_manager.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
@@ -23,6 +24,7 @@
 #include "game/visit/world_layers.hpp"
 #include "game/world/world_scene.hpp"
 #include "platform/storage/preferences.hpp"
+#include "support/game_names.hpp"
 #include "support/harness.hpp"
 
 namespace world_test {
@@ -30,7 +32,9 @@ namespace world_test {
 // The whole game headless, from launch values, with every sound and stream loaded so that what
 // the world plays shows in the audio log. Scenarios are asked for against an empty table: each
 // request is then a log line naming it, and nothing pauses the world unless a test loads the
-// real table (`useRealScenarios`). One run at a time.
+// real table (`useRealScenarios`). Every stage is built as a plain test field (one exit down the
+// right edge to the next stage, test_field.hpp) unless a test asks for the game's own screens
+// (`useGameScreens`). One run at a time.
 class WorldRun {
   public:
     WorldRun() {
@@ -38,10 +42,12 @@ class WorldRun {
         ctx().sounds.preloadSounds();
         ctx().sounds.preloadMusic();
         ctx().story.useScenarioTable(game::ScenarioTable{});
+        ctx().screenDefs = game::testFieldDef;
         game::registerGameScenes(ctx());
     }
 
     void useRealScenarios() { ctx().story.useScenarioTable(game::ScenarioTable::load()); }
+    void useGameScreens() { ctx().screenDefs = nullptr; }
     // What lives as long as the app: a fresh one for every test.
     game::GameContext& ctx() { return *ctx_; }
     game::AppState& app() { return ctx_->app; }
@@ -94,17 +100,60 @@ class WorldRun {
         return h.log().count("no scenario \"" + name + "\"");
     }
 
+    // A unit of a row of the test's own. The unit points to its row for its whole life, so the
+    // run keeps the row.
     std::shared_ptr<game::EnemyUnit> spawn(game::EnemyRow def, double x, double y,
                                            bool aggressive = true,
                                            std::optional<int> level = std::nullopt) {
         if (def.sheet.empty()) def.sheet = "Test/enemy.png";
-        return game::spawnEnemy(w(), def, x, y, {.aggressive = aggressive, .level = level});
+        const game::EnemyRow& kept = rows_.emplace_back(std::move(def));
+        return game::spawnEnemy(w(), kept, x, y, {.aggressive = aggressive, .level = level});
+    }
+    // A prop's type by its name; a name no prop of the game has ("statue") is a prop of no kind.
+    static game::PropType propKind(std::string_view name) {
+        return game::propTypeNamed(name).value_or(game::PropType::none);
+    }
+    static game::EnemyRow kindOf(const std::string& type, game::EnemyRow row = {}) {
+        return kindOf(type.c_str(), std::move(row));
+    }
+    // A test's own row (the template's body and statistics unless it says otherwise) that acts
+    // as the kind `type` does: the conduct, techniques, sounds, rewards and bar of the roster's
+    // first row of that type.
+    static game::EnemyRow kindOf(const char* type, game::EnemyRow row = {}) {
+        const auto t = game::unitTypeNamed(type);
+        EXPECT_TRUE(t) << type;
+        return kindOf(t.value_or(game::UnitType::none), std::move(row));
+    }
+    static game::EnemyRow kindOf(game::UnitType type, game::EnemyRow row = {}) {
+        const game::EnemyRow* kind = game::rosterRowOf(type);
+        EXPECT_NE(kind, nullptr) << game::unitTypeName(type);
+        row.type = type;
+        if (!kind) return row;
+        row.conduct = kind->conduct;
+        row.attacks = kind->attacks;
+        row.shot = kind->shot;
+        row.laser = kind->laser;
+        row.radial = kind->radial;
+        row.hitBox = kind->hitBox;
+        row.charge = kind->charge;
+        row.wander = kind->wander;
+        row.hitSound = kind->hitSound;
+        row.knockedBackByRobot = kind->knockedBackByRobot;
+        row.pushedByLaser = kind->pushedByLaser;
+        row.reward = kind->reward;
+        row.material = kind->material;
+        row.noticeSound = kind->noticeSound;
+        row.barHeight = kind->barHeight;
+        row.barHidden = kind->barHidden;
+        row.bossTitle = kind->bossTitle;
+        return row;
     }
 
     testing_support::Harness h;
 
   private:
     std::shared_ptr<game::GameContext> ctx_ = std::make_shared<game::GameContext>();
+    std::deque<game::EnemyRow> rows_;
 };
 
 class WorldTest : public ::testing::Test, public WorldRun {};
