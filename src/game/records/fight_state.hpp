@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct FightState {
     std::array<StoryBossBinding, kStoryBossCount> storyBosses;  // by row of the story-boss table
     // The sprites a hit-stop slows.
     std::vector<std::weak_ptr<platform::Sprite>> timeScaledList;
+    std::int16_t lastUnitGroup = 0;  // the collision group of the unit made last
 };
 
 }  // namespace game

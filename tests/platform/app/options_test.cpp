@@ -45,6 +45,7 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {"--screenshot-at", "0:x.png"},
         {"--seed", "-1"},
         {"--ads", "some"},
+        {"--renderer", "gpu"},
         {"--state-hash"},  // only a headless run ends where the hash is taken
         {"--bogus"},
         // A photograph of a frame the run never reaches would silently not be taken.
@@ -55,6 +56,39 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         std::string err;
         EXPECT_FALSE(parseOptions(args, err)) << args[0];
         EXPECT_FALSE(err.empty());
+    }
+}
+
+// The window's renderer: the command line's choice, else GLOAMREACH_RENDERER's, else the game's
+// own (auto); a name that is none of them stops the start.
+TEST(Options, TheRendererComesFromTheCommandLineOrElseTheEnvironment) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* env;
+        const char* renderer;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {{}, nullptr, ""},
+        {{}, "", ""},
+        {{}, "software", "software"},
+        {{"--renderer", "accelerated"}, "software", "accelerated"},
+        {{"--renderer", "auto"}, nullptr, "auto"},
+        {{}, "gpu", nullptr},
+        {{"--renderer", "software"}, "gpu", "software"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.env ? c.env : "(unset)") + " " +
+                     (c.args.empty() ? "" : c.args[1]));
+        std::string err;
+        auto o = parseOptions(c.args, err);
+        ASSERT_TRUE(o) << err;
+        const bool ok = applyRendererEnvironment(*o, c.env, err);
+        EXPECT_EQ(ok, c.renderer != nullptr);
+        if (ok) {
+            EXPECT_EQ(o->renderer, c.renderer);
+        } else {
+            EXPECT_NE(err.find("GLOAMREACH_RENDERER"), std::string::npos) << err;
+        }
     }
 }
 
