@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "game/combat/hit_effects.hpp"
 #include "game/hero/hero_sheet.hpp"
@@ -304,14 +305,21 @@ TEST_F(WorldTest, AfterACampfireRestTheVisitOpensWithTheCampfireButtons) {
     EXPECT_EQ(w().hud.whichButton, game::ButtonLayout::talk);
 }
 
-TEST_F(WorldTest, AHitAnimationStaysAndAHeroEffectGoesWhenItsTimeHasPassed) {
+// Both one-shot effects are gone once their sequence has run: a hit animation left behind would
+// hang on its last frame over the spot for the rest of the visit.
+TEST_F(WorldTest, AHitAnimationAndAHeroEffectGoWhenTheirSequenceHasRun) {
     enterWorld();
-    auto boom = game::createEffect(w(), 200, 100, "boom");
-    ASSERT_TRUE(boom);
-    EXPECT_DOUBLE_EQ(boom->y, 95);
-    EXPECT_EQ(boom->sequence(), "boom");
-    h.advanceMs(2000);
-    EXPECT_FALSE(boom->isRemoved());
+    for (const auto& [name, ms] : {std::pair{"boom", 600.0}, std::pair{"explode", 700.0}}) {
+        SCOPED_TRACE(name);
+        auto fx = game::createEffect(w(), 200, 100, name);
+        ASSERT_TRUE(fx);
+        EXPECT_DOUBLE_EQ(fx->y, 95);
+        EXPECT_EQ(fx->sequence(), name);
+        h.advanceMs(ms - 20);
+        EXPECT_FALSE(fx->isRemoved());
+        h.advanceMs(40);
+        EXPECT_TRUE(fx->isRemoved());
+    }
 
     struct Side {
         double x;

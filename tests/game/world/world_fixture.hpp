@@ -109,6 +109,13 @@ class WorldRun {
         const game::EnemyRow& kept = rows_.emplace_back(std::move(def));
         return game::spawnEnemy(w(), kept, x, y, {.aggressive = aggressive, .level = level});
     }
+    // True while `mapObjectList` still has an entry for `obj` (removed or not).
+    bool isListed(const platform::DisplayObject& obj) {
+        for (const auto& ref : w().screen.mapObjectList) {
+            if (ref.lock().get() == &obj) return true;
+        }
+        return false;
+    }
     // A prop's type by its name; a name no prop of the game has ("statue") is a prop of no kind.
     static game::PropType propKind(std::string_view name) {
         return game::propTypeNamed(name).value_or(game::PropType::none);
