@@ -45,6 +45,10 @@ struct Mended {
 std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const std::string& path) {
     if (path == "mapStage.no") return std::nullopt;
     if (path == "hero.level" || path == "robot.level") return {{1, kMaxSavedLevel}};
+    // Nobody holds fewer than none of an item or a key.
+    if (path.starts_with("inventory.") || path.starts_with("keyItems.")) {
+        return {{0, kMaxSavedAmount}};
+    }
     return {{-kMaxSavedAmount, kMaxSavedAmount}};
 }
 
@@ -191,7 +195,18 @@ LoadVerdict completeLoadedRecord(json& doc, std::vector<std::string>& filledKeys
             }
             // Every item is counted, also those a later build added.
             for (auto& [item, count] : it->items()) {
-                if (count.is_number()) clampNumber(count, name + "." + item, mended);
+                if (!count.is_number()) continue;
+                const std::string where = name + "." + item;
+                // Items are counted whole: a part of one held is none of it.
+                if (count.is_number_float() && std::isfinite(count.get<double>()) &&
+                    std::floor(count.get<double>()) != count.get<double>()) {
+                    const json whole = std::floor(count.get<double>());
+                    mended.clampedShown.push_back(where + " (" + count.dump() + " to " +
+                                                  json(wholeNumber(whole)).dump() + ")");
+                    mended.clamped.push_back(where);
+                    count = wholeNumber(whole);
+                }
+                clampNumber(count, where, mended);
             }
         } else if (!usable) {
             doc[name] = def;

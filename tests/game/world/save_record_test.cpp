@@ -299,6 +299,11 @@ TEST(LoadedRecord, NumbersBeyondWhatTheFormulasTakeAreClampedAndNamed) {
         {"inventory", json::json_pointer("/gold"), 1e20, kAmount},
         {"inventory", json::json_pointer("/comet"), 5e15, kAmount},  // an item of a later build
         {"extra", json::json_pointer("/loseCount"), 3e9, kAmount},
+        // Nobody holds fewer than none of an item or a key, nor a part of one.
+        {"inventory", json::json_pointer("/flower"), -3, 0},
+        {"inventory", json::json_pointer("/flower"), 2.75, 2},
+        {"inventory", json::json_pointer("/comet"), 0.5, 0},
+        {"keyItems", json::json_pointer("/boneSoul"), -1, 0},
         // Inside the ranges: kept as written.
         {"hero", json::json_pointer("/level"), game::kMaxSavedLevel, game::kMaxSavedLevel},
         {"hero", json::json_pointer("/coin"), 123456, 123456},
