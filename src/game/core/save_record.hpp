@@ -79,6 +79,10 @@ class GameData {
 // clamped to int; the fallback for anything that is not a finite number.
 int wholeNumber(const nlohmann::json& value, int fallback = 0);
 
+// A screen's or a campfire's number as the record's keys spell it ("one" ... "twentyseven");
+// empty for a number outside 1 to 27.
+std::string_view numberWord(int number);
+
 // A new game's record: every sub-record with its starting values.
 GameData makeDefaultGameData();
 
