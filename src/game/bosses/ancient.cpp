@@ -47,6 +47,6 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kAncientBoss{.type = "ancient", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
+extern const BossRow kAncientFight{.type = "ancient", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
 
 }  // namespace game

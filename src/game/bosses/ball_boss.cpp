@@ -107,7 +107,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kBallBoss{
+extern const BossRow kBallBossFight{
     .type = "ballBoss", .turns = kTurns, .wrapAt = 3, .wrapTo = 0, .moves = kMoves};
 
 }  // namespace game

@@ -32,6 +32,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kBloodKingBoss{.type = "bloodKing", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
+extern const BossRow kBloodKingFight{
+    .type = "bloodKing", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
 
 }  // namespace game

@@ -10,10 +10,10 @@ namespace game {
 namespace {
 
 const std::array<const BossRow*, 16> kEveryBossRow = {
-    &kHeartHoarderBoss, &kPandaBoss,   &kDarkHunterBoss,  &kTarnishedBoss,
-    &kBloodKingBoss,    &kEmperorBoss, &kScavengerBoss,   &kAncientBoss,
-    &kCagedBoss,        &kWarlockBoss, &kGuardianBoss,    &kHugeBoss,
-    &kWizardBoss,       &kMediumBoss,  &kMediumGreenBoss, &kBallBoss,
+    &kHeartHoarderFight, &kPandaFight,   &kDarkHunterFight,  &kTarnishedFight,
+    &kBloodKingFight,    &kEmperorFight, &kScavengerFight,   &kAncientFight,
+    &kCagedFight,        &kWarlockFight, &kGuardianFight,    &kHugeFight,
+    &kWizardFight,       &kMediumFight,  &kMediumGreenFight, &kBallBossFight,
 };
 
 MoveFn findIn(std::span<const MoveEntry> moves, MoveId id) {

@@ -9,22 +9,22 @@ namespace game {
 struct EnemyUnit;
 
 // The sixteen bosses, each row in its own file beside this one.
-extern const BossRow kHeartHoarderBoss;
-extern const BossRow kPandaBoss;
-extern const BossRow kDarkHunterBoss;
-extern const BossRow kTarnishedBoss;
-extern const BossRow kBloodKingBoss;
-extern const BossRow kEmperorBoss;
-extern const BossRow kScavengerBoss;
-extern const BossRow kAncientBoss;
-extern const BossRow kCagedBoss;
-extern const BossRow kWarlockBoss;
-extern const BossRow kGuardianBoss;
-extern const BossRow kHugeBoss;
-extern const BossRow kWizardBoss;
-extern const BossRow kMediumBoss;
-extern const BossRow kMediumGreenBoss;
-extern const BossRow kBallBoss;
+extern const BossRow kHeartHoarderFight;
+extern const BossRow kPandaFight;
+extern const BossRow kDarkHunterFight;
+extern const BossRow kTarnishedFight;
+extern const BossRow kBloodKingFight;
+extern const BossRow kEmperorFight;
+extern const BossRow kScavengerFight;
+extern const BossRow kAncientFight;
+extern const BossRow kCagedFight;
+extern const BossRow kWarlockFight;
+extern const BossRow kGuardianFight;
+extern const BossRow kHugeFight;
+extern const BossRow kWizardFight;
+extern const BossRow kMediumFight;
+extern const BossRow kMediumGreenFight;
+extern const BossRow kBallBossFight;
 
 std::span<const BossRow* const> everyBossRow();
 

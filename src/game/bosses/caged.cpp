@@ -36,6 +36,6 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kCagedBoss{.type = "caged", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
+extern const BossRow kCagedFight{.type = "caged", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
 
 }  // namespace game

@@ -36,7 +36,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kDarkHunterBoss{
+extern const BossRow kDarkHunterFight{
     .type = "darkHunter", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
 
 }  // namespace game

@@ -39,6 +39,6 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kEmperorBoss{.type = "emperor", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
+extern const BossRow kEmperorFight{.type = "emperor", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
 
 }  // namespace game

@@ -41,11 +41,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kGuardianBoss{.type = "guardian",
-                                   .turns = kTurns,
-                                   .wrapAt = 5,
-                                   .wrapTo = 0,
-                                   .phase2IgnoresCounter = true,
-                                   .phase2AttackSpeed = 11000};
+extern const BossRow kGuardianFight{.type = "guardian",
+                                    .turns = kTurns,
+                                    .wrapAt = 5,
+                                    .wrapTo = 0,
+                                    .phase2IgnoresCounter = true,
+                                    .phase2AttackSpeed = 11000};
 
 }  // namespace game

@@ -45,6 +45,6 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kHeartHoarderBoss{.type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1};
+extern const BossRow kHeartHoarderFight{.type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1};
 
 }  // namespace game

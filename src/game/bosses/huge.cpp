@@ -69,6 +69,6 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kHugeBoss{.type = "huge", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
+extern const BossRow kHugeFight{.type = "huge", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
 
 }  // namespace game

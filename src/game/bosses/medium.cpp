@@ -24,6 +24,6 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kMediumBoss{.type = "medium", .turns = kTurns, .wrapAt = 5, .wrapTo = 1};
+extern const BossRow kMediumFight{.type = "medium", .turns = kTurns, .wrapAt = 5, .wrapTo = 1};
 
 }  // namespace game

@@ -53,7 +53,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kMediumGreenBoss{
+extern const BossRow kMediumGreenFight{
     .type = "mediumGreen", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
 
 }  // namespace game

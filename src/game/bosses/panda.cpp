@@ -50,6 +50,6 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kPandaBoss{.type = "panda", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
+extern const BossRow kPandaFight{.type = "panda", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
 
 }  // namespace game

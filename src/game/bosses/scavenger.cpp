@@ -59,6 +59,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kScavengerBoss{.type = "scavenger", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
+extern const BossRow kScavengerFight{
+    .type = "scavenger", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
 
 }  // namespace game

@@ -35,6 +35,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kTarnishedBoss{.type = "tarnished", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
+extern const BossRow kTarnishedFight{
+    .type = "tarnished", .turns = kTurns, .wrapAt = 6, .wrapTo = 0};
 
 }  // namespace game

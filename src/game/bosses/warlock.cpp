@@ -45,7 +45,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kWarlockBoss{
+extern const BossRow kWarlockFight{
     .type = "warlock", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .phase2IgnoresCounter = true};
 
 }  // namespace game

@@ -22,7 +22,7 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kWizardBoss{
+extern const BossRow kWizardFight{
     .type = "wizard", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .phase2IgnoresCounter = true};
 
 }  // namespace game

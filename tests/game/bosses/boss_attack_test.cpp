@@ -65,10 +65,10 @@ TEST_F(BossAttackTest, PhaseTwoBeginsAtExactlyHalfHealthAndStays) {
         SCOPED_TRACE(r.belowHalf);
         auto b = boss("ballBoss", 150);
         b->health = b->maxHealth / 2.0 + r.belowHalf;
-        game::nextBossTurn(w(), *b, game::kBallBoss);
+        game::nextBossTurn(w(), *b, game::kBallBossFight);
         EXPECT_EQ(b->phase2, r.phase2);
         b->health = b->maxHealth;
-        game::nextBossTurn(w(), *b, game::kBallBoss);
+        game::nextBossTurn(w(), *b, game::kBallBossFight);
         EXPECT_EQ(b->phase2, r.phase2);
         b->removeSelf();
     }
@@ -131,8 +131,8 @@ TEST_F(BossAttackTest, AKeyedWindUpPausesWithTheGameAPlainOneRunsOn) {
     auto green = boss("mediumGreen", -150);
     start();
     game::startBossTurn(w(), *scavenger,
-                        *game::nextBossTurn(w(), *scavenger, game::kScavengerBoss));
-    game::startBossTurn(w(), *green, *game::nextBossTurn(w(), *green, game::kMediumGreenBoss));
+                        *game::nextBossTurn(w(), *scavenger, game::kScavengerFight));
+    game::startBossTurn(w(), *green, *game::nextBossTurn(w(), *green, game::kMediumGreenFight));
     game::pauseGame(w());
     to(700);
     EXPECT_TRUE(all("Background/photon.png").empty());                  // held
@@ -147,7 +147,7 @@ TEST_F(BossAttackTest, AKeyedWindUpPausesWithTheGameAPlainOneRunsOn) {
 TEST_F(BossAttackTest, HardModeArgumentsAreReadAsTheMoveStarts) {
     auto medium = boss("medium", 150);
     start();
-    game::startBossTurn(w(), *medium, *game::nextBossTurn(w(), *medium, game::kMediumBoss));
+    game::startBossTurn(w(), *medium, *game::nextBossTurn(w(), *medium, game::kMediumFight));
     to(400);
     w().isHardMode = true;
     to(520);

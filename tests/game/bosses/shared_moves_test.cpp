@@ -224,7 +224,7 @@ TEST_F(SharedMovesTest, AStoryBossHealedDuringItsFirstFallStillDiesToItsFinalBlo
     heart->health = heart->maxHealth / 2.0;
     heart->alreadyStory = true;
     heart->attackKind = 6;
-    const game::BossTurn* turn = game::nextBossTurn(w(), *heart, game::kHeartHoarderBoss);
+    const game::BossTurn* turn = game::nextBossTurn(w(), *heart, game::kHeartHoarderFight);
     ASSERT_EQ(turn->move, game::MoveId::bossHeal);
     game::startBossTurn(w(), *heart, *turn);
     h.advanceMs(300);
