@@ -31,7 +31,7 @@ TEST(ContentFolderBinary, AMovedGameReadsTheDataBesideItOrTheFolderNamed) {
                                   "--data-dir",
                                   (dir / "saves").string(),
                                   "--assets",
-                                  (dir / "assets").string()};
+                                  e2e::emptyFolder(dir / "assets")};
     std::vector<std::string> argv{game};
     argv.insert(argv.end(), std::begin(common), std::end(common));
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@ namespace e2e {
 struct RunSettings {
     std::vector<std::pair<std::string, std::optional<std::string>>> env;
     std::chrono::milliseconds timeout{120000};
+    std::string workingDirectory;  // empty: the test's own
 };
 
 // What a run left: its exit status (-1 when it did not run or was killed at the timeout) and what
@@ -44,6 +46,9 @@ inline RunResult runProgram(const std::vector<std::string>& argv,
         dup2(outPipe[1], STDOUT_FILENO);
         dup2(errPipe[1], STDERR_FILENO);
         for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) close(fd);
+        if (!settings.workingDirectory.empty() && chdir(settings.workingDirectory.c_str()) != 0) {
+            _exit(126);
+        }
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         for (const auto& [name, value] : settings.env) {
             if (value) {
@@ -95,6 +100,12 @@ inline RunResult runProgram(const std::vector<std::string>& argv,
     if (waitpid(pid, &status, 0) < 0 || result.timedOut) return result;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// Makes an empty folder (for --assets, which must name one) and returns its path.
+inline std::string emptyFolder(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    return dir.string();
 }
 
 // Runs the game binary with the arguments and returns its whole result.

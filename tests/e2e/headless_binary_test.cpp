@@ -35,7 +35,7 @@ TEST(HeadlessBinary, RunsTheLogoWithScriptedInputAndWritesTheScreenshotsAsked) {
     auto shot = (dir / "logo.png").string();
     int rc = runGame({"--headless", "--frames", "60", "--input", (dir / "input.txt").string(),
                       "--screenshot-at", "45:" + shot, "--seed", "7", "--data-dir",
-                      (dir / "data").string(), "--assets", (dir / "assets").string()});
+                      (dir / "data").string(), "--assets", e2e::emptyFolder(dir / "assets")});
     ASSERT_EQ(rc, 0);
     SDL_Surface* img = IMG_Load(shot.c_str());
     ASSERT_NE(img, nullptr) << IMG_GetError();
@@ -57,4 +57,37 @@ TEST(HeadlessBinary, RefusesAMistakenCommandLine) {
     EXPECT_EQ(runGame({"--headless", "--frames", "10", "--screenshot-at", "11:x.png"}), 2);
     EXPECT_EQ(runGame({"--headless", "--frames", "10", "--input", dir.path().string()}), 2);
     EXPECT_EQ(runGame({"--input", (dir / "missing.txt").string()}), 2);
+}
+
+// Each of these once started a run that could only do nothing, or failed halfway: each is now
+// refused before the first frame with exit status 2 and a line that says why.
+TEST(HeadlessBinary, RefusesOptionsThatCouldOnlyDoNothingBeforeTheStart) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "file.txt") << "a file\n";
+    std::ofstream(dir / "late.txt") << "3 tap 1 2\n# after the last frame\n11 key a\n";
+    const std::string file = (dir / "file.txt").string();
+    const std::string data = (dir / "data").string(), assets = e2e::emptyFolder(dir / "assets");
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--data-dir", file, "--assets", assets}, "--data-dir " + file + " is a file"},
+        {{"--data-dir", data, "--assets", (dir / "no art").string()}, "does not exist"},
+        {{"--data-dir", data, "--assets", assets, "--screenshot-at", "5:nodir/x.png"},
+         "the folder nodir does not exist"},
+        {{"--data-dir", data, "--assets", assets, "--input", (dir / "late.txt").string()},
+         "line 3: frame 11 comes after the last frame run (--frames 10)"},
+        {{"--data-dir", data, "--assets", assets, "--frames", "0"}, "at least 1"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--headless", "--frames", "10"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.says);
+        e2e::RunResult r = e2e::runGameProcess(args);
+        EXPECT_EQ(r.status, 2) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Game data from"), std::string::npos) << "started: " << r.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "data"));
 }

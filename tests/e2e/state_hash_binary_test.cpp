@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,16 +13,30 @@ namespace {
 
 const std::string kFlows = std::string(GLOAM_SOURCE_DIR) + "/tests/e2e/data/";
 
-// A headless run of the game from a fresh data directory with an input script; returns the
-// hash it printed, or the whole of what it printed when there was no such line.
+// The lines of a flow up to a run's last frame (a run refuses a script that goes on past it).
+std::string firstFramesOf(const std::string& script, int frames,
+                          const testing_support::TempDir& dir) {
+    std::ifstream in(kFlows + script);
+    const auto cut = dir / ("first-" + script);
+    std::ofstream out(cut);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        int frame = 0;
+        if (!(words >> frame) || frame <= frames) out << line << "\n";
+    }
+    return cut.string();
+}
+
+// A headless run of the game from a fresh data directory with the start of an input script;
+// returns the hash it printed, or the whole of what it printed when there was no such line.
 std::string hashOfRun(const std::string& script, int frames, int seed) {
     testing_support::TempDir dir;
     std::string out;
-    int rc =
-        e2e::runGame({"--headless", "--frames", std::to_string(frames), "--input", kFlows + script,
-                      "--seed", std::to_string(seed), "--state-hash", "--data-dir",
-                      (dir / "data").string(), "--assets", (dir / "assets").string()},
-                     &out);
+    int rc = e2e::runGame(
+        {"--headless", "--frames", std::to_string(frames), "--input",
+         firstFramesOf(script, frames, dir), "--seed", std::to_string(seed), "--state-hash",
+         "--data-dir", (dir / "data").string(), "--assets", e2e::emptyFolder(dir / "assets")},
+        &out);
     EXPECT_EQ(rc, 0) << script;
     static const std::regex line("(^|\n)state hash: ([0-9a-f]{16})\n");
     std::smatch m;

@@ -3,6 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -28,8 +31,30 @@ RunSettings displayEnv(std::optional<std::string> display, std::optional<std::st
     return s;
 }
 
-bool haveVirtualDisplay() {
-    return std::filesystem::exists("/usr/bin/xvfb-run") && std::filesystem::exists("/usr/bin/Xvfb");
+// The programs a virtual X server needs (Debian's xvfb and xauth), each looked up on PATH; the
+// first one missing, or none.
+std::optional<std::string> missingVirtualDisplayTool() {
+    const char* path = std::getenv("PATH");
+    for (const char* tool : {"xvfb-run", "Xvfb", "xauth"}) {
+        bool found = false;
+        std::string dirs = path ? path : "";
+        for (std::size_t at = 0; !found && at <= dirs.size();) {
+            std::size_t end = dirs.find(':', at);
+            if (end == std::string::npos) end = dirs.size();
+            const std::string d = dirs.substr(at, end - at);
+            found = !d.empty() && ::access((std::filesystem::path(d) / tool).c_str(), X_OK) == 0;
+            at = end + 1;
+        }
+        if (!found) return tool;
+    }
+    return std::nullopt;
+}
+
+// scripts/test (which CI runs) installs the window test's tools and sets GLOAM_STRICT_TESTS=1:
+// there a missing tool is a broken setup, and the test fails rather than skip unseen.
+bool strictTests() {
+    const char* v = std::getenv("GLOAM_STRICT_TESTS");
+    return v && *v && std::string(v) != "0";
 }
 
 }  // namespace
@@ -50,7 +75,7 @@ TEST(WindowBinary, WithoutADisplayItSaysSoAndSuggestsHeadless) {
         SCOPED_TRACE(c.what);
         // --frames bounds the run should the window be (wrongly) opened after all.
         auto r = e2e::runGameProcess({"--frames", "120", "--data-dir", (dir / "data").string(),
-                                      "--assets", (dir / "assets").string()},
+                                      "--assets", e2e::emptyFolder(dir / "assets")},
                                      c.env);
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.status, 1);
@@ -62,7 +87,11 @@ TEST(WindowBinary, WithoutADisplayItSaysSoAndSuggestsHeadless) {
 // On a virtual X server: the scripted tap on the consent box's Decline answers it (the answer
 // is stored), the screenshot is written, and --frames ends the run.
 TEST(WindowBinary, AWindowRunsTheScriptTakesTheScreenshotsAndStopsAfterItsFrames) {
-    if (!haveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (auto missing = missingVirtualDisplayTool()) {
+        if (strictTests())
+            FAIL() << *missing << " is missing: scripts/setup installs xvfb and xauth";
+        GTEST_SKIP() << *missing << " is not installed (scripts/setup test installs it)";
+    }
     testing_support::TempDir dir;
     std::ofstream(dir / "input.txt") << "170 tap 334 176\n";
     const auto shot = (dir / "title.png").string();
@@ -74,7 +103,7 @@ TEST(WindowBinary, AWindowRunsTheScriptTakesTheScreenshotsAndStopsAfterItsFrames
     auto r = e2e::runProgram(
         {"xvfb-run", "-a", GLOAM_BINARY, "--frames", "200", "--input", (dir / "input.txt").string(),
          "--screenshot-at", "190:" + shot, "--seed", "7", "--data-dir", (dir / "data").string(),
-         "--assets", (dir / "assets").string()},
+         "--assets", e2e::emptyFolder(dir / "assets")},
         env);
     ASSERT_FALSE(r.timedOut) << r.err;
     ASSERT_EQ(r.status, 0) << r.err;

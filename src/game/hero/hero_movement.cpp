@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "game/combat/targeting.hpp"
 #include "game/hero/hero.hpp"
@@ -167,6 +168,37 @@ void releaseJoystickTouch(World& w) {
     }
     w.hud.joystickBegan = false;
     w.hud.joystickTouchId = -1;
+}
+
+void handJoystickToNextVisit(World& w) {
+    AppState::HeldJoystick& held = w.ctx.app.heldJoystick;
+    held = {};
+    if (!w.hud.joystickBegan) return;
+    held = {w.hud.joystickTouchId, w.hud.joystickCenterX, w.hud.joystickCenterY};
+}
+
+void takeHeldJoystickTouch(World& w) {
+    const AppState::HeldJoystick handed = std::exchange(w.ctx.app.heldJoystick, {});
+    auto area = w.layers.joystickArea.lock();
+    if (!area || !platform::Engine::hasCurrent() || w.hud.joystickBegan) return;
+    platform::Input& in = platform::input();
+    for (const platform::Input::HeldTouch& t : in.heldTouches()) {
+        const bool handedOver = t.id == handed.touchId;
+        if (!handedOver && (in.focusOf(t.id) || !area->contentBounds().contains(t.x, t.y))) {
+            continue;
+        }
+        platform::TouchEvent e{};
+        e.id = t.id;
+        e.x = handedOver ? handed.centerX : t.x;
+        e.y = handedOver ? handed.centerY : t.y;
+        beginTouch(w, e);
+        if (handedOver && (t.x != e.x || t.y != e.y)) {
+            e.x = t.x;
+            e.y = t.y;
+            moveTouch(w, e);
+        }
+        return;
+    }
 }
 
 void updateHeroMovement(World& w) {

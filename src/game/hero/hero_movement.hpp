@@ -15,6 +15,13 @@ bool onJoystickTouch(World& w, const platform::TouchEvent& event);
 // Lets go of the joystick's touch, as when the touch handler is taken away by a pause.
 void releaseJoystickTouch(World& w);
 
+// Leaving the visit: the touch that holds the joystick, if any, is handed to the next visit.
+void handJoystickToNextVisit(World& w);
+// The visit's joystick is ready for the first time: a finger still down steers it at once, the
+// one handed over by the last visit from its old centre (wherever it now lies), else one lying
+// in the joystick's region that nothing else holds, from where it lies.
+void takeHeldJoystickTouch(World& w);
+
 // Per frame: moves and animates the hero from the joystick, keeps the aim arrow and the target
 // mark on him and runs the footsteps. The hero moves (L / 11)^2 x `heroSpeedFactor` units a
 // frame for a knob offset of length L, 0.45 of that while attacking, planting or brushing a tree.

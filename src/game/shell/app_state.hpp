@@ -23,6 +23,13 @@ struct AppState {
     bool campfireRested = false;
     // True from pauseGame until resumeGame.
     bool gameIsPaused = false;
+    // The touch that held the joystick when the last visit was left, and where that joystick
+    // was centred: a finger kept down through a screen change steers the next visit's joystick
+    // from the same centre. Touch id -1: none.
+    struct HeldJoystick {
+        int touchId = -1;
+        double centerX = 0, centerY = 0;
+    } heldJoystick;
     // The slot last played, highlighted by the title scene on return (0 = none yet).
     int modeToHighlight = 0;
     // The world scene has been created at least once in this run: from then on its own

@@ -17,7 +17,7 @@ std::optional<std::filesystem::path> findContentFolder(const ContentSearch& sear
     if (!search.option.empty()) {
         places = {search.option};
     } else {
-        places = {search.besideExecutable, search.sourceTree};
+        places = {search.besideExecutable, search.installed, search.sourceTree};
     }
     for (const auto& dir : places) {
         if (dir.empty()) continue;

@@ -11,11 +11,13 @@ inline constexpr const char* kScenarioFileName = "scenarios.json";
 
 // Where the game's data folder (`data/`, the scenario texts and other content kept as data) is
 // looked for at start-up. A folder named on the command line is the only one tried; without one,
-// the folder beside the executable comes first (an installed or moved game), then the source
-// tree's (a developer's build, run from its build folder).
+// the folder beside the executable comes first (a moved game), then the installed one (found from
+// the executable, wherever its prefix was moved), then the source tree's (a developer's build,
+// run from its build folder).
 struct ContentSearch {
     std::filesystem::path option;            // --content DIR, or empty
     std::filesystem::path besideExecutable;  // <executable's folder>/data
+    std::filesystem::path installed;         // <prefix>/share/gloamreach for <prefix>/bin
     std::filesystem::path sourceTree;        // the source tree's data/ this build was made from
 };
 

@@ -11,6 +11,7 @@
 #include "game/shell/title_links.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
+#include "platform/services/ad_service.hpp"
 #include "platform/services/url_opener.hpp"
 
 namespace game {
@@ -150,7 +151,10 @@ void buildPanel(TitleState& st) {
     st.optionsPanel = panel;
 
     auto back = platform::newImageRect(*panel, "Background/100by160.png", 120, 160);
+    back->debugName = "optionsBack";
     back->alpha = 0.9;
+    // Without its art the panel still covers the scene it opens over.
+    back->placeholderLook.opaque = true;
     back->x = st.right - 100;
     back->y = st.bottom - 105;
     for (const PanelItem& item : kPanelItems) {
@@ -233,6 +237,8 @@ void buildOptions(TitleState& st) {
 }
 
 void openConsentBoxIfUnanswered(TitleState& st) {
+    // With adverts turned off there is nothing to consent to; what is stored stays as it is.
+    if (platform::hasAdService() && !platform::adService().showsAdverts()) return;
     if (readAdConsent().has_value()) return;
     if (auto layer = st.overlayLayer.lock()) {
         showConsentBox(st, *layer);
@@ -325,6 +331,7 @@ void showCreditsCard(TitleState& st) {
     auto back = platform::newImageRect(*card, "Background/360by200.png", kCreditsW, kCreditsH);
     back->debugName = "creditsBack";
     back->alpha = 0.9;
+    back->placeholderLook.opaque = true;
     back->x = st.centerX;
     back->y = st.centerY;
     // The card takes every touch and tap on it: nothing beneath reacts while it is up.

@@ -127,7 +127,8 @@ LoadedSave loadGameData(int slot) {
     platform::FileRead file;
     if (platform::hasStorage()) file = platform::storage().readFile(name, kSaveLimits.maxBytes);
     if (file.status == platform::FileRead::Status::missing) {
-        platform::log("Error: could not open file for reading.");
+        // The slot was never played, or was reset: the normal start of a new game, no error.
+        platform::log("Save slot ", slot, ": no save file yet, a new game starts");
         return {.record = makeDefaultGameData(), .verdict = SaveVerdict::fresh};
     }
     if (unreadable(file)) {

@@ -18,6 +18,7 @@ void startUp(platform::App& app, GameContext& ctx) {
     ctx.contentFolder =
         locateContentFolder({.option = app.options().contentDir,
                              .besideExecutable = platform::executableDirectory() / "data",
+                             .installed = platform::installedShareDirectory(),
                              .sourceTree = sourceTreeContentFolder()});
     ctx.sounds.reset();  // empty until the logo scene fills it
 
@@ -38,8 +39,11 @@ void startUp(platform::App& app, GameContext& ctx) {
 
     // The consent is read once per launch: a later change on the title screen reaches the
     // service at the next start.
+    // With adverts turned off there is no key to look for.
+    const std::string appKey =
+        app.ads().showsAdverts() ? platform::readAdAppKey(app.storage()).value_or("") : "";
     app.ads().start({.listener = onAdServiceEvent,
-                     .appKey = platform::readAdAppKey(app.storage()).value_or(""),
+                     .appKey = appKey,
                      .userConsent = getConsentStatus(),
                      .testMode = false});
 

@@ -203,7 +203,7 @@ void startRain(TitleState& st) {
 }
 
 void spawnRainDrop(TitleState& st) {
-    auto layer = st.overlayLayer.lock();
+    auto layer = st.rainLayer.lock();
     if (st.titleClosing || !platform::alive(layer)) return;
     auto drop = platform::newRect(*layer, 0, -10, 2, 10);
     drop->debugName = "rainDrop";

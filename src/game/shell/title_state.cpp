@@ -24,6 +24,11 @@ std::shared_ptr<TitleState> makeTitleState(GameContext& ctx, platform::Group& vi
     st->backdropLayer = layer("titleBackdrop");
     st->frontLayer = layer("titleFront");
     st->overlayLayer = layer("titleOverlay");
+    if (auto overlay = st->overlayLayer.lock()) {
+        auto rain = platform::newGroup(*overlay);
+        rain->debugName = "titleRain";
+        st->rainLayer = rain;
+    }
     st->optionsLayer = layer("titleOptions");
     return st;
 }

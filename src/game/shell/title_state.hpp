@@ -27,9 +27,11 @@ struct TitleState : std::enable_shared_from_this<TitleState> {
     // slot and reset buttons' column (set as they are built).
     double titleBottom = 0, slotColumnRight = 0;
 
-    // From bottom to top; the reset dialog, when open, lies above them all.
-    std::weak_ptr<platform::Group> view, backdropLayer, frontLayer, overlayLayer, optionsLayer,
-        creditsLayer;
+    // From bottom to top; the reset dialog, when open, lies above them all. The rain falls at
+    // the bottom of the overlay layer, so the consent box and the hard-mode note stay above the
+    // drops that come after them.
+    std::weak_ptr<platform::Group> view, backdropLayer, frontLayer, overlayLayer, rainLayer,
+        optionsLayer, creditsLayer;
     std::weak_ptr<platform::Image> background;
 
     bool titleClosing = false;

@@ -8,6 +8,7 @@
 #include "game/combat/xp_bar.hpp"
 #include "game/hero/footsteps.hpp"
 #include "game/hero/hero.hpp"
+#include "game/hero/hero_movement.hpp"
 #include "game/hero/robot.hpp"
 #include "game/hero/stat_formulas.hpp"
 #include "game/hud/hud_buttons.hpp"
@@ -160,6 +161,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
         buildHud(w);
         buildStageScreen(w);
         installWorldHandlers(w);
+        takeHeldJoystickTouch(w);
         buildCampfireWindows();
         heroResetButtonsMap(w);
         if (ctx_.app.campfireRested) {
@@ -212,6 +214,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
         stopdestinationMinibeat(w);
         stopWorldForExit(w);
         clearWorldLayer(w);
+        handJoystickToNextVisit(w);
         removeWorldHandlers(w);
         // Its destroy lets go of the keys and of the dialogue player.
         platform::scenes().removeScene("map");

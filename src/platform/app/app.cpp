@@ -54,8 +54,23 @@ std::filesystem::path executableDirectory() {
     return ".";
 }
 
+std::filesystem::path installedShareDirectory() {
+    return (executableDirectory() / GLOAM_SHARE_FROM_BIN).lexically_normal();
+}
+
+std::filesystem::path defaultAssetsDirectory() {
+    const std::filesystem::path beside = executableDirectory() / "assets";
+    const std::filesystem::path installed = installedShareDirectory() / "assets";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(beside, ec) &&
+        std::filesystem::is_directory(installed, ec)) {
+        return installed;
+    }
+    return beside;
+}
+
 App::App(AppOptions options) : options_(std::move(options)) {
-    setAssetRoot(options_.assetsDir.empty() ? executableDirectory() / "assets"
+    setAssetRoot(options_.assetsDir.empty() ? defaultAssetsDirectory()
                                             : std::filesystem::path(options_.assetsDir));
     engine_ = std::make_unique<Engine>();
     reseedRandom();
@@ -165,7 +180,8 @@ bool App::loadInputScript() {
     std::stringstream text;
     text << in.rdbuf();
     std::string err;
-    auto parsed = parseInputScript(text.str(), err);
+    auto parsed =
+        parseInputScript(text.str(), err, options_.frames > 0 ? options_.frames : kMaxScriptFrame);
     if (!parsed) {
         log("Input file ", options_.inputFile, ": ", err);
         return false;

@@ -111,6 +111,13 @@ class App {
 
 // The folder the running executable lies in (the current folder when SDL cannot tell).
 std::filesystem::path executableDirectory();
+// Where an installed game keeps its files, found from the executable's folder as the install
+// lays them out (`<prefix>/share/gloamreach` for `<prefix>/bin/gloamreach`), so the prefix may
+// be moved: the game data, and the asset folder beneath it.
+std::filesystem::path installedShareDirectory();
+// The asset folder when --assets names none: `assets/` beside the executable, else the installed
+// one, else (neither there) `assets/` beside the executable all the same.
+std::filesystem::path defaultAssetsDirectory();
 
 // main(): parses the command line, builds the app, hands it to the game and runs it.
 int runApp(int argc, char** argv, const std::function<void(App&)>& startGame);

@@ -65,7 +65,7 @@ class LineReader {
 }  // namespace
 
 std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& text,
-                                                           std::string& error) {
+                                                           std::string& error, int lastFrame) {
     std::vector<ScriptedEvent> out;
     std::istringstream in(text);
     std::string line;
@@ -88,6 +88,10 @@ std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& te
         if (tooBig || frame < 1 || frame > kMaxScriptFrame) {
             return fail("frame " + frameWord + " is out of range (1 to " +
                         std::to_string(kMaxScriptFrame) + ")");
+        }
+        if (frame > lastFrame) {
+            return fail("frame " + frameWord + " comes after the last frame run (--frames " +
+                        std::to_string(lastFrame) + ")");
         }
         ScriptedEvent e;
         e.frame = static_cast<int>(frame);

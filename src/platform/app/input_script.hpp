@@ -30,10 +30,13 @@ inline constexpr double kMaxScriptCoordinate = 100'000;
 //   <frame> key <name>            (pressed at the frame, released at the next)
 //   <frame> key <name> <down|up>
 // Coordinates are content units. Returns nullopt with `error` naming the line on a mistake, a
-// frame outside 1 to kMaxScriptFrame or a coordinate beyond kMaxScriptCoordinate among them. The
-// events come sorted by frame, those of one frame in the order of the file.
+// frame outside 1 to kMaxScriptFrame or a coordinate beyond kMaxScriptCoordinate among them. A
+// run of `lastFrame` frames (--frames) never reaches a line of a later frame, which is refused
+// too (a press on the last frame may still be released after it). The events come sorted by
+// frame, those of one frame in the order of the file.
 std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& text,
-                                                           std::string& error);
+                                                           std::string& error,
+                                                           int lastFrame = kMaxScriptFrame);
 
 // The events of `frame` in `events`, which are sorted by frame as parseInputScript gives them;
 // found by halving, so a long script costs each frame little.

@@ -40,8 +40,9 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             o.help = true;
         } else if (a == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!parseNumber(v, o.frames) || o.frames < 0) {
-                error = "--frames takes a whole number, not \"" + v + "\"";
+            // A run of no frames could only do nothing.
+            if (!parseNumber(v, o.frames) || o.frames < 1) {
+                error = "--frames takes a whole number of at least 1, not \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--input") {
@@ -103,6 +104,58 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
     return o;
 }
 
+namespace {
+
+// The nearest of `path` and its parents that exists (empty when none does, as for a relative path
+// whose first part is missing: the current folder is then where it would be made).
+std::filesystem::path nearestExisting(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (std::filesystem::path p = path; !p.empty(); p = p.parent_path()) {
+        if (std::filesystem::exists(p, ec)) return p;
+        if (p == p.parent_path()) break;
+    }
+    return {};
+}
+
+// The data folder is made at the first save: a path that is a file, or lies under one, could
+// never hold a save, and the game would play on without saving anything.
+bool checkDataDir(const std::string& dir, std::string& error) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    const std::filesystem::path existing = nearestExisting(dir);
+    if (existing.empty() || std::filesystem::is_directory(existing, ec)) return true;
+    error =
+        "--data-dir " + dir +
+        (existing == std::filesystem::path(dir) ? std::string(" is a file, not a folder")
+                                                : " lies under " + existing.string() + ", a file");
+    return false;
+}
+
+// Every picture would be a placeholder from a folder that is not there.
+bool checkAssetsDir(const std::string& dir, std::string& error) {
+    if (dir.empty()) return true;
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return true;
+    error = "--assets " + dir +
+            (std::filesystem::exists(dir, ec) ? " is not a folder" : " does not exist");
+    return false;
+}
+
+// A screenshot into a folder that is not there would fail only when its frame comes.
+bool checkScreenshotFolders(const std::vector<ScreenshotRequest>& shots, std::string& error) {
+    for (const ScreenshotRequest& shot : shots) {
+        const std::filesystem::path folder = std::filesystem::path(shot.file).parent_path();
+        std::error_code ec;
+        if (folder.empty() || std::filesystem::is_directory(folder, ec)) continue;
+        error = "--screenshot-at " + std::to_string(shot.frame) + ":" + shot.file +
+                ": the folder " + folder.string() + " does not exist";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool checkOptionPaths(const AppOptions& o, std::string& error) {
     if (!o.inputFile.empty()) {
         std::error_code ec;
@@ -122,7 +175,8 @@ bool checkOptionPaths(const AppOptions& o, std::string& error) {
             return false;
         }
     }
-    return true;
+    return checkDataDir(o.dataDir, error) && checkAssetsDir(o.assetsDir, error) &&
+           checkScreenshotFolders(o.screenshots, error);
 }
 
 }  // namespace platform

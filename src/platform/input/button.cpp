@@ -51,10 +51,29 @@ Bounds Button::localBounds() const {
 void Button::setLabel(const std::string& text) {
     if (auto l = label_.lock()) {
         l->setText(text);
+        keepStandInsClearOfLabel();
         return;
     }
     opt_.label = text;
     makeLabel(text);
+}
+
+void Button::keepStandInsClearOfLabel() {
+    auto label = label_.lock();
+    for (const auto& ref : {normal_, over_}) {
+        auto img = ref.lock();
+        if (!img) continue;
+        Bounds clear;
+        if (label && !label->text().empty()) {
+            // From the button's own units to the image's, measured from its top-left corner.
+            const Bounds b = label->localBounds();
+            const double dx = label->x - img->x + img->anchorX * img->width;
+            const double dy = label->y - img->y + img->anchorY * img->height;
+            clear.add(b.xMin + dx, b.yMin + dy);
+            clear.add(b.xMax + dx, b.yMax + dy);
+        }
+        img->placeholderLook.keepClear = clear;
+    }
 }
 
 void Button::makeLabel(const std::string& text) {
@@ -68,6 +87,7 @@ void Button::makeLabel(const std::string& text) {
     label->y = opt_.labelYOffset;
     label->fill = pressed_ ? opt_.labelColorOver : opt_.labelColorDefault;
     label_ = label;
+    keepStandInsClearOfLabel();
 }
 
 std::string Button::getLabel() const {

@@ -59,6 +59,8 @@ class Button : public Group {
     bool onTouch(const TouchEvent& e);
     void setPressedLook(bool pressed);
     void makeLabel(const std::string& text);
+    // The stand-in of a missing button image keeps its own label clear of the caption.
+    void keepStandInsClearOfLabel();
     ButtonOptions opt_;
     bool enabled_ = true, pressed_ = false, built_ = false;
     std::weak_ptr<Image> normal_, over_;

@@ -43,6 +43,12 @@ DisplayObject* Input::focusOf(int id) const {
     return p && !p->isRemoved() ? p.get() : nullptr;
 }
 
+std::vector<Input::HeldTouch> Input::heldTouches() const {
+    std::vector<HeldTouch> out;
+    for (const auto& [id, track] : tracks_) out.push_back({id, track.x, track.y});
+    return out;
+}
+
 void Input::processQueued() {
     // Events queued while dispatching wait for the next frame.
     std::deque<Queued> now;
@@ -83,10 +89,15 @@ std::vector<ObjRef> Input::hitsAt(double x, double y, bool tap) {
 }
 
 void Input::dispatchTouch(int id, TouchPhase phase, double x, double y) {
-    if (phase == TouchPhase::Began) tracks_[id] = Track{x, y, false};
-    Track tr = tracks_.count(id) ? tracks_[id] : Track{x, y, false};
+    if (phase == TouchPhase::Began) tracks_[id] = Track{x, y, x, y, false};
+    auto tracked = tracks_.find(id);
+    Track tr = tracked != tracks_.end() ? tracked->second : Track{x, y, x, y, false};
+    if (tracked != tracks_.end()) {
+        tracked->second.x = x;
+        tracked->second.y = y;
+    }
     if (phase == TouchPhase::Moved && std::hypot(x - tr.xStart, y - tr.yStart) > kTapSlop) {
-        tracks_[id].moved = true;
+        if (tracked != tracks_.end()) tracked->second.moved = true;
         tr.moved = true;
     }
     TouchEvent e{phase, x, y, tr.xStart, tr.yStart, id, nullptr};

@@ -41,6 +41,14 @@ class Input {
     void setFocus(DisplayObject* obj, int id);
     DisplayObject* focusOf(int id) const;
 
+    // The touches down now (begun, neither ended nor cancelled yet), in id order, each where it
+    // was last seen: what a screen built under a finger that stays down can take up.
+    struct HeldTouch {
+        int id = 0;
+        double x = 0, y = 0;
+    };
+    std::vector<HeldTouch> heldTouches() const;
+
     // Application-wide key listeners, called in install order until one returns true.
     int addKeyListener(KeyListener fn) { return keyListeners_.add(std::move(fn)); }
     void removeKeyListener(int id) { keyListeners_.remove(id); }
@@ -68,6 +76,7 @@ class Input {
     };
     struct Track {
         double xStart = 0, yStart = 0;
+        double x = 0, y = 0;  // where it was last seen
         bool moved = false;
     };
     void collectHits(DisplayObject& obj, double x, double y, bool tap,

@@ -68,13 +68,16 @@ bool FrameDrawer::offTarget(const Affine& t, const Bounds& local) const {
 }
 
 void FrameDrawer::drawQuad(CachedTexture& e, const SDL_Rect* src, double left, double top, double w,
-                           double h, const Affine& t, const DisplayObject& o, double alpha) {
+                           double h, const Affine& t, const DisplayObject& o, double alpha,
+                           bool upright) {
     Bounds local;
     local.add(left, top);
     local.add(left + w, top + h);
     if (offTarget(t, local)) return;
     QuadPlacement q = placeQuad(t, left, top, w, h);
     if (!q.visible) return;
+    // Mirroring moves only the pixels inside the same box, which a placeholder keeps as drawn.
+    if (upright) q.flip = SDL_FLIP_NONE;
     Uint8 a = byte(alpha * o.fill.a);
     double flash = flashOf(o);
     SDL_Color tint{byte(o.fill.r), byte(o.fill.g), byte(o.fill.b), 255};
@@ -124,13 +127,14 @@ void FrameDrawer::drawQuad(CachedTexture& e, const SDL_Rect* src, double left, d
 void FrameDrawer::drawImage(const Image& o, const Affine& t, double alpha) {
     if (o.width <= 0 || o.height <= 0) return;
     CachedTexture* e = textures_.image(o.path());
-    if (!e) {
+    const bool standIn = !e;
+    if (standIn) {
         e = textures_.placeholder(o.path(), static_cast<int>(std::lround(o.width)),
-                                  static_cast<int>(std::lround(o.height)), 0);
+                                  static_cast<int>(std::lround(o.height)), 0, o.placeholderLook);
     }
     if (!e) return;
     drawQuad(*e, nullptr, -o.anchorX * o.width, -o.anchorY * o.height, o.width, o.height, t, o,
-             alpha);
+             alpha, standIn);
 }
 
 void FrameDrawer::drawSprite(const Sprite& o, const Affine& t, double alpha) {
@@ -154,7 +158,7 @@ void FrameDrawer::drawSprite(const Sprite& o, const Affine& t, double alpha) {
     const SheetOptions& so = sheet.options();
     if (CachedTexture* e =
             textures_.placeholder(sheet.path(), so.frameWidth, so.frameHeight, frame)) {
-        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha);
+        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha, true);
     }
 }
 

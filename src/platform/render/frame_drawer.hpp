@@ -30,8 +30,10 @@ class FrameDrawer {
     void drawCircle(const Circle& o, const Affine& t, double alpha);
     void drawLine(const Line& o, const Affine& t, double alpha);
     // A texture (or part of it) over a local rectangle, tinted and flashed as the object says.
+    // An `upright` texture (a placeholder, whose label must stay readable) is never mirrored.
     void drawQuad(CachedTexture& e, const SDL_Rect* src, double left, double top, double w,
-                  double h, const Affine& t, const DisplayObject& o, double alpha);
+                  double h, const Affine& t, const DisplayObject& o, double alpha,
+                  bool upright = false);
     bool offTarget(const Affine& t, const Bounds& local) const;
     void submitMesh();
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "platform/render/digit_font.hpp"
 #include "platform/render/font_library.hpp"
@@ -36,63 +37,67 @@ int textWidth(TTF_Font* font, const std::string& text) {
     return w;
 }
 
-// The end of the UTF-8 character that starts at `i`.
-std::size_t nextChar(const std::string& s, std::size_t i) {
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-    return i;
+// A piece of a label: a word, or a part of a name that runs words together, and whether a
+// space stood before it.
+struct Piece {
+    std::string text;
+    bool spaced = false;
+};
+
+bool isLower(char c) {
+    return std::islower(static_cast<unsigned char>(c)) != 0;
+}
+bool isUpper(char c) {
+    return std::isupper(static_cast<unsigned char>(c)) != 0;
 }
 
-// Greedy lines of at most `width` pixels: words joined by spaces, a word wider than a line cut
-// where it must be (and `cut` set).
-std::vector<std::string> wrap(TTF_Font* font, const std::string& text, int width, bool& cut) {
-    cut = false;
+// The stem's words, split at spaces; with `parts`, each word is split again where a capital
+// follows two small letters ("attackButton1" gives "attack" and "Button1", "dPad4" stays whole)
+// and after a dash or an underscore ("ostrevane-" and "Sheet").
+std::vector<Piece> piecesOf(const std::string& stem, bool parts) {
+    std::vector<Piece> out;
+    bool spaced = false;
+    std::size_t i = 0;
+    while (i < stem.size()) {
+        std::size_t end = stem.find(' ', i);
+        if (end == std::string::npos) end = stem.size();
+        const std::string word = stem.substr(i, end - i);
+        i = end + 1;
+        if (word.empty()) {
+            spaced = !out.empty();
+            continue;
+        }
+        std::size_t from = 0;
+        for (std::size_t at = 2; parts && at < word.size(); ++at) {
+            const bool hump = isUpper(word[at]) && isLower(word[at - 1]) && isLower(word[at - 2]);
+            const bool joint = word[at - 1] == '-' || word[at - 1] == '_';
+            if ((hump || joint) && at >= from + 2) {
+                out.push_back({word.substr(from, at - from), from == 0 && spaced});
+                from = at;
+            }
+        }
+        out.push_back({word.substr(from), from == 0 && spaced});
+        spaced = true;
+    }
+    return out;
+}
+
+// Greedy lines of at most `width` pixels, pieces joined as they stood; nullopt when a piece is
+// wider than a line on its own.
+std::optional<std::vector<std::string>> wrap(TTF_Font* font, const std::vector<Piece>& pieces,
+                                             int width) {
     std::vector<std::string> lines;
     std::string line;
     auto fits = [&](const std::string& s) { return textWidth(font, s) <= width; };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        std::size_t end = text.find(' ', i);
-        if (end == std::string::npos) end = text.size();
-        std::string word = text.substr(i, end - i);
-        i = end + 1;
-        if (word.empty()) continue;
-        std::string joined = line.empty() ? word : line + ' ' + word;
+    for (const Piece& p : pieces) {
+        if (!fits(p.text)) return std::nullopt;
+        std::string joined = line.empty() ? p.text : line + (p.spaced ? " " : "") + p.text;
         if (fits(joined)) {
             line = std::move(joined);
             continue;
         }
-        if (!line.empty()) lines.push_back(std::move(line));
-        line.clear();
-        if (fits(word)) {
-            line = std::move(word);
-            continue;
-        }
-        cut = true;
-        // Cut the word into pieces that fit, one character at least a piece; where the piece
-        // holds the start of a capitalised part ("attack|Button1"), there.
-        std::size_t at = 0;
-        while (at < word.size()) {
-            std::size_t end = nextChar(word, at);
-            while (end < word.size() && fits(word.substr(at, nextChar(word, end) - at))) {
-                end = nextChar(word, end);
-            }
-            if (end < word.size()) {
-                for (std::size_t p = end; p > at + 1; --p) {
-                    if (std::isupper(static_cast<unsigned char>(word[p - 1]))) {
-                        end = p - 1;
-                        break;
-                    }
-                }
-            }
-            std::string piece = word.substr(at, end - at);
-            at = end;
-            if (at < word.size()) {
-                lines.push_back(std::move(piece));
-            } else {
-                line = std::move(piece);
-            }
-        }
+        lines.push_back(std::move(line));
+        line = p.text;
     }
     if (!line.empty()) lines.push_back(std::move(line));
     return lines;
@@ -113,21 +118,53 @@ void blitLine(TTF_Font* font, const std::string& text, SDL_Color colour, SDL_Sur
     SDL_BlitSurface(glyphs.get(), nullptr, onto, &at);
 }
 
-// The label centred in the area of `s` from (x0, y0), `w` by `h` pixels, over a shadow of the
-// box's colour darkened (never black: a placeholder has no unlit pixel); drawn clipped to it.
-void drawLabel(SDL_Surface* s, const std::string& path, const Color& c, int x0, int y0, int w,
-               int h) {
-    PlaceholderLabel label = layoutPlaceholderLabel(path, w, h);
+struct Area {
+    int x, y, w, h;
+};
+
+// Where the label may go inside the area: all of it, or, when `clear` lies on it, the bands
+// above, below, left and right of what it keeps clear.
+std::vector<Area> labelAreas(const Area& a, const Bounds& clear) {
+    if (clear.empty()) return {a};
+    // Whole pixels, within the area (so that no far-off value reaches an int).
+    auto within = [](double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+    };
+    const int cx0 = within(std::floor(clear.xMin), a.x, a.x + a.w);
+    const int cy0 = within(std::floor(clear.yMin), a.y, a.y + a.h);
+    const int cx1 = within(std::ceil(clear.xMax), a.x, a.x + a.w);
+    const int cy1 = within(std::ceil(clear.yMax), a.y, a.y + a.h);
+    if (cx0 >= cx1 || cy0 >= cy1) return {a};
+    return {{a.x, a.y, a.w, cy0 - a.y},
+            {a.x, cy1, a.w, a.y + a.h - cy1},
+            {a.x, a.y, cx0 - a.x, a.h},
+            {cx1, a.y, a.x + a.w - cx1, a.h}};
+}
+
+// The label centred in the largest-lettered of its areas of `s`, over a shadow of the box's
+// colour darkened (never black: a placeholder has no unlit pixel); drawn clipped to that area.
+void drawLabel(SDL_Surface* s, const std::string& path, const Color& c, const Area& inside,
+               const Bounds& keepClear) {
+    PlaceholderLabel label;
+    Area at{};
+    for (const Area& a : labelAreas(inside, keepClear)) {
+        if (a.w <= 0 || a.h <= 0) continue;
+        PlaceholderLabel l = layoutPlaceholderLabel(path, a.w, a.h);
+        if (!l.lines.empty() && l.pointSize > label.pointSize) {
+            label = std::move(l);
+            at = a;
+        }
+    }
     if (label.lines.empty()) return;
     TTF_Font* font = FontLibrary::shared()->fallbackFont(label.pointSize);
     if (!font) return;
     auto dark = [](float v) { return static_cast<Uint8>(std::max(1.f, v * 0.2f * 255.f)); };
     const SDL_Color shadow{dark(c.r), dark(c.g), dark(c.b), 255};
-    SDL_Rect clip{x0, y0, w, h};
+    SDL_Rect clip{at.x, at.y, at.w, at.h};
     SDL_SetClipRect(s, &clip);
-    int y = y0 + (h - blockHeight(font, label.lines.size())) / 2;
+    int y = at.y + (at.h - blockHeight(font, label.lines.size())) / 2;
     for (const std::string& line : label.lines) {
-        int x = x0 + (w - textWidth(font, line) - kLabelShadow) / 2;
+        int x = at.x + (at.w - textWidth(font, line) - kLabelShadow) / 2;
         blitLine(font, line, shadow, s, x + kLabelShadow, y + kLabelShadow);
         blitLine(font, line, {255, 255, 255, 255}, s, x, y);
         y += TTF_FontLineSkip(font);
@@ -156,37 +193,30 @@ PlaceholderLabel layoutPlaceholderLabel(const std::string& path, int w, int h) {
     PlaceholderLabel out;
     if (stem.empty() || w <= 0 || h <= 0) return out;
     auto fonts = FontLibrary::shared();
-    // Whole words at the largest size that holds them; failing that, words cut where they must
-    // be; failing that too, as many lines as fit at the smallest size.
-    for (bool cutting : {false, true}) {
-        for (int size : kLabelSizes) {
-            TTF_Font* font = fonts->fallbackFont(size);
-            if (!font) return out;
-            bool cut = false;
-            std::vector<std::string> lines = wrap(font, stem, w - kLabelShadow, cut);
-            const bool across = std::all_of(lines.begin(), lines.end(), [&](const std::string& l) {
-                return textWidth(font, l) + kLabelShadow <= w;
-            });
-            if ((cutting || !cut) && across && blockHeight(font, lines.size()) <= h) {
-                return {size, std::move(lines)};
+    const std::vector<Piece> words = piecesOf(stem, false), parts = piecesOf(stem, true);
+    for (int size : kLabelSizes) {
+        TTF_Font* font = fonts->fallbackFont(size);
+        if (!font) return out;
+        for (const auto* pieces : {&words, &parts}) {
+            auto lines = wrap(font, *pieces, w - kLabelShadow);
+            if (lines && !lines->empty() && blockHeight(font, lines->size()) <= h) {
+                return {size, std::move(*lines)};
             }
-            const bool last = size == kLabelSizes[std::size(kLabelSizes) - 1];
-            if (!cutting || !last) continue;
-            while (!lines.empty() && blockHeight(font, lines.size()) > h) lines.pop_back();
-            if (!across) lines.clear();
-            return {size, std::move(lines)};
         }
     }
     return out;
 }
 
-SurfacePtr makePlaceholder(const std::string& path, int w, int h, int frame) {
+SurfacePtr makePlaceholder(const std::string& path, int w, int h, int frame,
+                           const PlaceholderLook& look) {
     w = std::clamp(w, 1, kMaxPlaceholderSide);
     h = std::clamp(h, 1, kMaxPlaceholderSide);
     SurfacePtr s = newSurface(w, h);
     if (!s) return nullptr;
     Color c = placeholderColor(path);
-    Uint32 body = argb(c.r, c.g, c.b, kBodyAlpha);
+    // Opaque, it looks as the see-through one does over black.
+    Uint32 body = look.opaque ? argb(c.r * kBodyAlpha, c.g * kBodyAlpha, c.b * kBodyAlpha)
+                              : argb(c.r, c.g, c.b, kBodyAlpha);
     Uint32 edge = argb(c.r, c.g, c.b);
     for (int y = 0; y < h; ++y) {
         Uint32* row = pixelRow(s.get(), y);
@@ -201,7 +231,8 @@ SurfacePtr makePlaceholder(const std::string& path, int w, int h, int frame) {
         drawNumber(s.get(), 2, 2, frame, edge);
         top = 2 + kDigitHeight + 1;
     }
-    if (w > 2 && h - 1 > top) drawLabel(s.get(), path, c, 1, top, w - 2, h - 1 - top);
+    if (w > 2 && h - 1 > top)
+        drawLabel(s.get(), path, c, {1, top, w - 2, h - 1 - top}, look.keepClear);
     return s;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/assets.hpp"
 #include "platform/core/log.hpp"
@@ -164,13 +165,25 @@ CachedTexture* TextureCache::image(const std::string& path) {
     return keep(images_, path, loadImageFile(*file));
 }
 
-CachedTexture* TextureCache::placeholder(const std::string& path, int w, int h, int frame) {
+CachedTexture* TextureCache::placeholder(const std::string& path, int w, int h, int frame,
+                                         const PlaceholderLook& look) {
     w = std::clamp(w, 1, kMaxPlaceholderSide);
     h = std::clamp(h, 1, kMaxPlaceholderSide);
     std::string key =
         std::to_string(w) + 'x' + std::to_string(h) + '#' + std::to_string(frame) + '\x1f' + path;
+    if (look.opaque) key += "\x1fopaque";
+    if (const Bounds& c = look.keepClear; !c.empty()) {
+        // Whole pixels, as the label's areas are cut; what lies beyond the box counts as its
+        // edge.
+        auto edge = [](double v, int side) {
+            return std::to_string(static_cast<int>(std::clamp(v, -1.0, side + 1.0)));
+        };
+        key += '\x1f' + edge(std::floor(c.xMin), w) + ',' + edge(std::floor(c.yMin), h) + ',' +
+               edge(std::ceil(c.xMax), w) + ',' + edge(std::ceil(c.yMax), h);
+    }
     if (auto found = lookup(placeholders_, key)) return *found;
-    CachedTexture* e = keep(placeholders_, std::move(key), makePlaceholder(path, w, h, frame));
+    CachedTexture* e =
+        keep(placeholders_, std::move(key), makePlaceholder(path, w, h, frame, look));
     if (e) placeholderPixels_ += std::size_t(e->w) * e->h;
     return e;
 }

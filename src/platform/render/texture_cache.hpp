@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display/image.hpp"
 #include "platform/display/text.hpp"
 #include "platform/render/cache_counts.hpp"
 #include "platform/render/font_library.hpp"
@@ -58,7 +59,8 @@ class TextureCache {
     // The image file's texture; nullptr when it is missing or refused (logged once per path).
     CachedTexture* image(const std::string& path);
     // The stand-in for a missing image at a pixel size, with a frame number when positive.
-    CachedTexture* placeholder(const std::string& path, int w, int h, int frame);
+    CachedTexture* placeholder(const std::string& path, int w, int h, int frame,
+                               const PlaceholderLook& look = {});
     // The text's lines rendered white (or in its gradient); nullptr when there is nothing to
     // draw or no font.
     CachedTexture* text(const Text& t);

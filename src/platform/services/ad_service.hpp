@@ -36,6 +36,9 @@ class AdService {
     virtual void load(const std::string& type) = 0;
     virtual bool isLoaded(const std::string& type) const = 0;
     virtual void show(const std::string& type) = 0;
+    // False for a provider that never shows an advert (adverts turned off): there is nothing to
+    // ask the player's consent for, nor a key to look for.
+    virtual bool showsAdverts() const { return true; }
 };
 
 // The advertising service of this run (installed by the app or a test). Throws when none is.

@@ -14,6 +14,7 @@ class NoAds : public AdService {
     void load(const std::string& type) override;
     bool isLoaded(const std::string&) const override { return false; }
     void show(const std::string& type) override;
+    bool showsAdverts() const override { return false; }
 
   private:
     std::shared_ptr<AdListener> listener_ = std::make_shared<AdListener>();

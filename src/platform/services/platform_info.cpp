@@ -5,17 +5,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/core/log.hpp"
-
 namespace platform {
 namespace {
 std::string& pretendName() {
     static std::string name;
     return name;
-}
-
-void desktopNoOp(const std::string& what) {
-    log(what, ": nothing to do on ", platformName());
 }
 }  // namespace
 
@@ -31,16 +25,11 @@ void setPlatformName(const std::string& name) {
     pretendName() = name;
 }
 
-void hideStatusBar() {
-    desktopNoOp("Hide the status bar");
-}
+// A line for each of these would only say, at every start, that a desktop has no status bar.
+void hideStatusBar() {}
 
-void setImmersiveMode(const std::string& mode) {
-    desktopNoOp("System UI mode \"" + mode + "\"");
-}
+void setImmersiveMode(const std::string&) {}
 
-void activateMultitouch() {
-    desktopNoOp("Multitouch");
-}
+void activateMultitouch() {}
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform {
 std::string platformName();
 void setPlatformName(const std::string& name);
 
-// Phone system-UI settings. The desktop has none of them: each call is logged and does nothing.
+// Phone system-UI settings. The desktop has none of them: each call does nothing, quietly.
 void hideStatusBar();
 void setImmersiveMode(const std::string& mode);  // "immersiveSticky"
 void activateMultitouch();

@@ -7,6 +7,8 @@
 #include "game/combat/targeting.hpp"
 #include "game/hero/hero_facing.hpp"
 #include "game/visit/pause.hpp"
+#include "game/visit/progress.hpp"
+#include "game/visit/scene_exits.hpp"
 
 namespace {
 
@@ -163,6 +165,49 @@ TEST_F(ControlsTest, APauseLetsGoOfTheTouchSoItsLaterMovesDoNothingAfterTheResum
     push(0, 30);
     EXPECT_TRUE(w().hud.joystickMoving);
     EXPECT_EQ(hero().sequence(), "downRun");
+}
+
+// The fault: a finger kept down through a screen change left the hero standing on the new
+// screen until it was lifted and put down again. The new joystick takes it up from its old
+// centre, so the hero walks on once the way in has settled, and the finger steers from there.
+TEST_F(ControlsTest, AFingerKeptDownThroughAScreenChangeSteersTheNewScreensJoystick) {
+    push(30, 0);
+    std::weak_ptr<game::World> left = ctx().visit;
+    game::saveHeroProgress(w());
+    game::reloadCurrentStage(w());
+    for (int i = 0; i < 600 && (left.lock() || !game::currentWorld(ctx())); ++i) h.step();
+    ASSERT_NE(game::currentWorld(ctx()), nullptr) << "the world scene did not come back";
+    EXPECT_TRUE(w().hud.joystickMoving);
+    EXPECT_DOUBLE_EQ(w().hud.joystickBase.lock()->x, kStickX);
+    EXPECT_DOUBLE_EQ(w().hud.joystickDX, 11);
+    while (app().leavingStage) h.step();
+    EXPECT_NEAR(distanceOver(*this, hero(), 4), 4, 1e-9);
+
+    touch(TouchPhase::Moved, kStickX, kStickY + 30);
+    EXPECT_DOUBLE_EQ(w().hud.joystickDY, 11);
+    release();
+    EXPECT_FALSE(w().hud.joystickMoving);
+    EXPECT_DOUBLE_EQ(distanceOver(*this, hero(), 3), 0);
+}
+
+// A finger put down while the next screen loads takes its joystick where it lies, if it lies in
+// the joystick's region; one on the buttons' side is left alone.
+TEST_F(ControlsTest, AFingerPutDownWhileTheNextScreenLoadsTakesItsJoystickOnlyInTheRegion) {
+    for (double x : {kStickX, kOutsideX}) {
+        SCOPED_TRACE(x);
+        std::weak_ptr<game::World> left = ctx().visit;
+        game::saveHeroProgress(w());
+        game::reloadCurrentStage(w());
+        h.step(2);
+        touch(TouchPhase::Began, x, kStickY, 3);
+        for (int i = 0; i < 600 && (left.lock() || !game::currentWorld(ctx())); ++i) h.step();
+        ASSERT_NE(game::currentWorld(ctx()), nullptr);
+        EXPECT_EQ(w().hud.joystickBegan, x == kStickX);
+        EXPECT_FALSE(w().hud.joystickMoving) << "touched, not pushed";
+        touch(TouchPhase::Moved, x + 30, kStickY, 3);
+        EXPECT_EQ(w().hud.joystickMoving, x == kStickX);
+        touch(TouchPhase::Ended, x + 30, kStickY, 3);
+    }
 }
 
 TEST_F(ControlsTest, WithATargetHeldTheHeroStrafesFacingItAndLetsItGoBeyondReach) {

@@ -1,5 +1,6 @@
 // Where the game finds its data folder: a folder named on the command line alone, else the one
-// beside the executable, else the source tree's; and a clear line when none holds the data.
+// beside the executable, else the installed one, else the source tree's; and a clear line when
+// none holds the data.
 #include "game/shell/content_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ class ContentFolder : public ::testing::Test {
     fs::path missing(const std::string& name) { return dir / name; }
 };
 
-TEST_F(ContentFolder, TheCommandLineAloneThenBesideTheExecutableThenTheSourceTree) {
+TEST_F(ContentFolder, TheCommandLineAloneThenBesideTheExecutableThenInstalledThenTheSourceTree) {
     struct Case {
         const char* what;
         game::ContentSearch search;
@@ -42,25 +43,29 @@ TEST_F(ContentFolder, TheCommandLineAloneThenBesideTheExecutableThenTheSourceTre
     };
     const Case cases[] = {
         {"named, and it holds the data",
-         {good("named"), good("beside"), good("source")},
+         {good("named"), good("beside"), good("share"), good("source")},
          dir / "named",
          {dir / "named"}},
         {"named without the data: no other place stands in",
-         {empty("named-empty"), good("beside"), good("source")},
+         {empty("named-empty"), good("beside"), good("share"), good("source")},
          std::nullopt,
          {dir / "named-empty"}},
-        {"an installed game: beside the executable",
-         {{}, good("beside"), good("source")},
+        {"a copied game: beside the executable",
+         {{}, good("beside"), good("share"), good("source")},
          dir / "beside",
          {dir / "beside"}},
+        {"an installed game, its prefix moved or not: the share folder found from the executable",
+         {{}, missing("no-beside"), good("share"), good("source")},
+         dir / "share",
+         {dir / "no-beside", dir / "share"}},
         {"a developer's build: the source tree",
-         {{}, missing("no-beside"), good("source")},
+         {{}, missing("no-beside"), missing("no-share"), good("source")},
          dir / "source",
-         {dir / "no-beside", dir / "source"}},
+         {dir / "no-beside", dir / "no-share", dir / "source"}},
         {"a moved game far from its source",
-         {{}, empty("beside-empty"), missing("gone")},
+         {{}, empty("beside-empty"), missing("no-share"), missing("gone")},
          std::nullopt,
-         {dir / "beside-empty", dir / "gone"}},
+         {dir / "beside-empty", dir / "no-share", dir / "gone"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,11 +77,11 @@ TEST_F(ContentFolder, TheCommandLineAloneThenBesideTheExecutableThenTheSourceTre
 
 TEST_F(ContentFolder, StartUpSaysWhereTheDataComesFromOrWhereItLookedInVain) {
     testing_support::LogCapture logs;
-    EXPECT_EQ(game::locateContentFolder({{}, good("beside"), good("source")}), dir / "beside");
+    EXPECT_EQ(game::locateContentFolder({{}, good("beside"), {}, good("source")}), dir / "beside");
     EXPECT_TRUE(logs.contains("Game data from " + (dir / "beside").string()));
 
     logs.clear();
-    EXPECT_FALSE(game::locateContentFolder({{}, missing("a"), empty("b")}));
+    EXPECT_FALSE(game::locateContentFolder({{}, missing("a"), {}, empty("b")}));
     ASSERT_EQ(logs.lines().size(), 1u);
     const std::string& line = logs.lines()[0];
     for (std::string part : {std::string("Cannot find the game's data folder"),

@@ -2,8 +2,14 @@
 // which action closes what.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "game/shell/save_load.hpp"
 #include "game/shell/title_links.hpp"
+#include "platform/display/image.hpp"
+#include "platform/services/no_ads.hpp"
 #include "title_fixture.hpp"
 
 namespace {
@@ -125,6 +131,68 @@ TEST_F(OptionsPanel, TheCreditsCardIsSingleAndTakesEveryTapOnIt) {
     tapOn("slotButton1");
     h.advanceMs(400);
     EXPECT_EQ(world.visits, 1);
+}
+
+// Everything under `root` in the order it is drawn, first drawn first.
+void drawOrder(platform::DisplayObject& root, std::vector<platform::DisplayObject*>& out) {
+    out.push_back(&root);
+    if (auto* g = dynamic_cast<platform::Group*>(&root)) {
+        for (const auto& child : g->children()) drawOrder(*child, out);
+    }
+}
+
+// The fault: the rain (and, through the see-through stand-ins of the missing art, the scenery
+// below) was drawn over the consent box, the hard-mode note, the options panel and the credits
+// card. Each is now drawn after every drop and every piece of the scene, however long it has
+// been open, and the panel's and the card's backs hide the scene even without their art.
+TEST_F(OptionsPanel, PanelsAndCardsAreDrawnOverTheWholeScene) {
+    auto expectOverTheScene = [&](const char* name) {
+        SCOPED_TRACE(name);
+        h.advanceMs(1500);  // the rain falls on
+        std::vector<platform::DisplayObject*> order;
+        drawOrder(h.stage().root(), order);
+        auto at = [&](const platform::DisplayObject* o) {
+            return std::find(order.begin(), order.end(), o) - order.begin();
+        };
+        auto panel = obj(name);
+        ASSERT_TRUE(panel && panel->isEffectivelyVisible());
+        std::vector<platform::DisplayObject*> scene;
+        for (const char* layer : {"titleBackdrop", "titleFront"}) drawOrder(*obj(layer), scene);
+        for (const auto& drop : title_test::allNamed(h.stage().root(), "rainDrop")) {
+            scene.push_back(drop.get());
+        }
+        ASSERT_GT(title_test::allNamed(h.stage().root(), "rainDrop").size(), 3u);
+        for (const platform::DisplayObject* o : scene) {
+            EXPECT_LT(at(o), at(panel.get())) << o->debugName;
+        }
+    };
+    openTitle();
+    expectOverTheScene("consentBox");
+    tapOn("consentDecline");
+    openPanel();
+    expectOverTheScene("optionsPanel");
+    EXPECT_TRUE(as<platform::Image>("optionsBack")->placeholderLook.opaque);
+    tapOn("optionHard");
+    expectOverTheScene("hardModeNote");
+    openPanel();
+    tapOn("optionCredits");
+    expectOverTheScene("creditsCard");
+    EXPECT_TRUE(as<platform::Image>("creditsBack")->placeholderLook.opaque);
+}
+
+// With adverts turned off (--ads none) there is nothing to consent to: the box does not open by
+// itself at the first launch, and nothing is stored for it. The panel's item still opens it for a
+// player who asks.
+TEST_F(OptionsPanel, WithAdvertsTurnedOffTheConsentBoxDoesNotAsk) {
+    h.app().setAds(std::make_unique<platform::NoAds>());
+    openTitle();
+    EXPECT_EQ(obj("consentBox"), nullptr);
+    openTitle();
+    EXPECT_EQ(obj("consentBox"), nullptr);
+    EXPECT_EQ(preference("adConsent"), std::nullopt);
+    openPanel();
+    tapOn("optionAdConsent");
+    EXPECT_TRUE(shown("consentBox"));
 }
 
 TEST_F(OptionsPanel, EachActionClosesWhatItShould) {

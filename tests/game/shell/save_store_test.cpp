@@ -67,7 +67,7 @@ TEST_F(SaveStore, EachSlotKeepsItsOwnFileAndAResetRemovesOnlyItsOwn) {
     game::removeSaveFile(2);  // nothing left to remove: no error
     EXPECT_TRUE(h.log().lines().empty());
     EXPECT_EQ(loadGameData(2).verdict, SaveVerdict::fresh);
-    EXPECT_EQ(h.log().count("Error: could not open file for reading."), 1);
+    EXPECT_EQ(h.log().count("Save slot 2: no save file yet, a new game starts"), 1);
 }
 
 TEST_F(SaveStore, ASlotWithoutAFileStartsAsANewGame) {
@@ -75,7 +75,9 @@ TEST_F(SaveStore, ASlotWithoutAFileStartsAsANewGame) {
     EXPECT_EQ(loaded.verdict, SaveVerdict::fresh);
     EXPECT_TRUE(loaded.repairedKeys.empty());
     const GameData& d = loaded.record;
-    EXPECT_EQ(h.log().count("Error: could not open file for reading."), 1);
+    // The normal start of a new game: said as such, never as an error.
+    EXPECT_EQ(h.log().count("Save slot 1: no save file yet, a new game starts"), 1);
+    EXPECT_FALSE(h.log().contains("Error"));
     EXPECT_FALSE(std::filesystem::exists(file("savefile_mode1.json")));  // not written at once
 
     EXPECT_EQ(d.integer("hero", "x"), 150);
@@ -223,7 +225,7 @@ TEST_F(SaveStore, AFileThatCannotBeReadIsMovedAsideNotSavedOver) {
             game::LoadedSave loaded = loadGameData(1);
             EXPECT_EQ(loaded.verdict, SaveVerdict::damaged);
             EXPECT_TRUE(loaded.record.toJson() == game::makeDefaultGameData().toJson());
-            EXPECT_EQ(h.log().count("Error: could not open file for reading."), 0);
+            EXPECT_EQ(h.log().count("a new game starts"), 0);
             EXPECT_TRUE(h.log().contains("moved it aside as savefile_mode1.json.bad"));
             ASSERT_TRUE(saveGameData(1, recordWithCoins(500)));
         }

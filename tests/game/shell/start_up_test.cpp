@@ -1,11 +1,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "game/shell/ad_events.hpp"
 #include "game/shell/start_up.hpp"
 #include "game/shell/system_events.hpp"
 #include "platform/display/factory.hpp"
+#include "platform/services/no_ads.hpp"
 #include "platform/storage/ad_key.hpp"
 #include "shell_harness.hpp"
 
@@ -60,6 +62,17 @@ TEST_F(StartUp, TheStoredConsentAndTheKeySettingReachTheService) {
     EXPECT_EQ(h.ads().startOptions()->appKey, key);
     h.advanceMs(2500);
     EXPECT_FALSE(h.log().contains(key));
+}
+
+// Lines that would tell neither a player nor a maintainer anything are not written: a desktop has
+// no status bar to hide, and with adverts turned off there is no key to look for.
+TEST_F(StartUp, TheStartWritesNoLineThatSaysNothing) {
+    h.app().setAds(std::make_unique<platform::NoAds>());
+    start();
+    EXPECT_FALSE(h.log().contains("status bar"));
+    EXPECT_FALSE(h.log().contains("nothing to do"));
+    EXPECT_FALSE(h.log().contains("application key"));
+    EXPECT_TRUE(h.log().contains("adverts are turned off"));
 }
 
 TEST_F(StartUp, TheAdEventTableActsOnItsRowsOnly) {

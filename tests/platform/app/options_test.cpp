@@ -56,6 +56,52 @@ TEST(Options, MistakesAreReportedNotGuessed) {
     }
 }
 
+// A run of no frames is no run: the line says what --frames takes rather than that it is missing.
+TEST(Options, FramesMustBeAtLeastOne) {
+    std::string err;
+    for (auto args : {std::vector<std::string>{"--headless", "--frames", "0"},
+                      std::vector<std::string>{"--frames", "0"}}) {
+        EXPECT_FALSE(parseOptions(args, err));
+        EXPECT_NE(err.find("at least 1"), std::string::npos) << err;
+    }
+    EXPECT_TRUE(parseOptions({"--headless", "--frames", "1"}, err)) << err;
+}
+
+// The folders a run writes to or reads from are checked before it starts: a data folder that is
+// a file would never save, an asset folder that is not there would draw only placeholders, and a
+// screenshot into a missing folder would fail only when its frame came.
+TEST(Options, TheFoldersARunNeedsAreCheckedBeforeItStarts) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "file.txt") << "not a folder\n";
+    std::filesystem::create_directories(dir / "folder");
+    const std::string file = (dir / "file.txt").string(), folder = (dir / "folder").string();
+    struct Case {
+        std::string dataDir, assets, screenshot;
+        std::string mentions;  // in the message; empty: accepted
+    };
+    const Case cases[] = {
+        {folder, folder, folder + "/shot.png", ""},
+        {(dir / "new" / "saves").string(), "", "shot.png", ""},  // made at the first save
+        {file, "", "", "--data-dir " + file + " is a file"},
+        {file + "/saves", "", "", "--data-dir " + file + "/saves lies under " + file},
+        {"", (dir / "no art").string(), "", "--assets " + (dir / "no art").string()},
+        {"", file, "", "--assets " + file + " is not a folder"},
+        {"", "", (dir / "nodir" / "x.png").string(), "the folder " + (dir / "nodir").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataDir + " | " + c.assets + " | " + c.screenshot);
+        AppOptions o;
+        o.dataDir = c.dataDir;
+        o.assetsDir = c.assets;
+        if (!c.screenshot.empty()) o.screenshots = {{5, c.screenshot}};
+        std::string err;
+        EXPECT_EQ(checkOptionPaths(o, err), c.mentions.empty()) << err;
+        if (c.mentions.empty()) continue;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "new"));  // checking makes nothing
+}
+
 // What the options name on disk is checked before anything starts: an input that is a folder or
 // is missing would otherwise play nothing, a data folder that is not one would lose the dialogue.
 TEST(Options, FilesTheOptionsNameAreCheckedBeforeTheRun) {
@@ -149,6 +195,17 @@ TEST(InputScript, FramesAndCoordinatesOutOfRangeAreRefusedWithTheirLine) {
             EXPECT_NE(err.find(c.says), std::string::npos) << err;
         }
     }
+}
+
+// A line of a frame the run never reaches would silently do nothing; a press on the last frame
+// is still a press, released after it.
+TEST(InputScript, ALineAfterTheLastFrameIsRefusedWithItsLine) {
+    std::string err;
+    EXPECT_TRUE(parseInputScript("5 tap 1 2\n10 key a\n", err, 10)) << err;
+    EXPECT_FALSE(parseInputScript("5 tap 1 2\n# later\n11 key a\n", err, 10));
+    EXPECT_NE(err.find("line 3"), std::string::npos) << err;
+    EXPECT_NE(err.find("frame 11"), std::string::npos) << err;
+    EXPECT_NE(err.find("--frames 10"), std::string::npos) << err;
 }
 
 // The runner asks for each frame's events in turn: they come in the order of the file, frame by

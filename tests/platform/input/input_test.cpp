@@ -88,6 +88,27 @@ TEST_F(InputTest, TapsOnlyWhenTheTouchStaysNearItsStart) {
     EXPECT_EQ(taps, 1);
 }
 
+// What a screen built under a finger reads: the touches down, where each was last seen.
+TEST_F(InputTest, HeldTouchesAreThoseDownWhereTheyWereLastSeen) {
+    auto held = [&] {
+        std::vector<std::string> out;
+        for (const Input::HeldTouch& t : in.heldTouches()) {
+            out.push_back(std::to_string(t.id) + "@" + std::to_string(static_cast<int>(t.x)) + "," +
+                          std::to_string(static_cast<int>(t.y)));
+        }
+        return out;
+    };
+    touch(0, TouchPhase::Began, 10, 20);
+    touch(2, TouchPhase::Began, 50, 60);
+    touch(0, TouchPhase::Moved, 15, 25);
+    EXPECT_EQ(held(), (std::vector<std::string>{"0@15,25", "2@50,60"}));
+    touch(2, TouchPhase::Cancelled, 50, 60);
+    touch(5, TouchPhase::Moved, 1, 1);  // a move of a touch never begun is no touch down
+    EXPECT_EQ(held(), (std::vector<std::string>{"0@15,25"}));
+    touch(0, TouchPhase::Ended, 15, 25);
+    EXPECT_TRUE(held().empty());
+}
+
 TEST_F(InputTest, KeyListenersInOrderUntilOneConsumes) {
     std::vector<std::string> got;
     int first = in.addKeyListener([&](const KeyEvent& e) {
@@ -137,4 +158,33 @@ TEST_F(InputTest, ButtonSendsBeganThenEndedOverItOrCancelledWhenLeft) {
     b->sendPhase(ButtonPhase::Ended);
     EXPECT_EQ(got, (std::vector<std::string>{"began", "ended"}));
     EXPECT_EQ(b->getLabel(), "Go");
+}
+
+// A missing image's stand-in carries a label of its own: the button names its caption's box so
+// that label keeps clear of it, in the image's units from its top-left corner, as it changes.
+TEST_F(InputTest, AButtonsStandInImagesKeepClearOfItsCaption) {
+    ButtonOptions o;
+    o.defaultFile = "Background/b.png";
+    o.overFile = "Background/b2.png";
+    o.width = o.height = 33;
+    o.label = "2";
+    o.fontSize = 12;
+    o.labelXOffset = o.labelYOffset = 6;
+    auto b = newButton(root, o);
+    std::vector<std::shared_ptr<Image>> images;
+    for (const auto& child : b->children()) {
+        if (auto img = std::dynamic_pointer_cast<Image>(child)) images.push_back(img);
+    }
+    ASSERT_EQ(images.size(), 2u);
+    for (const auto& img : images) {
+        const Bounds& clear = img->placeholderLook.keepClear;
+        ASSERT_FALSE(clear.empty());
+        EXPECT_NEAR((clear.xMin + clear.xMax) / 2, 16.5 + 6, 1e-9);
+        EXPECT_NEAR((clear.yMin + clear.yMax) / 2, 16.5 + 6, 1e-9);
+    }
+    const double narrow = images[0]->placeholderLook.keepClear.width();
+    b->setLabel("12");
+    EXPECT_GT(images[0]->placeholderLook.keepClear.width(), narrow);
+    b->setLabel("");
+    EXPECT_TRUE(images[1]->placeholderLook.keepClear.empty());
 }

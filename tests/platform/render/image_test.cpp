@@ -50,42 +50,36 @@ TEST_F(ImageTest, MissingImageDrawsPlaceholderOfRequestedSizeAndLogsOnce) {
     EXPECT_EQ(render::placeholderColor("Background/nothing here.png"), c);
 }
 
-// What a placeholder says: its file's stem, in lines that fit the box, cut inside a word only
-// when the word is wider than the box.
-TEST_F(ImageTest, APlaceholdersLabelIsItsFilesStemFittedToTheBox) {
+// What a placeholder says: its file's whole stem, in lines that fit the box, broken between words
+// or where a name runs its words together, never inside one ("cact", "acti vato" named nothing).
+TEST_F(ImageTest, APlaceholdersLabelIsItsWholeStemFittedToTheBox) {
     struct Case {
         const char* path;
         int w, h;
-        std::vector<std::string> lines;  // empty: too small for any label
+        std::vector<std::string> lines;  // empty: no label fits
     };
     const Case cases[] = {
         {"Characters/hero2.png", 92, 92, {"hero2"}},
-        {"Background/Maps/destination.png", 4, 4, {}},
-        {"Characters/Companion GREEN with shadow.png", 60, 60, {}},
-        {"Background/attackButton1.png", 49, 49, {}},
-        {"Background/mapItems/+Heal Potion.png", 33, 33, {}},
         {"Background/star.png", 18, 18, {"star"}},
+        {"Background/attackButton1.png", 47, 47, {"attack", "Button1"}},
+        // A sprite frame of the cactus (17 by 19, below its frame number) and the activator:
+        // smaller, but whole.
+        {"Background/MapObjects/cactus.png", 15, 10, {"cactus"}},
+        {"Background/MapObjects/activator.png", 26, 47, {"activator"}},
+        {"Background/Maps/destination.png", 4, 4, {}},
+        {"Background/MapObjects/activator.png", 12, 40, {}},  // too narrow even at the smallest
+        {"Characters/Companion GREEN with shadow.png",
+         60,
+         60,
+         {"Companion", "GREEN", "with", "shadow"}},
+        {"Background/ostrevane-Sheet.png", 40, 30, {"ostrevane-", "Sheet"}},
     };
     auto fonts = render::FontLibrary::shared();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
         render::PlaceholderLabel label = render::layoutPlaceholderLabel(c.path, c.w, c.h);
-        const std::string stem = std::filesystem::path(c.path).stem().string();
-        if (c.w <= 4) {
-            EXPECT_TRUE(label.lines.empty());
-            continue;
-        }
-        ASSERT_FALSE(label.lines.empty());
-        if (!c.lines.empty()) {
-            EXPECT_EQ(label.lines, c.lines);
-        }
-        // The whole stem, in order, its spaces at the line breaks.
-        std::string joined;
-        for (const auto& l : label.lines) joined += l;
-        std::string unspaced = stem;
-        std::erase(unspaced, ' ');
-        std::erase(joined, ' ');
-        EXPECT_EQ(joined, unspaced);
+        EXPECT_EQ(label.lines, c.lines);
+        if (label.lines.empty()) continue;
         // Every line fits across, and the block fits down.
         TTF_Font* font = fonts->fallbackFont(label.pointSize);
         ASSERT_NE(font, nullptr);
@@ -97,6 +91,81 @@ TEST_F(ImageTest, APlaceholdersLabelIsItsFilesStemFittedToTheBox) {
         EXPECT_LE((label.lines.size() - 1) * TTF_FontLineSkip(font) + TTF_FontHeight(font),
                   static_cast<std::size_t>(c.h));
     }
+}
+
+// A placeholder of a mirrored image or sprite is drawn as it is unmirrored: its label and frame
+// number read the right way round.
+TEST_F(ImageTest, APlaceholdersLabelIsNeverMirrored) {
+    auto image = [&](double xScale) -> std::shared_ptr<DisplayObject> {
+        auto img = newImageRect(layer(), "Characters/fox.png", 40, 30);
+        img->xScale = xScale;
+        return img;
+    };
+    auto sprite = [&](double xScale) -> std::shared_ptr<DisplayObject> {
+        auto sheet = newImageSheet("Characters/deer.png",
+                                   {.frameWidth = 40, .frameHeight = 30, .numFrames = 4});
+        auto sp = newSprite(layer(), sheet, {{.name = "idle", .start = 3, .count = 1}});
+        sp->setSequence("idle");
+        sp->xScale = xScale;
+        return sp;
+    };
+    const std::vector<std::function<std::shared_ptr<DisplayObject>(double)>> makers{image, sprite};
+    for (const auto& make : makers) {
+        std::vector<std::optional<Color>> seen[2];
+        for (int i = 0; i < 2; ++i) {
+            auto obj = make(i == 0 ? 1 : -1);
+            obj->x = 100;
+            obj->y = 100;
+            draw();
+            for (int y = 85; y < 115; ++y) {
+                for (int x = 80; x < 120; ++x) seen[i].push_back(pixel(x, y));
+            }
+            obj->removeSelf();
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+    }
+}
+
+// A panel or card whose art is missing still hides the scene beneath it; the usual stand-in lets
+// it show through.
+TEST_F(ImageTest, AnOpaquePlaceholderHidesWhatLiesBeneath) {
+    auto below = newRect(layer(), 100, 100, 60, 60);
+    below->setFillColor(1, 0, 0);
+    auto card = newImageRect(layer(), "Background/360by200.png", 40, 40);
+    card->x = card->y = 100;
+    const Color c = render::placeholderColor("Background/360by200.png");
+    const Color dark{c.r * 0.4f, c.g * 0.4f, c.b * 0.4f, 1};
+    draw();
+    EXPECT_FALSE(sameColor(pixel(82, 82), dark)) << "see-through by default";
+    card->placeholderLook.opaque = true;
+    draw();
+    EXPECT_TRUE(sameColor(pixel(82, 82), dark));
+    below->removeSelf();
+    draw();
+    EXPECT_TRUE(sameColor(pixel(82, 82), dark)) << "as it looks over black";
+}
+
+// A button's caption drawn over a missing image: the stand-in's label keeps out of its box and
+// still says its name beside it.
+TEST_F(ImageTest, APlaceholdersLabelKeepsClearOfWhatIsDrawnOverIt) {
+    auto whiteIn = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) n += sameColor(pixel(x, y), kWhite, 0.1f) ? 1 : 0;
+        }
+        return n;
+    };
+    auto img = newImageRect(layer(), "Background/healButton1.png", 33, 33);
+    img->anchorX = img->anchorY = 0;
+    img->x = img->y = 100;
+    draw();
+    ASSERT_GT(whiteIn(101, 101, 132, 132), 10);
+    ASSERT_GT(whiteIn(116, 116, 132, 132), 0) << "the centred label reaches the corner";
+    img->placeholderLook.keepClear.add(16, 16);
+    img->placeholderLook.keepClear.add(32, 32);
+    draw();
+    EXPECT_EQ(whiteIn(116, 116, 132, 132), 0);
+    EXPECT_GT(whiteIn(101, 101, 132, 116), 10);
 }
 
 TEST_F(ImageTest, PlaceholdersOfChangingSizeDoNotPileUp) {

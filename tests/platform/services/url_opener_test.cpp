@@ -59,8 +59,9 @@ TEST(PlatformInfoTest, NameIsTheDesktopsOwnInLowerCaseUnlessATestPretends) {
     setPlatformName("");
     EXPECT_EQ(platformName(), name);
 
+    // The phone's system-UI settings do nothing here, and say nothing about it at every start.
     hideStatusBar();
     setImmersiveMode("immersiveSticky");
     activateMultitouch();
-    EXPECT_EQ(logs.count("nothing to do on " + name), 3);
+    EXPECT_TRUE(logs.lines().empty());
 }
