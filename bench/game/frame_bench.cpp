@@ -17,6 +17,7 @@
 #include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
+#include "game/screens/test_field.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/visit/camera.hpp"
@@ -42,6 +43,7 @@ class BusyScreen {
         auto ctx = std::make_shared<game::GameContext>();
         app_->keep(ctx);
         ctx_ = ctx.get();
+        ctx_->screenDefs = game::testFieldDef;  // a plain field of the stand-ins
         game::registerGameScenes(*ctx_);
         if (withoutScenes) ctx_->story.useScenarioTable(game::ScenarioTable{});
         ctx_->testScreenContent = {.enemies = enemies, .props = props};

@@ -12,6 +12,7 @@
 #include "game/game.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
+#include "game/screens/test_field.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/world/world_scene.hpp"
@@ -36,6 +37,7 @@ struct RosterRun {
         record.set("mapStage", "tutorialStory", 2);
         record.set("mapStage", "npc2", 3);
         game::saveGameData(1, record);
+        ctx->screenDefs = game::testFieldDef;  // a plain field of the stand-ins
         game::registerGameScenes(*ctx);
         platform::GotoOptions go;
         go.params.set("mode", 1);

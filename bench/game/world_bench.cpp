@@ -8,6 +8,7 @@
 #include "bench_folder.hpp"
 #include "game/game.hpp"
 #include "game/records/world.hpp"
+#include "game/screens/test_field.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
@@ -30,7 +31,8 @@ void BM_BuildWorldScene(benchmark::State& state) {
         const platform::AppOptions options = bench_support::benchAppOptions(data, assets);
         platform::App app(options);
         auto ctx = std::make_shared<game::GameContext>();
-        app.keep(ctx);  // let go after the scenes, as in the game
+        app.keep(ctx);                         // let go after the scenes, as in the game
+        ctx->screenDefs = game::testFieldDef;  // a plain field of the stand-ins
         game::registerGameScenes(*ctx);
         platform::scenes().registerScene("idle", [] { return std::make_unique<IdleScene>(); });
         ctx->testScreenContent = {.enemies = static_cast<int>(state.range(0)),

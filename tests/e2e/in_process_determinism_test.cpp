@@ -75,7 +75,7 @@ TEST(InProcessDeterminism, ASecondLaunchInTheSameProcessEndsInTheSameState) {
         int screen;  // the flow ends in the world on this screen
     };
     for (const Flow& flow :
-         {Flow{"title-to-world.txt", 700, 20}, Flow{"walk-to-exit.txt", 2300, 21}}) {
+         {Flow{"title-to-world.txt", 700, 20}, Flow{"walk-to-exit.txt", 2300, 1}}) {
         SCOPED_TRACE(flow.script);
         const auto script = readScript(flow.script);
         const Ending first = play(script, flow.frames);

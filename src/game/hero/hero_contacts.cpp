@@ -16,7 +16,6 @@
 #include "game/records/map_prop.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_unit.hpp"
-#include "game/screens/screen_table.hpp"
 #include "game/services/handovers.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
@@ -58,13 +57,7 @@ void enableInventoryButton(World& w) {
 
 // The campfire of the current screen is lit when `whatStage` holds true under its number word.
 bool campfireLit(const World& w) {
-    for (int n = kFirstScreen; n <= kLastScreen; ++n) {
-        auto screen = screenInfo(n);
-        if (screen && screen->mapName == w.screen.mapName) {
-            return w.gameData.flag("whatStage", std::string(screen->word));
-        }
-    }
-    return false;
+    return !w.screen.stageWord.empty() && w.gameData.flag("whatStage", w.screen.stageWord);
 }
 
 void popTalkButton(World& w) {

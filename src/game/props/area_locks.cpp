@@ -35,29 +35,20 @@ constexpr PostTiming kRidge2Timing{30, 400, 800};
 constexpr PostTiming kRidge3Timing{30, 400, 1100};
 constexpr double kBranchBurnsMs = 300;
 
-// One area lock: its list, its lock function's slot, its sound and its post unlock.
+// One area lock: its sound and its post unlock.
 struct AreaRow {
     AreaLock lock;
-    Blockers ScreenState::*list;
-    std::function<void(World&)> ScreenState::LockFunctions::*slot;
     const char* sound;
     void (*unlockPost)(World&, platform::DisplayObject*);
 };
-constexpr std::array<AreaRow, 7> kAreas = {{
-    {AreaLock::smallArea, &ScreenState::smallAreaBlockers,
-     &ScreenState::LockFunctions::lockSmallArea, "ridge", unlockSmallBlocker},
-    {AreaLock::boneArea, &ScreenState::boneAreaBlockers, &ScreenState::LockFunctions::lockBoneArea,
-     "ridge", unlockBoneBlocker},
-    {AreaLock::branchArea, &ScreenState::branchAreaBlockers,
-     &ScreenState::LockFunctions::lockBranchArea, "fireBall", unlockBranchBlocker},
-    {AreaLock::blockArea, &ScreenState::blockAreaBlockers,
-     &ScreenState::LockFunctions::lockBlockArea, "ridge", unlockBlockBlocker},
-    {AreaLock::bossArea, &ScreenState::bossAreaBlockers, &ScreenState::LockFunctions::lockBossArea,
-     "ridge", unlockRidgeBlocker},
-    {AreaLock::area, &ScreenState::areaBlockers, &ScreenState::LockFunctions::lockArea, "ridge",
-     unlockRidgeBlocker2},
-    {AreaLock::area2, &ScreenState::area2Blockers, &ScreenState::LockFunctions::lockArea2, "ridge",
-     unlockRidgeBlocker3},
+constexpr std::array<AreaRow, kAreaLockCount> kAreas = {{
+    {AreaLock::smallArea, "ridge", unlockSmallBlocker},
+    {AreaLock::boneArea, "ridge", unlockBoneBlocker},
+    {AreaLock::branchArea, "fireBall", unlockBranchBlocker},
+    {AreaLock::blockArea, "ridge", unlockBlockBlocker},
+    {AreaLock::bossArea, "ridge", unlockRidgeBlocker},
+    {AreaLock::area, "ridge", unlockRidgeBlocker2},
+    {AreaLock::area2, "ridge", unlockRidgeBlocker3},
 }};
 
 const AreaRow& areaRow(AreaLock lock) {
@@ -110,40 +101,38 @@ void burnBranch(World& w, platform::DisplayObject& post) {
     createBgBurningLava(w, x, y, number);
 }
 
-// The lock function of one list: the standing posts go, a new row stands.
-void relock(World& w, const AreaRow& row, const std::string& constructor,
-            const std::vector<MapPoint>& points, int number) {
-    Blockers& list = w.screen.*row.list;
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        auto post = it->lock();
-        if (!platform::alive(post)) continue;
-        if (platform::PhysicsWorld::hasCurrent()) platform::physics().removeBody(*post);
-        post->removeSelf();
-    }
-    list = Blockers();
-    for (const MapPoint& p : points) {
-        const PropPlacement placement{.number = number ? std::optional<int>(number) : std::nullopt};
-        if (auto post = placeNamed(w, constructor, p.x, p.y, placement)) list.push_back(post);
-    }
-}
-
 }  // namespace
 
 // ---- The lock side
 
+void relockPosts(World& w, AreaLock lock, const LockPosts& posts) {
+    Blockers& list = w.screen.blockerList(lock);
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        auto post = it->lock();
+        if (platform::alive(post)) takePostAway(w, *post);
+    }
+    list = Blockers();
+    for (const MapPoint& p : posts.points) {
+        const PropPlacement placement{.number = posts.number ? std::optional<int>(posts.number)
+                                                             : std::nullopt};
+        if (auto post = placeNamed(w, posts.constructor, p.x, p.y, placement)) {
+            list.push_back(post);
+        }
+    }
+}
+
 void defineLock(World& w, AreaLock lock, const LockPosts& posts) {
-    const AreaRow& row = areaRow(lock);
     std::vector<MapPoint> points(posts.points.begin(), posts.points.end());
     std::string constructor(posts.constructor);
     const int number = posts.number;
-    w.screen.locks.*row.slot = [&row, constructor, points, number](World& w) {
-        relock(w, row, constructor, points, number);
+    w.screen.lockSlot(lock) = [lock, constructor, points, number](World& w) {
+        relockPosts(w, lock, {.constructor = constructor, .points = points, .number = number});
     };
 }
 
 void callLock(World& w, AreaLock lock) {
     // A copy: the lock may be defined again while it runs.
-    auto fn = w.screen.locks.*areaRow(lock).slot;
+    auto fn = w.screen.lockSlot(lock);
     if (fn) fn(w);
 }
 void lockBossArea(World& w) {
@@ -205,7 +194,7 @@ void openArea(World& w, AreaLock lock) {
     const AreaRow& row = areaRow(lock);
     w.ctx.sounds.playSound(row.sound);
     // A copy: a post unlock may make props, and a lock may rebuild the list later.
-    const Blockers list = w.screen.*row.list;
+    const Blockers list = w.screen.blockerList(lock);
     for (const platform::ObjRef& ref : list) {
         auto post = ref.lock();
         row.unlockPost(w, post.get());
@@ -234,7 +223,7 @@ void unlockArea2(World& w) {
 }
 
 void unlockAreaOne(World& w) {
-    if (w.screen.unlockAreaOne) w.screen.unlockAreaOne(w);
+    runScreenHook(w, ScreenHook::unlockAreaOne);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/props/bundles.hpp"
+#include "game/records/screen_state.hpp"
 
 namespace platform {
 class DisplayObject;
@@ -12,10 +13,10 @@ namespace game {
 
 struct World;
 
-// The screen's gates. Each area lock has its blocker list in the screen's state, a lock function
-// that the screen's build may define, and an area unlock that an opener elsewhere calls once it
-// has cleared the gate's save key. The unlocks never read or write the save record.
-enum class AreaLock { smallArea, boneArea, branchArea, blockArea, bossArea, area, area2 };
+// The screen's gates. Each area lock (AreaLock, records/screen_state.hpp) has its blocker list in
+// the screen's state, a lock function that the screen's build may define, and an area unlock that
+// an opener elsewhere calls once it has cleared the gate's save key. The unlocks never read or
+// write the save record.
 
 // ---- The lock side
 
@@ -27,11 +28,15 @@ struct LockPosts {
     int number = 0;
 };
 
-// Defines the screen's lock function of `lock`: when called, it removes body and image of every
-// post of its list that still stands, from the last to the first (their `mapObjectList` entries
-// stay), and fills a new list with fresh posts, which close again with "lock". The points are
-// copied. The build calls it at once inside its test of the gate's key, except the boss arena,
-// which `setAggro` closes 5 ms after a boss turns.
+// The lock algorithm every family shares: every post of the family's list that still stands goes,
+// from the last to the first (body, image and `mapObjectList` entry), and a new list is filled
+// with fresh posts, one per point in order, which close again with "lock". So a second call
+// rebuilds the same row in the same places.
+void relockPosts(World& w, AreaLock lock, const LockPosts& posts);
+
+// Defines the screen's lock function of `lock` as relockPosts with these posts (copied). The
+// build calls it at once inside its test of the gate's key, except the boss arena, which
+// `setAggro` closes 5 ms after a boss turns.
 void defineLock(World& w, AreaLock lock, const LockPosts& posts);
 
 // The current screen's lock functions. One the screen did not define does nothing: no other
@@ -74,8 +79,9 @@ void unlockBossArea(World& w);    // "ridge"
 void unlockArea(World& w);        // "ridge"
 void unlockArea2(World& w);       // "ridge"
 
-// The hub's own unlock for the ball-tank activator that stands there without a number: set by
-// the hub's build (`ScreenState::unlockAreaOne`); nothing on any other screen.
+// The hub's own unlock for the ball-tank activator that stands there without a number: the
+// screen's ScreenHook::unlockAreaOne, which only the hub's build sets; nothing on any other
+// screen.
 void unlockAreaOne(World& w);
 
 }  // namespace game

@@ -1,4 +1,7 @@
 #pragma once
+#include <any>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,15 +14,31 @@ namespace game {
 
 struct EnemyUnit;
 struct World;
+struct ScreenDef;
+
+// The seven gate families of a screen. Each has its blocker list and its lock function in the
+// screen's state; the area unlocks (props/area_locks.hpp) open a family's list.
+enum class AreaLock { smallArea, boneArea, branchArea, blockArea, bossArea, area, area2 };
+inline constexpr std::size_t kAreaLockCount = 7;
+
+// What other parts of the game may ask of whichever screen is built, when that screen has it to
+// give: a screen's build fills the slot, every other screen leaves it empty.
+enum class ScreenHook {
+    goShowMovie,    // offer the rewarded video (after a talk with the bunny lady)
+    unlockAreaOne,  // open the post of the ball-tank activator that has no number
+};
+inline constexpr std::size_t kScreenHookCount = 2;
 
 // What belongs to the current map screen: made afresh by the screen's build, so nothing of one
 // screen outlives it into the next. Screen-specific lists, numbers and hooks go here, never into
 // the other records.
 struct ScreenState {
+    const ScreenDef* def = nullptr;  // what the screen was built from; none before a build
     platform::ObjRef mapBackground;  // the origin of every placement on the screen
     platform::ObjRef ringActivator;
     double mapWidth = 0, mapHeight = 0;
     std::string mapName, whatMusic;
+    std::string stageWord;  // the screen's number in words: its campfire's key in `whatStage`
     bool underGround = false;
     bool bloodMoonOn = false;
     platform::TimerHandle bloodMoonTimer;
@@ -38,23 +57,34 @@ struct ScreenState {
     std::vector<std::weak_ptr<EnemyUnit>> enemyList;
     std::vector<platform::ObjRef> mapObjectList;
 
-    // Blockers placed by the screen's lock functions; the unlocks open them and keep the entries.
-    std::vector<platform::ObjRef> smallAreaBlockers, boneAreaBlockers, branchAreaBlockers,
-        blockAreaBlockers, bossAreaBlockers, areaBlockers, area2Blockers;
-    platform::ObjRef leftUpAboveMiddleBlocker, leftUpAboveMiddleBlocker2;  // a button's doors
-    // The screen's lock functions, each rebuilding one blocker list with the screen's posts;
-    // defined by the screen's build, empty (doing nothing when called) where it defines none.
-    struct LockFunctions {
-        std::function<void(World&)> lockBossArea, lockArea, lockArea2, lockSmallArea,
-            lockBranchArea, lockBlockArea, lockBoneArea;
-    };
-    LockFunctions locks;
+    // Per gate family: the blockers its lock function placed last (the unlocks open them and keep
+    // the entries), and that lock function, defined by the screen's build (empty: calling it does
+    // nothing, as on a screen without that gate).
+    std::array<std::vector<platform::ObjRef>, kAreaLockCount> blockers;
+    std::array<std::function<void(World&)>, kAreaLockCount> locks;
+    std::vector<platform::ObjRef>& blockerList(AreaLock lock) {
+        return blockers[static_cast<std::size_t>(lock)];
+    }
+    const std::vector<platform::ObjRef>& blockerList(AreaLock lock) const {
+        return blockers[static_cast<std::size_t>(lock)];
+    }
+    std::function<void(World&)>& lockSlot(AreaLock lock) {
+        return locks[static_cast<std::size_t>(lock)];
+    }
 
-    // Offers the rewarded video: defined by the hub screen's builder, unset elsewhere.
-    std::function<void()> goShowMovie;
-    // Opens the hub's crate blocker when its unnumbered ball-tank activator falls: defined by the
-    // hub screen's builder, unset elsewhere.
-    std::function<void(World&)> unlockAreaOne;
+    platform::ObjRef leftUpAboveMiddleBlocker, leftUpAboveMiddleBlocker2;  // a button's doors
+
+    // The hooks this screen answers (ScreenHook); empty slots do nothing.
+    std::array<std::function<void(World&)>, kScreenHookCount> hooks;
+    // State of the screen's own that its build makes (the hub's offer and posts, ...): only that
+    // screen's code knows its type and reads it back with screenOwn<T>.
+    std::any own;
 };
+
+// The screen's own state as the type its build made, or nullptr on any other screen.
+template <class T>
+T* screenOwn(ScreenState& screen) {
+    return std::any_cast<T>(&screen.own);
+}
 
 }  // namespace game

@@ -20,6 +20,7 @@ namespace game {
 // app (tests make a fresh one per test). Scenes receive it when they are registered; the world
 // reaches it as `w.ctx`.
 struct World;
+struct ScreenDef;
 
 struct GameContext {
     GameContext() : story(*this) {}
@@ -32,7 +33,9 @@ struct GameContext {
     AppState app;          // flags and counters that outlive a visit
     AudioManager sounds;   // the sound registry
     DialoguePlayer story;  // the dialogue player and its scenario table
-    // What the stand-in screens place (tests and benchmarks fill them).
+    // The screens the world builds, by stage: the game's own when unset. Tests and benchmarks put
+    // plain fields in place (screens/test_field.hpp), filled with what `testScreenContent` asks.
+    const ScreenDef* (*screenDefs)(int stage) = nullptr;
     TestScreenContent testScreenContent;
     // The world scene's own pop of a button or portrait, installed when it is first created.
     void (*worldBounce)(platform::DisplayObject&) = nullptr;

@@ -42,10 +42,10 @@ void stopWorldForExit(World& w) {
     }
     cancelAndClear(w.screen.bloodMoonTimer);
     cancelAndClear(w.party.robotShootingHero);
-    destroyBlockers(w.screen.areaBlockers);
-    destroyBlockers(w.screen.area2Blockers);
-    destroyBlockers(w.screen.bossAreaBlockers);
-    destroyBlockers(w.screen.blockAreaBlockers);
+    for (AreaLock lock :
+         {AreaLock::area, AreaLock::area2, AreaLock::bossArea, AreaLock::blockArea}) {
+        destroyBlockers(w.screen.blockerList(lock));
+    }
     for (const auto& ref : w.screen.enemyList) {
         auto enemy = ref.lock();
         if (!enemy) continue;

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "game/core/stage_numbers.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/screens/screen_table.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "platform/core/log.hpp"
@@ -48,22 +48,6 @@ void startOnDefaultScreen(GameData& record, const std::string& no) {
     record.set("hero", "y", kDefaultHeroY);
 }
 
-// A position beyond the screen's edges (a damaged or hand-edited file) is moved to the nearest
-// point on it, so that nothing starts outside the map.
-void keepHeroOnTheMap(GameData& record) {
-    auto screen = screenInfo(record.integer("mapStage", "no"));
-    if (!screen) return;
-    const double x = record.num("hero", "x", kDefaultHeroX),
-                 y = record.num("hero", "y", kDefaultHeroY);
-    const double inX = std::clamp(x, 0.0, screen->width), inY = std::clamp(y, 0.0, screen->height);
-    if (inX == x && inY == y) return;
-    platform::log("Save record: the hero's position (", x, ", ", y, ") lies outside screen ",
-                  screen->number, " (", screen->width, " by ", screen->height, "); moved to (", inX,
-                  ", ", inY, ")");
-    record.set("hero", "x", inX);
-    record.set("hero", "y", inY);
-}
-
 }  // namespace
 
 void obtainGameData(World& w, int slot) {
@@ -83,7 +67,6 @@ void obtainGameData(World& w, int slot) {
     } else if (const nlohmann::json& no = w.gameData.mapStage()["no"]; !isScreenNumber(no)) {
         startOnDefaultScreen(w.gameData, no.dump());
     }
-    keepHeroOnTheMap(w.gameData);
 }
 
 void copyRecordIntoHero(World& w, Hero& hero) {

@@ -37,13 +37,16 @@ class Circle : public DisplayObject {
 };
 
 // A polyline through points relative to its first point (which sits at the object's x, y).
-// Drawn with `stroke` and `strokeWidth`; `fill` is not used.
+// Drawn with `stroke` and `strokeWidth`. With `filled` set, the points are taken as the corners of
+// a convex outline and its inside is painted with `fill` beneath the stroke (a shape without art
+// of its own, such as a wall drawn where its image is missing).
 class Line : public DisplayObject {
   public:
     Line(double x1, double y1, double x2, double y2);
     void append(double x, double y);  // a further point, in the same coordinates as (x1, y1)
     const std::vector<Point>& points() const { return points_; }
     Bounds localBounds() const override;
+    bool filled = false;
 
   private:
     double originX_, originY_;

@@ -224,9 +224,14 @@ void FrameDrawer::drawCircle(const Circle& o, const Affine& t, double alpha) {
 }
 
 void FrameDrawer::drawLine(const Line& o, const Affine& t, double alpha) {
-    if (o.strokeWidth <= 0 || o.stroke.a <= 0 || offTarget(t, o.localBounds())) return;
+    const bool fills = o.filled && o.fill.a > 0 && o.points().size() >= 3;
+    const bool strokes = o.strokeWidth > 0 && o.stroke.a > 0;
+    if ((!fills && !strokes) || offTarget(t, o.localBounds())) return;
     mesh_.clear();
-    mesh_.strokePolyline(o.points(), o.strokeWidth, t, shapeColor(o.stroke, alpha, flashOf(o)));
+    if (fills) mesh_.fillConvex(o.points(), t, shapeColor(o.fill, alpha, flashOf(o)));
+    if (strokes) {
+        mesh_.strokePolyline(o.points(), o.strokeWidth, t, shapeColor(o.stroke, alpha, flashOf(o)));
+    }
     submitMesh();
 }
 

@@ -356,7 +356,7 @@ TEST_F(BombsTest, PushBlastSendsAnEnemyAwayAt200OverItsDensityForItsLength) {
 TEST_F(BombsTest, OnlyAStickyBlastSetsOffRocketActivatorsAndOpensTheirGate) {
     auto blocker = prop(hero().x - 200, hero().y, {platform::FixtureDef::box(10, 10)}, "blocker");
     blocker->blocker = true;
-    w().screen.smallAreaBlockers.push_back(blocker);
+    w().screen.blockerList(game::AreaLock::smallArea).push_back(blocker);
 
     // A planted blast leaves an activator standing: only its sticky bomb can open the gate.
     auto two = game::createEnemyRocketActivator(w(), hero().x + 3, hero().y + 10, 2);

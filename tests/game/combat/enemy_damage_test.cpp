@@ -251,7 +251,8 @@ TEST_F(EnemyDamageTest, AnActivatorsDeathOpensItsPassageByNumber) {
     }
     // The hub's activator has no number: the hub's own unlock opens its crate.
     int hubUnlocks = 0;
-    w().screen.unlockAreaOne = [&](game::World&) { ++hubUnlocks; };
+    w().screen.hooks[static_cast<std::size_t>(game::ScreenHook::unlockAreaOne)] =
+        [&](game::World&) { ++hubUnlocks; };
     auto hub = game::createEnemyBallTankActivator(w(), 1200, 400);
     hit(*hub, 5);
     EXPECT_EQ(hubUnlocks, 1);
@@ -383,17 +384,17 @@ TEST_F(EnemyDamageTest, AStoryBossPastItsDefeatSceneDiesAtOnce) {
 
 TEST_F(EnemyDamageTest, EachUnlockOpensItsBlockersOnItsOwnTimes) {
     struct Case {
-        std::vector<platform::ObjRef> game::ScreenState::*list;
+        game::AreaLock list;
         void (*unlock)(game::World&);
         int unlockFrom, unlockTo;
         double goneAt;
     };
     const Case cases[] = {
-        {&game::ScreenState::bossAreaBlockers, game::unlockBossArea, 10, 400, 800},
-        {&game::ScreenState::areaBlockers, game::unlockArea, 30, 400, 800},
-        {&game::ScreenState::area2Blockers, game::unlockArea2, 30, 400, 1100},
-        {&game::ScreenState::blockAreaBlockers, game::unlockBlockArea, 10, 500, 900},
-        {&game::ScreenState::smallAreaBlockers, game::unlockSmallArea, 300, 600, 1100},
+        {game::AreaLock::bossArea, game::unlockBossArea, 10, 400, 800},
+        {game::AreaLock::area, game::unlockArea, 30, 400, 800},
+        {game::AreaLock::area2, game::unlockArea2, 30, 400, 1100},
+        {game::AreaLock::blockArea, game::unlockBlockArea, 10, 500, 900},
+        {game::AreaLock::smallArea, game::unlockSmallArea, 300, 600, 1100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.goneAt);
@@ -405,7 +406,7 @@ TEST_F(EnemyDamageTest, EachUnlockOpensItsBlockersOnItsOwnTimes) {
                           .type = "blocker",
                           .blocker = true};
         auto blocker = game::spawnProp(w(), def, 1200, 400);
-        (w().screen.*c.list).push_back(blocker);
+        w().screen.blockerList(c.list).push_back(blocker);
         std::vector<std::pair<int, int>> asked;
         platform::rng().script([&](int lo, int hi) {
             asked.emplace_back(lo, hi);
@@ -417,8 +418,8 @@ TEST_F(EnemyDamageTest, EachUnlockOpensItsBlockersOnItsOwnTimes) {
         EXPECT_EQ(played("ridge"), ridge + 1);
         EXPECT_TRUE(blocker->isDead);
         // The list keeps its entry, dead: a later unlock skips it.
-        ASSERT_EQ((w().screen.*c.list).size(), 1u);
-        EXPECT_EQ((w().screen.*c.list)[0].lock(), blocker);
+        ASSERT_EQ(w().screen.blockerList(c.list).size(), 1u);
+        EXPECT_EQ(w().screen.blockerList(c.list)[0].lock(), blocker);
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0], std::make_pair(c.unlockFrom, c.unlockTo));
         at(c.unlockTo - 17);

@@ -30,7 +30,7 @@ TEST_F(CombatTest, AnOrdinaryBarSitsAtItsKindsHeightCentredOnTheUnit) {
     const Case cases[] = {{"warden", 32},    {"toad", 32},     {"tooth", 45}, {"spitter", 28},
                           {"mech", 42},      {"storm", 42},    {"trash", 38}, {"trashRed", 38},
                           {"trashDark", 38}, {"summoner", 38}, {"guard", 24}, {"archer", 24}};
-    double x = 1000;
+    double x = 500;  // all clear of the field's exit down its right edge
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         auto unit = spawn({.type = c.type}, x += 60, 400, false);

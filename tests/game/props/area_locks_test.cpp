@@ -23,7 +23,6 @@ constexpr double kFrame = 17;
 // opening (the latest moment) and go.
 struct AreaCase {
     AreaLock lock;
-    std::vector<platform::ObjRef> game::ScreenState::*list;
     void (*unlock)(game::World&);
     const char* post;
     const char* sound;
@@ -31,21 +30,16 @@ struct AreaCase {
     double goneAt;
 };
 const AreaCase kAreas[] = {
-    {AreaLock::smallArea, &game::ScreenState::smallAreaBlockers, game::unlockSmallArea,
-     "createBgCratesmallBlocker", "ridge", 300, 600, 1100},
-    {AreaLock::boneArea, &game::ScreenState::boneAreaBlockers, game::unlockBoneArea,
-     "createBgBoneBlocker", "ridge", 10, 500, 500},
-    {AreaLock::blockArea, &game::ScreenState::blockAreaBlockers, game::unlockBlockArea,
-     "createBgCrateBlockBlocker", "ridge", 10, 500, 900},
-    {AreaLock::bossArea, &game::ScreenState::bossAreaBlockers, game::unlockBossArea,
-     "createBgCrateRidgeBlocker", "ridge", 10, 400, 800},
+    {AreaLock::smallArea, game::unlockSmallArea, "createBgCratesmallBlocker", "ridge", 300, 600,
+     1100},
+    {AreaLock::boneArea, game::unlockBoneArea, "createBgBoneBlocker", "ridge", 10, 500, 500},
+    {AreaLock::blockArea, game::unlockBlockArea, "createBgCrateBlockBlocker", "ridge", 10, 500,
+     900},
+    {AreaLock::bossArea, game::unlockBossArea, "createBgCrateRidgeBlocker", "ridge", 10, 400, 800},
     // The timing is the list's: ridge posts kept as an area row open as the area does.
-    {AreaLock::area, &game::ScreenState::areaBlockers, game::unlockArea,
-     "createBgCrateRidgeBlocker", "ridge", 30, 400, 800},
-    {AreaLock::area2, &game::ScreenState::area2Blockers, game::unlockArea2,
-     "createBgCrateRidgeBlocker2", "ridge", 30, 400, 1100},
-    {AreaLock::branchArea, &game::ScreenState::branchAreaBlockers, game::unlockBranchArea,
-     "createBgBranchBlocker", "fireBall", 0, 0, 300},
+    {AreaLock::area, game::unlockArea, "createBgCrateRidgeBlocker", "ridge", 30, 400, 800},
+    {AreaLock::area2, game::unlockArea2, "createBgCrateRidgeBlocker2", "ridge", 30, 400, 1100},
+    {AreaLock::branchArea, game::unlockBranchArea, "createBgBranchBlocker", "fireBall", 0, 0, 300},
 };
 
 const std::vector<game::MapPoint> kRow = {{800, 300}, {840, 300}, {880, 300}};
@@ -54,7 +48,7 @@ class AreaLocksTest : public PropsTest {
   protected:
     std::vector<std::shared_ptr<game::MapProp>> posts(const AreaCase& c) {
         std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.*c.list) {
+        for (const auto& ref : w().screen.blockerList(c.lock)) {
             out.push_back(std::dynamic_pointer_cast<game::MapProp>(ref.lock()));
         }
         return out;
@@ -130,8 +124,8 @@ TEST_F(AreaLocksTest, SmallPostsFinishOpeningAndBonePostsVanishMidway) {
     drawHighest();
     auto small = game::createBgCratesmallBlocker(w(), 800, 300);
     auto bone = game::createBgBoneBlocker(w(), 900, 300, 3);
-    w().screen.smallAreaBlockers = {small};
-    w().screen.boneAreaBlockers = {bone};
+    w().screen.blockerList(game::AreaLock::smallArea) = {small};
+    w().screen.blockerList(game::AreaLock::boneArea) = {bone};
     game::unlockSmallArea(w());
     game::unlockBoneArea(w());
     mark();
@@ -166,15 +160,16 @@ TEST_F(AreaLocksTest, ALockRunAgainReplacesItsStandingPosts) {
     game::defineLock(w(), AreaLock::bossArea,
                      {.constructor = "createBgCrateRidgeBlocker", .points = arena});
     game::lockBossArea(w());
-    auto first = w().screen.bossAreaBlockers;
+    auto first = w().screen.blockerList(game::AreaLock::bossArea);
     ASSERT_EQ(first.size(), 2u);
     auto old = std::dynamic_pointer_cast<game::MapProp>(first[0].lock());
     h.advanceMs(300);
     game::lockBossArea(w());
     EXPECT_TRUE(old->isRemoved());
     EXPECT_FALSE(physics().hasBody(*old));
-    ASSERT_EQ(w().screen.bossAreaBlockers.size(), 2u);
-    auto fresh = std::dynamic_pointer_cast<game::MapProp>(w().screen.bossAreaBlockers[0].lock());
+    ASSERT_EQ(w().screen.blockerList(game::AreaLock::bossArea).size(), 2u);
+    auto fresh = std::dynamic_pointer_cast<game::MapProp>(
+        w().screen.blockerList(game::AreaLock::bossArea)[0].lock());
     EXPECT_NE(fresh, old);
     EXPECT_DOUBLE_EQ(fresh->x, 700);
     EXPECT_EQ(fresh->sequence(), "lock");
@@ -191,12 +186,13 @@ TEST_F(AreaLocksTest, ABossTurningOnTheHeroWallsUpItsArenaAMomentLater) {
     auto boss = game::spawnNamed(w(), "createEnemyMediumRed", 1200, 600, {.isBoss = true});
     ASSERT_TRUE(boss && boss->isBoss);
     game::setAggro(w(), *boss, true);
-    EXPECT_TRUE(w().screen.bossAreaBlockers.empty());
+    EXPECT_TRUE(w().screen.blockerList(game::AreaLock::bossArea).empty());
     h.step();
-    ASSERT_EQ(w().screen.bossAreaBlockers.size(), arena.size());
+    ASSERT_EQ(w().screen.blockerList(game::AreaLock::bossArea).size(), arena.size());
     game::unlockBossArea(w());
     h.advanceMs(820);
-    for (const auto& ref : w().screen.bossAreaBlockers) EXPECT_TRUE(ref.expired());
+    for (const auto& ref : w().screen.blockerList(game::AreaLock::bossArea))
+        EXPECT_TRUE(ref.expired());
 }
 
 // What one screen defines and numbers stays with it: the next world scene starts with no lock
@@ -204,7 +200,7 @@ TEST_F(AreaLocksTest, ABossTurningOnTheHeroWallsUpItsArenaAMomentLater) {
 TEST_F(AreaLocksTest, ALockFunctionTheScreenDidNotDefineDoesNothing) {
     for (const AreaCase& c : kAreas) {
         game::callLock(w(), c.lock);
-        EXPECT_TRUE((w().screen.*c.list).empty());
+        EXPECT_TRUE(w().screen.blockerList(c.lock).empty());
     }
     game::defineLock(w(), AreaLock::smallArea,
                      {.constructor = "createBgCratesmallBlocker", .points = kRow});
@@ -224,7 +220,7 @@ TEST_F(AreaLocksTest, ALockFunctionTheScreenDidNotDefineDoesNothing) {
     for (const AreaCase& c : kAreas) {
         SCOPED_TRACE(c.post);
         game::callLock(w(), c.lock);
-        EXPECT_TRUE((w().screen.*c.list).empty());
+        EXPECT_TRUE(w().screen.blockerList(c.lock).empty());
     }
     EXPECT_EQ(listedCount(), count);
     EXPECT_TRUE(w().screen.leftUpAboveMiddleBlocker.expired());

@@ -41,26 +41,26 @@ TEST_F(MechanismTest, EachPoleTankOpensItsGateWhenItsTankFalls) {
     struct Case {
         int number;  // 0: none
         const char* key;
-        std::vector<platform::ObjRef> game::ScreenState::*list;
+        std::optional<game::AreaLock> list;
     };
-    using S = game::ScreenState;
     const Case cases[] = {
-        {1, "downCenterUp", &S::smallAreaBlockers},
-        {2, "rightUpDown", &S::smallAreaBlockers},
-        {3, "leftUpDown", &S::smallAreaBlockers},
-        {4, "centerUpAboveUpRight", &S::blockAreaBlockers},
-        {5, "leftDownRight", &S::areaBlockers},
-        {6, "rightDownLeft", &S::areaBlockers},
-        {7, "ugLeftRight", &S::areaBlockers},
-        {8, "leftLeftLeft", &S::smallAreaBlockers},
-        {9, "farRightCenterDown", &S::areaBlockers},
-        {10, "leftUpAboveUp", &S::areaBlockers},
-        {11, "ugDownMiddle", &S::smallAreaBlockers},
-        {12, "ugUpLeftMiddle", &S::areaBlockers},
-        {0, nullptr, nullptr},
+        {1, "downCenterUp", game::AreaLock::smallArea},
+        {2, "rightUpDown", game::AreaLock::smallArea},
+        {3, "leftUpDown", game::AreaLock::smallArea},
+        {4, "centerUpAboveUpRight", game::AreaLock::blockArea},
+        {5, "leftDownRight", game::AreaLock::area},
+        {6, "rightDownLeft", game::AreaLock::area},
+        {7, "ugLeftRight", game::AreaLock::area},
+        {8, "leftLeftLeft", game::AreaLock::smallArea},
+        {9, "farRightCenterDown", game::AreaLock::area},
+        {10, "leftUpAboveUp", game::AreaLock::area},
+        {11, "ugDownMiddle", game::AreaLock::smallArea},
+        {12, "ugUpLeftMiddle", game::AreaLock::area},
+        {0, nullptr, std::nullopt},
     };
     int hubUnlocks = 0;
-    w().screen.unlockAreaOne = [&](game::World&) { ++hubUnlocks; };
+    w().screen.hooks[static_cast<std::size_t>(game::ScreenHook::unlockAreaOne)] =
+        [&](game::World&) { ++hubUnlocks; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         game::createBgPoleTank(w(), 900, 500,
@@ -79,7 +79,7 @@ TEST_F(MechanismTest, EachPoleTankOpensItsGateWhenItsTankFalls) {
         std::shared_ptr<game::MapProp> post;
         if (c.list) {
             post = game::createBgCratesmallBlocker(w(), 600, 700);
-            w().screen.*c.list = {post};
+            w().screen.blockerList(*c.list) = {post};
         }
         game::enemyTakeDamage(w(), *unit, unit->health + 1000);
         EXPECT_TRUE(unit->isDead);
@@ -92,7 +92,7 @@ TEST_F(MechanismTest, EachPoleTankOpensItsGateWhenItsTankFalls) {
         }
         h.advanceMs(1500);
         EXPECT_FALSE(pole->isRemoved());  // the pole stays
-        if (c.list) (w().screen.*c.list).clear();
+        if (c.list) w().screen.blockerList(*c.list).clear();
     }
 }
 

@@ -181,7 +181,7 @@ TEST_F(WorldTest, AnExitTheHeroStandsOnWhileTheScreenFadesInStaysUsable) {
     ASSERT_FALSE(platform::scenes().isChanging());
     EXPECT_EQ(platform::scenes().currentName(), "map");
     EXPECT_FALSE(h.log().contains("is under way"));  // no change was asked for and refused
-    EXPECT_GT(hero().x, 1600);                       // still on the exit, not at its entry point
+    EXPECT_GT(hero().x, 1580);  // still at the exit (its solid body pushed him off), not taken
     EXPECT_EQ((*savedRecord())["mapStage"]["no"], 20);
     EXPECT_EQ(w().whatStage, 20);
 
@@ -219,10 +219,13 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     enemies.push_back(boss);
 
     std::vector<platform::ObjRef> blockers;
-    for (auto* list :
-         {&w().screen.areaBlockers, &w().screen.area2Blockers, &w().screen.bossAreaBlockers,
-          &w().screen.blockAreaBlockers, &w().screen.smallAreaBlockers,
-          &w().screen.boneAreaBlockers, &w().screen.branchAreaBlockers}) {
+    for (auto* list : {&w().screen.blockerList(game::AreaLock::area),
+                       &w().screen.blockerList(game::AreaLock::area2),
+                       &w().screen.blockerList(game::AreaLock::bossArea),
+                       &w().screen.blockerList(game::AreaLock::blockArea),
+                       &w().screen.blockerList(game::AreaLock::smallArea),
+                       &w().screen.blockerList(game::AreaLock::boneArea),
+                       &w().screen.blockerList(game::AreaLock::branchArea)}) {
         for (int i = 0; i < 2; ++i) {
             auto b = game::spawnProp(w(),
                                      {.image = "Test/blocker.png",
@@ -234,7 +237,10 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
             blockers.push_back(b);
         }
     }
-    w().screen.areaBlockers.front().lock()->removeSelf();  // one an unlock took away already
+    w().screen.blockerList(game::AreaLock::area)
+        .front()
+        .lock()
+        ->removeSelf();  // one an unlock took away already
 
     game::shakeCamera(camera(), 2000, 3);
     hero().isDashing = true;  // the shots fly past him and are still in the air when we leave
@@ -295,7 +301,8 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
     // The next visit starts over.
     untilBackInTheWorld(*this);
     EXPECT_TRUE(w().screen.enemyList.empty());
-    EXPECT_TRUE(w().screen.areaBlockers.empty() && w().screen.bossAreaBlockers.empty());
+    EXPECT_TRUE(w().screen.blockerList(game::AreaLock::area).empty() &&
+                w().screen.blockerList(game::AreaLock::bossArea).empty());
     EXPECT_FALSE(w().fight.currentTarget.lock());
     EXPECT_EQ(w().story.talkingTo, game::TalkTarget::noOne);
     EXPECT_FALSE(w().story.startReadingPosition);

@@ -161,7 +161,9 @@ TEST_F(PauseTest, BesideTheBunnyLadyTheVideoIsOfferedOnlyOutsideTheMenuAndBelowF
         {3, true, 0, false}, {3, false, 5, false},
     };
     int offers = 0;
-    w().screen.goShowMovie = [&] { ++offers; };
+    w().screen.hooks[static_cast<std::size_t>(game::ScreenHook::goShowMovie)] = [&](game::World&) {
+        ++offers;
+    };
     w().story.talkingTo = game::TalkTarget::bunny;
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message()

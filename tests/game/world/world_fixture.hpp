@@ -14,7 +14,7 @@
 #include "game/records/camera_group.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
-#include "game/screens/test_screen.hpp"
+#include "game/screens/test_field.hpp"
 #include "game/shell/audio_manager.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
@@ -30,7 +30,9 @@ namespace world_test {
 // The whole game headless, from launch values, with every sound and stream loaded so that what
 // the world plays shows in the audio log. Scenarios are asked for against an empty table: each
 // request is then a log line naming it, and nothing pauses the world unless a test loads the
-// real table (`useRealScenarios`). One run at a time.
+// real table (`useRealScenarios`). Every stage is built as a plain test field (one exit down the
+// right edge to the next stage, test_field.hpp) unless a test asks for the game's own screens
+// (`useGameScreens`). One run at a time.
 class WorldRun {
   public:
     WorldRun() {
@@ -38,10 +40,12 @@ class WorldRun {
         ctx().sounds.preloadSounds();
         ctx().sounds.preloadMusic();
         ctx().story.useScenarioTable(game::ScenarioTable{});
+        ctx().screenDefs = game::testFieldDef;
         game::registerGameScenes(ctx());
     }
 
     void useRealScenarios() { ctx().story.useScenarioTable(game::ScenarioTable::load()); }
+    void useGameScreens() { ctx().screenDefs = nullptr; }
     // What lives as long as the app: a fresh one for every test.
     game::GameContext& ctx() { return *ctx_; }
     game::AppState& app() { return ctx_->app; }

@@ -98,4 +98,22 @@ TEST_F(ShapesTest, LinesUseStrokeWidthColourAndAlpha) {
     EXPECT_NEAR(litPixels(), 2 * 40 + 2 * 40, 6);
 }
 
+// A filled line paints the inside of its outline as well (a wall without its art); an unfilled
+// one with the same points stays an outline, whatever its fill colour.
+TEST_F(ShapesTest, AFilledLinePaintsItsConvexOutline) {
+    for (bool filled : {true, false}) {
+        SCOPED_TRACE(filled);
+        auto l = newLine(layer(), 100, 50, 160, 50);
+        l->append(160, 110);
+        l->append(100, 110);
+        l->setFillColor(1, 0, 0);
+        l->strokeWidth = 0;
+        l->filled = filled;
+        draw();
+        EXPECT_TRUE(sameColor(pixel(130, 80), filled ? colorFor('R') : colorFor('K')));
+        EXPECT_NEAR(litPixels(), filled ? 60 * 60 : 0, 130);
+        l->removeSelf();
+    }
+}
+
 }  // namespace

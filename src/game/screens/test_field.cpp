@@ -1,50 +1,31 @@
-#include "game/screens/test_screen.hpp"
+#include "game/screens/test_field.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "game/props/bundles.hpp"
 #include "game/props/constructors.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
-#include "game/screens/map_exit.hpp"
-#include "game/services/hearthstone.hpp"
+#include "game/screens/screen_registry.hpp"
 #include "game/shell/game_context.hpp"
-#include "platform/display/factory.hpp"
 
 namespace game {
 namespace {
 
 constexpr double kExitWidth = 16;
-// Where the exit puts the hero on the next screen: inside every map, clear of its exit.
+// Where the exit puts the hero on the next field: inside every map, clear of its exit.
 constexpr double kEntryX = 60, kEntryY = 120;
+constexpr int kPropShowcaseScreen = 21;
 
-void placeBackground(World& w, platform::Group& ground) {
-    auto bg = platform::newRect(ground, 0, 0, w.screen.mapWidth, w.screen.mapHeight);
-    bg->anchorX = bg->anchorY = 0;
-    bg->setFillColor(0.18f, 0.26f, 0.2f);
-    bg->debugName = "mapBackground";
-    w.screen.mapBackground = bg;
-}
-
-void placeMiniMap(World& w, platform::Group& ui) {
-    double mw = w.screen.mapWidth * kMiniMapScale, mh = w.screen.mapHeight * kMiniMapScale;
-    auto mini = platform::newRect(ui, w.screenRight - mw / 2 - 6, w.screenTop + mh / 2 + 6, mw, mh);
-    mini->setFillColor(0.3f, 0.4f, 0.3f);
-    mini->alpha = 0.8;
-    mini->debugName = "miniMap";
-    w.hud.miniMap = mini;
-    auto dot = platform::newCircle(ui, mini->x - mw / 2, mini->y - mh / 2, 20 * kMiniMapScale);
-    dot->setFillColor(1, 1, 1);
-    dot->debugName = "miniMapPlayer";
-    w.hud.miniMapPlayer = dot;
-}
-
-// Fills the screen row by row, clear of the hero's start and the exit.
+// Fills the field row by row, clear of the hero's start and the exit.
 void placeContent(World& w) {
     const TestScreenContent& content = w.ctx.testScreenContent;
-    // The enemies walk the roster row by row, so a long enough screen places one of each.
+    // The enemies walk the roster row by row, so a long enough field places one of each.
     const std::vector<const EnemyRow*> roster = rosterRows();
     const int total = content.enemies + content.props;
     if (total == 0) return;
@@ -67,11 +48,9 @@ void placeContent(World& w) {
     }
 }
 
-// The screen behind the first exit shows every prop and bundle, to be walked through: tufts and a
-// tree along the way in from the left, where the hero brushes the grass and passes behind the
-// tree, then one of every prop in a grid and every bundle beneath it, clear of that path.
-constexpr int kPropShowcaseScreen = 21;
-
+// Every prop and bundle, to be walked through: tufts and a tree along the way in from the left,
+// where the hero brushes the grass and passes behind the tree, then one of every prop in a grid
+// and every bundle beneath it, clear of that path.
 void placePropShowcase(World& w) {
     for (double x = 110; x <= 330; x += 44) createBgRedGrass(w, x, kEntryY + 6);
     createBgTree1(w, 200, kEntryY + 16);
@@ -95,27 +74,53 @@ void placePropShowcase(World& w) {
     }
 }
 
+void fillField(World& w) {
+    placeContent(w);
+    if (w.screen.def && w.screen.def->stage == kPropShowcaseScreen) placePropShowcase(w);
+}
+
+// Built in place: each def's exit span points into the same object.
+struct Fields {
+    std::array<ExitRow, kLastScreen> exits;
+    std::array<ScreenDef, kLastScreen> defs;
+    Fields();
+    Fields(const Fields&) = delete;
+    Fields& operator=(const Fields&) = delete;
+};
+
+Fields::Fields() {
+    Fields& f = *this;
+    for (int n = kFirstScreen; n <= kLastScreen; ++n) {
+        const ScreenDef& game = *gameScreenDef(n);
+        const auto i = static_cast<std::size_t>(n - kFirstScreen);
+        f.exits[i] = {.area = {game.width - kExitWidth, 0, kExitWidth, game.height},
+                      .toStage = n % kLastScreen + 1,
+                      .heroX = kEntryX,
+                      .heroY = kEntryY,
+                      .robotX = kEntryX,
+                      .robotY = kEntryY};
+        f.defs[i] = {.stage = n,
+                     .builder = "testField",
+                     .mapName = game.mapName,
+                     .stem = game.stem,
+                     .word = game.word,
+                     .width = game.width,
+                     .height = game.height,
+                     .music = game.music,
+                     .underGround = game.underGround,
+                     .walls = WallForm::separate,
+                     .exits = std::span<const ExitRow>(&f.exits[i], 1),
+                     .extra = fillField};
+    }
+}
+
 }  // namespace
 
-void buildTestScreen(World& w, const ScreenInfo& screen) {
-    w.screen.mapWidth = screen.width;
-    w.screen.mapHeight = screen.height;
-    platform::Group* ground = w.layer(&Layers::groundLayer);
-    platform::Group* ui = w.layer(&Layers::uiGroup);
-    if (!ground || !ui) return;
-    placeBackground(w, *ground);
-    placeMiniMap(w, *ui);
-    placeMapExit(w, *ground,
-                 {.x = w.screen.mapWidth - kExitWidth / 2,
-                  .y = w.screen.mapHeight / 2,
-                  .width = kExitWidth,
-                  .height = w.screen.mapHeight,
-                  .toStage = screen.number % kLastScreen + 1,
-                  .entryX = kEntryX,
-                  .entryY = kEntryY});
-    placeContent(w);
-    if (screen.number == kPropShowcaseScreen) placePropShowcase(w);
-    if (w.ctx.app.usedHearthstone) teleIn(w);
+const ScreenDef* testFieldDef(int stage) {
+    // Made once: the defs' exit spans point into it, and rows live as long as the program.
+    static const Fields kFields;
+    if (stage < kFirstScreen || stage > kLastScreen) return nullptr;
+    return &kFields.defs[static_cast<std::size_t>(stage - kFirstScreen)];
 }
 
 }  // namespace game
