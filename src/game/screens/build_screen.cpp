@@ -178,7 +178,7 @@ void placeRoof(Build& b) {
     roof->x = b.def.width / 2;
     roof->y = b.def.height / 2;
     roof->debugName = "roof";
-    roof->type = "roof";
+    roof->type = PropType::roof;
     roof->wall = b.def.roofWall;
     roof->isMapObject2 = b.def.roofIsMapObject2;
     // Without its image the roof would be one box over the whole map: its walls show instead.
@@ -212,7 +212,7 @@ void placeWallBoxes(Build& b) {
         }
         wall->rotation = box.rotation;
         wall->debugName = "wallBox";
-        wall->type = "wall";
+        wall->type = PropType::wall;
         wall->wall = box.wall;
         wall->isMapObject = box.isMapObject;
         wall->isMapObject2 = box.isMapObject2;
@@ -383,7 +383,7 @@ void placeCamps(Build& b) {
 void placeBoss(Build& b) {
     const GameData& record = b.w.gameData;
     if (!b.def.boss || !record.flag("boss", b.def.boss->key)) return;
-    const BossRow& boss = *b.def.boss;
+    const BossSpot& boss = *b.def.boss;
     const Constructor c = resolveConstructor(boss.constructor);
     if (c.kind != Constructor::Kind::unit) {
         b.logOnce("no boss constructor named " + std::string(boss.constructor));

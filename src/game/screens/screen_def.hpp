@@ -158,7 +158,7 @@ struct CampRow {
 
 // A boss, placed while its key in `boss` is true (alive), with the mini-map's objective marker
 // unless `markerOnceBeaten` names a boss still alive.
-struct BossRow {
+struct BossSpot {
     std::string_view constructor;
     std::string_view key;
     int level = 1;
@@ -257,7 +257,7 @@ struct ScreenDef {
     std::span<const UnitSpot> bloodMoonGuards;  // levels as written, from L
     std::span<const CampRow> camps;
     std::span<const UnitSpot> enemies;
-    std::optional<BossRow> boss;
+    std::optional<BossSpot> boss;
     std::span<const GateRow> gates;
     std::span<const PropSpot> keyItems;  // activators, ships, pole tanks, puzzle pieces
     std::span<const UnitSpot> townspeople;

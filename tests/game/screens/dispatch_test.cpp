@@ -143,7 +143,7 @@ TEST(Exits, AnExitSavesTheHeroAtItsEntryPointAndOnlyTheWaysUndergroundGoWithoutA
 TEST_F(ScreensTest, OnlyTheHerosFeetTakeAnExitAndOnlyOnce) {
     enterWorld();
     auto exit = exits().front();
-    auto enemy = spawn({.type = "guard"}, 1500, 300, false);
+    auto enemy = spawn(kindOf(game::UnitType::guard), 1500, 300, false);
     platform::physics().simulateCollision(platform::CollisionPhase::Began, robot(), 1, *exit, 1);
     platform::physics().simulateCollision(platform::CollisionPhase::Began, *enemy, 1, *exit, 1);
     platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), 3, *exit, 1);
