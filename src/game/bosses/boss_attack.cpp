@@ -162,7 +162,4 @@ void runBossMove(World& w, EnemyUnit& boss, MoveId move, const MoveArgs& args) {
     fn(w, boss, args);
 }
 
-// The dark hunter's summons replace this: nobody summons yet.
-void bossCheckForSummon(World&) {}
-
 }  // namespace game
