@@ -6,9 +6,9 @@
 #include "busy_screen.hpp"
 #include "game/behaviour/aggro.hpp"
 #include "game/bosses/boss_attack.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/log.hpp"
@@ -70,8 +70,8 @@ void BM_BossFightFrame(benchmark::State& state, BusyMove busy) {
     platform::setLogSink(previousSink);
 }
 BENCHMARK_CAPTURE(BM_BossFightFrame, guardianBarrage,
-                  BusyMove{"createEnemyGuardian", game::MoveId::bossGuardianTeleportBarrage, {},
-                           150})
+                  BusyMove{
+                      "createEnemyGuardian", game::MoveId::bossGuardianTeleportBarrage, {}, 150})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_BossFightFrame, ancientRockHands,
                   BusyMove{"createEnemyAncient", game::MoveId::bossAncientRockHands, {}, 40})

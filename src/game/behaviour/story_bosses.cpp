@@ -5,9 +5,9 @@
 
 #include "game/behaviour/enemy_timers.hpp"
 #include "game/combat/enemy_damage.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/screens/story_fires.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
@@ -73,7 +73,7 @@ bool robotTurns(RobotReaction reaction, bool halfway) {
 
 static_assert(kStoryBosses.size() == kStoryBossCount, "one binding a story boss");
 
-const StoryBoss* storyBossOf(std::string_view type) {
+const StoryBoss* storyBossOf(UnitType type) {
     for (const StoryBoss& row : kStoryBosses) {
         if (type == row.type) return &row;
     }
@@ -131,7 +131,7 @@ void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row) {
 void storyBossFinalBlow(World& w, const StoryBoss& row) {
     auto boss = boundStoryBoss(w, row);
     if (!boss) return;
-    platform::log("Final blow: ", row.type);
+    platform::log("Final blow: ", unitTypeName(row.type));
     enemyTakeDamage(w, *boss, 1);
 }
 

@@ -10,10 +10,10 @@
 #include "game/bosses/boss_patterns.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -132,20 +132,19 @@ void dropRock(World& w, EnemyUnit& boss, double x, double y, double fromY,
 void rockHands(World& w, EnemyUnit& boss, const MoveArgs& args) {
     if (!guardHolds(w, boss, kStartGuard)) return;
     const int count = args.count > 0 ? args.count : 5;
-    bossStep(
-        w, boss, "ancient1", 200,
-        [count](World& w, EnemyUnit& b) {
-            auto hero = w.hero();
-            for (int i = 0; i < count; ++i) {
-                const double angle = platform::random() * 2 * std::numbers::pi;
-                const double dist = platform::random() * 100;
-                const double x = hero->x + dist * std::cos(angle);
-                const double y = hero->y + dist * std::sin(angle);
-                auto shadow = rockShadow(w, Layer::world, x, y, kRockLife);
-                dropRock(w, b, x, y, b.y - platform::random(300, 400), shadow, false);
-            }
-        },
-        {.bossAlive = true, .notLeaving = true});
+    bossStep(w, boss, "ancient1", 200,
+             [count](World& w, EnemyUnit& b) {
+                 auto hero = w.hero();
+                 for (int i = 0; i < count; ++i) {
+                     const double angle = platform::random() * 2 * std::numbers::pi;
+                     const double dist = platform::random() * 100;
+                     const double x = hero->x + dist * std::cos(angle);
+                     const double y = hero->y + dist * std::sin(angle);
+                     auto shadow = rockShadow(w, Layer::world, x, y, kRockLife);
+                     dropRock(w, b, x, y, b.y - platform::random(300, 400), shadow, false);
+                 }
+             },
+             {.bossAlive = true, .notLeaving = true});
     bossResetAfter(w, boss, 800, "ancient4");
 }
 
@@ -238,22 +237,21 @@ void wideBeam(World& w, EnemyUnit& boss, double x, double y) {
 void flame(World& w, EnemyUnit& boss) {
     bossPose(boss, "shoot");
     w.ctx.sounds.playSound("flameThrow");
-    bossStep(
-        w, boss, "ancient5", 600,
-        [](World& w, EnemyUnit& b) {
-            shakeCamera(w, 200, 2);
-            const double x = b.x + 75 * facingSign(b), y = b.y + 17;
-            bossHitBox(w, b,
-                       {.x = x, .y = y, .width = 80, .height = 25, .layer = Layer::effects}, 300);
-            bossStep(
-                w, b, "ancient1", 300,
-                [x, y](World& w, EnemyUnit& b) { wideBeam(w, b, x, y); },
-                {.hero = false,
-                 .bossAlive = true,
-                 .heroAlive = true,
-                 .line = "Boss missing or dead for beam spawn"});
-        },
-        {.hero = false, .bossAlive = true, .line = nullptr});
+    bossStep(w, boss, "ancient5", 600,
+             [](World& w, EnemyUnit& b) {
+                 shakeCamera(w, 200, 2);
+                 const double x = b.x + 75 * facingSign(b), y = b.y + 17;
+                 bossHitBox(w, b,
+                            {.x = x, .y = y, .width = 80, .height = 25, .layer = Layer::effects},
+                            300);
+                 bossStep(w, b, "ancient1", 300,
+                          [x, y](World& w, EnemyUnit& b) { wideBeam(w, b, x, y); },
+                          {.hero = false,
+                           .bossAlive = true,
+                           .heroAlive = true,
+                           .line = "Boss missing or dead for beam spawn"});
+             },
+             {.hero = false, .bossAlive = true, .line = nullptr});
 }
 
 constexpr double kRockDelayMs = 100, kRockIntervalMs = 500;
@@ -279,10 +277,9 @@ void fallingRock(World& w, EnemyUnit& boss, int n, int count) {
         },
         kNoGuard);
     if (n < count) {
-        bossStep(
-            w, boss, "ancient4", kRockIntervalMs,
-            [n, count](World& w, EnemyUnit& b) { fallingRock(w, b, n + 1, count); },
-            {.line = nullptr});
+        bossStep(w, boss, "ancient4", kRockIntervalMs,
+                 [n, count](World& w, EnemyUnit& b) { fallingRock(w, b, n + 1, count); },
+                 {.line = nullptr});
     }
 }
 

@@ -33,8 +33,8 @@ void arcStep(World& w, const std::shared_ptr<ArcFlight>& flight) {
     std::weak_ptr<ArcFlight> ref = flight;
     flight->arcTimer =
         platform::timers().performWithDelay(*bomb, kStepMs, whileVisiting(w, [ref](World& w) {
-                                                if (auto f = ref.lock()) arcStep(w, f);
-                                            }));
+            if (auto f = ref.lock()) arcStep(w, f);
+        }));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include "game/combat/hero_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
 #include "game/core/fixtures.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -93,8 +93,8 @@ bool noticed(const platform::CollisionEvent& e, Notice notice, const EnemyUnit* 
         case Notice::hittable:
             return heroStruck(e) != nullptr;
         case Notice::notDashing: {
-            const Hero* hero = e.began() && e.otherElement == kHurt ? recordAs<Hero>(e.other)
-                                                                      : nullptr;
+            const Hero* hero =
+                e.began() && e.otherElement == kHurt ? recordAs<Hero>(e.other) : nullptr;
             return hero && !hero->dashing() && boss && !boss->isDead;
         }
         case Notice::any:
@@ -218,7 +218,7 @@ std::shared_ptr<platform::Sprite> playEffect(World& w, Layer layer, const Effect
     return sprite;
 }
 
-std::shared_ptr<platform::DisplayObject> unarmedBox(World& w, const HitBox& b, double lifetime) {
+std::shared_ptr<platform::DisplayObject> unarmedBox(World& w, const BossBox& b, double lifetime) {
     platform::Group* group = layerOf(w, b.layer);
     if (!group) return nullptr;
     auto box = hitArea(*group, b.x, b.y, b.width, b.height);
@@ -237,7 +237,7 @@ void armHitBox(World& w, EnemyUnit& boss, platform::DisplayObject& box, const Kn
     hurtsHero(w, boss, box, knock, after);
 }
 
-std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, const HitBox& b,
+std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, const BossBox& b,
                                                     double lifetime, const Knock& knock,
                                                     AfterHit after) {
     auto box = unarmedBox(w, b, lifetime);
@@ -314,12 +314,13 @@ void probeAhead(World& w, EnemyUnit& boss, const Probe& probe, const std::string
         if (noticed(e, notice, owner.lock().get())) *touched = true;
     });
     std::weak_ptr<platform::DisplayObject> boxRef = box;
-    bossStep(w, boss, key, kProbeMs,
-             [touched, boxRef, guard, decide = std::move(decide)](World& w, EnemyUnit& b) {
-                 if (auto p = boxRef.lock(); p && !p->isRemoved()) p->removeSelf();
-                 if (guardHolds(w, b, guard)) decide(w, b, *touched);
-             },
-             kNoGuard);
+    bossStep(
+        w, boss, key, kProbeMs,
+        [touched, boxRef, guard, decide = std::move(decide)](World& w, EnemyUnit& b) {
+            if (auto p = boxRef.lock(); p && !p->isRemoved()) p->removeSelf();
+            if (guardHolds(w, b, guard)) decide(w, b, *touched);
+        },
+        kNoGuard);
 }
 
 bool heroToTheSide(const EnemyUnit& boss, const Hero& hero) {

@@ -1,7 +1,7 @@
 #include "game/bosses/boss_patterns.hpp"
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/log.hpp"
 
@@ -25,7 +25,7 @@ void blastStep(World& w, EnemyUnit& boss, const BeamWave* wave, int k) {
         sprite->anchorY = wave->blastAnchorY;
     }
     w.ctx.sounds.playSound(wave->sound);
-    HitBox box = wave->box;
+    BossBox box = wave->box;
     box.x = x + box.x * s;
     box.y = y + box.y;
     bossHitBox(w, boss, box, wave->boxLife);
@@ -48,8 +48,8 @@ void castStep(World& w, EnemyUnit& boss, const RingCasts& c, int made) {
     auto second = [c, n](World& w, EnemyUnit& b) {
         c.ring(w, b, 1, c.speed);
         bossStep(
-            w, b, c.nextCastKey, c.restMs,
-            [c, n](World& w, EnemyUnit& b) { castStep(w, b, c, n); }, kNoGuard);
+            w, b, c.nextCastKey, c.restMs, [c, n](World& w, EnemyUnit& b) { castStep(w, b, c, n); },
+            kNoGuard);
     };
     auto first = [c, second](World& w, EnemyUnit& b) {
         c.ring(w, b, 0, c.speed);
@@ -61,12 +61,12 @@ void castStep(World& w, EnemyUnit& boss, const RingCasts& c, int made) {
 }  // namespace
 
 double facingSign(const EnemyUnit& boss) {
-    return boss.facing == "right" ? 1 : -1;
+    return boss.facing == Facing::right ? 1 : -1;
 }
 
 void beamWave(World& w, EnemyUnit& boss, const BeamWave& wave) {
     const double s = facingSign(boss);
-    HitBox front = wave.front;
+    BossBox front = wave.front;
     front.x = boss.x + front.x * s;
     front.y = boss.y + front.y;
     bossHitBox(w, boss, front, wave.frontLife);

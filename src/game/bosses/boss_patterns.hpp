@@ -20,12 +20,12 @@ double facingSign(const EnemyUnit& boss);
 struct BeamWave {
     int count;
     double span;
-    HitBox front;  // relative to the boss, `x` along its facing
+    BossBox front;  // relative to the boss, `x` along its facing
     double frontLife;
     EffectSheet blast;
     double blastXScale = 1, blastAnchorY = 0.5, blastDy, blastLife;
     const char* sound;
-    HitBox box;  // relative to the blast, `x` along the facing
+    BossBox box;  // relative to the blast, `x` along the facing
     double boxLife;
     const char* firstKey;
     const char* nextKey;

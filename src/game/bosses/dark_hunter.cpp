@@ -9,9 +9,9 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/shared_moves.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
@@ -47,15 +47,13 @@ constexpr Knock kThrown{.hurl = Throw::wayBack2};
 
 void summonTank(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kBothAlive)) return;
-    bossStep(
-        w, boss, "darkHunter2", 500,
-        [](World& w, EnemyUnit& b) {
-            spawnNamed(w, "createEnemyBallTankMini", b.x + 50, b.y - 10, {.aggressive = true});
-            b.oneMini = true;
-            w.fight.summoner = b.as<EnemyUnit>();
-            bossIdleAfter(w, b, 900, "darkHunter1");
-        },
-        {.line = nullptr});
+    bossStep(w, boss, "darkHunter2", 500,
+             [](World& w, EnemyUnit& b) {
+                 spawnNamed(w, "createEnemyBallTankMini", b.x + 50, b.y - 10, {.aggressive = true});
+                 rememberSummoner(w, b);
+                 bossIdleAfter(w, b, 900, "darkHunter1");
+             },
+             {.line = nullptr});
 }
 
 // ---- Missiles
@@ -93,7 +91,7 @@ void loose(World& w, EnemyUnit& boss) {
 
 void arrowVolley(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kStartGuard)) return;
-    boss.facing = "right";
+    boss.facing = Facing::right;
     for (int i = 1; i <= 3; ++i) {
         bossStep(
             w, boss, "darkHunter6", 400.0 * i,
@@ -120,13 +118,13 @@ void explodeBomb(World& w, EnemyUnit& boss, platform::DisplayObject& bomb) {
 void flyBomb(World& w, EnemyUnit& boss) {
     platform::Group* effects = layerOf(w, Layer::effects);
     if (!effects) return;
-    const double s = boss.facing == "right" ? 1 : -1;
+    const double s = boss.facing == Facing::right ? 1 : -1;
     auto bomb =
         platform::newImageRect(*effects, "Characters/EnemyEffects/darkArrowBomb.png", 25, 6);
     bomb->debugName = "Characters/EnemyEffects/darkArrowBomb.png";
     bomb->x = boss.x + 20 * s;
     bomb->y = boss.y - 10;
-    if (boss.facing == "left") bomb->xScale = -1;
+    if (boss.facing == Facing::left) bomb->xScale = -1;
     auto hero = w.hero();
     const double tx = hero->x, ty = hero->y;
     bomb->rotation = degreesOf(tx - bomb->x, ty - bomb->y);
@@ -178,32 +176,35 @@ void beam(World& w, EnemyUnit& boss) {
     sprite->yScale = 3.5;
     const double x = sprite->x + 3, y = sprite->y - 4;
     bossStep(w, boss, "darkHunter4", 300, [x, y](World& w, EnemyUnit& b) {
-        bossHitBox(w, b,
-                   {.x = x, .y = y, .width = 138, .height = 46, .anchorX = 0,
-                    .layer = Layer::effects},
-                   500, kThrown);
+        bossHitBox(
+            w, b,
+            {.x = x, .y = y, .width = 138, .height = 46, .anchorX = 0, .layer = Layer::effects},
+            500, kThrown);
     });
 }
 
 void beamOrArrowBomb(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, {.bossAlive = true, .notLeaving = true})) return;
     bossIdleAfter(w, boss, kIdleAfterMs, "darkHunter1");
-    boss.facing = "right";
-    probeAhead(
-        w, boss,
-        {.dx = 50, .dy = -10, .width = 140, .height = 50, .notice = Notice::notDashing,
-         .layer = Layer::effects},
-        "darkHunter2",
-        [](World& w, EnemyUnit& b, bool close) {
-            if (!close) {
-                arrowBomb(w, b, "darkHunter6");
-                return;
-            }
-            bossPose(b, "attack2");
-            w.ctx.sounds.playSound("beamDown");
-            bossStep(w, b, "darkHunter3", 300, beam, kShooting);
-        },
-        {.hero = false, .bossAlive = true, .line = "Boss missing or dead for attack"});
+    boss.facing = Facing::right;
+    probeAhead(w, boss,
+               {.dx = 50,
+                .dy = -10,
+                .width = 140,
+                .height = 50,
+                .notice = Notice::notDashing,
+                .layer = Layer::effects},
+               "darkHunter2",
+               [](World& w, EnemyUnit& b, bool close) {
+                   if (!close) {
+                       arrowBomb(w, b, "darkHunter6");
+                       return;
+                   }
+                   bossPose(b, "attack2");
+                   w.ctx.sounds.playSound("beamDown");
+                   bossStep(w, b, "darkHunter3", 300, beam, kShooting);
+               },
+               {.hero = false, .bossAlive = true, .line = "Boss missing or dead for attack"});
 }
 
 constexpr MoveEntry kMoves[] = {
@@ -243,13 +244,6 @@ constexpr BossTurn kTurns[] = {
 };
 
 }  // namespace
-
-void bossCheckForSummon(World& w) {
-    // Held weakly and kept by the visit: a tank outliving its archer, or a boss of an earlier
-    // visit, frees nobody.
-    auto boss = w.fight.summoner.lock();
-    if (boss && !boss->isRemoved()) boss->oneMini = false;
-}
 
 extern const BossRow kDarkHunterFight{
     .type = "darkHunter", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};

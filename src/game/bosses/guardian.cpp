@@ -12,9 +12,9 @@
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -65,13 +65,13 @@ void aimedBlast(World& w, EnemyUnit& boss, std::string_view kind) {
         sprite->rotation = angle;
     }
     w.ctx.sounds.playSound(ring ? "minionBeam" : "beamDown");
-    const HitBox box{.x = boss.x,
-                     .y = boss.y,
-                     .width = ring ? 110.0 : 119.0,
-                     .height = ring ? 18.0 : 10.0,
-                     .rotation = angle,
-                     .anchorX = 0,
-                     .layer = Layer::effects};
+    const BossBox box{.x = boss.x,
+                      .y = boss.y,
+                      .width = ring ? 110.0 : 119.0,
+                      .height = ring ? 18.0 : 10.0,
+                      .rotation = angle,
+                      .anchorX = 0,
+                      .layer = Layer::effects};
     if (ring) {
         // The ring hurts only once it has opened.
         if (auto unarmed = unarmedBox(w, box, 600)) {
@@ -105,8 +105,7 @@ void groundBeam(World& w, EnemyUnit& boss, double baseX, double side, int i) {
     const double x = baseX + side * (10 + i * platform::random(35, 50)), y = boss.y - 20;
     playEffect(w, Layer::effects, kGroundBeam, x, y, 1000);
     w.ctx.sounds.playSound("beamDown");
-    bossHitBox(w, boss, {.x = x, .y = y, .width = 12, .height = 98, .layer = Layer::effects},
-               700);
+    bossHitBox(w, boss, {.x = x, .y = y, .width = 12, .height = 98, .layer = Layer::effects}, 700);
 }
 
 void groundBeams(World& w, EnemyUnit& boss) {
@@ -120,8 +119,8 @@ void groundBeams(World& w, EnemyUnit& boss) {
             if (i == 0) {
                 beam(w, boss);
             } else {
-                bossStep(w, boss, side < 0 ? "caged4" : "caged5",
-                         i * platform::random(200, 400), beam, kSilently);
+                bossStep(w, boss, side < 0 ? "caged4" : "caged5", i * platform::random(200, 400),
+                         beam, kSilently);
             }
         }
     }
@@ -137,7 +136,8 @@ void beamDownMove(World& w, EnemyUnit& boss, const MoveArgs&) {
 
 constexpr double kMinX = 50, kMaxX = 1570, kMinY = 50, kMaxY = 1030;
 constexpr int kPasses = 4;
-constexpr std::array<platform::Point, 4> kDiagonals = {{{40, -40}, {-40, -40}, {40, 40}, {-40, 40}}};
+constexpr std::array<platform::Point, 4> kDiagonals = {
+    {{40, -40}, {-40, -40}, {40, 40}, {-40, 40}}};
 constexpr double kTeleportMs = 600, kPoseAfterMs = 600, kBlastAfterMs = 1100, kPassMs = 2500;
 
 // One barrage's own state: its passes, and the pose step of the pass under way, which is not in
@@ -241,8 +241,7 @@ void teleportBarrage(World& w, EnemyUnit& boss, const MoveArgs&) {
     auto barrage = std::make_shared<Barrage>();
     barrage->homeX = boss.initialX;
     barrage->homeY = boss.initialY;
-    platform::log("Map bounds: minX=", kMinX, ", maxX=", kMaxX, ", minY=", kMinY,
-                  ", maxY=", kMaxY);
+    platform::log("Map bounds: minX=", kMinX, ", maxX=", kMaxX, ", minY=", kMinY, ", maxY=", kMaxY);
     setEnemyAttackState(w, boss);
     barragePass(w, boss, barrage);
     // The watcher goes with its barrage, the boss and the screen; at the boss's death it takes

@@ -14,9 +14,9 @@
 #include "game/bosses/shared_moves.hpp"
 #include "game/combat/hero_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
@@ -84,7 +84,7 @@ void landToad(EnemyUnit& toad, int listener) {
 
 void throwToad(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kLiveAndHere)) return;
-    boss.facing = "right";
+    boss.facing = Facing::right;
     auto hero = w.hero();
     const double theta = std::atan2(hero->y - boss.y, hero->x - boss.x);
     auto toad = spawnNamed(w, kToadConstructor, boss.x + 33 * std::cos(theta),
@@ -113,11 +113,12 @@ void throwToad(World& w, EnemyUnit& boss, const MoveArgs&) {
 constexpr double kBurrowMs = 400, kThrowEveryMs = 600, kRockWindUpMs = 500, kRockLife = 2000;
 constexpr const char* kRockImage = "Characters/EnemyEffects/rockThrow.png";
 
-void releaseRock(World& w, EnemyUnit& boss) {
+// The rock leaves from the side the boss burrowed towards.
+void releaseRock(World& w, EnemyUnit& boss, double side) {
     platform::Group* world = layerOf(w, Layer::world);
     auto hero = w.hero();
     if (!world || !hero) return;
-    const double dx = boss.facing == "right2" ? 50 : boss.facing == "left2" ? -50 : 0;
+    const double dx = 50 * side;
     auto rock = platform::newImageRect(*world, kRockImage, 35, 22);
     rock->debugName = kRockImage;
     rock->x = boss.x + dx;
@@ -143,17 +144,19 @@ void releaseRock(World& w, EnemyUnit& boss) {
     w.ctx.sounds.playSound("throwRock");
 }
 
-void throwOne(World& w, EnemyUnit& boss) {
+void throwOne(World& w, EnemyUnit& boss, double side) {
     bossPose(boss, "throw");
     bossStep(w, boss, "rockSpawn_" + std::to_string(platform::random(1000, 9999)), kRockWindUpMs,
-             releaseRock, {.hero = false, .bossAlive = true, .line = "Boss invalid during rock spawn"});
+             [side](World& w, EnemyUnit& b) { releaseRock(w, b, side); },
+             {.hero = false, .bossAlive = true, .line = "Boss invalid during rock spawn"});
 }
 
-void surface(World& w, EnemyUnit& boss, int count) {
+void surface(World& w, EnemyUnit& boss, int count, double side) {
     setRushing(boss, false);
     setEnemyAttackState(w, boss);
     for (int i = 1; i <= count; ++i) {
-        bossStep(w, boss, "hugeThrow9_" + std::to_string(i), (i - 1) * kThrowEveryMs, throwOne,
+        bossStep(w, boss, "hugeThrow9_" + std::to_string(i), (i - 1) * kThrowEveryMs,
+                 [side](World& w, EnemyUnit& b) { throwOne(w, b, side); },
                  {.hero = false, .bossAlive = true, .line = "Boss invalid during throw"});
     }
 }
@@ -165,20 +168,22 @@ void rockThrow(World& w, EnemyUnit& boss, const MoveArgs& args) {
     setRushing(boss, true);
     auto hero = w.hero();
     const double tx = hero->x < 400 ? hero->x + 170 : hero->x - 170, ty = hero->y;
-    boss.facing = boss.x < tx ? "right2" : "left2";
-    bossPose(boss, boss.facing);
+    // It burrows with its walk at twice the pace, towards the side it makes for.
+    const double side = boss.x < tx ? 1 : -1;
+    boss.facing = side > 0 ? Facing::right : Facing::left;
+    bossPose(boss, side > 0 ? "right2" : "left2");
     w.ctx.sounds.playSound("dirtPull");
     std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
     platform::transitions().to(boss, {.x = tx,
                                       .y = ty,
                                       .time = kBurrowMs,
-                                      .onComplete = whileVisiting(w, [ref, count](World& w) {
+                                      .onComplete = whileVisiting(w, [ref, count, side](World& w) {
                                           auto b = ref.lock();
                                           if (!b || b->isRemoved() || b->isDead) {
                                               platform::log("Boss invalid after movement");
                                               return;
                                           }
-                                          surface(w, *b, count);
+                                          surface(w, *b, count, side);
                                       })});
     bossResetAfter(w, boss, kBurrowMs + kThrowEveryMs * count + 300, "huge2");
 }
@@ -221,34 +226,34 @@ void burstLine(World& w, EnemyUnit& boss) {
     auto hero = w.hero();
     const double theta = std::atan2(hero->y - boss.y, hero->x - boss.x);
     for (int i = 1; i <= 6; ++i) {
-        bossStep(
-            w, boss, "huge7", 100.0 * (i - 1),
-            [theta, i](World& w, EnemyUnit& b) {
-                groundBurst(w, b, kBurst, b.x + 45 * i * std::cos(theta),
-                            b.y + 45 * i * std::sin(theta));
-            },
-            {.line = nullptr});
+        bossStep(w, boss, "huge7", 100.0 * (i - 1),
+                 [theta, i](World& w, EnemyUnit& b) {
+                     groundBurst(w, b, kBurst, b.x + 45 * i * std::cos(theta),
+                                 b.y + 45 * i * std::sin(theta));
+                 },
+                 {.line = nullptr});
     }
 }
 
 void punchOrBurstLine(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kStartGuard)) return;
     const double sign = w.hero()->x > boss.x ? 1 : -1;
-    boss.facing = sign > 0 ? "right" : "left";
-    probeAhead(
-        w, boss, {.dx = 50 * sign, .dy = -10, .width = 70, .height = 50, .layer = Layer::effects},
-        "huge1",
-        [sign](World& w, EnemyUnit& b, bool close) {
-            if (close) {
-                bossPose(b, "attack");
-                bossStep(w, b, "huge2", 300,
-                         [sign](World& w, EnemyUnit& b) { punchBox(w, b, sign); }, kNoGuard);
-            } else {
-                bossPose(b, "attack3");
-                bossStep(w, b, "huge4", 500, burstLine, {.line = nullptr});
-            }
-        },
-        {.hero = false, .bossAlive = true, .line = "Boss missing or dead for attack"});
+    boss.facing = sign > 0 ? Facing::right : Facing::left;
+    probeAhead(w, boss,
+               {.dx = 50 * sign, .dy = -10, .width = 70, .height = 50, .layer = Layer::effects},
+               "huge1",
+               [sign](World& w, EnemyUnit& b, bool close) {
+                   if (close) {
+                       bossPose(b, "attack");
+                       bossStep(
+                           w, b, "huge2", 300,
+                           [sign](World& w, EnemyUnit& b) { punchBox(w, b, sign); }, kNoGuard);
+                   } else {
+                       bossPose(b, "attack3");
+                       bossStep(w, b, "huge4", 500, burstLine, {.line = nullptr});
+                   }
+               },
+               {.hero = false, .bossAlive = true, .line = "Boss missing or dead for attack"});
     bossResetAfter(w, boss, 700, "huge8");
 }
 

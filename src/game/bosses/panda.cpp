@@ -14,9 +14,9 @@
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -106,7 +106,7 @@ void sprayBall(World& w, EnemyUnit& boss, double x, double y) {
 
 void magicSpray(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kStartGuard)) return;
-    boss.facing = "left";
+    boss.facing = Facing::left;
     bossStep(w, boss, "panda7", platform::random(0, 250), [](World& w, EnemyUnit& b) {
         bossPose(b, "shoot");
         bossStep(
@@ -151,13 +151,12 @@ void burst(World& w, EnemyUnit& boss, double x, double y) {
 }
 
 // A mirrored sprite drifting left, and its hurting box travelling farther left beside it.
-void driftLeft(World& w, EnemyUnit& boss, const EffectSheet& look, double x, double y,
-               double drift, double yScale, double driftMs, const HitBox& box, double travel,
-               double life, AfterHit after) {
+void driftLeft(World& w, EnemyUnit& boss, const EffectSheet& look, double x, double y, double drift,
+               double yScale, double driftMs, const BossBox& box, double travel, double life,
+               AfterHit after) {
     if (auto sprite = playEffect(w, Layer::effects, look, x, y, life)) {
         sprite->xScale = -1;
-        platform::transitions().to(*sprite,
-                                   {.x = x - drift, .yScale = yScale, .time = driftMs});
+        platform::transitions().to(*sprite, {.x = x - drift, .yScale = yScale, .time = driftMs});
     }
     if (auto hit = bossHitBox(w, boss, box, life, {}, after)) {
         platform::transitions().to(*hit, {.x = box.x - travel, .time = life});
@@ -166,7 +165,7 @@ void driftLeft(World& w, EnemyUnit& boss, const EffectSheet& look, double x, dou
 
 void fireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kStartGuard)) return;
-    boss.facing = "left";
+    boss.facing = Facing::left;
     bossPose(boss, "shoot");
     w.ctx.sounds.playSound("cannon");
     bossStep(
@@ -174,10 +173,10 @@ void fireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
         [](World& w, EnemyUnit& b) {
             const double x = b.x, y = b.y;
             w.ctx.sounds.playSound("fireworks");
-            driftLeft(w, b, kFireworks, x - 100, y - 10, 75, 1, 900,
-                      {.x = x - 150, .y = y - 10, .width = 70, .height = 30,
-                       .layer = Layer::effects},
-                      150, 900, AfterHit::stays);
+            driftLeft(
+                w, b, kFireworks, x - 100, y - 10, 75, 1, 900,
+                {.x = x - 150, .y = y - 10, .width = 70, .height = 30, .layer = Layer::effects},
+                150, 900, AfterHit::stays);
             const std::array<platform::Point, 3> at = {
                 {{x - 100, y}, {x - 130 + platform::random(1, 30), y}, {x - 200, y}}};
             const char* keys[] = {"panda3", "panda4", "panda5"};
@@ -185,8 +184,7 @@ void fireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
                 const platform::Point p = at[i];
                 // Bursts already on their way still come after the boss has fallen.
                 bossStep(w, b, keys[i], 100 + 200 * i + platform::random(10, 90),
-                         [p](World& w, EnemyUnit& b) { burst(w, b, p.x, p.y); },
-                         {.line = nullptr});
+                         [p](World& w, EnemyUnit& b) { burst(w, b, p.x, p.y); }, {.line = nullptr});
             }
         },
         kShooting);
@@ -197,10 +195,14 @@ void fireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
 
 void punchOrFireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kStartGuard)) return;
-    boss.facing = "left";
+    boss.facing = Facing::left;
     probeAhead(
         w, boss,
-        {.dx = -50, .dy = -10, .width = 70, .height = 70, .notice = Notice::any,
+        {.dx = -50,
+         .dy = -10,
+         .width = 70,
+         .height = 70,
+         .notice = Notice::any,
          .layer = Layer::effects},
         "panda1",
         [](World& w, EnemyUnit& b, bool close) {
@@ -211,8 +213,11 @@ void punchOrFireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
                 // hero once at most.
                 bossStep(w, b, "panda2", 200, [](World& w, EnemyUnit& b) {
                     auto box = bossHitBox(w, b,
-                                          {.x = b.x + 20, .y = b.y - 10, .width = 70,
-                                           .height = 80, .layer = Layer::effects},
+                                          {.x = b.x + 20,
+                                           .y = b.y - 10,
+                                           .width = 70,
+                                           .height = 80,
+                                           .layer = Layer::effects},
                                           500, {.hurl = Throw::wayBack3}, AfterHit::spent);
                     if (!box) return;
                     box->xScale = -1;
@@ -226,7 +231,10 @@ void punchOrFireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
                 w, b, "panda4", 300,
                 [](World& w, EnemyUnit& b) {
                     driftLeft(w, b, kWave, b.x - 60, b.y - 10, 99, 1.2, 730,
-                              {.x = b.x - 10, .y = b.y - 10, .width = 70, .height = 55,
+                              {.x = b.x - 10,
+                               .y = b.y - 10,
+                               .width = 70,
+                               .height = 55,
                                .layer = Layer::effects},
                               200, 800, AfterHit::spent);
                 },
@@ -319,9 +327,7 @@ void explodeBomb(World& w, EnemyUnit& boss, const std::weak_ptr<platform::Sprite
     // Each part goes at its own time, whatever became of the boss.
     removeAfterLife(w, *bomb, 800);
     if (auto s = shadowRef.lock(); s && !s->isRemoved()) removeAfterLife(w, *s, 400);
-    auto box = unarmedBox(w,
-                          {.x = bomb->x, .y = bomb->y - 25, .width = 120, .height = 60},
-                          400);
+    auto box = unarmedBox(w, {.x = bomb->x, .y = bomb->y - 25, .width = 120, .height = 60}, 400);
     if (!box) return;
     std::weak_ptr<platform::DisplayObject> boxRef = box;
     bossStep(
@@ -341,16 +347,15 @@ void throwBomb(World& w, EnemyUnit& boss, platform::Point target, int j) {
     shadow->setFillColor(0, 0, 0);
     shadow->alpha = 0.5;
     shadow->xScale = shadow->yScale = 0.5;
-    auto sheet = platform::newImageSheet(
-        kBombTick.path, {.frameWidth = 139, .frameHeight = 53, .numFrames = 13,
-                         .sheetContentWidth = 1807, .sheetContentHeight = 53});
-    auto bomb = platform::newSprite(*world, sheet,
-                                    {{.name = "tick", .start = 1, .count = 2, .time = 200},
-                                     {.name = "explode",
-                                      .start = 3,
-                                      .count = 11,
-                                      .time = 800,
-                                      .loopCount = 1}});
+    auto sheet = platform::newImageSheet(kBombTick.path, {.frameWidth = 139,
+                                                          .frameHeight = 53,
+                                                          .numFrames = 13,
+                                                          .sheetContentWidth = 1807,
+                                                          .sheetContentHeight = 53});
+    auto bomb = platform::newSprite(
+        *world, sheet,
+        {{.name = "tick", .start = 1, .count = 2, .time = 200},
+         {.name = "explode", .start = 3, .count = 11, .time = 800, .loopCount = 1}});
     bomb->debugName = kBombTick.path;
     bomb->x = bx;
     bomb->y = by;
@@ -375,10 +380,9 @@ void throwBomb(World& w, EnemyUnit& boss, platform::Point target, int j) {
         if (b && s) explodeBomb(w, *b, ref, shadowRef, s, j);
     };
     w.ctx.sounds.playSound("throwRock");
-    state->flight = throwOnArc(w, *bomb, shadow.get(),
-                               {.from = {bx, by}, .to = target, .rise = kBombRise,
-                                .steps = kBombSteps},
-                               explode);
+    state->flight = throwOnArc(
+        w, *bomb, shadow.get(),
+        {.from = {bx, by}, .to = target, .rise = kBombRise, .steps = kBombSteps}, explode);
     // Met in the air, it bursts where it is.
     onContactBegan(w, *bomb, [owner, state](World& w, const platform::CollisionEvent& e) {
         auto b = owner.lock();

@@ -2,7 +2,7 @@
 // fight is past half-way.
 #include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_rows.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
 

@@ -6,9 +6,9 @@
 #include "game/bosses/boss_patterns.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/shared_moves.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
@@ -98,8 +98,7 @@ void jumpSlam(World& w, EnemyUnit& boss, const MoveArgs&) {
     auto slam = [](World& w, EnemyUnit& b, const Landing& at) {
         // Solid, so that it also shoves what it comes down on.
         auto box = unarmedBox(
-            w, {.x = at.x, .y = at.y - 5, .width = 80, .height = 35, .layer = Layer::effects},
-            550);
+            w, {.x = at.x, .y = at.y - 5, .width = 80, .height = 35, .layer = Layer::effects}, 550);
         if (!box) return;
         platform::FixtureDef body = platform::FixtureDef::box(80, 35);
         body.density = 60;
@@ -125,19 +124,19 @@ void spitOrMissile(World& w, EnemyUnit& boss, const MoveArgs&) {
         return;
     }
     bossPose(boss, "spit");
-    bossStep(
-        w, boss, "tarnished1", 300,
-        [](World& w, EnemyUnit& b) {
-            const double x = b.x + 75 * facingSign(b), y = b.y - 30;
-            if (auto smoke = playEffect(w, Layer::effects, kSmoke, x, y, 600)) {
-                if (b.facing == "left") smoke->xScale = -1;
-            }
-            w.ctx.sounds.playSound("growl");
-            bossHitBox(
-                w, b,
-                {.x = x, .y = y + 10, .width = 110, .height = 55, .layer = Layer::effects}, 600);
-        },
-        {.hero = false, .bossAlive = true, .line = "Boss missing or dead for smoke spawn"});
+    bossStep(w, boss, "tarnished1", 300,
+             [](World& w, EnemyUnit& b) {
+                 const double x = b.x + 75 * facingSign(b), y = b.y - 30;
+                 if (auto smoke = playEffect(w, Layer::effects, kSmoke, x, y, 600)) {
+                     if (b.facing == Facing::left) smoke->xScale = -1;
+                 }
+                 w.ctx.sounds.playSound("growl");
+                 bossHitBox(
+                     w, b,
+                     {.x = x, .y = y + 10, .width = 110, .height = 55, .layer = Layer::effects},
+                     600);
+             },
+             {.hero = false, .bossAlive = true, .line = "Boss missing or dead for smoke spawn"});
     bossResetAfter(w, boss, 1100, "tarnished3");
 }
 

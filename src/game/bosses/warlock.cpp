@@ -10,9 +10,9 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_patterns.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -57,16 +57,16 @@ void warnOfBones(World& w, EnemyUnit& boss) {
     std::weak_ptr<platform::DisplayObject> ref = shadow;
     std::weak_ptr<EnemyUnit> owner = boss.as<EnemyUnit>();
     platform::transitions().to(
-        *shadow, {.alpha = 0.9,
-                  .time = kWarningMs,
-                  .onComplete = whileVisiting(w, [ref, owner](World& w) {
-                      auto s = ref.lock();
-                      if (!s || s->isRemoved()) return;
-                      const double x = s->x, y = s->y;
-                      s->removeSelf();
-                      auto b = owner.lock();
-                      if (b && !b->isRemoved() && !b->isDead) eruptBones(w, *b, x, y);
-                  })});
+        *shadow,
+        {.alpha = 0.9, .time = kWarningMs, .onComplete = whileVisiting(w, [ref, owner](World& w) {
+                                               auto s = ref.lock();
+                                               if (!s || s->isRemoved()) return;
+                                               const double x = s->x, y = s->y;
+                                               s->removeSelf();
+                                               auto b = owner.lock();
+                                               if (b && !b->isRemoved() && !b->isDead)
+                                                   eruptBones(w, *b, x, y);
+                                           })});
 }
 
 void chaseStep(World& w, EnemyUnit& boss, double interval, std::shared_ptr<bool> over) {
@@ -85,7 +85,7 @@ void chaseStep(World& w, EnemyUnit& boss, double interval, std::shared_ptr<bool>
 void boneChase(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kStartGuard)) return;
     boss.boneChaseUsed = true;
-    bossPose(boss, "attack_" + (boss.facing.empty() ? std::string("right") : boss.facing));
+    bossPose(boss, "attack_" + std::string(facingName(orRight(boss.facing))));
     boss.setFillColor(kDarkGrey, kDarkGrey, kDarkGrey);
     bossStep(
         w, boss, "warlock4", 600,

@@ -10,9 +10,9 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_patterns.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -131,17 +131,16 @@ void jumpDust(World& w, EnemyUnit& boss, const MoveArgs&) {
     // Through walls and the hero, down where he stood.
     platform::physics().setSensor(boss, true);
     std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
-    platform::transitions().to(boss, {.x = hero->x,
-                                      .y = hero->y,
-                                      .time = 500,
-                                      .onComplete = whileVisiting(w, [ref](World& w) {
-                                          auto b = ref.lock();
-                                          if (!b || b->isRemoved()) {
-                                              platform::log("Boss missing after jump");
-                                              return;
-                                          }
-                                          landJump(w, *b);
-                                      })});
+    platform::transitions().to(
+        boss,
+        {.x = hero->x, .y = hero->y, .time = 500, .onComplete = whileVisiting(w, [ref](World& w) {
+                                                      auto b = ref.lock();
+                                                      if (!b || b->isRemoved()) {
+                                                          platform::log("Boss missing after jump");
+                                                          return;
+                                                      }
+                                                      landJump(w, *b);
+                                                  })});
     bossResetAfter(w, boss, 1000, "wizard2");
 }
 

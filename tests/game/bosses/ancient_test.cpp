@@ -34,11 +34,11 @@ class AncientTest : public BossTest {
 // Five beams 40 apart, from the boss's own x to 160 ahead, 17 below it; facing up, ahead is -x.
 // The wave says when it has run its course; the reset comes at 1100 ms.
 TEST_F(AncientTest, TheBeamWaveStandsFortyApartAheadOfTheBoss) {
-    for (const char* facing : {"right", "up"}) {
-        SCOPED_TRACE(facing);
+    for (const game::Facing facing : {game::Facing::right, game::Facing::up}) {
+        SCOPED_TRACE(game::facingName(facing));
         auto b = boss("ancient", -150);
         b->facing = facing;
-        const double s = std::string(facing) == "right" ? 1 : -1;
+        const double s = facing == game::Facing::right ? 1 : -1;
         start();
         game::runBossMove(w(), *b, MoveId::bossAncientBeamDownWave);
         to(330);
@@ -51,7 +51,7 @@ TEST_F(AncientTest, TheBeamWaveStandsFortyApartAheadOfTheBoss) {
         std::sort(ahead.begin(), ahead.end());
         EXPECT_EQ(ahead, (std::vector<double>{0, 40, 80, 120, 160}));
         to(1120);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.advanceMs(1000);
     }
@@ -106,7 +106,7 @@ TEST_F(AncientTest, ARockShadowGoesAtItsEndEvenWhenItsBossDiedBeforeTheRock) {
 // began; from 900 ms hittable again, and upright again at 1200.
 TEST_F(AncientTest, TheSpinDashStopsAfter120UnitsAndIsInvincibleOnlyMeanwhile) {
     auto b = boss("ancient", -300);
-    b->facing = "right";
+    b->facing = game::Facing::right;
     const double x0 = b->x;
     start();
     game::runBossMove(w(), *b, MoveId::bossAncientSpinDash);
@@ -124,7 +124,7 @@ TEST_F(AncientTest, TheSpinDashStopsAfter120UnitsAndIsInvincibleOnlyMeanwhile) {
     EXPECT_FALSE(b->isInvinsible);
     to(1220);
     EXPECT_DOUBLE_EQ(b->rotation, 0);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
 }
 
 }  // namespace

@@ -27,11 +27,7 @@ using game::BossTurn;
 // builds yet. Take a boss off as its moves land; once a boss is off the list (and once the list
 // is empty, for all of them) a turn naming a move without a body fails this test.
 const std::set<std::string_view> kBossesStillToCome = {
-    "heart",
-    "bloodKing",
-    "emperor",
-    "scavenger",
-    "caged",
+    "heart", "bloodKing", "emperor", "scavenger", "caged",
 };
 
 TEST(BossRows, EveryTurnNamesAMoveThatIsBuiltUnlessItsBossIsStillToCome) {
@@ -82,8 +78,9 @@ TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
         ASSERT_NE(row, nullptr);
         auto b = boss(type, 150);
         ASSERT_NE(b, nullptr);
+        EXPECT_EQ(game::bossRowOf(*b), row) << "the unit reaches its row through its roster row";
         for (const char* facing : {"right", "left", "up", "down"}) {
-            b->facing = facing;
+            b->facing = *game::facingNamed(facing);
             for (const BossTurn& turn : row->turns) {
                 if (!turn.windUp.sequence) continue;
                 std::string pose = turn.windUp.sequence;
@@ -94,7 +91,7 @@ TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
         b->removeSelf();
     }
     for (const game::EnemyRow& enemyRow : game::bossRows()) {
-        EXPECT_NE(game::bossRowOf(enemyRow.type), nullptr) << enemyRow.type;
+        EXPECT_NE(enemyRow.bossRow, nullptr) << game::unitTypeName(enemyRow.type);
     }
 }
 
@@ -273,7 +270,7 @@ TEST_F(BossRowTest, EachBossTakesItsTurnsInItsOrderInAndOutOfPhase2) {
 // and throws its toad at its sixth turn only at or below 45% of its health.
 TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
     auto next = [this](game::EnemyUnit& b) {
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b.type)));
+        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto heart = boss("heart", 150);
     heart->health = heart->maxHealth / 2.0;
@@ -324,7 +321,7 @@ TEST_F(BossRowTest, HardModeChangesTheRowsThatAskForIt) {
     platform::rng().script([&coin](int, int) { return coin; });
     auto next = [this](game::EnemyUnit& b, int k) {
         b.attackKind = k - 1;
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b.type)));
+        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto emperor = boss("emperor", 150);
     EXPECT_EQ(next(*emperor, 4), "EmperorDashStrike stomp");

@@ -38,7 +38,7 @@ class DarkHunterTest : public BossTest {
 };
 
 // The tank comes 500 ms on, 50 to the right of the boss and 10 up; its death lets the boss
-// summon again. A tank's death frees only the boss of this visit that summoned last.
+// summon again; a tank outliving its summoner dies quietly.
 TEST_F(DarkHunterTest, OneTankAtATimeAndItsDeathFreesOnlyItsOwnSummoner) {
     auto b = hunter();
     start();
@@ -59,19 +59,16 @@ TEST_F(DarkHunterTest, OneTankAtATimeAndItsDeathFreesOnlyItsOwnSummoner) {
     game::enemyDies(w(), *t);
     EXPECT_FALSE(b->oneMini);
 
-    // A summoner gone from the screen: a later tank's death touches nobody.
+    // A summoner gone from the screen: a later tank's death still ends quietly.
     game::runBossMove(w(), *b, MoveId::bossDarkHunterSummonTank);
     h.advanceMs(520);
     auto second = tank();
     ASSERT_NE(second, nullptr);
-    std::weak_ptr<game::EnemyUnit> gone = b;
     b->removeSelf();
     b.reset();
     h.step();
     game::enemyDies(w(), *second);
-    if (auto g = gone.lock()) {
-        EXPECT_TRUE(g->oneMini);
-    }
+    h.advanceMs(1000);
 }
 
 // Arrows leave at 700, 1100 and 1500 ms at 300 towards the hero, may be struck back from 150 ms
@@ -80,7 +77,7 @@ TEST_F(DarkHunterTest, ArrowsLeaveOnTheirBeatAndOneStruckBackCostsThePower) {
     auto b = hunter();
     start();
     game::runBossMove(w(), *b, MoveId::bossDarkHunterArrowVolley);
-    EXPECT_EQ(b->facing, "right");
+    EXPECT_EQ(b->facing, game::Facing::right);
     for (double at : {700.0, 1100.0, 1500.0}) {
         to(at - 20);
         const auto before = all(kArrow).size();

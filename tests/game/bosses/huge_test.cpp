@@ -41,7 +41,7 @@ TEST_F(HugeTest, TheThrownToadHurtsInFlightAndLandsAsAnOrdinaryEnemy) {
     game::runBossMove(w(), *b, MoveId::bossHugeThrowToad);
     auto t = toad();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(b->facing, "right");
+    EXPECT_EQ(b->facing, game::Facing::right);
     EXPECT_NEAR(std::hypot(t->x - b->x, t->y - b->y), 33, 1e-9);
     const platform::Point v = physics().linearVelocity(*t);
     EXPECT_NEAR(std::hypot(v.x, v.y), 500, 1e-3);
@@ -78,8 +78,10 @@ TEST_F(HugeTest, TheThrownToadHurtsInFlightAndLandsAsAnOrdinaryEnemy) {
 TEST_F(HugeTest, TheBurrowEndsBesideTheHeroByWhereHeStands) {
     const struct {
         double hx, dx;
-        const char* facing;
-    } rows[] = {{399, 170, "right2"}, {400, -170, "left2"}};
+        game::Facing facing;
+        const char* burrow;
+    } rows[] = {{399, 170, game::Facing::right, "right2"},
+                {400, -170, game::Facing::left, "left2"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.hx);
         hero().x = r.hx;
@@ -88,6 +90,7 @@ TEST_F(HugeTest, TheBurrowEndsBesideTheHeroByWhereHeStands) {
         game::runBossMove(w(), *b, MoveId::bossHugeRockThrow, {.count = 1});
         EXPECT_TRUE(b->isInvinsible);
         EXPECT_EQ(b->facing, r.facing);
+        EXPECT_EQ(b->sequence(), r.burrow);
         to(420);
         EXPECT_DOUBLE_EQ(b->x, r.hx + r.dx);
         EXPECT_DOUBLE_EQ(b->y, hero().y);
@@ -126,7 +129,7 @@ TEST_F(HugeTest, PunchForAHeroInReachBurstsOtherwise) {
     hero().isDashing = true;
     start();
     game::runBossMove(w(), *b, MoveId::bossHugePunchOrBurstLine);
-    EXPECT_EQ(b->facing, "right");
+    EXPECT_EQ(b->facing, game::Facing::right);
     touchHero(*one("bossProbe"));
     to(420);
     auto punch = one("bossHitBox");

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "boss_fixture.hpp"
+#include "game/behaviour/enemy_projectile.hpp"
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_attack.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/records/world.hpp"
-#include "game/behaviour/enemy_projectile.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/time/frame_listeners.hpp"
@@ -66,8 +66,8 @@ TEST_F(PandaTest, BombRainThrowsOneToSixBombsOntoThePointsRoundTheHero) {
         EXPECT_EQ(std::static_pointer_cast<platform::Sprite>(bomb)->sequence(), "explode");
     }
     // Each point has its bomb, within the arc's last step.
-    for (const auto& [dx, dy] : {std::pair{-20, -20}, {0, 0}, {50, -10}, {-40, 30}, {40, 20},
-                                 {20, 30}}) {
+    for (const auto& [dx, dy] :
+         {std::pair{-20, -20}, {0, 0}, {50, -10}, {-40, 30}, {40, 20}, {20, 30}}) {
         const auto near = std::count_if(bombs.begin(), bombs.end(), [&](const auto& bomb) {
             return std::hypot(bomb->x - (hx + dx), bomb->y - (hy + dy)) < 8;
         });

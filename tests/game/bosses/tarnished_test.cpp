@@ -67,7 +67,7 @@ TEST_F(TarnishedTest, TheJumpWithMissilesComesDownBesideTheHero) {
 // boss facing up); a boss dying after the third stops the wave there.
 TEST_F(TarnishedTest, TheBeamWaveRunsAheadAndStopsWithItsBoss) {
     auto b = boss("tarnished", 0, 100);  // below the hero: it faces up
-    ASSERT_EQ(b->facing, "up");
+    ASSERT_EQ(b->facing, game::Facing::up);
     start();
     game::runBossMove(w(), *b, MoveId::bossTarnishedBeamWave);
     to(370);
@@ -95,7 +95,7 @@ TEST_F(TarnishedTest, TheSpitOnlyForAHeroToItsSide) {
     EXPECT_EQ(b->sequence(), "buff");  // the missile volley's pose
     h.advanceMs(3000);
     b->y = hero().y;
-    b->facing = "right";
+    b->facing = game::Facing::right;
     start();
     game::runBossMove(w(), *b, MoveId::bossTarnishedSpitOrMissile);
     EXPECT_EQ(b->sequence(), "spit");
