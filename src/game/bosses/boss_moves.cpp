@@ -11,6 +11,7 @@
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/hero_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/core/fixtures.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -48,7 +49,7 @@ void knockHero(World& w, EnemyUnit& boss, const platform::DisplayObject& source,
 // A smacked shot reaching the boss that fired it.
 bool revengeOnBoss(World& w, EnemyProjectile& shot, EnemyUnit& boss, Revenge revenge,
                    const platform::CollisionEvent& e) {
-    if (!shot.smacked || e.other != &boss || boss.isDead) return false;
+    if (revenge == Revenge::none || !shot.smacked || e.other != &boss || boss.isDead) return false;
     const double amount =
         revenge == Revenge::power ? boss.power : rollBossBlow(boss, boss.def + boss.gear);
     enemyTakeDamage(w, boss, amount);
@@ -85,6 +86,21 @@ void armFlagAfter(World& w, EnemyProjectile& shot, double ms, bool EnemyProjecti
     afterDelay(w, shot, ms, [ref, flag](World&) {
         if (auto s = ref.lock()) (*s).*flag = true;
     });
+}
+
+bool noticed(const platform::CollisionEvent& e, Notice notice, const EnemyUnit* boss) {
+    switch (notice) {
+        case Notice::hittable:
+            return heroStruck(e) != nullptr;
+        case Notice::notDashing: {
+            const Hero* hero =
+                e.began() && e.otherElement == kHurt ? recordAs<Hero>(e.other) : nullptr;
+            return hero && !hero->dashing() && boss && !boss->isDead;
+        }
+        case Notice::any:
+            return e.began() && e.otherElement == kHurt && recordAs<Hero>(e.other) != nullptr;
+    }
+    return false;
 }
 
 }  // namespace
@@ -180,20 +196,25 @@ std::shared_ptr<platform::Sprite> playEffect(World& w, Layer layer, const Effect
                                              double y, double lifetime) {
     platform::Group* group = layerOf(w, layer);
     if (!group) return nullptr;
+    const int columns = s.columns > 0 ? s.columns : s.frames;
+    const int rows = (s.frames + columns - 1) / columns;
     auto sheet = platform::newImageSheet(s.path, {.frameWidth = s.frameWidth,
                                                   .frameHeight = s.frameHeight,
                                                   .numFrames = s.frames,
-                                                  .sheetContentWidth = s.frameWidth * s.frames,
-                                                  .sheetContentHeight = s.frameHeight});
-    auto sprite = platform::newSprite(
-        *group, sheet,
-        {{.name = s.sequence, .count = s.frames, .time = s.time, .loopCount = s.loops}});
+                                                  .sheetContentWidth = s.frameWidth * columns,
+                                                  .sheetContentHeight = s.frameHeight * rows});
+    auto sprite = platform::newSprite(*group, sheet,
+                                      {{.name = s.sequence,
+                                        .start = s.first,
+                                        .count = s.count > 0 ? s.count : s.frames,
+                                        .time = s.time,
+                                        .loopCount = s.loops}});
     sprite->x = x;
     sprite->y = y;
     sprite->debugName = s.path;
     sprite->setSequence(s.sequence);
     sprite->play();
-    removeAfterLife(w, *sprite, lifetime);
+    if (lifetime > 0) removeAfterLife(w, *sprite, lifetime);
     return sprite;
 }
 
@@ -274,24 +295,32 @@ Aim aimAtHero(const Hero& hero, double x, double y, double speed) {
 }
 
 void probeAhead(World& w, EnemyUnit& boss, const Probe& probe, const std::string& key,
-                std::function<void(World&, EnemyUnit&, bool)> decide) {
+                std::function<void(World&, EnemyUnit&, bool)> decide, const Guard& guard) {
     auto box = unarmedBox(w,
                           {.x = boss.x + probe.dx,
                            .y = boss.y + probe.dy,
                            .width = probe.width,
                            .height = probe.height,
-                           .rotation = probe.rotation},
+                           .rotation = probe.rotation,
+                           .layer = probe.layer},
                           kProbeMs);
     if (!box) return;
     box->debugName = "bossProbe";
     addSensorBody(*box);
     auto touched = std::make_shared<bool>(false);
-    onContactBegan(w, *box, [touched](World&, const platform::CollisionEvent& e) {
-        if (heroStruck(e)) *touched = true;
+    std::weak_ptr<EnemyUnit> owner = boss.as<EnemyUnit>();
+    const Notice notice = probe.notice;
+    onContactBegan(w, *box, [touched, owner, notice](World&, const platform::CollisionEvent& e) {
+        if (noticed(e, notice, owner.lock().get())) *touched = true;
     });
-    bossStep(w, boss, key, kProbeMs, [touched, decide = std::move(decide)](World& w, EnemyUnit& b) {
-        decide(w, b, *touched);
-    });
+    std::weak_ptr<platform::DisplayObject> boxRef = box;
+    bossStep(
+        w, boss, key, kProbeMs,
+        [touched, boxRef, guard, decide = std::move(decide)](World& w, EnemyUnit& b) {
+            if (auto p = boxRef.lock(); p && !p->isRemoved()) p->removeSelf();
+            if (guardHolds(w, b, guard)) decide(w, b, *touched);
+        },
+        kNoGuard);
 }
 
 bool heroToTheSide(const EnemyUnit& boss, const Hero& hero) {

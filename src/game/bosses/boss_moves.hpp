@@ -122,7 +122,8 @@ platform::Group* layerOf(World& w, Layer layer);
 // whatever becomes of the boss that made it, and never after the visit.
 void removeAfterLife(World& w, platform::DisplayObject& obj, double ms);
 
-// A sprite playing one sequence of a one-row sheet, centred on (x, y).
+// A sprite playing one sequence of a sheet, centred on (x, y), removed after `lifetime` (0: the
+// caller ends it).
 std::shared_ptr<platform::Sprite> playEffect(World& w, Layer layer, const EffectSheet& sheet,
                                              double x, double y, double lifetime);
 
@@ -147,6 +148,7 @@ std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, c
 enum class Revenge {
     power,       // its `power`
     rolledBlow,  // the boss's blow against its own `def` + `gear`
+    none,        // it passes through the boss
 };
 
 // A shot of the boss: a fast sensor flying at (vx, vy), removed at the end of its lifetime.
@@ -183,14 +185,23 @@ Aim aimAtHero(const Hero& hero, double x, double y, double speed);
 
 // ---- Close or far
 
+// What makes a touch of the hero's hurt box on a probe count.
+enum class Notice {
+    hittable,    // he is hittable (a dodge still counts)
+    notDashing,  // the boss lives and he is not dodging, hittable or not
+    any,         // any touch at all
+};
 // An invisible sensor box relative to the boss, there for 100 ms; then `decide` runs as a step
-// under `key`, told whether the hero's hurt box touched it while he was hittable.
+// under `key` (when `guard` holds), told whether the hero's hurt box touched it.
 struct Probe {
     double dx, dy, width, height;
     double rotation = 0;
+    Notice notice = Notice::hittable;
+    Layer layer = Layer::world;
 };
 void probeAhead(World& w, EnemyUnit& boss, const Probe& probe, const std::string& key,
-                std::function<void(World&, EnemyUnit&, bool touched)> decide);
+                std::function<void(World&, EnemyUnit&, bool touched)> decide,
+                const Guard& guard = kStepGuard);
 // The hero farther to the side of the boss than above or below it.
 bool heroToTheSide(const EnemyUnit& boss, const Hero& hero);
 

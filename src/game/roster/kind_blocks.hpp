@@ -183,6 +183,10 @@ struct EffectSheet {
     // A boss's effects name their run and may repeat it; an enemy's plays "blast" once.
     const char* sequence = "blast";
     int loops = 1;
+    // A run of part of the sheet (count 0: all its frames), on a sheet of several rows
+    // (columns 0: one row).
+    int first = 1, count = 0;
+    int columns = 0;
 };
 
 // When the enemy walks back to its walking pose: a fixed time, or its wind-up plus some.

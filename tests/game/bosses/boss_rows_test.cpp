@@ -27,8 +27,7 @@ using game::BossTurn;
 // builds yet. Take a boss off as its moves land; once a boss is off the list (and once the list
 // is empty, for all of them) a turn naming a move without a body fails this test.
 const std::set<std::string_view> kBossesStillToCome = {
-    "heart",   "panda", "darkHunter", "tarnished", "bloodKing", "emperor", "scavenger",
-    "ancient", "caged", "warlock",    "guardian",  "huge",      "wizard",
+    "heart", "bloodKing", "emperor", "scavenger", "caged",
 };
 
 TEST(BossRows, EveryTurnNamesAMoveThatIsBuiltUnlessItsBossIsStillToCome) {
