@@ -1,0 +1,71 @@
+#include "game/bosses/arc.hpp"
+
+#include <utility>
+
+#include "game/records/world.hpp"
+#include "platform/core/engine.hpp"
+#include "platform/display/display_object.hpp"
+
+namespace game {
+namespace {
+
+// Shorter than a frame: the timers fire at most once a frame, so the arc takes one step a frame.
+constexpr double kStepMs = 60.0 / 45;
+
+double swell(double t) {
+    return 4 * t * (1 - t);
+}
+
+void step(World& w, const std::shared_ptr<ArcFlight>& flight) {
+    auto bomb = flight->bomb.lock();
+    if (flight->ended || !bomb || bomb->isRemoved()) return;
+    flight->t += 1.0 / flight->arc.steps;
+    if (flight->t > 1) {
+        flight->t = 1;
+        endArc(w, *flight);
+        return;
+    }
+    const double h = swell(flight->t);
+    const platform::Point p = arcPoint(flight->arc, flight->t);
+    bomb->x = p.x;
+    bomb->y = p.y;
+    bomb->xScale = bomb->yScale = 1 + 0.5 * h;
+    if (auto shadow = flight->shadow.lock(); shadow && !shadow->isRemoved()) {
+        shadow->x = p.x + 10 * h;
+        shadow->y = p.y + 10 * h;
+        shadow->xScale = shadow->yScale = 0.5 - 0.2 * h;
+    }
+    // The bomb owns the step, and the step the flight: both go with the bomb.
+    flight->arcTimer = platform::timers().performWithDelay(
+        *bomb, kStepMs, whileVisiting(w, [flight](World& w) { step(w, flight); }));
+}
+
+}  // namespace
+
+platform::Point arcPoint(const Arc& arc, double t) {
+    const double cx = (arc.from.x + arc.to.x) / 2, cy = (arc.from.y + arc.to.y) / 2 - arc.rise;
+    const double u = 1 - t;
+    return {u * u * arc.from.x + 2 * u * t * cx + t * t * arc.to.x,
+            u * u * arc.from.y + 2 * u * t * cy + t * t * arc.to.y};
+}
+
+std::shared_ptr<ArcFlight> throwOnArc(World& w, platform::DisplayObject& bomb,
+                                      platform::DisplayObject* shadow, const Arc& arc,
+                                      std::function<void(World&)> landed) {
+    auto flight = std::make_shared<ArcFlight>();
+    flight->arc = arc;
+    flight->bomb = bomb.shared_from_this();
+    if (shadow) flight->shadow = shadow->shared_from_this();
+    flight->landed = std::move(landed);
+    step(w, flight);
+    return flight;
+}
+
+void endArc(World& w, ArcFlight& flight) {
+    if (flight.ended) return;
+    flight.ended = true;
+    platform::timers().cancel(flight.arcTimer);
+    if (flight.landed) flight.landed(w);
+}
+
+}  // namespace game
