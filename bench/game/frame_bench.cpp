@@ -9,13 +9,12 @@
 
 #include "bench_folder.hpp"
 #include "game/behaviour/aggro.hpp"
-#include "game/behaviour/enemy_conduct.hpp"
 #include "game/game.hpp"
 #include "game/hero/hero_movement.hpp"
 #include "game/portraits/scenario_table.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/screens/test_field.hpp"
 #include "game/shell/game_context.hpp"
@@ -143,8 +142,7 @@ void BM_FightFrame(benchmark::State& state) {
         hero->y = 300;
         std::vector<const game::EnemyRow*> fighters;
         for (const game::EnemyRow* row : game::rosterRows()) {
-            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss &&
-                game::conductOf(row->type).fights) {
+            if (row->role == game::EnemyRow::Role::Enemy && !row->isBoss && row->conduct.fights()) {
                 fighters.push_back(row);
             }
         }

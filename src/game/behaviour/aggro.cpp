@@ -1,13 +1,13 @@
 #include "game/behaviour/aggro.hpp"
 
 #include "game/behaviour/enemy_attack.hpp"
-#include "game/behaviour/enemy_conduct.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
 #include "game/props/area_locks.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -34,7 +34,7 @@ void lockBossAreaSoon(World& w, EnemyUnit& boss) {
 
 void setAggro(World& w, EnemyUnit& enemy, bool on) {
     // An activator is a target, not a fighter: whatever hits it, it stays where it is.
-    if (!conductOf(enemy.type).fights) return;
+    if (!rowOf(enemy).conduct.fights()) return;
     if (enemy.isAggro == on) return;
     enemy.isAggro = on;
     // Nothing in the game calms an enemy this way; turning the aggro off only clears the flag.
@@ -52,7 +52,7 @@ void setAggro(World& w, EnemyUnit& enemy, bool on) {
 }
 
 void startEnemyAttacks(World& w, EnemyUnit& enemy) {
-    if (!conductOf(enemy.type).fights) return;
+    if (!rowOf(enemy).conduct.fights()) return;
     if (enemy.isBoss) {
         bossAttackStart(w, enemy);
     } else {

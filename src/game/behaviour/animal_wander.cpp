@@ -2,10 +2,10 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 #include "platform/time/transitions.hpp"
@@ -18,25 +18,6 @@ struct Spell {
     int lo, hi;
 };
 
-// How far and how long an animal's walk to the right goes; other animals walk like the last row.
-struct AnimalWalk {
-    std::string_view type;
-    double length;
-    Spell walk;
-};
-constexpr std::array kAnimalWalks = {
-    AnimalWalk{"deer", 50, {1500, 2500}},
-    AnimalWalk{"elk", 40, {1000, 2000}},
-    AnimalWalk{"", 30, {1000, 2000}},
-};
-
-const AnimalWalk& walkOf(std::string_view type) {
-    for (const AnimalWalk& row : kAnimalWalks) {
-        if (row.type == type) return row;
-    }
-    return kAnimalWalks.back();
-}
-
 enum class Step { standThenWalk, walkRight, standAfterWalk, graze, walkBack, grazeAtHome };
 
 constexpr Spell kStand{2500, 3500}, kLongStand{3500, 4500}, kGraze{2500, 3500},
@@ -46,16 +27,16 @@ bool oneInTwo() {
     return platform::random(1, 2) == 1;
 }
 
-struct Wander {
+struct Walker {
     std::weak_ptr<World> world;
     std::weak_ptr<EnemyUnit> animal;
     double homeX;
 };
 
-void run(const Wander& wander, Step step);
+void run(const Walker& wander, Step step);
 
 // A spell of the step's sequence, moving to `x` if given, and the next step at its end.
-void spell(const Wander& wander, EnemyUnit& animal, const char* sequence, Spell ms,
+void spell(const Walker& wander, EnemyUnit& animal, const char* sequence, Spell ms,
            std::optional<double> x, Step next) {
     animal.setSequence(sequence);
     animal.play();
@@ -64,7 +45,7 @@ void spell(const Wander& wander, EnemyUnit& animal, const char* sequence, Spell 
                                         .onComplete = [wander, next] { run(wander, next); }});
 }
 
-void run(const Wander& wander, Step step) {
+void run(const Walker& wander, Step step) {
     auto animal = wander.animal.lock();
     if (!wander.world.lock() || !platform::alive(animal) || animal->isDead) return;
     EnemyUnit& a = *animal;
@@ -73,9 +54,11 @@ void run(const Wander& wander, Step step) {
             spell(wander, a, "idle", kStand, std::nullopt, Step::walkRight);
             break;
         case Step::walkRight: {
-            const AnimalWalk& walk = walkOf(a.type);
+            // How far and how long the walk to the right goes is the animal's own.
+            const game::Wander& walk = rowOf(a).wander;
             a.xScale = 1;
-            spell(wander, a, "right", walk.walk, a.x + walk.length, Step::standAfterWalk);
+            spell(wander, a, "right", {walk.fromMs, walk.toMs}, a.x + walk.length,
+                  Step::standAfterWalk);
             break;
         }
         case Step::standAfterWalk:
@@ -102,7 +85,7 @@ void run(const Wander& wander, Step step) {
 }  // namespace
 
 void animalPatrol(World& w, EnemyUnit& animal) {
-    const Wander wander{w.weak(), animal.as<EnemyUnit>(), animal.x};
+    const Walker wander{w.weak(), animal.as<EnemyUnit>(), animal.x};
     run(wander, oneInTwo() ? Step::standThenWalk : Step::walkRight);
 }
 

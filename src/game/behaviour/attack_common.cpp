@@ -10,10 +10,10 @@
 #include "game/combat/hit_feedback.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -89,9 +89,17 @@ platform::Point unitOrZero(double dx, double dy) {
 platform::Point aimOrFacing(const EnemyUnit& enemy, double dx, double dy) {
     const platform::Point u = unitOrZero(dx, dy);
     if (u.x != 0 || u.y != 0) return u;
-    if (enemy.facing == "left") return {-1, 0};
-    if (enemy.facing == "up") return {0, -1};
-    if (enemy.facing == "down") return {0, 1};
+    switch (enemy.facing) {
+        case Facing::left:
+            return {-1, 0};
+        case Facing::up:
+            return {0, -1};
+        case Facing::down:
+            return {0, 1};
+        case Facing::none:
+        case Facing::right:
+            break;
+    }
     return {1, 0};
 }
 
@@ -150,6 +158,23 @@ platform::Point rushAtHero(World& w, EnemyUnit& enemy, double speed) {
     const platform::Point u = unitOrZero(hero->x - enemy.x, hero->y - enemy.y);
     platform::physics().setLinearVelocity(enemy, u.x * speed, u.y * speed);
     return u;
+}
+
+std::shared_ptr<platform::Sprite> redExplosion(platform::Group& layer, double x, double y,
+                                               const char* sequence, double ms) {
+    auto sheet = platform::newImageSheet("Characters/EnemyEffects/explotionRed.png",
+                                         {.frameWidth = 106,
+                                          .frameHeight = 83,
+                                          .numFrames = 7,
+                                          .sheetContentWidth = 742,
+                                          .sheetContentHeight = 83});
+    auto s = platform::newSprite(layer, sheet,
+                                 {{.name = sequence, .count = 7, .time = ms, .loopCount = 1}});
+    s->x = x;
+    s->y = y;
+    s->setSequence(sequence);
+    s->play();
+    return s;
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 namespace platform {
 class DisplayObject;
 class Group;
+class Sprite;
 }  // namespace platform
 
 namespace game {
@@ -71,6 +72,11 @@ int onContactBegan(World& w, platform::DisplayObject& obj,
 
 // A dynamic sensor body of the object's own bounds (a fast body when `bullet`).
 void addSensorBody(platform::DisplayObject& obj, bool bullet = false);
+
+// The red explosion of a ball tank's end and of the explosive arrow: its seven frames played
+// once at (x, y) in `layer`, as `sequence` over `ms`.
+std::shared_ptr<platform::Sprite> redExplosion(platform::Group& layer, double x, double y,
+                                               const char* sequence, double ms);
 // An invisible rectangle (a hit area) centred on (x, y) in `layer`.
 std::shared_ptr<platform::DisplayObject> hitArea(platform::Group& layer, double x, double y,
                                                  double width, double height);

@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -31,11 +31,11 @@ constexpr std::array<PoseRule, 4> kPoseRules = {{
 bool applies(When when, const EnemyUnit& e) {
     switch (when) {
         case When::attacking:
-            return e.stateAnim == kStateAttack;
+            return e.stateAnim == AnimState::attack;
         case When::moving:
             return e.isMoving;
         case When::dying:
-            return e.stateAnim == kStateDeath;
+            return e.stateAnim == AnimState::death;
         case When::always:
             return true;
     }
@@ -44,10 +44,10 @@ bool applies(When when, const EnemyUnit& e) {
 
 }  // namespace
 
-Facing facingFor(double dx, double dy) {
+FacingTurn facingFor(double dx, double dy) {
     const double xScale = dx > 0 ? 1 : -1;
-    if (std::abs(dx) > std::abs(dy)) return {dx > 0 ? "right" : "left", xScale};
-    return {dy > 0 ? "down" : "up", xScale};
+    if (std::abs(dx) > std::abs(dy)) return {dx > 0 ? Facing::right : Facing::left, xScale};
+    return {dy > 0 ? Facing::down : Facing::up, xScale};
 }
 
 std::optional<std::string> enemyAnimationName(const EnemyUnit& e) {
@@ -56,7 +56,7 @@ std::optional<std::string> enemyAnimationName(const EnemyUnit& e) {
         // A move that drives the sprite keeps its own sequence.
         if (rule.when == When::attacking && e.attackAnimation) return std::nullopt;
         std::string name(rule.name);
-        if (rule.withFacing) name += e.facing.empty() ? "right" : e.facing;
+        if (rule.withFacing) name += facingName(orRight(e.facing));
         return name;
     }
     return std::nullopt;
@@ -79,8 +79,8 @@ void updateEnemyAnimation(World& w, EnemyUnit& e) {
 void faceEnemyTowards(World& w, EnemyUnit& e, std::optional<platform::Point> point) {
     if (!point) return;
     const double dx = point->x - e.x, dy = point->y - e.y;
-    const Facing f = facingFor(dx, dy);
-    e.facing = f.name;
+    const FacingTurn f = facingFor(dx, dy);
+    e.facing = f.facing;
     e.xScale = f.xScale;
     e.isMoving = dx != 0 || dy != 0;
     updateEnemyAnimation(w, e);
@@ -88,7 +88,7 @@ void faceEnemyTowards(World& w, EnemyUnit& e, std::optional<platform::Point> poi
 
 void setEnemyAttackState(World& w, EnemyUnit& e) {
     if (e.isDead) return;
-    e.stateAnim = kStateAttack;
+    e.stateAnim = AnimState::attack;
     updateEnemyAnimation(w, e);
 }
 
@@ -96,12 +96,12 @@ void setEnemyWalkState(World& w, EnemyUnit& e) {
     // Steps that fire while the scene goes touch nothing that is going away.
     if (w.ctx.app.leavingStage) return;
     if (!e.isDead) platform::physics().setLinearVelocity(e, 0, 0);
-    e.stateAnim = kStateWalk;
+    e.stateAnim = AnimState::walk;
     updateEnemyAnimation(w, e);
 }
 
 void setEnemyDeathState(World& w, EnemyUnit& e) {
-    e.stateAnim = kStateDeath;
+    e.stateAnim = AnimState::death;
     updateEnemyAnimation(w, e);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/core/facing.hpp"
 #include "platform/display/geometry.hpp"
 
 namespace game {
@@ -10,21 +11,14 @@ namespace game {
 struct World;
 struct EnemyUnit;
 
-// The animation states an enemy's `stateAnim` holds. An attack begins with the attack state,
-// every technique ends with the walk state, and the damage handler sets the death state. An
-// empty `stateAnim` (a fresh unit) counts as walking.
-inline constexpr std::string_view kStateWalk = "walk";
-inline constexpr std::string_view kStateAttack = "attack";
-inline constexpr std::string_view kStateDeath = "death";
-
-// Which way an offset points, as enemies face it: sideways when it is wider than tall ("right",
-// or "left" mirrored), else "down" or "up" (ties and a zero offset go up), mirrored whenever
-// the offset does not point right.
-struct Facing {
-    const char* name;
+// Which way an offset points, as enemies face it: sideways when it is wider than tall (right,
+// or left mirrored), else down or up (ties and a zero offset go up), mirrored whenever the
+// offset does not point right.
+struct FacingTurn {
+    Facing facing;
     double xScale;
 };
-Facing facingFor(double dx, double dy);
+FacingTurn facingFor(double dx, double dy);
 
 // The resting sequence for the enemy's state, facing and motion: "attack_<facing>" while
 // attacking, the facing itself while moving, "death" once dead, else "idle_<facing>" (an unset

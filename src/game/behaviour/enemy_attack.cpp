@@ -7,9 +7,10 @@
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/behaviour/enemy_techniques.hpp"
 #include "game/behaviour/enemy_timers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
@@ -53,9 +54,9 @@ void dispatch(World& w, EnemyUnit& e, int kind, const LoopSequence& seq) {
 }
 
 std::string attackSequence(const EnemyUnit& e, int kind) {
-    const std::string facing = e.facing.empty() ? "right" : e.facing;
+    const std::string facing(facingName(orRight(e.facing)));
     if (kind <= 2) return "attack_" + facing;
-    if (e.type == "storm" || e.type == "warden") return "throw";
+    if (const AttackPlan* plan = rowOf(e).attacks; plan && plan->throwsLater) return "throw";
     return "attack2_" + facing;
 }
 
@@ -78,11 +79,13 @@ void round(World& w, EnemyUnit& e, const LoopSequence& seq) {
     }
     const int kind = e.attackKind;
     *seq = attackSequence(e, kind);
-    if (e.facing == "left") e.xScale = -1;
-    const WindUp windUp = windUpFor(e.type, kind);
+    if (e.facing == Facing::left) e.xScale = -1;
+    const EnemyRow& row = rowOf(e);
+    const AttackWindUp windUp = windUpFor(row, kind);
     if (windUp.ms) e.speedBox = *windUp.ms;
     if (windUp.sound) w.ctx.sounds.playSound(windUp.sound);
-    if (!playsItsOwnAttack(e.type) && mayStrike(w, e) && !e.isRemoved()) playAttack(w, e, *seq);
+    const bool ownSequences = row.attacks && row.attacks->playsItsOwnAttack;
+    if (!ownSequences && mayStrike(w, e) && !e.isRemoved()) playAttack(w, e, *seq);
     if (!e.isRemoved()) {
         armEnemyTimer(w, e, "attackBoxTimer", e.speedBox.value_or(0),
                       [kind, seq](World& w, EnemyUnit& e) {

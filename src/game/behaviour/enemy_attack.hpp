@@ -11,10 +11,11 @@ struct EnemyUnit;
 // holds `isAttacking` for 0.3 x `attackSpeed` (`turningOff`); each round arms the next one
 // `attackSpeed` ms after its start (`attackTransition2`), which holds the lock for 0.9 x
 // `attackSpeed` (`turningOff2`). A round counts its attack kind up (at half health or less it
-// draws 1 to 3), plays "attack_" or "attack2_" with its facing, waits its type's wind-up
-// (`attackBoxTimer`) and hands over to the technique of its type and kind, some followed by a
-// second strike. The loop ends when a round finds the enemy dead or no longer aggressive, or a
-// re-arm finds it dead or frozen, the hero dead, the lock held or the screen being left.
+// draws 1 to 3), plays "attack_" or "attack2_" with its facing, waits its row's wind-up
+// (`attackBoxTimer`) and hands over to the technique its row's plan names for that kind, some
+// followed by a second strike. The loop ends when a round finds the enemy dead or no longer
+// aggressive, or a re-arm finds it dead or frozen, the hero dead, the lock held or the screen being
+// left.
 void enemyAttacking(World& w, EnemyUnit& enemy);
 
 }  // namespace game

@@ -11,10 +11,11 @@
 #include "game/combat/hero_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
 #include "game/core/fixtures.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/log.hpp"
@@ -23,102 +24,6 @@
 
 namespace game {
 namespace {
-
-enum class Family { dash, burrow, lunge, ballTank, botBomb, spider };
-
-// The three timer keys of a family: the stop, the contact's end, the reset.
-struct Keys {
-    const char* stop;
-    const char* detach;
-    const char* reset;
-};
-
-struct ChargeRow {
-    std::array<std::string_view, 2> types;
-    Family family;
-    double speed = 350;
-    const char* sound = nullptr;
-    Keys keys{};
-    double stopAt = 0;      // dash and lunge
-    double detachAt = 0;    // dash: the contact's end; lunge: the circle's removal
-    double resetAfter = 0;  // after the detaching (dashes add the wind-up)
-    bool resetAddsWindUp = false;
-    double circleOffset = 0, pushBack = 60;
-    bool shakesAtStart = false;
-    bool invincibleUntilCircle = false;  // the warrior: off after its circle is placed
-};
-
-constexpr Keys kTrashKeys{"resetTrash", "resetTrash3", "resetTrash2"};
-constexpr Keys kWaspKeys{"resetWasp", "resetWasp3", "resetWasp2"};
-constexpr Keys kEyeKeys{"resetEye", "resetEye3", "resetEye2"};
-constexpr Keys kLungeKeys{"resetEye6", "resetEye7", "resetEye4"};
-
-const std::array<ChargeRow, 10> kCharges = {{
-    {.types = {"trashRed", "trashDark"},
-     .family = Family::dash,
-     .sound = "trash",
-     .keys = kTrashKeys,
-     .stopAt = 250,
-     .detachAt = 300,
-     .resetAfter = -100,
-     .resetAddsWindUp = true},
-    {.types = {"wasp"},
-     .family = Family::dash,
-     .keys = kWaspKeys,
-     .stopAt = 200,
-     .detachAt = 200,
-     .resetAfter = -100,
-     .resetAddsWindUp = true},
-    {.types = {"bat"},
-     .family = Family::dash,
-     .sound = "fly",
-     .keys = kWaspKeys,
-     .stopAt = 200,
-     .detachAt = 200,
-     .resetAfter = -100,
-     .resetAddsWindUp = true},
-    {.types = {"eyeBall"},
-     .family = Family::dash,
-     .sound = "swoosh",
-     .keys = kEyeKeys,
-     .stopAt = 300,
-     .detachAt = 300,
-     .resetAfter = 0,
-     .resetAddsWindUp = true},
-    {.types = {"tick"}, .family = Family::burrow, .speed = 300},
-    {.types = {"guard", "guardDark"},
-     .family = Family::lunge,
-     .speed = 250,
-     .sound = "slash",
-     .keys = kLungeKeys,
-     .stopAt = 220,
-     .detachAt = 300,
-     .resetAfter = 100,
-     .circleOffset = 30,
-     .pushBack = 190},
-    {.types = {"warrior"},
-     .family = Family::lunge,
-     .speed = 200,
-     .sound = "slam",
-     .keys = kLungeKeys,
-     .stopAt = 200,
-     .detachAt = 300,
-     .resetAfter = 200,
-     .circleOffset = 20,
-     .pushBack = 110,
-     .shakesAtStart = true,
-     .invincibleUntilCircle = true},
-    {.types = {"ballTank"}, .family = Family::ballTank},
-    {.types = {"botBomb"}, .family = Family::botBomb},
-    {.types = {"spider"}, .family = Family::spider, .speed = 250},
-}};
-
-const ChargeRow* chargeRowOf(std::string_view type) {
-    auto it = std::find_if(kCharges.begin(), kCharges.end(), [&](const ChargeRow& r) {
-        return std::find(r.types.begin(), r.types.end(), type) != r.types.end();
-    });
-    return it == kCharges.end() ? nullptr : &*it;
-}
 
 void play(EnemyUnit& e, const char* sequence) {
     e.setSequence(sequence);
@@ -153,7 +58,7 @@ void stopParty(World& w) {
 
 // ---- Dashes
 
-void dash(World& w, EnemyUnit& e, const ChargeRow& row) {
+void dash(World& w, EnemyUnit& e, const Charge& row) {
     rushAtHero(w, e, row.speed);
     setRushing(e, true);
     playSound(w, row.sound);
@@ -172,7 +77,7 @@ void dash(World& w, EnemyUnit& e, const ChargeRow& row) {
 
 // ---- The tick's burrow
 
-void burrow(World& w, EnemyUnit& e, const ChargeRow& row) {
+void burrow(World& w, EnemyUnit& e, const Charge& row) {
     play(e, "burrow");
     w.ctx.sounds.playSound("dig");
     std::weak_ptr<EnemyUnit> ref = e.as<EnemyUnit>();
@@ -198,7 +103,7 @@ void burrow(World& w, EnemyUnit& e, const ChargeRow& row) {
 
 // ---- Lunges
 
-void lunge(World& w, EnemyUnit& e, const ChargeRow& row) {
+void lunge(World& w, EnemyUnit& e, const Charge& row) {
     e.isInvinsible = true;
     const platform::Point dir = rushAtHero(w, e, row.speed);
     playSound(w, row.sound);
@@ -238,19 +143,8 @@ void selfDestruct(World& w, EnemyUnit& e) {
 void tankBlast(World& w, EnemyUnit& tank) {
     platform::Group* effects = w.layer(&Layers::main2Group);
     if (!effects) return;
-    auto sheet = platform::newImageSheet("Characters/EnemyEffects/explotionRed.png",
-                                         {.frameWidth = 106,
-                                          .frameHeight = 83,
-                                          .numFrames = 7,
-                                          .sheetContentWidth = 742,
-                                          .sheetContentHeight = 83});
-    auto blast = platform::newSprite(*effects, sheet,
-                                     {{.name = "blast", .count = 7, .time = 600, .loopCount = 1}});
-    blast->x = tank.x;
-    blast->y = tank.y - 20;
+    auto blast = redExplosion(*effects, tank.x, tank.y - 20, "blast", 600);
     blast->debugName = "tankBlast";
-    blast->setSequence("blast");
-    blast->play();
     w.ctx.sounds.playSound("explode2");
     shakeCameraAll(w, 300, 3);
     const double damage = tank.str + tank.power;
@@ -385,30 +279,30 @@ void spider(World& w, EnemyUnit& e, const std::string& sequence) {
 }  // namespace
 
 void enemyChargeAttack(World& w, EnemyUnit& e, const std::string& sequence) {
-    const ChargeRow* row = chargeRowOf(e.type);
+    const Charge* row = rowOf(e).charge;
     if (!row) return;
-    if (row->family == Family::burrow) {
+    if (row->family == ChargeFamily::burrow) {
         if (!e.isDead && !e.isRemoved()) burrow(w, e, *row);
         return;
     }
     if (!techniqueMayRun(w, e)) return;
     switch (row->family) {
-        case Family::dash:
+        case ChargeFamily::dash:
             dash(w, e, *row);
             break;
-        case Family::lunge:
+        case ChargeFamily::lunge:
             lunge(w, e, *row);
             break;
-        case Family::ballTank:
+        case ChargeFamily::ballTank:
             ballTank(w, e);
             break;
-        case Family::botBomb:
+        case ChargeFamily::botBomb:
             botBomb(w, e);
             break;
-        case Family::spider:
+        case ChargeFamily::spider:
             spider(w, e, sequence);
             break;
-        case Family::burrow:
+        case ChargeFamily::burrow:
             break;
     }
 }

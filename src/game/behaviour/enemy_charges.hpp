@@ -6,7 +6,7 @@ namespace game {
 struct World;
 struct EnemyUnit;
 
-// The enemy throws its own body at the hero, as its type's row says: a dash (the trash enemies,
+// The enemy throws its own body at the hero, as its row's charge says: a dash (the trash enemies,
 // wasp, bat, eye ball) whose body hurts on the way, the tick's burrow, a lunge ending in a strike
 // circle (guards, warrior), or a rush ending in its own death (ball tank, bot bomb, spider; the
 // spider replays the round's attack sequence). A rush aims at the hero's spot when it starts; a

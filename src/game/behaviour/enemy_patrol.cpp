@@ -7,8 +7,8 @@
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/props/map_prop.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/physics/collision_event.hpp"
@@ -29,8 +29,8 @@ void startSequence(EnemyUnit& e, const std::string& name) {
 }
 
 void turn(EnemyUnit& e, double dx, double dy) {
-    const Facing f = facingFor(dx, dy);
-    e.facing = f.name;
+    const FacingTurn f = facingFor(dx, dy);
+    e.facing = f.facing;
     e.xScale = f.xScale;
 }
 
@@ -87,7 +87,7 @@ void patrol(World&, EnemyUnit& e) {
     if (e.pauseTimer && *e.pauseTimer > 0) {
         if (--*e.pauseTimer == 0) {
             turn(e, dx, dy);
-            startSequence(e, e.facing);
+            startSequence(e, std::string(facingName(e.facing)));
         }
         return;
     }
@@ -98,7 +98,8 @@ void patrol(World&, EnemyUnit& e) {
         e.x += step * dx / dist;
         e.y += step * dy / dist;
         turn(e, dx, dy);
-        if (e.currentAnimation != e.facing) startSequence(e, e.facing);
+        const std::string walk(facingName(e.facing));
+        if (e.currentAnimation != walk) startSequence(e, walk);
         return;
     }
     e.pauseTimer = kArrivalPauseFrames + platform::random(1, kArrivalPauseJitter);

@@ -9,7 +9,6 @@ namespace game {
 // shot does next is its own handler's business. It never carries `isDead`.
 struct EnemyProjectile : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::enemyShot;
 
     bool smackable = false;     // the sword may strike it back

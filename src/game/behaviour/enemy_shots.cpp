@@ -13,9 +13,10 @@
 #include "game/behaviour/enemy_timers.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -67,182 +68,24 @@ void missileContact(World& w, EnemyProjectile& shot, const std::shared_ptr<Enemy
 
 // ---- Aimed shots
 
-enum class MuzzleBy { xScale, facing, sequence };
-
-// Muzzle offsets: left, right, up (mirrored), up, down (mirrored), down. Mirrored means the
-// enemy's `xScale` is -1; by `xScale` only the first two count.
-using Muzzle = std::array<platform::Point, 6>;
-constexpr Muzzle fixedMuzzle(platform::Point p) {
-    return {p, p, p, p, p, p};
-}
-
-struct ShotImage {
-    const char* path;
-    double width, height;
-};
-
-struct AimedShotRow {
-    std::array<std::string_view, 2> types;
-    ShotImage image;
-    ShotImage bigImage;  // width 0: the small one
-    bool inEffects = false;
-    MuzzleBy muzzleBy = MuzzleBy::facing;
-    Muzzle muzzle;
-    double aimOffset = 0;
-    double speed = 0, bigSpeed = 0;  // bigSpeed 0: always `speed`
-    const char* sound;
-    bool mirrored = true;
-    bool bigShotResetsKind = false;
-    bool flame = false;  // the toad's animated flame: a small circle, never turned
-};
-
-constexpr ShotImage kBullet{"Background/bullet2.png", 8, 3};
-constexpr ShotImage kBulletBig{"Background/bulletBig.png", 10, 3};
-constexpr ShotImage kBall{"Background/ball.png", 6, 6};
-
-const std::array<AimedShotRow, 17> kAimedShots = {{
-    {.types = {"archer"},
-     .image = {"Background/arrow.png", 12, 3},
-     .muzzleBy = MuzzleBy::xScale,
-     .muzzle = {{{-3, -10}, {3, -10}}},
-     .aimOffset = 1,
-     .speed = 210,
-     .bigSpeed = 250,
-     .sound = "arrow"},
-    {.types = {"scifiArcher", "scifiArcherDark"},
-     .image = {"Background/arrow.png", 12, 4},
-     .muzzle = {{{-6, -6}, {6, -6}, {0, -23}, {0, -23}, {1, 0}, {1, 0}}},
-     .speed = 200,
-     .bigSpeed = 240,
-     .sound = "arrow"},
-    {.types = {"hunter"},
-     .image = kBullet,
-     .bigImage = kBulletBig,
-     .muzzle = {{{-16, -13}, {16, -13}, {-3, -21}, {3, -21}, {2, 3}, {-2, 3}}},
-     .aimOffset = 2,
-     .speed = 230,
-     .bigSpeed = 270,
-     .sound = "gunShot",
-     .bigShotResetsKind = true},
-    {.types = {"gunner"},
-     .image = kBullet,
-     .bigImage = kBulletBig,
-     .muzzle = {{{-9, -5}, {9, -5}, {0, -8}, {0, -8}, {0, 4}, {0, 4}}},
-     .aimOffset = 2,
-     .speed = 230,
-     .bigSpeed = 280,
-     .sound = "gunShot",
-     .bigShotResetsKind = true},
-    {.types = {"wheel"},
-     .image = kBall,
-     .muzzle = {{{-15, -12}, {15, -12}, {0, -21}, {0, -21}, {-3, 2}, {3, 2}}},
-     .aimOffset = 5,
-     .speed = 200,
-     .bigSpeed = 250,
-     .sound = "shotGun"},
-    {.types = {"shotGun"},
-     .image = kBall,
-     .inEffects = true,
-     .muzzleBy = MuzzleBy::sequence,
-     .muzzle = {{{-17, -7}, {17, -7}, {0, -16}, {0, -16}, {-5, 7}, {5, 7}}},
-     .speed = 210,
-     .bigSpeed = 250,
-     .sound = "shotGun",
-     .mirrored = false},
-    {.types = {"shotGunDark"},
-     .image = kBall,
-     .inEffects = true,
-     .muzzleBy = MuzzleBy::sequence,
-     .muzzle = {{{-17, -7}, {17, -7}, {0, -16}, {0, -16}, {-5, 7}, {5, 7}}},
-     .speed = 260,
-     .bigSpeed = 250,
-     .sound = "shotGun",
-     .mirrored = false},
-    {.types = {"mech"},
-     .image = {"Background/bullet3.png", 10, 5},
-     .inEffects = true,
-     .muzzleBy = MuzzleBy::sequence,
-     .muzzle = {{{0, -27}, {0, -27}, {0, -27}, {0, -27}, {0, 5}, {0, 5}}},
-     .aimOffset = 20,
-     .speed = 250,
-     .sound = "shotGun"},
-    {.types = {"spitter"},
-     .image = {"Background/orb.png", 6, 6},
-     .inEffects = true,
-     .muzzle = fixedMuzzle({0, -20}),
-     .aimOffset = 15,
-     .speed = 215,
-     .bigSpeed = 255,
-     .sound = "pewpew"},
-    {.types = {"summoner"},
-     .image = {"Characters/EnemyEffects/fireGlow.png", 6, 6},
-     .inEffects = true,
-     .muzzle = fixedMuzzle({0, -20}),
-     .aimOffset = 15,
-     .speed = 210,
-     .bigSpeed = 260,
-     .sound = "pewpew"},
-    {.types = {"ballTank"},
-     .image = {"Characters/EnemyEffects/glow.png", 10, 10},
-     .muzzle = fixedMuzzle({0, -7}),
-     .aimOffset = 5,
-     .speed = 230,
-     .bigSpeed = 270,
-     .sound = "minionBeam"},
-    {.types = {"toad"},
-     .image = {"Characters/EnemyEffects/flame.png", 17, 16},
-     .inEffects = true,
-     .muzzle = fixedMuzzle({0, -25}),
-     .aimOffset = 20,
-     .speed = 180,
-     .sound = "fireBall",
-     .flame = true},
-    {.types = {"tick"},
-     .image = {"Background/soil.png", 9, 8},
-     .muzzle = fixedMuzzle({0, -5}),
-     .aimOffset = 2,
-     .speed = 220,
-     .sound = "spit"},
-    {.types = {"blob"},
-     .image = {"Background/soil.png", 10, 8},
-     .muzzle = fixedMuzzle({0, -5}),
-     .aimOffset = 2,
-     .speed = 230,
-     .sound = "spit"},
-    {.types = {"trash"},
-     .image = {"Characters/EnemyEffects/cross.png", 16, 7},
-     .muzzle = fixedMuzzle({0, -5}),
-     .speed = 210,
-     .sound = "spit"},
-    {.types = {"ball"},
-     .image = {"Characters/EnemyEffects/throwBall.png", 6, 6},
-     .muzzle = fixedMuzzle({0, -5}),
-     .speed = 210,
-     .sound = "throwRock"},
-    {.types = {"eyeBall"},
-     .image = {"Characters/EnemyEffects/eyeBall.png", 6, 6},
-     .muzzle = fixedMuzzle({0, -5}),
-     .speed = 200,
-     .sound = "throwRock"},
-}};
-
-template <class Row, std::size_t N>
-const Row* rowOf(const std::array<Row, N>& rows, std::string_view type) {
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const Row& r) {
-        return std::find(r.types.begin(), r.types.end(), type) != r.types.end();
-    });
-    return it == rows.end() ? nullptr : &*it;
-}
-
-platform::Point muzzleOf(const AimedShotRow& row, const EnemyUnit& e, const std::string& seq) {
+platform::Point muzzleOf(const AimedShot& row, const EnemyUnit& e, const std::string& seq) {
     const bool mirrored = e.xScale < 0;
     if (row.muzzleBy == MuzzleBy::xScale) return row.muzzle[mirrored ? 0 : 1];
-    const std::string_view dir = row.muzzleBy == MuzzleBy::sequence ? strikeDirection(seq)
-                                 : e.facing.empty()                 ? std::string_view("right")
-                                                                    : std::string_view(e.facing);
-    if (dir == "left") return row.muzzle[0];
-    if (dir == "up") return row.muzzle[mirrored ? 2 : 3];
-    if (dir == "down") return row.muzzle[mirrored ? 4 : 5];
+    // By the round's sequence name, or the facing; an unknown ending counts as right.
+    const Facing dir = row.muzzleBy == MuzzleBy::sequence
+                           ? facingNamed(strikeDirection(seq)).value_or(Facing::right)
+                           : e.facing;
+    switch (dir) {
+        case Facing::left:
+            return row.muzzle[0];
+        case Facing::up:
+            return row.muzzle[mirrored ? 2 : 3];
+        case Facing::down:
+            return row.muzzle[mirrored ? 4 : 5];
+        case Facing::none:
+        case Facing::right:
+            break;
+    }
     return row.muzzle[1];
 }
 
@@ -261,76 +104,7 @@ std::shared_ptr<EnemyProjectile> newMissileSprite(platform::Group& layer, const 
     return shot;
 }
 
-// ---- Laser
-
-struct LaserRow {
-    std::array<std::string_view, 2> types;
-    double x, y;
-    float r, g, b;
-};
-const std::array<LaserRow, 3> kLasers = {{
-    {{"spitter"}, 8, 0, 1, 0, 0},
-    {{"wheel"}, 2, -5, 1, 1, 1},
-    {{""}, 5, -5, 1, 0, 0},  // any other: the mech's
-}};
-
-// ---- Rings
-
-struct RingRow {
-    std::array<std::string_view, 2> types;
-    ShotImage image;
-    double above;  // the release point above the thrower
-    std::vector<double> directions;
-    double speed;
-    bool spins;  // else turned to its direction + 180, fixed
-    double smackableAfter;
-    bool wallsEnd;
-    double releaseAfter;  // 0: at once; else under `blast`
-    const char* sound;
-    bool soundWithRelease;
-    double resetAfter;
-};
-
-const std::array<RingRow, 3> kRings = {{
-    {{"warden"},
-     {"Characters/EnemyEffects/card.png", 9, 14},
-     0,
-     {-45, 45, 135, -135, -180, 0},
-     260,
-     true,
-     200,
-     true,
-     0,
-     "kunai",
-     false,
-     400},
-    {{"tooth"},
-     {"Characters/EnemyEffects/tooth.png", 9, 6},
-     15,
-     {-45, 45, 135, -135, -180, 0, 90, 270},
-     220,
-     false,
-     0,
-     true,
-     100,
-     "punch",
-     true,
-     500},
-    {{"storm"},
-     {"Characters/EnemyEffects/blueBall.png", 12, 12},
-     52,
-     {-45, 45, 135, -135, -180, 0},
-     270,
-     true,
-     0,
-     false,
-     0,
-     "ballBeam",
-     false,
-     200},
-}};
-
-void releaseRing(World& w, EnemyUnit& e, const RingRow& ring) {
+void releaseRing(World& w, EnemyUnit& e, const RadialBurst& ring) {
     // The sound goes with the release whether or not it lets shards out.
     if (ring.soundWithRelease) w.ctx.sounds.playSound(ring.sound);
     if (!techniqueMayRun(w, e)) {
@@ -417,7 +191,7 @@ std::shared_ptr<EnemyProjectile> launchMissile(World& w, EnemyUnit& thrower,
 }
 
 void shootEnemyProjectile(World& w, EnemyUnit& e, const std::string& sequence) {
-    const AimedShotRow* row = rowOf(kAimedShots, e.type);
+    const AimedShot* row = rowOf(e).shot;
     if (!row || !techniqueMayRun(w, e)) return;
     auto hero = w.hero();
     const bool big = e.attackKind >= 3 && row->bigSpeed > 0;
@@ -466,12 +240,13 @@ void fireEnemyLaser(World& w, EnemyUnit& e) {
         auto hero = w.hero();
         platform::Group* layer = w.layer(&Layers::worldLayer);
         if (!present(e) || !hero || hero->isRemoved() || !layer) return;
-        const LaserRow* row = rowOf(kLasers, e->type);
-        if (!row) row = &kLasers.back();
-        const double sx = e->xScale < 0 ? -row->x : row->x;
-        auto beam = platform::newRect(*layer, e->x + sx, e->y + row->y - 10, 1, 3);
+        // A row that names no look fires the plain red beam.
+        const LaserLook* named = rowOf(*e).laser;
+        const LaserLook look = named ? *named : LaserLook{};
+        const double sx = e->xScale < 0 ? -look.x : look.x;
+        auto beam = platform::newRect(*layer, e->x + sx, e->y + look.y - 10, 1, 3);
         beam->anchorX = 0;
-        beam->setFillColor(row->r, row->g, row->b);
+        beam->setFillColor(look.r, look.g, look.b);
         beam->rotation = degreesOf(hero->x - e->x, hero->y - e->y);
         beam->debugName = "enemyLaser";
         w.ctx.sounds.playSound("pewpew");
@@ -498,12 +273,12 @@ void fireEnemyLaser(World& w, EnemyUnit& e) {
 void fireRadialBurst(World& w, EnemyUnit& e) {
     auto hero = w.hero();
     if (e.isRemoved() || !hero || hero->isRemoved()) return;
-    if (e.type == "caster") {
+    const RadialBurst* ring = rowOf(e).radial;
+    if (!ring) return;
+    if (ring->lightning) {
         casterStrike(w, e);
         return;
     }
-    const RingRow* ring = rowOf(kRings, e.type);
-    if (!ring) return;
     if (ring->releaseAfter > 0) {
         armEnemyTimer(w, e, "blast", ring->releaseAfter,
                       [ring](World& w, EnemyUnit& e) { releaseRing(w, e, *ring); });

@@ -48,10 +48,10 @@ struct MissileLaunch {
 std::shared_ptr<EnemyProjectile> launchMissile(World& w, EnemyUnit& thrower,
                                                const MissileLaunch& m);
 
-// The aimed shot of the enemy's type, by the round's attack sequence (the shotgunners and the
+// The aimed shot of the enemy's row, by the round's attack sequence (the shotgunners and the
 // mech place their muzzle by it): aimed at the hero, its speed written into `speedBox`, the end
 // of the attack 300 ms later (`resetAnim2`). A hero standing on the aim point takes the shot
-// along the enemy's facing. Nothing for a type without a row, a dead enemy, a missing hero or a
+// along the enemy's facing. Nothing for a row without a shot, a dead enemy, a missing hero or a
 // screen being left.
 void shootEnemyProjectile(World& w, EnemyUnit& enemy, const std::string& sequence);
 
@@ -61,7 +61,8 @@ void shootEnemyProjectile(World& w, EnemyUnit& enemy, const std::string& sequenc
 void fireEnemyLaser(World& w, EnemyUnit& enemy);
 
 // The warden's cards, the tooth walker's teeth and the storm head's balls in a ring, or the
-// caster's lightning on the hero's spot. Nothing for another type.
+// caster's lightning on the hero's spot, as the enemy's row says. Nothing for a row without a
+// burst.
 void fireRadialBurst(World& w, EnemyUnit& enemy);
 
 // A lightning strike on (x, y): the sprite in `spriteLayer`, its hit area (12 x 25 from 21

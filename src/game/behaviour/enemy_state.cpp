@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "game/behaviour/enemy_animation.hpp"
-#include "game/behaviour/enemy_conduct.hpp"
 #include "game/behaviour/enemy_patrol.hpp"
 #include "game/combat/targeting.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "platform/core/log.hpp"
 
 namespace game {
@@ -50,7 +50,7 @@ void giveUp(World& w, EnemyUnit& e) {
 }
 
 void chase(World& w, EnemyUnit& e) {
-    if (e.stateAnim == kStateAttack && e.attack != AttackKind::melee) return;
+    if (e.stateAnim == AnimState::attack && e.kind != UnitKind::melee) return;
     chaseStep(w, e);
 }
 
@@ -62,8 +62,8 @@ void standIdle(EnemyUnit& e) {
     e.play();
 }
 
-void onPatrol(World& w, EnemyUnit& e, const EnemyConduct& conduct) {
-    if (conduct.onPatrol == EnemyConduct::OnPatrol::standIdle || e.subType == "sleep") {
+void onPatrol(World& w, EnemyUnit& e, const Conduct& conduct) {
+    if (conduct.onPatrol == Conduct::OnPatrol::standIdle || e.subType == "sleep") {
         standIdle(e);
     } else if (!conduct.movesByItsMoves) {
         patrol(w, e);
@@ -73,8 +73,8 @@ void onPatrol(World& w, EnemyUnit& e, const EnemyConduct& conduct) {
 }  // namespace
 
 void stepEnemy(World& w, EnemyUnit& e) {
-    const EnemyConduct& conduct = conductOf(e.type);
-    if (!conduct.fights || e.isFrozen) return;
+    const Conduct& conduct = rowOf(e).conduct;
+    if (!conduct.fights() || e.isFrozen) return;
     if (e.bloodKingDead || e.scavengerDead || e.heartDead) return;
     switch (e.state) {
         case EnemyState::chase:
@@ -118,7 +118,7 @@ void chaseStep(World& w, EnemyUnit& e) {
     }
 
     const StandOff& side = sideOf(e, *hero);
-    auto marker = ((*hero).*(conductOf(e.type).keepsFar ? side.far : side.near)).lock();
+    auto marker = ((*hero).*(rowOf(e).conduct.keepsFar ? side.far : side.near)).lock();
     if (!marker) return;
     const double d = distance(e.x, e.y, marker->x, marker->y);
     if (d <= kArrivedWithin) return;

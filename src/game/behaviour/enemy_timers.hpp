@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 
 namespace game {
 
@@ -22,12 +22,5 @@ void armEnemyTimer(World& w, EnemyUnit& unit, const char* key, double ms, EnemyT
 
 // True while the timer stored under `key` is pending (a paused one counts).
 bool enemyTimerPending(const EnemyUnit& unit, const char* key);
-
-// Runs `fn` on every timer of the unit's table; nothing once the table has been dropped.
-template <class F>
-void forEachTimer(const EnemyUnit& unit, F&& fn) {
-    if (!unit.timers) return;
-    for (const auto& [key, handle] : *unit.timers) fn(handle);
-}
 
 }  // namespace game

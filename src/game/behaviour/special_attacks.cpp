@@ -7,11 +7,11 @@
 #include "game/behaviour/attack_common.hpp"
 #include "game/behaviour/enemy_shots.hpp"
 #include "game/behaviour/enemy_timers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -173,27 +173,10 @@ void duel(World& w, EnemyUnit& e, Hero& hero, const DuellistRow& row) {
 
 // ---- The explosive arrow
 
-std::shared_ptr<platform::Sprite> explosionSprite(platform::Group& layer, double x, double y,
-                                                  const char* sequence, double ms) {
-    auto sheet = platform::newImageSheet("Characters/EnemyEffects/explotionRed.png",
-                                         {.frameWidth = 106,
-                                          .frameHeight = 83,
-                                          .numFrames = 7,
-                                          .sheetContentWidth = 742,
-                                          .sheetContentHeight = 83});
-    auto s = platform::newSprite(layer, sheet,
-                                 {{.name = sequence, .count = 7, .time = ms, .loopCount = 1}});
-    s->x = x;
-    s->y = y;
-    s->setSequence(sequence);
-    s->play();
-    return s;
-}
-
-platform::Point arrowMuzzle(const std::string& facing) {
-    if (facing == "left") return {-16, -6};
-    if (facing == "up") return {0, -21};
-    if (facing == "down") return {1, 7};
+platform::Point arrowMuzzle(Facing facing) {
+    if (facing == Facing::left) return {-16, -6};
+    if (facing == Facing::up) return {0, -21};
+    if (facing == Facing::down) return {1, 7};
     return {16, -6};
 }
 
@@ -203,7 +186,7 @@ void arrowArrives(World& w, const std::weak_ptr<EnemyUnit>& owner,
     auto e = owner.lock();
     platform::Group* effects = w.layer(&Layers::main2Group);
     if (!present(arrow) || !effects) return;
-    auto blast = explosionSprite(*effects, arrow->x, arrow->y - 10, "explode", 700);
+    auto blast = redExplosion(*effects, arrow->x, arrow->y - 10, "explode", 700);
     w.ctx.sounds.playSound("explode");
     auto area = hitArea(*effects, blast->x, blast->y, 70, 60);
     area->isVisible = false;
@@ -323,7 +306,7 @@ void throwBomb(World& w, EnemyUnit& e) {
         platform::log("Boss missing or dead for projectile shot");
         return;
     }
-    const platform::Point s{e.facing == "right" ? e.x + 5 : e.x - 5, e.y + 10};
+    const platform::Point s{e.facing == Facing::right ? e.x + 5 : e.x - 5, e.y + 10};
     auto shadow = platform::newCircle(*world, s.x, s.y, 8);
     shadow->setFillColor(0, 0, 0, 0.5f);
     shadow->xScale = shadow->yScale = 0.5;
@@ -402,7 +385,7 @@ void lobEnemyBomb(World& w, EnemyUnit& e, Hero& hero) {
 void summonGhoulMini(World& w, EnemyUnit& e) {
     auto hero = w.hero();
     if (w.ctx.app.leavingStage || !hero) return;
-    const double x = e.facing == "right" ? hero->x + 30 : hero->x - 30;
+    const double x = e.facing == Facing::right ? hero->x + 30 : hero->x - 30;
     createEnemyGhoulMini(w, x, hero->y, true, e.level);
 }
 

@@ -5,9 +5,9 @@
 
 #include "game/behaviour/enemy_timers.hpp"
 #include "game/combat/enemy_damage.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/screens/story_fires.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
@@ -72,14 +72,15 @@ bool robotTurns(RobotReaction reaction, bool halfway) {
 // A hook of the story called with no living boss of its row in this visit: nothing happens, and
 // the log says so once.
 void noBossFor(const StoryBoss& row, const char* hook) {
-    platform::log("No living ", row.type, " in this visit: its story's ", hook, " does nothing");
+    platform::log("No living ", unitTypeName(row.type), " in this visit: its story's ", hook,
+                  " does nothing");
 }
 
 }  // namespace
 
 static_assert(kStoryBosses.size() == kStoryBossCount, "one binding a story boss");
 
-const StoryBoss* storyBossOf(std::string_view type) {
+const StoryBoss* storyBossOf(UnitType type) {
     for (const StoryBoss& row : kStoryBosses) {
         if (type == row.type) return &row;
     }
@@ -146,7 +147,7 @@ void storyBossFinalBlow(World& w, const StoryBoss& row) {
         noBossFor(row, "final blow");
         return;
     }
-    platform::log("Final blow: ", row.type);
+    platform::log("Final blow: ", unitTypeName(row.type));
     enemyTakeDamage(w, *boss, 1);
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/core/unit_type.hpp"
+
 namespace game {
 
 struct World;
@@ -30,7 +32,7 @@ enum class RobotReaction {
 // in its idle pose; when it closes its steps run on; at its first fall its steps are dropped and
 // it shows its beaten pose until the defeat scene ends; then the final blow deals the last point.
 struct StoryBoss {
-    const char* type;     // the boss's `type`
+    UnitType type;        // the boss's `type`
     const char* counter;  // its story counter in the save's `mapStage`
     // Its engagement by the aggro; none where the boss's own turns start its first scene.
     std::optional<StoryEngagement> engagement;
@@ -47,7 +49,7 @@ inline constexpr int kFromTheStart = std::numeric_limits<int>::min();
 // In the order the closing of a scene attends to them.
 inline constexpr std::size_t kBloodKingRow = 0, kScavengerRow = 1, kHeartRow = 2;
 inline constexpr std::array<StoryBoss, 3> kStoryBosses = {{
-    {.type = "bloodKing",
+    {.type = UnitType::bloodKing,
      .counter = "bloodkingStory",
      .engagement = StoryEngagement{1, 1, 2, "scenarioBloodKing"},
      .firstFallPose = "beat",
@@ -56,14 +58,14 @@ inline constexpr std::array<StoryBoss, 3> kStoryBosses = {{
      .robot = RobotReaction::angryOnceHalfway,
      .firesAfterFinalBlow = true,
      .holdNote = "Enemy attack timer paused!"},
-    {.type = "scavenger",
+    {.type = UnitType::scavenger,
      .counter = "scavengerStory",
      .engagement = StoryEngagement{kFromTheStart, 3, 4, "scenarioScavenger3"},
      .firstFallPose = "beat",
      .finalBlowAt = 6,
      .finalBlowNext = 7,
      .robot = RobotReaction::angryUntilHalfway},
-    {.type = "heart",
+    {.type = UnitType::heart,
      .counter = "hearthhoarderStory",
      .engagement = std::nullopt,
      .firstFallPose = "idle",
@@ -73,7 +75,7 @@ inline constexpr std::array<StoryBoss, 3> kStoryBosses = {{
 }};
 
 // The row of a boss type, or nullptr for any other enemy.
-const StoryBoss* storyBossOf(std::string_view type);
+const StoryBoss* storyBossOf(UnitType type);
 
 // The first engagement of an enemy (the aggro's, and the hero's aggro sensor's): for a story boss
 // with an engagement, marks its fight (`bossFight`) and runs its engagement step. Nothing for

@@ -3,8 +3,8 @@
 #include "game/behaviour/animal_wander.hpp"
 #include "game/behaviour/enemy_patrol.hpp"
 #include "game/behaviour/story_bosses.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/physics/physics_world.hpp"
 
 namespace game {
@@ -14,7 +14,7 @@ void startUnitBehaviour(World& w, EnemyUnit& unit) {
         platform::physics().addCollisionListener(unit, whileVisiting(w, onEnemyCollision));
     }
     bindStoryBoss(w, unit);
-    if (unit.kind == "animal") animalPatrol(w, unit);
+    if (unit.kind == UnitKind::animal) animalPatrol(w, unit);
 }
 
 }  // namespace game

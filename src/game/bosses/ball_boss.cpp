@@ -8,9 +8,9 @@
 #include "game/behaviour/attack_common.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 
 namespace game {
@@ -28,15 +28,15 @@ constexpr double kBallArmsAfter = 100;  // deflectable, and a wall ends it
 constexpr double kBallLife = 1500;
 
 struct ChainReach {
-    std::string_view facing;
+    Facing facing;
     double above;     // where the chain leaves the boss, above its feet
     double rotation;  // the way it reaches
 };
 constexpr std::array<ChainReach, 4> kChain = {{
-    {"right", 5, 0},
-    {"left", 5, -180},
-    {"up", 15, -90},
-    {"down", 15, 90},
+    {Facing::right, 5, 0},
+    {Facing::left, 5, -180},
+    {Facing::up, 15, -90},
+    {Facing::down, 15, 90},
 }};
 constexpr double kChainLength = 50, kChainWidth = 23, kChainLife = 150, kChainPush = 70;
 
@@ -72,7 +72,7 @@ void bossBallBossChainStrike(World& w, EnemyUnit& boss, const MoveArgs&) {
     for (const ChainReach& r : kChain) {
         if (r.facing == boss.facing) reach = &r;
     }
-    if (reach->facing == "left") boss.xScale = -1;
+    if (reach->facing == Facing::left) boss.xScale = -1;
     // The chain reaches its length from the boss: its box is centred half-way along.
     const double rad = reach->rotation * std::numbers::pi / 180;
     bossHitBox(w, boss,

@@ -12,9 +12,9 @@
 #include "game/bosses/boss_story.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/core/world_object.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/log.hpp"
@@ -32,16 +32,16 @@ constexpr double kTeleportSideAt = 1350;
 
 // Ahead of the king: +x facing right, -x otherwise.
 double ahead(const EnemyUnit& boss) {
-    return boss.facing == "right" ? 1 : -1;
+    return boss.facing == Facing::right ? 1 : -1;
 }
 
 // A box of the king's blows; mirrored with him when he faces left.
-std::shared_ptr<platform::DisplayObject> kingBox(World& w, EnemyUnit& boss, const HitBox& box,
+std::shared_ptr<platform::DisplayObject> kingBox(World& w, EnemyUnit& boss, const BossBox& box,
                                                  double life, bool armed = true) {
     auto obj = armed ? bossHitBox(w, boss, box, life) : unarmedBox(w, box, life);
     if (obj) {
         obj->debugName = "bloodKingBox";
-        if (boss.facing == "left") obj->xScale = -1;
+        if (boss.facing == Facing::left) obj->xScale = -1;
     }
     return obj;
 }
@@ -83,7 +83,7 @@ void bossBloodKingTeleportStrike(World& w, EnemyUnit& boss, const MoveArgs&) {
     const bool heroLeftOfHome = hero->x < boss.initialX;
     boss.x = hero->x + (heroLeftOfHome ? 35 : -35);
     boss.y = hero->y;
-    boss.facing = heroLeftOfHome ? "left" : "right";
+    boss.facing = heroLeftOfHome ? Facing::left : Facing::right;
     bossStep(w, boss, "bloodKing1", 300,
              [](World& w, EnemyUnit& b) {
                  bossPose(b, "bloodAttack");
@@ -150,7 +150,7 @@ void sideSlash(World& w, EnemyUnit& boss) {
         s->anchorX = 0.2;
         s->anchorY = 0.94;
         s->alpha = 0.7;
-        if (boss.facing == "left") s->xScale = -1;
+        if (boss.facing == Facing::left) s->xScale = -1;
     }
     w.ctx.sounds.playSound("bloodShadow2");
     auto box = kingBox(w, boss,

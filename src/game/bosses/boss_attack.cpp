@@ -7,9 +7,9 @@
 #include "game/behaviour/enemy_timers.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/log.hpp"
@@ -82,7 +82,10 @@ void startTurnMove(World& w, EnemyUnit& boss, const BossTurn& turn) {
 
 std::string poseName(const EnemyUnit& boss, const WindUp& windUp) {
     std::string name = windUp.sequence;
-    if (windUp.byFacing) name += "_" + (boss.facing.empty() ? std::string("right") : boss.facing);
+    if (windUp.byFacing) {
+        name += "_";
+        name += facingName(orRight(boss.facing));
+    }
     return name;
 }
 
@@ -130,7 +133,7 @@ void startBossTurn(World& w, EnemyUnit& boss, const BossTurn& turn) {
             setEnemyAttackState(w, boss);
             break;
         case AttackState::stateOnly:
-            if (!boss.isDead) boss.stateAnim = std::string(kStateAttack);
+            if (!boss.isDead) boss.stateAnim = AnimState::attack;
             break;
         case AttackState::none:
             break;
@@ -162,7 +165,15 @@ void runBossMove(World& w, EnemyUnit& boss, MoveId move, const MoveArgs& args) {
     fn(w, boss, args);
 }
 
-// The dark hunter's summons replace this: nobody summons yet.
-void bossCheckForSummon(World&) {}
+void rememberSummoner(World& w, EnemyUnit& boss) {
+    boss.oneMini = true;
+    w.fight.summoner = boss.as<EnemyUnit>();
+}
+
+void bossCheckForSummon(World& w) {
+    // A summoner removed from the display still clears its flag: nothing reads it any more, and
+    // the handle ends with the visit, so a summon of an earlier visit never reaches this one.
+    if (auto summoner = w.fight.summoner.lock()) summoner->oneMini = false;
+}
 
 }  // namespace game

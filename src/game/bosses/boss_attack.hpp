@@ -31,8 +31,11 @@ void startBossTurn(World& w, EnemyUnit& boss, const BossTurn& turn);
 // nothing.
 void runBossMove(World& w, EnemyUnit& boss, MoveId move, const MoveArgs& args = {});
 
-// The death of the dark hunter's summoned tank: the boss that summoned it may summon again.
-// Nothing when no boss of this visit summoned.
+// A summon of one-at-a-time minions: the boss's `oneMini` is set and the boss is the one the
+// next such minion's death answers to (held weakly, for this visit only).
+void rememberSummoner(World& w, EnemyUnit& boss);
+// The death of a one-at-a-time minion: the boss that summoned last may summon again. Nothing
+// when no boss of this visit summoned, or that boss is gone.
 void bossCheckForSummon(World& w);
 
 }  // namespace game

@@ -11,9 +11,9 @@
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/hero_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -197,7 +197,7 @@ std::shared_ptr<platform::Sprite> playEffect(World& w, Layer layer, const Effect
     return sprite;
 }
 
-std::shared_ptr<platform::DisplayObject> unarmedBox(World& w, const HitBox& b, double lifetime) {
+std::shared_ptr<platform::DisplayObject> unarmedBox(World& w, const BossBox& b, double lifetime) {
     platform::Group* group = layerOf(w, b.layer);
     if (!group) return nullptr;
     auto box = hitArea(*group, b.x, b.y, b.width, b.height);
@@ -216,7 +216,7 @@ void armHitBox(World& w, EnemyUnit& boss, platform::DisplayObject& box, const Kn
     hurtsHero(w, boss, box, knock, after);
 }
 
-std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, const HitBox& b,
+std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, const BossBox& b,
                                                     double lifetime, const Knock& knock,
                                                     AfterHit after) {
     auto box = unarmedBox(w, b, lifetime);

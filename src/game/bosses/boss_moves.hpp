@@ -9,6 +9,7 @@
 
 #include "game/behaviour/enemy_projectile.hpp"
 #include "game/bosses/boss_row.hpp"
+#include "game/roster/kind_blocks.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/physics/collision_event.hpp"
 #include "platform/time/frame_listeners.hpp"
@@ -122,30 +123,23 @@ platform::Group* layerOf(World& w, Layer layer);
 void removeAfterLife(World& w, platform::DisplayObject& obj, double ms);
 
 // A sprite playing one sequence of a one-row sheet, centred on (x, y).
-struct EffectSheet {
-    const char* path;
-    int frameWidth, frameHeight, frames;
-    double time;  // ms for the whole run
-    const char* sequence = "blast";
-    int loops = 1;
-};
 std::shared_ptr<platform::Sprite> playEffect(World& w, Layer layer, const EffectSheet& sheet,
                                              double x, double y, double lifetime);
 
 // An invisible rectangle; it hurts only once it is armed.
-struct HitBox {
+struct BossBox {
     double x, y, width, height;
     double rotation = 0;
     double anchorX = 0.5, anchorY = 0.5;
     Layer layer = Layer::world;
     bool bullet = false;
 };
-std::shared_ptr<platform::DisplayObject> unarmedBox(World& w, const HitBox& box, double lifetime);
+std::shared_ptr<platform::DisplayObject> unarmedBox(World& w, const BossBox& box, double lifetime);
 // Gives the box its sensor body and makes it hurt the hero.
 void armHitBox(World& w, EnemyUnit& boss, platform::DisplayObject& box, const Knock& knock = {},
                AfterHit after = AfterHit::stays);
 // Both at once.
-std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, const HitBox& box,
+std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, const BossBox& box,
                                                     double lifetime, const Knock& knock = {},
                                                     AfterHit after = AfterHit::stays);
 

@@ -4,7 +4,8 @@
 
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/shared_moves.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 
 namespace game {
 namespace {
@@ -37,7 +38,7 @@ const BossRow* bossRowOf(std::string_view type) {
 }
 
 const BossRow* bossRowOf(const EnemyUnit& boss) {
-    return bossRowOf(boss.type);
+    return boss.row ? boss.row->bossRow : nullptr;
 }
 
 MoveFn findMove(const BossRow& row, MoveId id) {

@@ -28,8 +28,9 @@ extern const BossRow kBallBossFight;
 
 std::span<const BossRow* const> everyBossRow();
 
-// The row of a boss type, or nullptr.
+// The row of a boss type, by the name the save's `boss` record knows it by, or nullptr.
 const BossRow* bossRowOf(std::string_view type);
+// The row the boss's roster row points to (nullptr for a unit no boss row was placed from).
 const BossRow* bossRowOf(const EnemyUnit& boss);
 
 // The move the boss's row builds under `id`, else the shared one, else nullptr.

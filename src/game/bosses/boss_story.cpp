@@ -1,8 +1,8 @@
 #include "game/bosses/boss_story.hpp"
 
 #include "game/behaviour/story_bosses.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 
 namespace game {

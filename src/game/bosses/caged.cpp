@@ -9,10 +9,10 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/combat/enemy_damage.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/log.hpp"
@@ -140,7 +140,8 @@ void lightning(World& w, EnemyUnit& boss) {
 
 void slash(World& w, EnemyUnit& boss) {
     // Its sheet has no plain "attack": it strikes the way it faces.
-    const std::string pose = "attack_" + (boss.facing.empty() ? std::string("down") : boss.facing);
+    const std::string pose =
+        "attack_" + std::string(boss.facing == Facing::none ? "down" : facingName(boss.facing));
     bossPose(boss, boss.hasSequence("attack") ? std::string("attack") : pose);
     w.ctx.sounds.playSound("katana");
     bossStep(

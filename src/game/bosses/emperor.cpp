@@ -12,9 +12,9 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/log.hpp"
@@ -57,7 +57,7 @@ void stomp(World& w, EnemyUnit& boss, double x, double y) {
 
 void katana(World& w, EnemyUnit& boss) {
     w.ctx.sounds.playSound("katana");
-    strikeBox(w, boss, boss.x + (boss.facing == "right" ? 25 : -25), boss.y - 5, 40, 30, 300);
+    strikeBox(w, boss, boss.x + (boss.facing == Facing::right ? 25 : -25), boss.y - 5, 40, 30, 300);
 }
 
 void fourStomps(World& w, EnemyUnit& boss) {

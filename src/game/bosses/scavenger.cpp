@@ -11,11 +11,11 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/boss_story.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -41,7 +41,7 @@ void poseFor(EnemyUnit& boss, const std::string& wanted, const std::string& inst
     bossPose(boss, boss.hasSequence(wanted) ? wanted : instead, holdsPose);
 }
 std::string faced(const char* action, const EnemyUnit& boss) {
-    const std::string facing = boss.facing.empty() ? "down" : boss.facing;
+    const std::string facing(boss.facing == Facing::none ? "down" : facingName(boss.facing));
     return action ? std::string(action) + "_" + facing : facing;
 }
 
@@ -221,8 +221,8 @@ void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!hero || boss.isRemoved() || hasFallenOnce(boss)) return;
     boss.isInvinsible = true;
     const double x = hero->x < kBuffDashSideAt ? hero->x + 170 : hero->x - 170;
-    boss.facing = boss.x < x ? "right" : "left";
-    bossPose(boss, boss.facing);
+    boss.facing = boss.x < x ? Facing::right : Facing::left;
+    bossPose(boss, std::string(facingName(boss.facing)));
     w.ctx.sounds.playSound("dash");
     glideTo(w, boss, x, hero->y, 400, [](World& w, EnemyUnit& b) {
         if (storyCounter(w, b) <= 4) {

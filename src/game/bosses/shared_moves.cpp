@@ -8,10 +8,10 @@
 #include "game/behaviour/attack_common.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/floating_text.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -43,20 +43,20 @@ constexpr ShotLook kPhoton{"Background/photon.png", 12, 3, 300, "phaser"};
 constexpr ShotLook kClod{"Background/soil2.png", 11, 5, 350, "soilBurst"};
 
 bool throwsClods(const EnemyUnit& boss) {
-    return boss.type == "mediumGreen";
+    return boss.type == UnitType::mediumGreen;
 }
 
 // Where a shot leaves the boss, by its facing (and its mirror for up and down).
 Point muzzleOf(const EnemyUnit& boss) {
     const bool mirrored = boss.xScale < 0;
     if (throwsClods(boss)) {
-        const bool left = boss.facing == "left" || (boss.facing != "right" && mirrored);
+        const bool left = boss.facing == Facing::left || (boss.facing != Facing::right && mirrored);
         return {left ? -15.0 : 15.0, -11};
     }
     const double side = mirrored ? -3 : 3;
-    if (boss.facing == "left") return {-12, -7};
-    if (boss.facing == "up") return {side, -16};
-    if (boss.facing == "down") return {side, -3};
+    if (boss.facing == Facing::left) return {-12, -7};
+    if (boss.facing == Facing::up) return {side, -16};
+    if (boss.facing == Facing::down) return {side, -3};
     return {12, -7};
 }
 
@@ -153,7 +153,7 @@ void launchFourMissiles(World& w, EnemyUnit& boss, const std::array<double, 4>& 
     platform::transitions().to(*shadow, {.alpha = 0.7, .time = 200});
     std::weak_ptr<platform::DisplayObject> shadowRef = shadow;
 
-    const auto& starts = boss.type == "darkHunter" ? kHunterMissiles : kMissiles;
+    const auto& starts = boss.type == UnitType::darkHunter ? kHunterMissiles : kMissiles;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const double speed = speeds[i];
         auto missile = platform::newImageRect(*effects, kMissileImage, 12, 6);
@@ -333,7 +333,7 @@ void bossMultiShot(World& w, EnemyUnit& boss, int count, double interval) {
 
 void bossLaunchMissile(World& w, EnemyUnit& boss, std::span<const double> speeds) {
     if (!guardHolds(w, boss, kStartGuard)) return;
-    bossPose(boss, boss.type == "darkHunter" ? "attack" : "buff");
+    bossPose(boss, boss.type == UnitType::darkHunter ? "attack" : "buff");
     w.ctx.sounds.playSound("tarnishedBeam");
     bossResetAfter(w, boss, 1000, "tarnished3");
     std::array<double, 4> four{};

@@ -8,10 +8,11 @@
 #include "game/combat/robot_shot.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -65,13 +66,13 @@ void beamTick(World& w, const std::weak_ptr<EnemyUnit>& ref, double damage) {
 }
 
 void beamHitsEnemy(World& w, EnemyUnit& enemy) {
-    if (enemy.kind == "animal") {
+    if (enemy.kind == UnitKind::animal) {
         applyLagEffect(w, kBeamHitStopMs, kHitStopScale, &enemy);
         enemyTakeDamage(w, enemy, enemy.health);
         shakeCameraAll(w, 220, 2);
         return;
     }
-    if (enemy.type == "rocketActivator") {
+    if (rowOf(enemy).conduct.activator == Conduct::Activator::rocket) {
         applyLagEffect(w, kBeamHitStopMs, kHitStopScale, &enemy);
         shakeCameraAll(w, 220, 2);
         return;
@@ -83,8 +84,8 @@ void beamHitsEnemy(World& w, EnemyUnit& enemy) {
     setTarget(w, enemy.as<EnemyUnit>());
     setAggro(w, enemy, true);
     applyLagEffect(w, kBeamHitStopMs, kHitStopScale, &enemy);
-    w.ctx.sounds.playSound(enemyHitSound(enemy.type));
-    if (!isTrashType(enemy.type)) knockBackFromRobot(w, &enemy);
+    w.ctx.sounds.playSound(enemyHitSound(enemy));
+    if (rowOf(enemy).knockedBackByRobot) knockBackFromRobot(w, &enemy);
     shakeCamera(w, 220, 2);
 }
 

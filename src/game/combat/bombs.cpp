@@ -15,10 +15,11 @@
 #include "game/props/harvest.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
@@ -196,8 +197,10 @@ std::optional<BlastTarget> blastTargetOf(World& w, const BombKind& bomb, Display
     if (auto* e = recordAs<EnemyUnit>(&obj)) {
         if (!e->isEnemy || element != kFeet || e->isInvinsible) return std::nullopt;
         if (e->isDead && !bomb.hitsDead) return std::nullopt;
-        if (e->type == "rocketActivator") return BlastTarget::rocketActivator;
-        if (e->kind == "animal") return BlastTarget::animal;
+        if (rowOf(*e).conduct.activator == Conduct::Activator::rocket) {
+            return BlastTarget::rocketActivator;
+        }
+        if (e->kind == UnitKind::animal) return BlastTarget::animal;
         return BlastTarget::enemy;
     }
     if (auto* p = recordAs<MapProp>(&obj)) {

@@ -6,6 +6,7 @@
 #include "game/combat/sword_moves.hpp"
 #include "game/hero/footsteps.hpp"
 #include "game/hero/hero_animation.hpp"
+#include "game/hero/hero_meters.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
@@ -22,15 +23,6 @@ constexpr double kDodgeMinStamina = 3;           // the dodge needs more than th
 constexpr double kDodgeMs = 350, kDodgeCooldownMs = 400;
 constexpr int kDodgeAfterimages = 5;
 constexpr double kDodgeAfterimageStepMs = 80;
-
-// Letting go of the dodge button, running out of stamina and the end of a dodge all end the
-// sprint.
-void endSprint(World& w, Hero& hero) {
-    hero.isRunning = false;
-    hero.isSprinting = false;
-    hero.speedBoost = 0;
-    w.party.heroSpeedFactor = 1;
-}
 
 void dodge(World& w, Hero& hero) {
     const platform::Point d = directionOr(hero, w.hud.joystickDX, w.hud.joystickDY);
@@ -75,18 +67,6 @@ void onDodgeButton(World& w, const platform::ButtonEvent& event) {
         } else {
             endSprint(w, *hero);
         }
-    }
-}
-
-void drainSprintStamina(World& w) {
-    auto hero = w.hero();
-    if (!hero) return;
-    if (hero->stamina > 0) {
-        hero->stamina = std::max(0.0, hero->stamina - hero->sprintStaminaCost);
-        bool fast = hero->isRunning && w.gameData.flag("ability", "run");
-        w.party.heroSpeedFactor = fast ? 1.8 : 1.2;
-    } else {
-        endSprint(w, *hero);
     }
 }
 

@@ -11,8 +11,4 @@ struct World;
 // the sprint just ends. Ignored while the stage is being left.
 void onDodgeButton(World& w, const platform::ButtonEvent& event);
 
-// One frame of sprinting: spends `sprintStaminaCost` and sets the speed factor (1.8 once running
-// with the `run` ability, else 1.2); out of stamina the sprint ends.
-void drainSprintStamina(World& w);
-
 }  // namespace game

@@ -10,12 +10,13 @@
 #include "game/combat/floating_text.hpp"
 #include "game/combat/freeze_crystal.hpp"
 #include "game/combat/hit_effects.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -30,8 +31,6 @@ constexpr double kFlashMs = 200;
 constexpr double kHealShakeMs = 200, kHealShakeMagnitude = 2.2;
 constexpr double kHitEffectSide = 10, kHitEffectAbove = 10, kHitEffectAboveFar = 20;
 constexpr double kDefeatMusicVolume = 0.5;
-constexpr std::array<std::string_view, 3> kMachineTypes = {"wheel", "mech", "ballTank"};
-constexpr std::array<std::string_view, 3> kTrashTypes = {"trash", "trashRed", "trashDark"};
 
 // What the robot does as a story boss falls the first time.
 enum class RobotCalms { no, always, whileAngry };
@@ -80,7 +79,7 @@ bool holdForDefeatScene(World& w, EnemyUnit& enemy) {
 
         enemy.*fall.fallen = true;
         enemy.isInvinsible = true;
-        enemy.stateAnim = "death";
+        enemy.stateAnim = AnimState::death;
         enemy.health = 1;
         stopBody(enemy);
 
@@ -135,21 +134,9 @@ void survive(World& w, EnemyUnit& enemy) {
 
 }  // namespace
 
-bool isTrashType(std::string_view type) {
-    return std::find(kTrashTypes.begin(), kTrashTypes.end(), type) != kTrashTypes.end();
-}
-
-const char* enemyHitSound(std::string_view type, bool untypedIsMetal) {
-    if (std::find(kMachineTypes.begin(), kMachineTypes.end(), type) != kMachineTypes.end()) {
-        return "metal";
-    }
-    if (untypedIsMetal && type.empty()) return "metal";
-    if (isTrashType(type)) return "garbage";
-    return "meat";
-}
-
-const char* enemyHitSound(const EnemyUnit& enemy) {
-    return enemyHitSound(enemy.type);
+const char* enemyHitSound(const EnemyUnit& enemy, bool rowlessIsMetal) {
+    if (rowlessIsMetal && !enemy.row) return "metal";
+    return rowOf(enemy).hitSound;
 }
 
 void enemyTakeDamage(World& w, EnemyUnit& enemy, double amount) {

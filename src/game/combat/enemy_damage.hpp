@@ -19,13 +19,9 @@ void enemyTakeDamage(World& w, EnemyUnit& enemy, double amount);
 // up to `maxHealth`, and a 200 ms vertical shake of the camera. Nothing for a dead unit.
 void enemyHeal(World& w, EnemyUnit& enemy, double amount);
 
-// The sound of a unit being struck or killed, by its type: "metal" for the machines ("wheel",
-// "mech", "ballTank"), "garbage" for the three trash kinds, "meat" for all others. The robot's
-// bolt also sounds "metal" on a unit without a type (`untypedIsMetal`).
-const char* enemyHitSound(std::string_view type, bool untypedIsMetal = false);
-const char* enemyHitSound(const EnemyUnit& enemy);
-
-// "trash", "trashRed" or "trashDark": the robot's shots do not knock these back.
-bool isTrashType(std::string_view type);
+// The sound of a unit being struck or killed, as its row names it: "metal" for the machines,
+// "garbage" for the trash kinds, "meat" for all others. The robot's bolt also sounds "metal" on
+// a unit that no row made (`rowlessIsMetal`).
+const char* enemyHitSound(const EnemyUnit& enemy, bool rowlessIsMetal = false);
 
 }  // namespace game

@@ -14,9 +14,10 @@
 #include "game/combat/targeting.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/props/map_prop.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/screen_music.hpp"
 #include "platform/core/engine.hpp"
@@ -47,7 +48,8 @@ void releaseTrees(EnemyUnit& enemy) {
 }
 
 bool paysExperience(const EnemyUnit& enemy) {
-    return enemy.kind != "animal" && enemy.type != "ballTankActivator" && !enemy.spawnType;
+    return enemy.kind != UnitKind::animal &&
+           rowOf(enemy).conduct.activator != Conduct::Activator::ballTank && !enemy.spawnType;
 }
 
 // The removals are plain timers outside the unit's table: the game's pause does not hold them,
@@ -105,7 +107,7 @@ void enemyDies(World& w, EnemyUnit& enemy) {
     releaseTrees(enemy);
     w.fight.enemyDying = true;
     // An activator standing on its pole is no fight: the target stays where it is.
-    if (enemy.type != "ballTankActivator") releaseTarget(w, enemy);
+    if (rowOf(enemy).conduct.activator != Conduct::Activator::ballTank) releaseTarget(w, enemy);
     platform::transitions().cancel(enemy);
     w.ctx.sounds.playSound(enemyHitSound(enemy));
     if (enemy.isBoss) {

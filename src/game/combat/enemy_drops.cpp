@@ -9,10 +9,11 @@
 #include "game/combat/item_catalog.hpp"
 #include "game/combat/loot.hpp"
 #include "game/props/area_locks.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"
@@ -30,7 +31,7 @@ enum class RewardSide { left, right, leftUpTo5 };
 
 // A boss's fixed reward: beaten for good (its key in `boss` cleared and saved), its gates open.
 struct BossReward {
-    const char* type;
+    UnitType type;
     std::array<Gate, 2> gates;  // opened in this order
     const char* blocker;        // a flag of `blockers` cleared too, if any
     const char* item;
@@ -41,22 +42,22 @@ struct BossReward {
 constexpr double kRewardBeside = 6;
 
 constexpr std::array<BossReward, 16> kBossRewards = {{
-    {"ballBoss", {unlockArea}, nullptr, "deflect"},
-    {"medium", {unlockArea}, "leftCenterRight", "run"},
-    {"wizard", {unlockArea}, nullptr, "sapphire"},
-    {"guardian", {}, nullptr, "beam"},
-    {"warlock", {}, nullptr, "rope"},
-    {"mediumGreen", {}, nullptr, "+Heal Potion"},
-    {"caged", {unlockArea}, nullptr, "emerald"},
-    {"bloodKing", {}, nullptr, "comboLv2"},
-    {"tarnished", {}, nullptr, "opal"},
-    {"emperor", {}, nullptr, "moonstone", RewardSide::right},
-    {"huge", {unlockBlockArea}, nullptr, "healLv2"},
-    {"darkHunter", {}, nullptr, "deflectLv2"},
-    {"scavenger", {}, nullptr, "topaz"},
-    {"panda", {unlockArea2}, nullptr, "ruby"},
-    {"ancient", {unlockBlockArea, unlockArea}, nullptr, "amethyst"},
-    {"heart", {}, nullptr, "heart", RewardSide::leftUpTo5, true},
+    {UnitType::ballBoss, {unlockArea}, nullptr, "deflect"},
+    {UnitType::medium, {unlockArea}, "leftCenterRight", "run"},
+    {UnitType::wizard, {unlockArea}, nullptr, "sapphire"},
+    {UnitType::guardian, {}, nullptr, "beam"},
+    {UnitType::warlock, {}, nullptr, "rope"},
+    {UnitType::mediumGreen, {}, nullptr, "+Heal Potion"},
+    {UnitType::caged, {unlockArea}, nullptr, "emerald"},
+    {UnitType::bloodKing, {}, nullptr, "comboLv2"},
+    {UnitType::tarnished, {}, nullptr, "opal"},
+    {UnitType::emperor, {}, nullptr, "moonstone", RewardSide::right},
+    {UnitType::huge, {unlockBlockArea}, nullptr, "healLv2"},
+    {UnitType::darkHunter, {}, nullptr, "deflectLv2"},
+    {UnitType::scavenger, {}, nullptr, "topaz"},
+    {UnitType::panda, {unlockArea2}, nullptr, "ruby"},
+    {UnitType::ancient, {unlockBlockArea, unlockArea}, nullptr, "amethyst"},
+    {UnitType::heart, {}, nullptr, "heart", RewardSide::leftUpTo5, true},
 }};
 
 double rewardX(const EnemyUnit& boss, RewardSide side) {
@@ -80,7 +81,7 @@ void payBossReward(World& w, EnemyUnit& boss, const BossReward& row) {
         if (gate) gate(w);
     }
     if (row.blocker) w.gameData.set("blockers", row.blocker, false);
-    w.gameData.set("boss", row.type, false);
+    w.gameData.set("boss", std::string(unitTypeName(row.type)), false);
     if (!row.saveAfterDrop) saveWorld(w);
     dropItem(w, row.item, rewardX(boss, row.side), boss.y);
     if (row.saveAfterDrop) saveWorld(w);
@@ -143,55 +144,9 @@ void splitSlime(World& w, const EnemyUnit& slime) {
 
 // ---- Rolls ---------------------------------------------------------------------------------
 
-// A die of `sides` faces, the first faces naming what they give; the others give nothing.
-struct Die {
-    int sides;
-    std::array<const char*, 4> faces;
-};
-
-const char* roll(const Die& die) {
+const char* roll(const MaterialDie& die) {
     const int face = platform::random(1, die.sides);
     return face <= static_cast<int>(die.faces.size()) ? die.faces[face - 1] : nullptr;
-}
-
-// An animal's pelt or skull, where it fell.
-constexpr Die kAnimalDie = {7, {"leather", "leather", "leather", "skull"}};
-
-// The material an ordinary enemy may leave on a loot roll of 15 to 19.
-struct MaterialRow {
-    std::array<std::string_view, 3> types;
-    Die die;
-};
-
-constexpr std::array<MaterialRow, 18> kMaterials = {{
-    {{"trash", "trashDark"}, {3, {"clay", "rock"}}},
-    {{"ball"}, {2, {"clay"}}},
-    {{"scifiArcher", "archer"}, {1, {"feather"}}},
-    {{"warrior"}, {1, {"rock"}}},
-    {{"summoner"}, {1, {"coal"}}},
-    {{"guard"}, {1, {"iron"}}},
-    {{"wheel"}, {1, {"coal"}}},
-    {{"tick"}, {1, {"silver"}}},
-    {{"spitter"}, {1, {"iron"}}},
-    {{"storm"}, {1, {"silver"}}},
-    {{"mech", "caster", "blaster"}, {3, {"lithium"}}},
-    {{"warden"}, {1, {"leather"}}},
-    {{"dagger"}, {4, {"spinel", "gem"}}},
-    {{"tooth"}, {2, {"feather"}}},
-    {{"wasp", "bat"}, {1, {"feather"}}},
-    {{"hunter"}, {2, {"clay", "feather"}}},
-    {{"assassin"}, {3, {"silver", "leather", "leather"}}},
-    // Any other type.
-    {{}, {33, {"wood", "skull", "bone", "feather"}}},
-}};
-
-const Die& materialDie(const EnemyUnit& enemy) {
-    for (const MaterialRow& row : kMaterials) {
-        for (std::string_view type : row.types) {
-            if (!type.empty() && type == enemy.type) return row.die;
-        }
-    }
-    return kMaterials.back().die;
 }
 
 constexpr int kFewVials = 5;
@@ -207,12 +162,19 @@ int lootRange(World& w) {
 const char* lootOf(int rolled, const EnemyUnit& enemy) {
     if (rolled == 1) return "healPotion";
     if (rolled >= 2 && rolled <= 4) return "vial";
-    if (rolled >= 15 && rolled <= 19) return roll(materialDie(enemy));
+    if (rolled >= 15 && rolled <= 19) return roll(*rowOf(enemy).material);
     return nullptr;
 }
 
 void dropHere(World& w, const char* key, double x, double y) {
     if (key) dropItem(w, key, x, y);
+}
+
+const BossReward* bossRewardOf(UnitType type) {
+    for (const BossReward& row : kBossRewards) {
+        if (row.type == type) return &row;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -223,16 +185,31 @@ void dropOrdinaryLoot(World& w, EnemyUnit& enemy) {
     dropHere(w, key, enemy.x - platform::random(5, 10), enemy.y);
 }
 
+bool hasBossReward(UnitType type) {
+    return bossRewardOf(type) != nullptr;
+}
+
 void dropEnemyRewards(World& w, EnemyUnit& enemy) {
-    for (const BossReward& row : kBossRewards) {
-        if (enemy.type == row.type) return payBossReward(w, enemy, row);
+    const EnemyRow& row = rowOf(enemy);
+    switch (row.reward) {
+        case DeathReward::bossReward:
+            if (const BossReward* reward = bossRewardOf(enemy.type)) {
+                payBossReward(w, enemy, *reward);
+            }
+            return;
+        case DeathReward::activatorGate:
+            return openActivatorGate(w, enemy);
+        case DeathReward::coal:
+            return dropHere(w, "coal", enemy.x, enemy.y);
+        case DeathReward::split:
+            return splitSlime(w, enemy);
+        case DeathReward::pelt:
+            if (!enemy.spawnType) dropHere(w, roll(*row.material), enemy.x, enemy.y);
+            return;
+        case DeathReward::loot:
+            if (!enemy.spawnType) dropOrdinaryLoot(w, enemy);
+            return;
     }
-    if (enemy.type == "ballTankActivator") return openActivatorGate(w, enemy);
-    if (enemy.type == "botBomb") return dropHere(w, "coal", enemy.x, enemy.y);
-    if (enemy.type == "slime") return splitSlime(w, enemy);
-    if (enemy.spawnType) return;
-    if (enemy.kind == "animal") return dropHere(w, roll(kAnimalDie), enemy.x, enemy.y);
-    dropOrdinaryLoot(w, enemy);
 }
 
 }  // namespace game

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <utility>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 

@@ -14,10 +14,11 @@
 #include "game/hud/hud_buttons.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
@@ -39,35 +40,35 @@ constexpr double kBodyChangeMs = 1;
 // The puzzle props the freeze melts away: what it takes to freeze them and whether their thaw
 // also gives the menu button back.
 struct PuzzleRow {
-    std::string_view type;
+    PropType type;
     bool needsCharge;
     bool enablesMenuButton;
 };
 constexpr std::array<PuzzleRow, 2> kPuzzles = {{
-    {.type = "lava", .needsCharge = false, .enablesMenuButton = true},
-    {.type = "purple", .needsCharge = true, .enablesMenuButton = false},
+    {.type = PropType::lava, .needsCharge = false, .enablesMenuButton = true},
+    {.type = PropType::purple, .needsCharge = true, .enablesMenuButton = false},
 }};
 
 // The blocker key each numbered puzzle prop keeps on its screen while it burns.
 struct ThawKeyRow {
-    std::string_view type;
+    PropType type;
     int number;
     const char* key;
 };
 constexpr std::array<ThawKeyRow, 9> kThawKeys = {{
-    {"lava", 1, "centerUpAboveUp"},
-    {"lava", 2, "rightUpAboveDown"},
-    {"lava", 3, "rightUpAboveMiddle"},
-    {"lava", 4, "leftDownDown"},
-    {"lava", 5, "rightDownRight"},
-    {"lava", 6, "leftLeftRight"},
-    {"lava", 7, "farRightDownLeft"},
-    {"lava", 8, "farRightUpDown"},
-    {"purple", 1, "ugDownLeft"},
+    {PropType::lava, 1, "centerUpAboveUp"},
+    {PropType::lava, 2, "rightUpAboveDown"},
+    {PropType::lava, 3, "rightUpAboveMiddle"},
+    {PropType::lava, 4, "leftDownDown"},
+    {PropType::lava, 5, "rightDownRight"},
+    {PropType::lava, 6, "leftLeftRight"},
+    {PropType::lava, 7, "farRightDownLeft"},
+    {PropType::lava, 8, "farRightUpDown"},
+    {PropType::purple, 1, "ugDownLeft"},
 }};
 
 const PuzzleRow* puzzleRow(const MapProp& prop) {
-    const std::string_view type = prop.isLava ? std::string_view("lava") : prop.type;
+    const PropType type = prop.isLava ? PropType::lava : prop.type;
     for (const PuzzleRow& row : kPuzzles) {
         if (row.type == type) return &row;
     }
@@ -95,11 +96,11 @@ void letGo(platform::Sprite& s) {
 void freezeBoltHitsUnit(World& w, RobotBolt& bolt, EnemyUnit& unit) {
     if (unit.isInvinsible) return;
     const double ms = freezeIsCharged(w) ? kChargedFreezeMs : kFreezeMs;
-    if (unit.kind == "animal" && !unit.isDead) {
+    if (unit.kind == UnitKind::animal && !unit.isDead) {
         freezeEnemy(w, unit, ms);
-    } else if (unit.type == "ballTankActivator") {
+    } else if (rowOf(unit).conduct.activator == Conduct::Activator::ballTank) {
         enemyTakeDamage(w, unit, unit.maxHealth);
-    } else if (unit.type == "rocketActivator") {
+    } else if (rowOf(unit).conduct.activator == Conduct::Activator::rocket) {
         // The freeze leaves rocket activators alone; only a sticky bomb sets them off.
     } else if (unit.isBoss) {
         setTarget(w, unit.as<EnemyUnit>());
@@ -117,7 +118,7 @@ void freezeBoltHitsUnit(World& w, RobotBolt& bolt, EnemyUnit& unit) {
 
 void onFreezeBoltContact(World& w, RobotBolt& bolt, const platform::CollisionEvent& e) {
     auto* unit = recordAs<EnemyUnit>(e.other);
-    if (unit && (struckEnemy(e) || unit->kind == "animal")) {
+    if (unit && (struckEnemy(e) || unit->kind == UnitKind::animal)) {
         freezeBoltHitsUnit(w, bolt, *unit);
         if (bolt.isRemoved()) return;
     } else if (auto* prop = recordAs<MapProp>(e.other); prop && !prop->isDead) {
@@ -249,7 +250,7 @@ void unfreezeEnemy(World& w, EnemyUnit& enemy) {
     letGo(enemy);
     platform::timers().cancel(enemy.freezeTimer);
     enemy.freezeTimer = {};
-    if (enemy.kind == "animal") {
+    if (enemy.kind == UnitKind::animal) {
         enemy.isDead = true;
         enemy.removeSelf();
         return;

@@ -2,9 +2,9 @@
 
 #include "game/combat/freeze.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"

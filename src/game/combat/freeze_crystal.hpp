@@ -13,7 +13,6 @@ struct EnemyUnit;
 // later. It stands among the world's objects in the depth sort.
 struct IceCrystal : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::effect;
     bool isCrystal = true;
     int hitBox = 3;  // cracks left

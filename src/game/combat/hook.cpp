@@ -18,10 +18,11 @@
 #include "game/hero/hero_animation.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
@@ -124,22 +125,20 @@ struct PullableKey {
 };
 constexpr std::array<PullableKey, 2> kPullableKeys = {{{1, "leftUpUp"}, {3, "ugDownDown"}}};
 
-struct Facing {
-    std::string_view direction;
+struct PullOffset {
+    Direction direction;
     double dx, dy;
 };
-constexpr std::array<Facing, 8> kPullOffsets = {{
-    {"right", kPullDistance, 0},
-    {"left", -kPullDistance, 0},
-    {"down", 0, kPullDistance},
-    {"up", 0, -kPullDistance},
-    {"downright", kDiagonal, kDiagonal},
-    {"downleft", -kDiagonal, kDiagonal},
-    {"upright", kDiagonal, -kDiagonal},
-    {"upleft", -kDiagonal, -kDiagonal},
+constexpr std::array<PullOffset, 8> kPullOffsets = {{
+    {Direction::right, kPullDistance, 0},
+    {Direction::left, -kPullDistance, 0},
+    {Direction::down, 0, kPullDistance},
+    {Direction::up, 0, -kPullDistance},
+    {Direction::downright, kDiagonal, kDiagonal},
+    {Direction::downleft, -kDiagonal, kDiagonal},
+    {Direction::upright, kDiagonal, -kDiagonal},
+    {Direction::upleft, -kDiagonal, -kDiagonal},
 }};
-
-constexpr std::array<std::string_view, 3> kTrash = {"trash", "trashRed", "trashDark"};
 
 // One throw in flight: what its callbacks reach, held weakly.
 struct Flight {
@@ -159,8 +158,8 @@ bool liveEnemy(const EnemyUnit* e) {
 
 std::optional<Catch> catchOf(const EnemyUnit& e, int element) {
     if (!e.isEnemy || e.isDead || element != kHurt || e.isInvinsible) return std::nullopt;
-    if (e.kind == "animal") return Catch::animal;
-    if (e.type == "rocketActivator") return Catch::rocketActivator;
+    if (e.kind == UnitKind::animal) return Catch::animal;
+    if (rowOf(e).conduct.activator == Conduct::Activator::rocket) return Catch::rocketActivator;
     if (e.isBoss) return Catch::boss;
     return Catch::enemy;
 }
@@ -214,9 +213,7 @@ void catchUnit(World& w, const Flight& f, EnemyUnit& e, Catch c) {
         pullRopeTo(w, f, e);
     }
     w.ctx.sounds.playSound(enemyHitSound(e));
-    if (std::find(kTrash.begin(), kTrash.end(), e.type) == kTrash.end()) {
-        knockBackFromRobot(w, &e);
-    }
+    if (rowOf(e).knockedBackByRobot) knockBackFromRobot(w, &e);
     shakeCameraAll(w, f.kind->shakeMs, f.kind->shakeMagnitude);
 }
 
@@ -449,7 +446,7 @@ Point hookAim(const Hero& hero, const EnemyUnit* target) {
 }
 
 Point pullDestination(const Hero& hero) {
-    for (const Facing& f : kPullOffsets) {
+    for (const PullOffset& f : kPullOffsets) {
         if (f.direction == hero.direction) return {hero.x + f.dx, hero.y + f.dy};
     }
     return {hero.x, hero.y + kPullDistance};

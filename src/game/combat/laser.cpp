@@ -1,8 +1,5 @@
 #include "game/combat/laser.hpp"
 
-#include <array>
-#include <string_view>
-
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/beam.hpp"
 #include "game/combat/enemy_damage.hpp"
@@ -10,10 +7,11 @@
 #include "game/combat/robot_shot.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "platform/core/engine.hpp"
@@ -28,12 +26,10 @@ constexpr int kBeamBullets = 4;
 constexpr double kAnimalLaserDamage = 99;
 constexpr double kLaserWallableMs = 30;
 
-// The robot's push moves none of these.
-constexpr std::array<std::string_view, 4> kUnpushedTypes = {"guard", "warrior", "wasp", "bat"};
-
+// Bosses stand their ground, and so do the kinds whose rows say so.
 bool pushedByLaser(const EnemyUnit& enemy) {
-    if (enemy.isBoss || isTrashType(enemy.type)) return false;
-    return std::ranges::find(kUnpushedTypes, enemy.type) == kUnpushedTypes.end();
+    const EnemyRow& row = rowOf(enemy);
+    return !enemy.isBoss && row.knockedBackByRobot && row.pushedByLaser;
 }
 
 void strike(World& w, EnemyUnit& enemy, double damage) {
@@ -44,7 +40,7 @@ void strike(World& w, EnemyUnit& enemy, double damage) {
 
 // A bolt on an enemy's hurt sensor. An animal lets it fly on; anything else spends it.
 void laserHitsEnemy(World& w, RobotBolt& bolt, EnemyUnit& enemy) {
-    if (enemy.kind == "animal") {
+    if (enemy.kind == UnitKind::animal) {
         enemyTakeDamage(w, enemy, kAnimalLaserDamage);
         createExplosion(w, bolt.x, bolt.y);
         return;
@@ -57,12 +53,12 @@ void laserHitsEnemy(World& w, RobotBolt& bolt, EnemyUnit& enemy) {
             setAggro(w, enemy, true);
             if (!enemy.shielded) enemyTakeDamage(w, enemy, damage);
         }
-    } else if (enemy.type != "rocketActivator") {
+    } else if (rowOf(enemy).conduct.activator != Conduct::Activator::rocket) {
         w.fight.enemyEngaged = true;
         strike(w, enemy, damage);
     }
     createExplosion(w, bolt.x, bolt.y);
-    w.ctx.sounds.playSound(enemy.isFrozen ? "frozen" : enemyHitSound(enemy.type, true));
+    w.ctx.sounds.playSound(enemy.isFrozen ? "frozen" : enemyHitSound(enemy, true));
     if (pushedByLaser(enemy)) knockBackFromRobot(w, &enemy);
     bolt.removeSelf();
     shakeCameraAll(w, 200, 2.5);

@@ -15,7 +15,6 @@ struct World;
 // it is made and stays off until its hop has landed; the hero's loot sensor then draws it in.
 struct LootPickup : platform::Image, WorldObject {
     using Image::Image;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::loot;
 
     bool isFixedRotation = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/combat/floating_text.hpp"
+#include "game/hero/effect_at_hero.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/records/world.hpp"
@@ -26,15 +27,8 @@ constexpr double kNormalDose = 0.6, kLargerDose = 0.8, kRollShare = 0.1;
 std::shared_ptr<platform::Sprite> spawnDrinkEffect(World& w, const Hero& hero) {
     platform::Group* layer = w.layer(&Layers::worldLayer);
     if (!layer) return nullptr;
-    auto sheet = platform::newImageSheet("Background/heal.png",
-                                         {.frameWidth = 23, .frameHeight = 28, .numFrames = 24});
-    auto sprite = platform::newSprite(
-        *layer, sheet, {{.name = "play", .start = 1, .count = 24, .time = 800, .loopCount = 1}});
-    sprite->debugName = "drinkEffect";
-    sprite->x = hero.x;
-    sprite->y = hero.y;
-    sprite->setSequence("play");
-    sprite->play();
+    auto sprite = playEffectAtHero(*layer, hero,
+                                   {"Background/heal.png", 23, 28, 24, "play", 800, "drinkEffect"});
     sprite->toFront();
     return sprite;
 }

@@ -7,10 +7,10 @@
 
 #include "game/combat/hit_feedback.hpp"
 #include "game/core/fixtures.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"

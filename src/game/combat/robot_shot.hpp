@@ -29,7 +29,6 @@ bool robotShotsMayGoOn(const World& w);
 // stop it only once it is `wallable`, so that one the robot stands against does not swallow it.
 struct RobotBolt : platform::Image, WorldObject {
     using Image::Image;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::shot;
     bool wallable = false;
 };

@@ -14,20 +14,20 @@
 #include "game/combat/hit_feedback.hpp"
 #include "game/combat/item_catalog.hpp"
 #include "game/combat/loot.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/combat/sword_moves.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/core/save_record.hpp"
-#include "game/hero/robot_hostile.hpp"
 #include "game/props/harvest.hpp"
 #include "game/props/hit_points.hpp"
 #include "game/props/lootable_item.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
@@ -68,7 +68,7 @@ bool isHarvestable(const World&, const SwordContact& c) {
 void harvest(World& w, const SwordContact& c) {
     auto& prop = *recordAs<MapProp>(&c.other);
     if (!harvestProp(w, prop, HarvestBy::sword)) return;
-    if (prop.type == "treasure") saveOpenedChest(w, prop);
+    if (prop.type == PropType::treasure) saveOpenedChest(w, prop);
     applyLagEffect(w, 30, 0.05, &prop);
     shakeCameraAll(w, 200, 2.5);
 }
@@ -256,15 +256,12 @@ void strikeFoe(World& w, const SwordContact& c) {
     setAggro(w, enemy, true);
 }
 
-// ---- Friendly animals
-
-constexpr std::array<std::string_view, 4> kStrikableAnimals = {"deer", "elk", "fox", "rat"};
+// ---- Friendly animals: the deer, elk, foxes and rats
 
 bool isStrikableAnimal(const World&, const SwordContact& c) {
     auto* unit = recordAs<EnemyUnit>(&c.other);
     return unit && unit->isFriendly && !unit->isDead && c.element == kHurt &&
-           std::find(kStrikableAnimals.begin(), kStrikableAnimals.end(), unit->type) !=
-               kStrikableAnimals.end();
+           unit->kind == UnitKind::animal;
 }
 
 void strikeAnimal(World& w, const SwordContact& c) {

@@ -26,22 +26,22 @@ using platform::ButtonPhase;
 // Where a combo box lands from the hero's position for each facing (y grows downward), and the
 // direction of that facing for a move given no vector of its own.
 struct FacingRow {
-    std::string_view direction;
+    Direction direction;
     double boxX, boxY;
     double angleDeg;
 };
 constexpr std::array<FacingRow, 8> kFacingRows = {{
-    {"right", 27, -6, 0},
-    {"left", -27, -6, 180},
-    {"down", 0, 13, 90},
-    {"up", 0, -23, -90},
-    {"upright", 21, -22, -45},
-    {"upleft", -21, -22, -135},
-    {"downright", 17, 10, 45},
-    {"downleft", -17, 10, 135},
+    {Direction::right, 27, -6, 0},
+    {Direction::left, -27, -6, 180},
+    {Direction::down, 0, 13, 90},
+    {Direction::up, 0, -23, -90},
+    {Direction::upright, 21, -22, -45},
+    {Direction::upleft, -21, -22, -135},
+    {Direction::downright, 17, 10, 45},
+    {Direction::downleft, -17, 10, 135},
 }};
 
-const FacingRow& facingRow(const std::string& direction) {
+const FacingRow& facingRow(Direction direction) {
     for (const FacingRow& row : kFacingRows) {
         if (row.direction == direction) return row;
     }
@@ -195,9 +195,10 @@ void spawnStrikeBlade(World& w, Hero& hero, double angleDeg) {
     removeLater(w, hero, box, kStrikeBladeMs, true);
 }
 
-const char* afterimagePath(const std::string& direction) {
-    if (direction == "right" || direction == "left") return "Characters/heroRight.png";
-    if (direction == "downright" || direction == "down" || direction == "downleft") {
+const char* afterimagePath(Direction direction) {
+    using enum Direction;
+    if (direction == right || direction == left) return "Characters/heroRight.png";
+    if (direction == downright || direction == down || direction == downleft) {
         return "Characters/heroDown.png";
     }
     return "Characters/heroUp.png";

@@ -16,7 +16,6 @@ struct Hero;
 // sensor body with no velocity) and its contacts go to onAttackCollision.
 struct AttackBox : platform::Rect, WorldObject {
     using Rect::Rect;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::effect;
 };
 

@@ -1,8 +1,8 @@
 #include "game/combat/targeting.hpp"
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"
@@ -28,20 +28,6 @@ void drawTargetLine(World& w, const EnemyUnit& enemy) {
 }
 
 }  // namespace
-
-void createMarkTarget(World& w) {
-    platform::Group* layer = w.layer(&Layers::main2Group);
-    if (!layer) return;
-    auto sheet = platform::newImageSheet(
-        "Characters/EnemyEffects/markEnemy.png",
-        {.frameWidth = 19, .frameHeight = 29, .numFrames = 18, .columns = 18});
-    auto mark = platform::newSprite(
-        *layer, sheet, {{.name = "mark", .start = 1, .count = 18, .time = 400, .loopCount = 1}});
-    mark->debugName = "markTarget";
-    mark->alpha = 0;
-    mark->setSequence("mark");
-    w.layers.markTarget = mark;
-}
 
 void setTarget(World& w, const std::shared_ptr<EnemyUnit>& enemy) {
     if (w.fight.currentTarget.lock() == enemy) return;
@@ -74,17 +60,6 @@ void setTarget(World& w, const std::shared_ptr<EnemyUnit>& enemy) {
                                                 whileVisiting(w, autoscan));
         }
     }
-}
-
-void clearTarget(World& w) {
-    if (auto target = w.fight.currentTarget.lock()) {
-        target->isEngage = false;
-        if (auto mark = w.layers.markTarget.lock()) mark->isVisible = false;
-        w.ctx.sounds.playSound("clear");
-    }
-    w.fight.currentTarget.reset();
-    w.fight.scanIndex = 0;
-    w.fight.enemyEngaged = false;
 }
 
 void releaseTarget(World& w, EnemyUnit& dying) {

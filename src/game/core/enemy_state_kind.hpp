@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -34,6 +35,22 @@ constexpr std::string_view enemyStateName(EnemyState s) {
 }
 constexpr std::optional<EnemyState> enemyStateNamed(std::string_view name) {
     return valueIn(kEnemyStateNames, name);
+}
+
+// The animation state of an enemy, `stateAnim`: an attack begins with the attack state, every
+// technique ends with the walk state, and the damage handler sets the death state. A fresh unit
+// has none, which counts as walking.
+enum class AnimState : std::uint8_t { none, walk, attack, death };
+
+inline constexpr NameTable<AnimState, 4> kAnimStateNames = {{
+    {AnimState::none, ""},
+    {AnimState::walk, "walk"},
+    {AnimState::attack, "attack"},
+    {AnimState::death, "death"},
+}};
+
+constexpr std::string_view animStateName(AnimState s) {
+    return nameIn(kAnimStateNames, s);
 }
 
 }  // namespace game

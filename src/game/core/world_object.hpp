@@ -30,14 +30,12 @@ inline Category categoryOf(const platform::DisplayObject& obj) {
 // The flags any object of the world may carry, so that a collision handler or a walk over a list
 // can test whatever it meets: the hero, the robot, enemies, townspeople, props, exits, loot.
 // Game records inherit it beside their display kind (`struct Hero : platform::Sprite,
-// WorldObject`) and say `using WorldObject::kind;`, so that `kind` names the game's field rather
-// than the display object's kind(); a flag a record never sets keeps its default.
+// WorldObject`); a flag a record never sets keeps its default.
 struct WorldObject {
     virtual ~WorldObject() = default;
 
+    // The kind in detail is each record's own: a unit's UnitType, a prop's PropType.
     std::string name;     // "Hero" on the hero (exits and shots recognise him by it)
-    std::string type;     // the kind in detail: "guard", "blacksmith", "tree", "campFire", ...
-    std::string kind;     // the family: "character", "melee", "range", "animal", ...
     std::string subType;  // "sleep" for sleeping kinds, "boneBlocker", ...
     int number = 0;       // activators, blockers, rocks, lava: which one of the screen
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/hero/effect_at_hero.hpp"
 #include "game/hero/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
@@ -43,16 +44,9 @@ void spawnStepDust(World& w, Hero& hero) {
     platform::Group* ground = w.layer(&Layers::groundLayer);
     if (!ground) return;
     hero.isDusting = true;
-    auto sheet = platform::newImageSheet("Characters/EnemyEffects/dust.png",
-                                         {.frameWidth = 11, .frameHeight = 10, .numFrames = 6});
-    auto dust = platform::newSprite(
-        *ground, sheet, {{.name = "dust", .start = 1, .count = 6, .time = 500, .loopCount = 1}});
-    dust->debugName = "stepDust";
-    dust->x = hero.x;
-    dust->y = hero.y;
+    auto dust = playEffectAtHero(
+        *ground, hero, {"Characters/EnemyEffects/dust.png", 11, 10, 6, "dust", 500, "stepDust"});
     if (hero.xScale < 0) dust->xScale = -1;
-    dust->setSequence("dust");
-    dust->play();
     // Owned by the hero, so the puff's end still clears his flag if the puff went first.
     std::weak_ptr<platform::Sprite> dustRef = dust;
     std::weak_ptr<Hero> heroRef = hero.as<Hero>();

@@ -1,8 +1,7 @@
 #include "game/hero/hero.hpp"
 
-#include "game/behaviour/target_markers.hpp"
-#include "game/hero/hero_contacts.hpp"
 #include "game/hero/hero_sheet.hpp"
+#include "game/hero/target_markers.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/display/factory.hpp"
@@ -53,14 +52,11 @@ std::shared_ptr<Hero> createHero(World& w) {
     hero->anchorY = 0.6;
 
     hero->name = "Hero";
-    hero->kind = "character";
     hero->isMapObject = true;
 
     hero->setSequence("idle_down");
     hero->play();
     if (w.ctx.app.usedHearthstone) hero->isVisible = false;  // the arrival shows him again
-
-    platform::physics().addCollisionListener(*hero, heroCollisionListener(w));
 
     auto arrow = platform::newImageRect(worldLayer, "Background/arrow2.png", 16, 16);
     arrow->anchorX = 0;  // turns about the hero

@@ -5,8 +5,8 @@
 
 namespace game {
 
-std::string getSequence(const std::string& action, const std::string& direction) {
-    return action + "_" + direction;
+std::string getSequence(const std::string& action, Direction direction) {
+    return action + "_" + std::string(directionName(direction));
 }
 
 void playHeroIdle(World& w) {
@@ -14,8 +14,8 @@ void playHeroIdle(World& w) {
     if (!hero || hero->dashing()) return;
     // Every side and diagonal rests on the right-facing idle; the mirroring set by the facing
     // code turns it for the left ones.
-    const std::string& d = hero->direction;
-    std::string side = d == "down" || d == "up" ? d : "right";
+    const Direction d = hero->direction;
+    const Direction side = d == Direction::down || d == Direction::up ? d : Direction::right;
     hero->setSequence(getSequence("idle", side));
     hero->play();
 }

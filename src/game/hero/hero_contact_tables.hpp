@@ -5,18 +5,28 @@
 
 #include "game/core/button_layout.hpp"
 #include "game/core/fixtures.hpp"
+#include "game/core/prop_type.hpp"
 #include "game/core/talk_target.hpp"
+#include "game/core/unit_type.hpp"
 
 namespace game {
 
-// What the hero's contacts do, kind by kind, as data: the story scenes a contact starts, the
-// talk offers beside townspeople and objects, and the animals' sounds.
+// What the hero's contacts do, kind by kind, as data: the story scenes a contact starts and the
+// talk offers beside townspeople and objects.
+
+// The kind of object a contact row is about: a unit's type or a prop's.
+struct ContactKind {
+    constexpr ContactKind(UnitType t) : unit(t) {}
+    constexpr ContactKind(PropType t) : prop(t) {}
+    UnitType unit = UnitType::none;
+    PropType prop = PropType::none;
+};
 
 // A story scene that starts when one of the hero's parts reaches part 1 of an object, while a
 // story counter of `mapStage` stands at `from`; the counter moves to `to` and is saved.
 struct ContactScene {
-    std::string_view type;  // the object's type
-    int heroPart;           // kFeet, kAggro or kTarget
+    ContactKind type;  // the object's kind
+    int heroPart;      // kFeet, kAggro or kTarget
     std::string_view counter;
     int from, to;
     bool needsBloodKingBeaten = false;
@@ -24,51 +34,51 @@ struct ContactScene {
 };
 
 inline constexpr std::array<ContactScene, 8> kContactScenes = {{
-    {.type = "campFire",
+    {.type = PropType::campFire,
      .heroPart = kTarget,
      .counter = "tutorialStory",
      .from = 2,
      .to = 3,
      .scenario = "scenarioTutorial2"},
-    {.type = "campFire",
+    {.type = PropType::campFire,
      .heroPart = kTarget,
      .counter = "hearthhoarderStory",
      .from = 5,
      .to = 6,
      .scenario = "scenarioEnding"},
-    {.type = "medium",
+    {.type = UnitType::medium,
      .heroPart = kAggro,
      .counter = "npc1",
      .from = 1,
      .to = 2,
      .scenario = "scenarioMedium1"},
-    {.type = "ancient",
+    {.type = UnitType::ancient,
      .heroPart = kTarget,
      .counter = "bloodkingStory",
      .from = 6,
      .to = 7,
      .scenario = "scenarioAncient1"},
-    {.type = "tarnished",
+    {.type = UnitType::tarnished,
      .heroPart = kTarget,
      .counter = "warningStory",
      .from = 5,
      .to = 6,
      .needsBloodKingBeaten = true,
      .scenario = "scenarioTarnished1"},
-    {.type = "emperor",
+    {.type = UnitType::emperor,
      .heroPart = kAggro,
      .counter = "emperorStory",
      .from = 2,
      .to = 3,
      .needsBloodKingBeaten = true,
      .scenario = "scenarioEmperor2"},
-    {.type = "huge",
+    {.type = UnitType::huge,
      .heroPart = kTarget,
      .counter = "hugeStory",
      .from = 1,
      .to = 2,
      .scenario = "scenarioHuge1"},
-    {.type = "dirtStory",
+    {.type = PropType::dirtStory,
      .heroPart = kFeet,
      .counter = "warningStory",
      .from = 8,
@@ -88,7 +98,7 @@ enum class TalkCondition {
 // A townsperson or object whose talk range (part 1) offers the talk button to the hero's feet.
 // The campfire, whose offer depends on whether it is lit, is not among them.
 struct TalkOffer {
-    std::string_view type;
+    ContactKind type;
     std::string_view subType;  // empty: any
     TalkTarget talkingTo;
     ButtonLayout whichButton;
@@ -99,48 +109,58 @@ struct TalkOffer {
 };
 
 inline constexpr std::array<TalkOffer, 18> kTalkOffers = {{
-    {.type = "merchantBread",
+    {.type = UnitType::merchantBread,
      .talkingTo = TalkTarget::merchantBread,
      .whichButton = ButtonLayout::talk},
-    {.type = "blacksmith", .talkingTo = TalkTarget::blacksmith, .whichButton = ButtonLayout::talk},
-    {.type = "merchant", .talkingTo = TalkTarget::merchant, .whichButton = ButtonLayout::talk},
-    {.type = "crafter", .talkingTo = TalkTarget::crafter, .whichButton = ButtonLayout::talk},
-    {.type = "skullVendor",
+    {.type = UnitType::blacksmith,
+     .talkingTo = TalkTarget::blacksmith,
+     .whichButton = ButtonLayout::talk},
+    {.type = UnitType::merchant,
+     .talkingTo = TalkTarget::merchant,
+     .whichButton = ButtonLayout::talk},
+    {.type = UnitType::crafter,
+     .talkingTo = TalkTarget::crafter,
+     .whichButton = ButtonLayout::talk},
+    {.type = UnitType::skullVendor,
      .talkingTo = TalkTarget::skullVendor,
      .whichButton = ButtonLayout::talk},
-    {.type = "grandma", .talkingTo = TalkTarget::grandma, .whichButton = ButtonLayout::talk},
-    {.type = "scavengerNpc",
+    {.type = UnitType::grandma,
+     .talkingTo = TalkTarget::grandma,
+     .whichButton = ButtonLayout::talk},
+    {.type = UnitType::scavengerNpc,
      .talkingTo = TalkTarget::scavengerNpc,
      .whichButton = ButtonLayout::talk},
-    {.type = "bunny", .talkingTo = TalkTarget::bunny, .whichButton = ButtonLayout::talk},
-    {.type = "flamer", .talkingTo = TalkTarget::flamer, .whichButton = ButtonLayout::talk},
-    {.type = "oldMan", .talkingTo = TalkTarget::oldMan, .whichButton = ButtonLayout::talk},
-    {.type = "activator",
+    {.type = UnitType::bunny, .talkingTo = TalkTarget::bunny, .whichButton = ButtonLayout::talk},
+    {.type = UnitType::flamer, .talkingTo = TalkTarget::flamer, .whichButton = ButtonLayout::talk},
+    {.type = UnitType::oldMan, .talkingTo = TalkTarget::oldMan, .whichButton = ButtonLayout::talk},
+    {.type = PropType::activator,
      .talkingTo = TalkTarget::activator,
      .whichButton = ButtonLayout::activator,
      .condition = TalkCondition::NoEnemyEngaged},
-    {.type = "circuitActivator",
+    {.type = PropType::circuitActivator,
      .talkingTo = TalkTarget::circuitActivator,
      .whichButton = ButtonLayout::circuitActivator,
      .condition = TalkCondition::HugeBeaten},
-    {.type = "energizedCircuitActivator",
+    {.type = PropType::energizedCircuitActivator,
      .talkingTo = TalkTarget::energizedCircuitActivator,
      .whichButton = ButtonLayout::energizedCircuitActivator},
-    {.type = "branchActivator",
+    {.type = PropType::branchActivator,
      .talkingTo = TalkTarget::branchActivator,
      .whichButton = ButtonLayout::activator},
-    {.type = "lava",
+    {.type = PropType::lava,
      .talkingTo = TalkTarget::lava,
      .whichButton = ButtonLayout::activator,
      .condition = TalkCondition::LavaTwoOrThree,
      .retestedOnLeaving = true},
-    {.type = "purple", .talkingTo = TalkTarget::purple, .whichButton = ButtonLayout::activator},
-    {.type = "blueFire",
+    {.type = PropType::purple,
+     .talkingTo = TalkTarget::purple,
+     .whichButton = ButtonLayout::activator},
+    {.type = PropType::blueFire,
      .talkingTo = TalkTarget::blueFire,
      .whichButton = ButtonLayout::activator,
      .condition = TalkCondition::NotCarried,
      .retestedOnLeaving = true},
-    {.type = "blocker",
+    {.type = PropType::blocker,
      .subType = "boneBlocker",
      .talkingTo = TalkTarget::boneBlocker,
      .whichButton = ButtonLayout::activator},
@@ -154,16 +174,5 @@ constexpr std::optional<ButtonLayout> offeredButton(TalkTarget talkingTo) {
     }
     return std::nullopt;
 }
-
-// The sound an animal makes when it comes into the hero's aggro circle.
-struct AnimalSound {
-    std::string_view type, sound;
-};
-inline constexpr std::array<AnimalSound, 4> kAnimalSounds = {{
-    {"elk", "deer"},
-    {"deer", "deer"},
-    {"fox", "fox"},
-    {"rat", "mouse"},
-}};
 
 }  // namespace game

@@ -12,15 +12,15 @@ namespace {
 
 // Counter-clockwise on paper, clockwise on screen: sector 0 is centred on the right, sector 2 on
 // straight down.
-constexpr std::array<Facing, 8> kFacings = {{
-    {"right", false, "right"},
-    {"downright", false, "right"},
-    {"down", false, "down"},
-    {"downleft", true, "left"},
-    {"left", true, "left"},
-    {"upleft", true, "left"},
-    {"up", false, "up"},
-    {"upright", false, "right"},
+constexpr std::array<FacingSector, 8> kFacings = {{
+    {Direction::right, false, "right"},
+    {Direction::downright, false, "right"},
+    {Direction::down, false, "down"},
+    {Direction::downleft, true, "left"},
+    {Direction::left, true, "left"},
+    {Direction::upleft, true, "left"},
+    {Direction::up, false, "up"},
+    {Direction::upright, false, "right"},
 }};
 
 enum class Gait { Walk, Run, Sprint };
@@ -37,7 +37,7 @@ const char* suffixOf(Gait gait) {
     return "Run";
 }
 
-void turn(Hero& hero, const Facing& facing) {
+void turn(Hero& hero, const FacingSector& facing) {
     hero.direction = facing.direction;
     double size = std::abs(hero.xScale);
     hero.xScale = facing.mirrored ? -size : size;
@@ -45,7 +45,7 @@ void turn(Hero& hero, const Facing& facing) {
 
 // Sets the sequence when another one plays and starts it; `keepPlaying` plays it even when it
 // was already set.
-void playGait(Hero& hero, const Facing& facing, Gait gait, bool keepPlaying) {
+void playGait(Hero& hero, const FacingSector& facing, Gait gait, bool keepPlaying) {
     std::string name = std::string(facing.side) + suffixOf(gait);
     if (hero.sequence() != name) {
         hero.setSequence(name);
@@ -60,14 +60,14 @@ void animateHero(World& w, double dx, double dy, Gait gait) {
     if (!hero) return;
     hero->dx = dx;
     hero->dy = dy;
-    Facing facing = facingOf(dx, dy);
+    FacingSector facing = facingOf(dx, dy);
     turn(*hero, facing);
     if (w.hud.joystickActive) playGait(*hero, facing, gait, gait == Gait::Sprint);
 }
 
 }  // namespace
 
-Facing facingOf(double dx, double dy) {
+FacingSector facingOf(double dx, double dy) {
     constexpr double kSector = std::numbers::pi / 4;
     double a = std::atan2(dy, dx);
     // The small allowance keeps a vector built at exactly a sector's edge in the sector that
@@ -97,7 +97,7 @@ void animateHeroSprint(World& w, double dx, double dy) {
 void faceHeroTowardsObject(World& w, const platform::DisplayObject* object) {
     auto hero = w.hero();
     if (!hero || !object) return;
-    Facing facing = facingOf(object->x - hero->x, object->y - hero->y);
+    FacingSector facing = facingOf(object->x - hero->x, object->y - hero->y);
     turn(*hero, facing);
     playGait(*hero, facing, Gait::Run, false);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "game/core/facing.hpp"
+
 namespace platform {
 class DisplayObject;
 }
@@ -12,8 +14,8 @@ struct World;
 // One of the eight facings: the direction's name, whether the sprite is mirrored (the three
 // left facings show the right frames turned over) and the side whose walk, run and sprint
 // sequences it plays ("right", "down", "left", "up": a diagonal takes its horizontal side).
-struct Facing {
-    const char* direction;
+struct FacingSector {
+    Direction direction;
     bool mirrored;
     const char* side;
 };
@@ -21,7 +23,7 @@ struct Facing {
 // The facing of a vector in screen coordinates (y grows downwards), by 45-degree sectors centred
 // on the eight directions; each sector holds its lower edge, so exactly 22.5 degrees below the
 // horizontal is "downright". A zero vector faces "right".
-Facing facingOf(double dx, double dy);
+FacingSector facingOf(double dx, double dy);
 
 // Stores the vector as the hero's `dx` and `dy` and turns him along it, sequence untouched.
 void faceHeroTowardsVector(World& w, double dx, double dy);

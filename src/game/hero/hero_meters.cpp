@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "game/combat/action_hooks.hpp"
 #include "game/hero/hero.hpp"
 #include "game/hero/robot.hpp"
 #include "game/records/world.hpp"
@@ -48,6 +47,25 @@ constexpr std::array<HeroMeter, 5> kHeroMeters = {{
 constexpr double kRobotLaserThreshold = 1.5;
 
 }  // namespace
+
+void endSprint(World& w, Hero& hero) {
+    hero.isRunning = false;
+    hero.isSprinting = false;
+    hero.speedBoost = 0;
+    w.party.heroSpeedFactor = 1;
+}
+
+void drainSprintStamina(World& w) {
+    auto hero = w.hero();
+    if (!hero) return;
+    if (hero->stamina > 0) {
+        hero->stamina = std::max(0.0, hero->stamina - hero->sprintStaminaCost);
+        bool fast = hero->isRunning && w.gameData.flag("ability", "run");
+        w.party.heroSpeedFactor = fast ? 1.8 : 1.2;
+    } else {
+        endSprint(w, *hero);
+    }
+}
 
 void regenStamina(World& w) {
     auto hero = w.hero();

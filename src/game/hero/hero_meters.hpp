@@ -3,6 +3,14 @@
 namespace game {
 
 struct World;
+struct Hero;
+
+// One frame of sprinting: spends `sprintStaminaCost` and sets the speed factor (1.8 once running
+// with the `run` ability, else 1.2); out of stamina the sprint ends.
+void drainSprintStamina(World& w);
+// Letting go of the dodge button, running out of stamina and the end of a dodge all end the
+// sprint: no run, no sprint, no boost, the common speed.
+void endSprint(World& w, Hero& hero);
 
 // One frame of stamina: `regenRate` more while below `maxStamina`, never past it.
 void regenStamina(World& w);

@@ -4,12 +4,12 @@
 #include <numbers>
 #include <utility>
 
-#include "game/combat/targeting.hpp"
 #include "game/hero/hero.hpp"
 #include "game/hero/hero_animation.hpp"
 #include "game/hero/hero_facing.hpp"
+#include "game/hero/target_mark.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 

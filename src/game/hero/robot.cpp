@@ -38,7 +38,6 @@ std::shared_ptr<Robot> createRobot(World& w) {
     platform::physics().setFixedRotation(*robot, true);
     robot->anchorY = 0.35;
 
-    robot->kind = "character";
     robot->isMapObject = true;
     robot->setSequence("down");
     robot->play();

@@ -2,21 +2,11 @@
 
 #include <array>
 
-#include "game/combat/action_hooks.hpp"
-#include "game/combat/freeze.hpp"
-#include "game/combat/laser.hpp"
-#include "game/services/talk.hpp"
-
 namespace game {
 namespace {
 
 // Where the layout has not placed a button yet, it waits below the screen.
 constexpr double kParkedX = -102, kParkedY = 200;
-
-// The talk handler does not read the visit.
-void talkHandler(World&, const platform::ButtonEvent& event) {
-    onTalkButtonTap(event);
-}
 
 constexpr std::array<HudAction, 9> kHudActions = {{
     {.ref = &HudState::attackButton,
@@ -26,8 +16,7 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeX = kParkedX,
      .homeY = kParkedY,
      .layout = LayoutOffset{0, 0},
-     .key = "a",
-     .handler = onAttackButton},
+     .key = "a"},
     {.ref = &HudState::dodgeButton,
      .size = 33,
      .normal = "Background/dodgeButton1.png",
@@ -35,8 +24,7 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeX = kParkedX,
      .homeY = kParkedY,
      .layout = LayoutOffset{-35, 33},
-     .key = "s",
-     .handler = onDodgeButton},
+     .key = "s"},
     {.ref = &HudState::shootButton,
      .size = 35,
      .normal = "Background/shootButton1.png",
@@ -44,8 +32,7 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeX = kParkedX,
      .homeY = kParkedY,
      .layout = LayoutOffset{-17, -48},
-     .key = "d",
-     .handler = onLaserButton},
+     .key = "d"},
     {.ref = &HudState::freezeButton,
      .size = 35,
      .normal = "Background/freezeButton1.png",
@@ -54,8 +41,7 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeY = kParkedY,
      .layout = LayoutOffset{-46, -18},
      .ability = "freeze",
-     .key = "r",
-     .handler = onFreezeButton},
+     .key = "r"},
     {.ref = &HudState::scorpionButton,
      .size = 35,
      .normal = "Background/hookButton1.png",
@@ -64,8 +50,7 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeY = kParkedY,
      .layout = LayoutOffset{-72, 16},
      .ability = "hook",
-     .key = "e",
-     .handler = onHookButton},
+     .key = "e"},
     {.ref = &HudState::potionButton,
      .size = 33,
      .normal = "Background/healButton1.png",
@@ -74,7 +59,6 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeY = kParkedY,
      .layout = LayoutOffset{40, -30},
      .key = "f",
-     .handler = onPotionButton,
      .potionLabel = true},
     {.ref = &HudState::scanButton,
      .size = 35,
@@ -83,8 +67,7 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeX = kParkedX,
      .homeY = kParkedY,
      .layout = LayoutOffset{20, -67},
-     .key = "w",
-     .handler = onScanButton},
+     .key = "w"},
     {.ref = &HudState::bombButton,
      .size = 32,
      .normal = "Background/bombButton2.png",
@@ -93,15 +76,13 @@ constexpr std::array<HudAction, 9> kHudActions = {{
      .homeY = kParkedY,
      .layout = LayoutOffset{33, 33},
      .ability = "bomb",
-     .key = "c",
-     .handler = onBombButton},
+     .key = "c"},
     {.ref = &HudState::talkButton,
      .size = 44,
      .normal = "Background/talkButton.png",
      .pressed = "Background/talkButton2.png",
      .homeX = -80,
      .homeY = -60,
-     .handler = talkHandler,
      .talk = true},
 }};
 
@@ -112,6 +93,13 @@ static_assert(kHudActions.size() == std::tuple_size_v<decltype(HudState::keyBega
 
 std::span<const HudAction> hudActions() {
     return kHudActions;
+}
+
+ButtonHandler handlerOf(std::span<const HudBinding> bindings, ButtonRef ref) {
+    for (const HudBinding& b : bindings) {
+        if (b.ref == ref) return b.handler;
+    }
+    return nullptr;
 }
 
 const HudAction* hudActionOf(ButtonRef ref) {

@@ -14,6 +14,14 @@ struct World;
 // Which of the HUD's buttons: a member of HudState.
 using ButtonRef = std::weak_ptr<HudButton> HudState::*;
 
+// What a button does when pressed. The HUD only shows the buttons: the world scene binds each
+// action's handler as it builds the HUD.
+using ButtonHandler = void (*)(World&, const platform::ButtonEvent&);
+struct HudBinding {
+    ButtonRef ref;
+    ButtonHandler handler;
+};
+
 // Where the layout puts a button, from the attack button's place.
 struct LayoutOffset {
     double dx = 0, dy = 0;
@@ -30,7 +38,6 @@ struct HudAction {
     std::optional<LayoutOffset> layout;  // none: the layouts leave it where it is
     const char* ability = nullptr;       // the layouts place it only while this is owned
     const char* key = nullptr;           // the key that stands in for it, if any
-    void (*handler)(World&, const platform::ButtonEvent&);
     bool talk = false;         // the talk button: hidden at first and while the actions are up
     bool potionLabel = false;  // labelled with the hero's potions
 };
@@ -41,5 +48,8 @@ std::span<const HudAction> hudActions();
 
 // The row of a button, or nullptr.
 const HudAction* hudActionOf(ButtonRef ref);
+
+// The handler bound to a button, or nullptr.
+ButtonHandler handlerOf(std::span<const HudBinding> bindings, ButtonRef ref);
 
 }  // namespace game

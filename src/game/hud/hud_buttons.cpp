@@ -6,9 +6,6 @@
 #include "game/hero/hero.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/records/world.hpp"
-#include "game/services/handovers.hpp"
-#include "game/services/in_game_menu.hpp"
-#include "game/services/inventory_view.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
@@ -61,14 +58,16 @@ void parkUnplacedButtons(World& w) {
 
 namespace {
 
-platform::ButtonOptions buttonOptions(World& w, const HudAction& a) {
+void pressNothing(World&, const platform::ButtonEvent&) {}
+
+platform::ButtonOptions buttonOptions(World& w, const HudAction& a, ButtonHandler handler) {
     return {.defaultFile = a.normal,
             .overFile = a.pressed,
             .width = a.size,
             .height = a.size,
             .x = w.screenRight + a.homeX,
             .y = w.screenBottom + a.homeY,
-            .onEvent = whileVisiting(w, a.handler)};
+            .onEvent = whileVisiting(w, handler ? handler : pressNothing)};
 }
 
 // The hero's potions on the button's bottom-right corner.
@@ -100,9 +99,9 @@ void makeJoystickImages(World& w, platform::Group& ui) {
     w.hud.joystickKnob = knob;
 }
 
-void makeButtons(World& w, platform::Group& ui) {
+void makeButtons(World& w, platform::Group& ui, std::span<const HudBinding> handlers) {
     for (const HudAction& a : hudActions()) {
-        platform::ButtonOptions o = buttonOptions(w, a);
+        platform::ButtonOptions o = buttonOptions(w, a, handlerOf(handlers, a.ref));
         if (a.potionLabel) labelPotions(w, o);
         auto b = platform::newButton<HudButton>(ui, std::move(o));
         b->alpha = 0.6;
@@ -138,15 +137,12 @@ void pop(platform::DisplayObject& obj, std::function<bool(platform::DisplayObjec
 
 }  // namespace
 
-void buildHud(World& w) {
-    w.hud.inGameMenu = createMenu();
-    w.hud.inGameMenu->setItemGrid(5, 8);
-    buildInventoryItems(w);
+void buildHud(World& w, std::span<const HudBinding> handlers) {
     platform::Group* ui = w.layer(&Layers::uiGroup);
     platform::Group* top = w.layer(&Layers::ui2Group);
     if (!ui || !top) return;
     makeJoystickImages(w, *ui);
-    makeButtons(w, *ui);
+    makeButtons(w, *ui, handlers);
     makeObjectiveMarker(w, *top);
 }
 
@@ -157,7 +153,7 @@ void initialHeroCallButtonsMap(World& w) {
 }
 
 void heroCallButtonsMap(World& w) {
-    if (campfireButtonsShown(w)) hideRestOrTeleport(w);
+    if (w.hud.campfireButtonsUp && w.hooks.hideCampfireButtons) w.hooks.hideCampfireButtons(w);
     w.hud.whichButton = ButtonLayout::heroButtons;
     showActionButtons(w);
     setVisible(w.hud.miniMap, true);

@@ -10,12 +10,12 @@ namespace game {
 
 struct World;
 
-// The HUD of a visit, built while the scene is created, before the screen: the in-game menu, the
-// inventory view, the joystick's base and knob, the eight action buttons and the talk button
+// The HUD of a visit, built while the scene is created, before the screen: the joystick's base
+// and knob, the eight action buttons and the talk button, each pressed into its bound handler
 // (at 60% opacity, the potion button labelled with the hero's potions), the mini-map's objective
 // marker. The talk button stays at its place; the freeze, hook, scan and bomb buttons wait 200
 // units below the screen until the layout calls them.
-void buildHud(World& w);
+void buildHud(World& w, std::span<const HudBinding> handlers);
 
 // Both layouts below place the action buttons: the attack button at the bottom right and the
 // others around it, the bomb, freeze and hook buttons only while their ability is owned (an
@@ -23,7 +23,8 @@ void buildHud(World& w);
 //
 // The first layout at the end of the scene's creation: the eight buttons up, talk hidden, no pop.
 void initialHeroCallButtonsMap(World& w);
-// Brings the action buttons back: the campfire's buttons go, `whichButton` becomes
+// Brings the action buttons back: the campfire's buttons go (the hook that hides them),
+// `whichButton` becomes
 // heroButtons, the mini-map and its marker show, each button pops in, "beep".
 void heroCallButtonsMap(World& w);
 // Hides the action buttons and the talk button.

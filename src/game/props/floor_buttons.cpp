@@ -206,7 +206,7 @@ void spawnFloorButtonFireBurst(World& w, MapProp& button) {
         *above, sheet, {{.name = "burning", .start = 1, .count = 6, .time = 600, .loopCount = 0}});
     setCategory(*burst, Category::prop);
     burst->debugName = "blueFireDmg";
-    burst->type = "blueFireDmg";
+    burst->type = PropType::blueFireDmg;
     burst->isDead = false;
     burst->anchorY = 1;
     burst->x = button.x;

@@ -26,54 +26,57 @@ constexpr HarvestOutcome standsUpAfter(double seconds) {
 constexpr HarvestOutcome kStaysBroken{After::stayBroken, 0};
 
 const std::vector<HarvestKind> kKinds = {
-    {.type = "flower",
+    {.type = PropType::flower,
      .draw = 35,
      .yields = {{9, "chili"}, {1, "flower"}, {2, "flower"}, {7, "flower"}, {5, "cotton"}},
      .sword = standsUpAfter(10),
      .bomb = standsUpAfter(10),
      .sound = "grass"},
-    {.type = "leaf",
+    {.type = PropType::leaf,
      .draw = 35,
      .yields = {{9, "chili"}, {1, "leaf"}, {2, "leaf"}, {3, "leaf"}, {5, "cotton"}},
      .sword = standsUpAfter(10),
      .bomb = standsUpAfter(10),
      .sound = "grass"},
-    {.type = "cactus",
+    {.type = PropType::cactus,
      .draw = 20,
      .yields = {{1, "cactus"}, {2, "cactus"}, {3, "cactus"}, {5, "apple"}},
      .sword = standsUpAfter(10),
      .bomb = standsUpAfter(20),
      .sound = "grass"},
-    {.type = "tree",
+    {.type = PropType::tree,
      .draw = 20,
      .yields = {{1, "wood"}, {2, "stick"}, {3, "stick"}, {4, "stick"}},
      .sword = standsUpAfter(30),
      .bomb = standsUpAfter(30),
      .sound = "wood"},
-    {.type = "campTree",
+    {.type = PropType::campTree,
      .draw = 15,
      .yields = {{1, "wood"}, {2, "stick"}, {3, "stick"}},
      .sword = standsUpAfter(50),
      .bomb = standsUpAfter(50),
      .sound = "wood"},
-    {.type = "skull",
+    {.type = PropType::skull,
      .draw = 15,
      .yields = {{1, "skull"}, {2, "skull"}, {3, "skull"}, {10, "stick"}, {12, "stick"}},
      .sword = kStaysBroken,
      .bomb = kStaysBroken,
      .sound = "bone"},
-    {.type = "bone",
+    {.type = PropType::bone,
      .always = "bone",
      .sword = kStaysBroken,
      .bomb = kStaysBroken,
      .sound = "bone"},
-    {.type = "rock",
+    {.type = PropType::rock,
      .always = "rock",
      .sword = kStaysBroken,
      .bomb = kStaysBroken,
      .sound = "rock"},
-    {.type = "crate", .sword = {After::removed, 500}, .bomb = kStaysBroken, .sound = "rock"},
-    {.type = "treasure",
+    {.type = PropType::crate,
+     .sword = {After::removed, 500},
+     .bomb = kStaysBroken,
+     .sound = "rock"},
+    {.type = PropType::treasure,
      .ownMaterial = true,
      .sword = {After::removed, 400},
      .bomb = {After::untouched, 0},
@@ -137,7 +140,7 @@ const std::vector<HarvestKind>& harvestKinds() {
     return kKinds;
 }
 
-const HarvestKind* harvestKind(std::string_view type) {
+const HarvestKind* harvestKind(PropType type) {
     auto it = std::find_if(kKinds.begin(), kKinds.end(),
                            [type](const HarvestKind& k) { return k.type == type; });
     return it == kKinds.end() ? nullptr : &*it;
@@ -147,8 +150,8 @@ bool harvestProp(World& w, MapProp& prop, HarvestBy by) {
     if (!prop.flower || prop.isDead || prop.isRemoved()) return false;
     const HarvestKind* kind = harvestKind(prop.type);
     if (!kind) {
-        platform::logOnce("harvest-kind:" + prop.type,
-                          "Harvest: no harvest kind \"" + prop.type + "\"");
+        const std::string name(propTypeName(prop.type));
+        platform::logOnce("harvest-kind:" + name, "Harvest: no harvest kind \"" + name + "\"");
         return false;
     }
     const HarvestOutcome& outcome = by == HarvestBy::sword ? kind->sword : kind->bomb;

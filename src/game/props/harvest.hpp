@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/prop_type.hpp"
+
 namespace game {
 
 struct World;
@@ -26,7 +28,7 @@ struct HarvestOutcome {
 // 1 to `draw` and drops the item that number gives, if any; `always` drops on every harvest; a
 // chest drops its own material.
 struct HarvestKind {
-    std::string_view type;
+    PropType type = PropType::none;
     int draw = 0;
     std::vector<std::pair<int, std::string_view>> yields;  // drawn number -> item key
     std::string_view always;
@@ -36,7 +38,7 @@ struct HarvestKind {
 };
 
 const std::vector<HarvestKind>& harvestKinds();
-const HarvestKind* harvestKind(std::string_view type);
+const HarvestKind* harvestKind(PropType type);
 
 // What a chest of that material gives: the material itself when it is one a chest may hold
 // ("clay", "gold", "iron", "lithium", "spinel", "gem", "leather", "feather", "silver", "metal"),

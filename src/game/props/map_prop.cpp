@@ -1,6 +1,7 @@
 #include "game/props/map_prop.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "game/props/constructors.hpp"
 #include "game/props/prop_outline.hpp"
@@ -147,7 +148,7 @@ std::shared_ptr<MapProp> spawnProp(World& w, const PropRow& row, double x, doubl
     auto prop = platform::newSprite<MapProp>(*layer, sheetOf(row), row.sequences);
     MapProp& p = *prop;
     setCategory(p, Category::prop);
-    p.debugName = row.constructor.empty() ? row.type : std::string(row.constructor);
+    p.debugName = std::string(row.constructor.empty() ? propTypeName(row.type) : row.constructor);
     p.width = row.width;
     p.height = row.height;
     p.x = x + row.offsetX;
@@ -195,20 +196,39 @@ std::shared_ptr<MapProp> spawnProp(World& w, const PropRow& row, double x, doubl
     return prop;
 }
 
-std::vector<const PropRow*> propRows() {
+namespace {
+
+// Every row in order and by its constructor's name, built once on the first look-up.
+struct PropIndex {
     std::vector<const PropRow*> rows;
-    for (auto group : {sceneryRows(), treeRows(), campRows(), harvestableRows(), destructibleRows(),
-                       puzzleRows(), blockerRows(), mechanismRows()}) {
-        for (const PropRow& row : group) rows.push_back(&row);
+    std::unordered_map<std::string_view, const PropRow*> byConstructor;
+
+    PropIndex() {
+        for (auto group : {sceneryRows(), treeRows(), campRows(), harvestableRows(),
+                           destructibleRows(), puzzleRows(), blockerRows(), mechanismRows()}) {
+            for (const PropRow& row : group) {
+                rows.push_back(&row);
+                byConstructor.emplace(row.constructor, &row);
+            }
+        }
     }
-    return rows;
+};
+
+const PropIndex& propIndex() {
+    static const PropIndex kIndex;
+    return kIndex;
+}
+
+}  // namespace
+
+const std::vector<const PropRow*>& propRows() {
+    return propIndex().rows;
 }
 
 const PropRow* propRow(std::string_view constructor) {
-    for (const PropRow* row : propRows()) {
-        if (row->constructor == constructor) return row;
-    }
-    return nullptr;
+    const auto& by = propIndex().byConstructor;
+    auto it = by.find(constructor);
+    return it == by.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<MapProp> placeNamed(World& w, std::string_view constructor, double x, double y,

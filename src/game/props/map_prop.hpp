@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/prop_type.hpp"
 #include "game/records/map_prop.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/physics/fixture_def.hpp"
@@ -81,7 +82,8 @@ struct PropRow {
     std::vector<PropElement> mirroredBody;
     std::string_view mirroredLine, plainLine;  // a console line for either placing
 
-    std::string type, subType;
+    PropType type = PropType::none;
+    std::string subType;
     std::string color;  // a ship's ring colour (a placing's colour replaces it)
     bool isMapObject = true, isMapObject2 = true, objectCollider = true, wall = true;
     bool isTree = false, flower = false, wiggle = false, blocker = false;
@@ -131,7 +133,7 @@ std::vector<platform::FixtureDef> propFixtures(std::span<const PropElement> body
                                                std::string_view who);
 
 // Every row of the named prop constructors, group by group, and one by its constructor's name.
-std::vector<const PropRow*> propRows();
+const std::vector<const PropRow*>& propRows();
 std::span<const PropRow> sceneryRows();
 std::span<const PropRow> treeRows();
 std::span<const PropRow> campRows();

@@ -55,7 +55,7 @@ PropRow solidPost(std::string_view constructor, const char* file, double w, doub
             .anchorY = anchorY,
             .anchorFirst = true,
             .body = {box},
-            .type = "blocker",
+            .type = PropType::blocker,
             .blocker = true};
 }
 
@@ -71,7 +71,7 @@ const PropRow kRows[] = {
      .anchorY = 0.9,
      .anchorFirst = true,
      .body = {E::box(10, 10, 0, -10)},
-     .type = "blocker",
+     .type = PropType::blocker,
      .objectCollider = false,
      .wall = false},
     {.constructor = "createBgBoneBlocker",
@@ -83,7 +83,7 @@ const PropRow kRows[] = {
      .anchorY = 0.95,
      .anchorFirst = true,
      .body = {E::box(12, 16, 0, -8).asSensor(), E::box(35, 6, 0, -8)},
-     .type = "blocker",
+     .type = PropType::blocker,
      .subType = "boneBlocker",
      .blocker = true,
      .finish = boneBlockerNumber},
@@ -95,7 +95,7 @@ const PropRow kRows[] = {
      .anchorY = 0.9,
      .anchorFirst = true,
      .body = {E::box(12, 45, 0, -30).asSensor(), E::box(30, 30, 0, -30)},
-     .type = "branchActivator",
+     .type = PropType::branchActivator,
      .blocker = true,
      .layer = PropLayer::effects},
     solidPost("createBgCrateBlockBlocker", "blockBlocker.png", 62, 80, 9, 900, 0.35, 0.9,

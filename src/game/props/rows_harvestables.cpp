@@ -23,7 +23,7 @@ struct Cell {
 };
 
 PropRow plant(std::string_view constructor, const char* file, Cell cell, std::vector<Seq> sequences,
-              double anchorX, double anchorY, E sensor, const char* type, bool wiggle = false) {
+              double anchorX, double anchorY, E sensor, PropType type, bool wiggle = false) {
     return {.constructor = constructor,
             .image = std::string("Background/MapObjects/") + file,
             .width = cell.w,
@@ -43,33 +43,34 @@ PropRow plant(std::string_view constructor, const char* file, Cell cell, std::ve
 
 const PropRow kRows[] = {
     plant("createBgCampGrass", "tiny plantAnim.png", {21, 28, 3}, kBloomWiggleDead, 0.46, 0.85,
-          E::box(10.5, 14), "flower", true),
+          E::box(10.5, 14), PropType::flower, true),
     plant("createBgRedGrass", "redGrass.png", {24, 26, 3}, kBloomWiggleDead, 0.46, 0.85,
-          E::box(6, 10, 0, -10), "flower", true),
+          E::box(6, 10, 0, -10), PropType::flower, true),
     plant("createBgRedGrass2", "redGrass2.png", {24, 26, 3}, kBloomWiggleDead, 0.46, 0.85,
-          E::box(6, 10, 0, -10), "flower", true),
+          E::box(6, 10, 0, -10), PropType::flower, true),
     plant("createBgBrownGrassMini", "brownGrassMini.png", {18, 9, 2}, kBloomDead, 0.46, 0.85,
-          E::box(5, 8, 0, -6), "leaf"),
+          E::box(5, 8, 0, -6), PropType::leaf),
     plant("createBgBrownGrass", "brownGrass.png", {20, 22, 3}, kBloomWiggleDead, 0.46, 0.85,
-          E::box(5, 8, 0, -6), "leaf", true),
+          E::box(5, 8, 0, -6), PropType::leaf, true),
     plant("createBgBrownGrass2", "brownGrass2.png", {20, 22, 3}, kBloomWiggleDead, 0.46, 0.85,
-          E::box(5, 8, 0, -6), "leaf", true),
+          E::box(5, 8, 0, -6), PropType::leaf, true),
     plant("createBgGreenGrass", "greenGrass.png", {22, 17, 3}, kBloomWiggleDead, 0.46, 0.85,
-          E::box(5, 8, 0, -6), "leaf", true),
+          E::box(5, 8, 0, -6), PropType::leaf, true),
     plant("createBgCactus", "cactus.png", {17, 19, 3}, {once("bloom", 1), once("dead", 2, 2, 200)},
-          0.5, 0.85, E::box(4, 8, 0, -8), "cactus"),
+          0.5, 0.85, E::box(4, 8, 0, -8), PropType::cactus),
     plant("createBgSmallTree", "smallTree.png", {21, 31, 3},
-          {once("bloom", 1, 2, 200), once("dead", 3)}, 0.46, 0.85, E::box(8, 10, 0, -15), "tree"),
+          {once("bloom", 1, 2, 200), once("dead", 3)}, 0.46, 0.85, E::box(8, 10, 0, -15),
+          PropType::tree),
     plant("createBgCampTree", "campObjects/tree 2.png", {60, 67, 2}, kBloomDead, 0.15, 0.95,
-          E::box(3, 23, 0, -23), "campTree"),
+          E::box(3, 23, 0, -23), PropType::campTree),
     plant("createBgCampTree2", "campObjects/tree 3.png", {89, 56, 2}, kBloomDead, 0.25, 0.95,
-          E::box(8, 20, 0, -20), "campTree"),
+          E::box(8, 20, 0, -20), PropType::campTree),
     plant("createBgStickSkull", "stickSkull.png", {14, 23, 2}, kBloomDead, 0.5, 0.85,
-          E::box(4, 8, 0, -8), "skull"),
+          E::box(4, 8, 0, -8), PropType::skull),
     plant("createBgCampBoneLeft", "campObjects/boneLeft.png", {18, 24, 2}, kBloomDead, 0.38, 0.86,
-          E::box(4, 10, 0, -10), "bone"),
+          E::box(4, 10, 0, -10), PropType::bone),
     plant("createBgCampBoneRight", "campObjects/boneRight.png", {18, 24, 2}, kBloomDead, 0.35, 0.86,
-          E::box(4, 10, 0, -10), "bone"),
+          E::box(4, 10, 0, -10), PropType::bone),
 };
 
 }  // namespace

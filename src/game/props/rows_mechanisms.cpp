@@ -30,7 +30,7 @@ constexpr float kEnergizedTint[] = {0.6f, 0.9f, 0.6f};
 void circuitActivator(World&, MapProp& activator, const PropRow&, const PropPlacement&) {
     if (activator.color != "green") return;
     activator.setFillColor(kEnergizedTint[0], kEnergizedTint[1], kEnergizedTint[2]);
-    activator.type = "energizedCircuitActivator";
+    activator.type = PropType::energizedCircuitActivator;
 }
 
 constexpr double kTankRise = 25;
@@ -41,7 +41,7 @@ void tankOnPole(World& w, MapProp& pole, const PropRow&, const PropPlacement& pl
 
 // Both activators stand 4 right of their point on the lava plate, the body measured from there:
 // the ring of floor the hero stands on, then the solid foot.
-PropRow activator(std::string_view constructor, const char* file, const char* type,
+PropRow activator(std::string_view constructor, const char* file, PropType type,
                   void (*finish)(World&, MapProp&, const PropRow&, const PropPlacement&)) {
     return {.constructor = constructor,
             .image = at(file),
@@ -57,7 +57,7 @@ PropRow activator(std::string_view constructor, const char* file, const char* ty
 }
 
 PropRow pullable(std::string_view constructor, const char* file, double w, double h, E box,
-                 const char* type) {
+                 PropType type) {
     return {.constructor = constructor,
             .image = at(file),
             .width = w,
@@ -82,16 +82,18 @@ const PropRow kRows[] = {
      .anchorY = 1,
      .anchorFirst = true,
      .body = {E::box(12, 12, 0, -12).asSensor()},
-     .type = "floorButton",
+     .type = PropType::floorButton,
      .isMapObject = false,
      .isMapObject2 = false,
      .objectCollider = false,
      .wall = false,
      .finish = armFloorButton},
-    pullable("createBgPullableRidge", "pullable.png", 38, 43, E::box(14, 15, 0, -15), "ridge"),
-    pullable("createBgPullableHand", "HandBlue.png", 47, 48, E::box(15, 15, 0, -15), "hand"),
-    activator("createBgActivator", "activator.png", "activator", ringActivator),
-    activator("createBgCircuitActivator", "circuitActivator.png", "circuitActivator",
+    pullable("createBgPullableRidge", "pullable.png", 38, 43, E::box(14, 15, 0, -15),
+             PropType::ridge),
+    pullable("createBgPullableHand", "HandBlue.png", 47, 48, E::box(15, 15, 0, -15),
+             PropType::hand),
+    activator("createBgActivator", "activator.png", PropType::activator, ringActivator),
+    activator("createBgCircuitActivator", "circuitActivator.png", PropType::circuitActivator,
               circuitActivator),
     // Patrols do not turn at the pole and enemy shots pass it.
     {.constructor = "createBgPoleTank",
@@ -109,7 +111,7 @@ const PropRow kRows[] = {
      .height = 70,
      .anchorY = 0.8,
      .body = {E::box(30, 30, 0, -16).asSensor()},
-     .type = "dirtStory",
+     .type = PropType::dirtStory,
      .isMapObject = false,
      .isMapObject2 = false,
      .objectCollider = false,

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/facing.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/core/hero_action.hpp"
 #include "game/core/world_object.hpp"
@@ -17,7 +18,6 @@ namespace game {
 // The reference point (x, y) lies at the horizontal centre and 60% down the frame: the feet.
 struct Hero : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
 
     static constexpr Category kCategory = Category::hero;
 
@@ -31,8 +31,8 @@ struct Hero : platform::Sprite, WorldObject {
     double stamina = 0;
 
     // Facing and motion.
-    std::string direction = "down";  // one of the eight facings
-    double dx = 0, dy = 0;           // the last direction given to an animation or facing
+    Direction direction = Direction::down;
+    double dx = 0, dy = 0;  // the last direction given to an animation or facing
     bool isMoving = false, isRunning = false, isSprinting = false, isDusting = false;
     bool isTouchingaTree = false;
     bool pushBack = false, pushWayback = false;

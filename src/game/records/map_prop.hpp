@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/core/prop_type.hpp"
 #include "game/core/world_object.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/display/sprite.hpp"
@@ -22,8 +23,9 @@ namespace game {
 // A still image is a sprite of one frame showing the whole file.
 struct MapProp : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::prop;
+
+    PropType type = PropType::none;
 
     bool flower = false;                             // harvestable; patrols pass it
     bool wiggle = false;                             // shows "wiggle" when the hero brushes it

@@ -11,7 +11,6 @@ namespace game {
 // solid circle (radius 3) as its body, following the hero and shooting for him.
 struct Robot : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::robot;
 
     std::string myName = "robot";  // the sword recognises the angry robot by it

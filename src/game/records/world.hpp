@@ -11,6 +11,7 @@
 #include "game/records/party.hpp"
 #include "game/records/screen_state.hpp"
 #include "game/records/story_state.hpp"
+#include "game/records/world_hooks.hpp"
 
 namespace platform {
 class Group;
@@ -63,6 +64,7 @@ struct World : std::enable_shared_from_this<World> {
     FightState fight;
     StoryState story;
     ScreenState screen;  // made anew by each screen's build
+    WorldHooks hooks;    // bound by the world scene
 
     std::weak_ptr<World> weak() { return weak_from_this(); }
 

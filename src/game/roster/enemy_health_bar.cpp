@@ -4,9 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/records/fight_state.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 
@@ -56,52 +57,17 @@ void updateBar(World& w, EnemyUnit& enemy) {
     }
     if (auto* world = w.layer(&Layers::worldLayer)) world->insert(group);
     group->x = enemy.x - kEnemyBarWidth / 2;
-    group->y = enemy.y - healthBarHeight(enemy.type);
+    const EnemyRow& row = rowOf(enemy);
+    group->y = enemy.y - row.barHeight;
     if (showsOnlyWhileTargeted(enemy)) {
         group->isVisible = w.fight.currentTarget.lock().get() == &enemy;
     } else {
-        group->isVisible = enemy.type != "ballTankActivator";
+        group->isVisible = !row.barHidden;
     }
     setFill(enemy, kEnemyFillWidth);
 }
 
 }  // namespace
-
-double healthBarHeight(const std::string& type) {
-    if (type == "warden" || type == "toad") return 32;
-    if (type == "tooth") return 45;
-    if (type == "spitter") return 28;
-    if (type == "mech" || type == "storm") return 42;
-    if (type == "trash" || type == "trashRed" || type == "trashDark" || type == "summoner") {
-        return 38;
-    }
-    return 24;
-}
-
-const char* bossTitle(const std::string& type) {
-    static constexpr std::pair<std::string_view, const char*> kTitles[] = {
-        {"ballBoss", "Boolero, Soldier of Blood King"},
-        {"medium", "Doog'gong Red Monster"},
-        {"wizard", "Bakkekang the Wizard"},
-        {"guardian", "Guardian"},
-        {"warlock", "Aaswang the Warlock"},
-        {"mediumGreen", "Oohug Green Monster"},
-        {"caged", "Koriente the Caged One"},
-        {"bloodKing", "Blood King"},
-        {"tarnished", "Tarnished Widow"},
-        {"darkHunter", "Halleymao Dark Hunter"},
-        {"emperor", "Emperor"},
-        {"panda", "Kung Pao"},
-        {"scavenger", "Scavenger Robot Hacker"},
-        {"huge", "Tourkak Huge Monster"},
-        {"ancient", "Ancient"},
-        {"heart", "Heart Hoarder"},
-    };
-    for (const auto& [key, title] : kTitles) {
-        if (key == type) return title;
-    }
-    return "Boss";
-}
 
 void createHealthBar(World& w, EnemyUnit& enemy) {
     enemy.isHittable = true;
@@ -113,7 +79,7 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
 
     const BarLook& look = enemy.isBoss ? kBossLook : kEnemyLook;
     auto group = platform::newGroup(*layer);
-    group->debugName = "healthBar:" + enemy.type;
+    group->debugName = "healthBar:" + std::string(unitTypeName(enemy.type));
     // The group's origin is the back's left edge on the bar's centre line.
     auto back = platform::newRect(*group, 0, 0, look.backWidth, look.backHeight);
     back->debugName = "healthBarBack";
@@ -134,7 +100,7 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
     level->debugName = "healthBarLevel";
 
     if (enemy.isBoss) {
-        auto title = platform::newText(*group, {.text = bossTitle(enemy.type),
+        auto title = platform::newText(*group, {.text = rowOf(enemy).bossTitle,
                                                 .x = look.badgeRight - look.badgeSize,
                                                 .y = -kTitleAboveBadge,
                                                 .font = kFont,
@@ -160,6 +126,19 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
 
 void updateEnemyHealthBar(World& w, EnemyUnit& enemy) {
     if (enemy.hasHealthBar) updateBar(w, enemy);
+}
+
+void updateHpLocation(World& w) {
+    auto& list = w.screen.enemyList;
+    // Backwards, so that a removal does not skip the next entry.
+    for (std::size_t i = list.size(); i-- > 0;) {
+        auto enemy = list[i].lock();
+        if (enemy && !enemy->isRemoved() && enemy->hasHealthBar) {
+            updateEnemyHealthBar(w, *enemy);
+        } else {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 }  // namespace game

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "game/core/enemy_state_kind.hpp"
-#include "game/roster/attack_kind.hpp"
+#include "game/core/unit_kind.hpp"
+#include "game/core/unit_type.hpp"
+#include "game/roster/kind_blocks.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -15,6 +17,7 @@ namespace game {
 struct World;
 struct EnemyUnit;
 struct SpawnArgs;
+struct BossRow;
 
 // Fixture values a row leaves open. One set for the whole roster: a body element that gives no
 // density, friction or bounce weighs 1, grips at 0.3 and does not bounce, so no dynamic body is
@@ -99,8 +102,11 @@ struct LevelVariant {
 // A step of its own that a row runs at a fixed point of the template.
 using RowHook = void (*)(World& w, EnemyUnit& unit, const SpawnArgs& args);
 
-// One kind of character as data. The defaults are the common template (the guard); a row sets
-// only what differs. spawnEnemy runs the template's steps with a row's values.
+// One kind of character as data: everything that varies by kind. The defaults are the common
+// template (the guard's body and statistics, the common enemy's conduct and rewards); a row sets
+// only what differs. spawnEnemy runs the template's steps with a row's values, and the unit it
+// places points to its row for good: the behaviour, the fight and the bars read the row. Blocks
+// that several kinds share are named constants the rows point to.
 struct EnemyRow {
     // The three forms of the template: fighters (enemies and bosses: statistics, a bar, the
     // patrol; feet solid, hurt element a sensor), animals (health 1, both elements sensors, no
@@ -108,8 +114,8 @@ struct EnemyRow {
     // no statistics; not slowed by a hit-stop).
     enum class Role { Enemy, Animal, Townsperson };
 
-    std::string type;
-    AttackKind kind = AttackKind::range;
+    UnitType type = UnitType::none;
+    UnitKind kind = UnitKind::range;  // a fighter's; animals are animals, townspeople have none
     std::string subType;
     Role role = Role::Enemy;
     bool isBoss = false;
@@ -153,9 +159,43 @@ struct EnemyRow {
     // ---- The rest of the template
     std::optional<PatrolSquare> patrol = PatrolSquare{};
     bool listensToCollisions = true;
-    RowHook afterHardMode = nullptr;    // before the level variant and scaling (the ball boss)
     RowHook beforeHealthBar = nullptr;  // after scaling (the minis' pop-in)
+
+    // ---- How it fights: what its attack rounds land (none: its rounds land nothing) and the
+    // blocks of the techniques they name
+    Conduct conduct;
+    const AttackPlan* attacks = nullptr;
+    const AimedShot* shot = nullptr;
+    const LaserLook* laser = nullptr;
+    const RadialBurst* radial = nullptr;
+    const HitBox* hitBox = nullptr;
+    const Charge* charge = nullptr;
+    Wander wander;  // animals
+
+    // ---- How the fight treats it
+    const char* hitSound = "meat";   // struck or killed: "metal", "garbage" or "meat"
+    bool knockedBackByRobot = true;  // the robot's shots, the beam and the hook push it back
+    bool pushedByLaser = true;       // and the laser too (bosses never)
+    DeathReward reward = DeathReward::loot;
+    const MaterialDie* material = &kCommonMaterial;
+    const char* noticeSound = nullptr;  // an animal's, as it comes into the hero's aggro circle
+
+    // ---- Its health bar
+    double barHeight = 24;   // an ordinary bar's centre line above the unit's feet
+    bool barHidden = false;  // the ball-tank activator's never shows
+    const char* bossTitle = "Boss";
+
+    // ---- A boss
+    // Placed as a boss, the unit is of this row instead (the ball, which then fights as
+    // "ballBoss").
+    const EnemyRow* bossForm = nullptr;
+    // The boss's own turn table (game/bosses), the place a boss's row hangs from its kind.
+    const BossRow* bossRow = nullptr;
 };
+
+// The row a unit was placed from. A unit made outside the roster (a test's) reads a row of the
+// template's defaults: it fights with nothing and is treated as the common enemy.
+const EnemyRow& rowOf(const EnemyUnit& unit);
 
 // What a caller passes beyond the position; each constructor fills what its shape has.
 struct SpawnArgs {

@@ -13,6 +13,69 @@
 namespace game {
 namespace {
 
+using T = Technique;
+
+// ---- What the kinds of this group do in a fight
+
+constexpr AttackPlan kToothAttacks{
+    .cells = all(T::radial), .windUp = {.ms = 500}, .laterWindUp = {.ms = 200}};
+
+const RadialBurst kToothRing{.image = {"Characters/EnemyEffects/tooth.png", 9, 6},
+                             .above = 15,
+                             .directions = {-45, 45, 135, -135, -180, 0, 90, 270},
+                             .speed = 220,
+                             .spins = false,
+                             .smackableAfter = 0,
+                             .wallsEnd = true,
+                             .releaseAfter = 100,
+                             .sound = "punch",
+                             .soundWithRelease = true,
+                             .resetAfter = 500};
+
+constexpr MaterialDie kFeatherOften{2, {"feather"}};
+
+constexpr AttackPlan kBlobAttacks{
+    .cells = {just(T::shot), just(T::lob), then(just(T::shot), T::shot, 450)},
+    .windUp = {.ms = 500},
+    .laterWindUp = {.ms = 400}};
+
+constexpr AimedShot kBlobShot{.image = {"Background/soil.png", 10, 8},
+                              .muzzle = fixedMuzzle({0, -5}),
+                              .aimOffset = 2,
+                              .speed = 230,
+                              .sound = "spit"};
+
+constexpr AttackPlan kTickAttacks{.cells = {secondFromLevel(just(T::shot), 19, T::shot, 500),
+                                            just(T::charge), then(just(T::shot), T::shot, 500)},
+                                  .windUp = {.ms = 300},
+                                  .laterWindUp = {.ms = 280}};
+
+constexpr AimedShot kTickShot{.image = {"Background/soil.png", 9, 8},
+                              .muzzle = fixedMuzzle({0, -5}),
+                              .aimOffset = 2,
+                              .speed = 220,
+                              .sound = "spit"};
+
+constexpr Charge kTickCharge{.family = ChargeFamily::burrow, .speed = 300};
+
+constexpr AttackPlan kSlimeAttacks{
+    .cells = all(T::hitBox), .windUp = {.ms = 500}, .laterWindUp = {.ms = 200}};
+
+constexpr EffectSheet kRocks{"Characters/EnemyEffects/rocks.png", 59, 13, 13, 600};
+
+constexpr HitBox kSlimeBox{.shape = BoxShape::effect,
+                           .offsets = {{{40, -2}, {-40, -2}, {0, -42}, {0, 42}}},
+                           .effect = kRocks,
+                           .sound = "soilBurst",
+                           .armAt = 100,
+                           .fast = true,
+                           .removeAt = 350,
+                           .reset = {150}};
+
+constexpr AttackPlan kSpiderAttacks{.cells = all(T::charge), .windUp = {.ms = 200}};
+
+constexpr Charge kSpiderCharge{.family = ChargeFamily::spider, .speed = 250};
+
 using Mirror = EnemyRow::Mirror;
 
 // Runs `restore` on the mini `ms` after its creation, if it is still there. A plain delay, not
@@ -42,11 +105,13 @@ void miniSpiderPopIn(World& w, EnemyUnit& mini, const SpawnArgs&) {
     restoreLookAfter(w, mini, 600, [](EnemyUnit& e) { e.yScale = e.alpha = 1; });
 }
 
-// The two activators differ only in type, sheet and start sequence; the rocket activator is a
-// sleeper, whose bar shows only while it is the current target.
-EnemyRow activator(std::string_view type, std::string_view constructor, std::string_view subType,
-                   std::string_view startSequence) {
-    return {.type = std::string(type),
+// The two activators differ in type, sheet, start sequence and in how the weapons treat them;
+// the rocket activator is a sleeper, whose bar shows only while it is the current target, and
+// the ball-tank activator's bar never shows: its death opens the passage of its number.
+EnemyRow activator(UnitType type, std::string_view constructor, std::string_view subType,
+                   std::string_view startSequence, Conduct::Activator kind) {
+    const bool ballTank = kind == Conduct::Activator::ballTank;
+    return {.type = type,
             .subType = std::string(subType),
             .constructor = constructor,
             .spawnType = true,
@@ -55,7 +120,7 @@ EnemyRow activator(std::string_view type, std::string_view constructor, std::str
             .start = StartState::idle,
             .isMapObject = false,
             .raiseToFront = true,
-            .sheet = std::string(type),
+            .sheet = std::string(unitTypeName(type)),
             .startSequence = std::string(startSequence),
             .anchorX = 0.5,
             .anchorY = 0.65,
@@ -72,13 +137,18 @@ EnemyRow activator(std::string_view type, std::string_view constructor, std::str
             .attackSpeed = 2550,
             .moveSpeed = 0.38,
             .speedBox = 500,
-            .patrol = std::nullopt};
+            .patrol = std::nullopt,
+            .conduct = {.activator = kind},
+            .reward = ballTank ? DeathReward::activatorGate : DeathReward::loot,
+            .barHidden = ballTank};
 }
 
 const EnemyRow kRows[] = {
-    activator("ballTankActivator", "createEnemyBallTankActivator", "", "toExplode"),
-    activator("rocketActivator", "createEnemyRocketActivator", "sleep", "idle"),
-    {.type = "tooth",
+    activator(UnitType::ballTankActivator, "createEnemyBallTankActivator", "", "toExplode",
+              Conduct::Activator::ballTank),
+    activator(UnitType::rocketActivator, "createEnemyRocketActivator", "sleep", "idle",
+              Conduct::Activator::rocket),
+    {.type = UnitType::tooth,
      .constructor = "createEnemyToothWalker",
      .sheet = "tooth",
      .startSequence = "idle",
@@ -97,9 +167,14 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.38,
      .speedBox = 600,
      .hard = {.attackSpeed = 2300},
-     .variant = LevelVariant{.attackSpeed = 2100, .power = 20, .def = 11}},
+     .variant = LevelVariant{.attackSpeed = 2100, .power = 20, .def = 11},
+     .conduct = {.keepsFar = true},
+     .attacks = &kToothAttacks,
+     .radial = &kToothRing,
+     .material = &kFeatherOften,
+     .barHeight = 45},
     // Placed standing ("idle") in groups that wait for the hero, and home again after a chase.
-    {.type = "blob",
+    {.type = UnitType::blob,
      .constructor = "createEnemyBlob",
      .start = StartState::fromArgument,
      .sheet = "blob",
@@ -119,9 +194,11 @@ const EnemyRow kRows[] = {
      .attackSpeed = 1900,
      .moveSpeed = 0.38,
      .speedBox = 500,
-     .hard = {.attackSpeed = 1800}},
+     .hard = {.attackSpeed = 1800},
+     .attacks = &kBlobAttacks,
+     .shot = &kBlobShot},
     // Its variant starts a level later than most, at 19.
-    {.type = "tick",
+    {.type = UnitType::tick,
      .constructor = "createEnemyTick",
      .sheet = "tick",
      .startSequence = "right",
@@ -142,10 +219,15 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2000},
      .variant =
          LevelVariant{
-             .fromLevel = 19, .attackSpeed = 1850, .power = 21, .def = 16, .maxHealth = 106}},
+             .fromLevel = 19, .attackSpeed = 1850, .power = 21, .def = 16, .maxHealth = 106},
+     .conduct = {.keepsFar = true},
+     .attacks = &kTickAttacks,
+     .shot = &kTickShot,
+     .charge = &kTickCharge,
+     .material = &kSilver},
     // Its death splits it into two slime minis (the damage handler's doing).
-    {.type = "slime",
-     .kind = AttackKind::melee,
+    {.type = UnitType::slime,
+     .kind = UnitKind::melee,
      .constructor = "createEnemySlime",
      .sheet = "slime",
      .startSequence = "right",
@@ -163,10 +245,13 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.38,
      .speedBox = 700,
      .hard = {.attackSpeed = 2030},
-     .variant = LevelVariant{.attackSpeed = 1900, .power = 20, .def = 11, .maxHealth = 99}},
+     .variant = LevelVariant{.attackSpeed = 1900, .power = 20, .def = 11, .maxHealth = 99},
+     .attacks = &kSlimeAttacks,
+     .hitBox = &kSlimeBox,
+     .reward = DeathReward::split},
     // A type of its own, so that it does not split again; the attack code fights it as a slime.
-    {.type = "slimeMini",
-     .kind = AttackKind::melee,
+    {.type = UnitType::slimeMini,
+     .kind = UnitKind::melee,
      .constructor = "createEnemySlimeMini",
      .spawnType = true,
      .levelRule = LevelRule::heroMinusRandom1to2,
@@ -185,8 +270,10 @@ const EnemyRow kRows[] = {
      .attackSpeed = 2660,
      .moveSpeed = 0.38,
      .speedBox = 900,
-     .beforeHealthBar = slimeMiniPopIn},
-    {.type = "spider",
+     .beforeHealthBar = slimeMiniPopIn,
+     .attacks = &kSlimeAttacks,
+     .hitBox = &kSlimeBox},
+    {.type = UnitType::spider,
      .constructor = "createEnemySpider",
      .sheet = "spider",
      .startSequence = "right",
@@ -202,9 +289,11 @@ const EnemyRow kRows[] = {
      .density = 0.9,
      .attackSpeed = 2560,
      .moveSpeed = 0.4,
-     .speedBox = 600},
+     .speedBox = 600,
+     .attacks = &kSpiderAttacks,
+     .charge = &kSpiderCharge},
     // Summoned by the caged boss; the spider's type, so everything else treats it as a spider.
-    {.type = "spider",
+    {.type = UnitType::spider,
      .constructor = "createEnemyMiniSpider",
      .spawnType = true,
      .sheet = "spider",
@@ -222,7 +311,9 @@ const EnemyRow kRows[] = {
      .attackSpeed = 2660,
      .moveSpeed = 0.38,
      .speedBox = 600,
-     .beforeHealthBar = miniSpiderPopIn},
+     .beforeHealthBar = miniSpiderPopIn,
+     .attacks = &kSpiderAttacks,
+     .charge = &kSpiderCharge},
 };
 
 SpawnArgs fighter(bool aggressive, Level level, Start initialState = {}) {

@@ -8,10 +8,12 @@ namespace {
 
 using Mirror = EnemyRow::Mirror;
 
-// An animal dies at one blow and wanders from creation, starting from "idle"; it has no patrol
-// square and no state for the enemy steps.
+// An animal dies at one blow, leaving its pelt or skull, and wanders from creation, starting from
+// "idle"; it has no patrol square and no state for the enemy steps.
 EnemyRow animal(EnemyRow row) {
     row.role = EnemyRow::Role::Animal;
+    row.reward = DeathReward::pelt;
+    row.material = &kAnimalPelt;
     row.start = StartState::none;
     row.patrol = std::nullopt;
     row.startSequence = "idle";
@@ -41,44 +43,50 @@ BodyPart heavyBase(double halfWidth, double halfHeight, double x) {
 }
 
 const EnemyRow kRows[] = {
-    animal({.type = "deer",
+    animal({.type = UnitType::deer,
             .constructor = "createDeer",
             .sheet = "deer",
             .anchorX = 0.4,
             .anchorY = 0.88,
             .feet = animalBox(11, 3, 0),
-            .hurt = animalBox(12, 11, -11)}),
-    animal({.type = "elk",
+            .hurt = animalBox(12, 11, -11),
+            .wander = {.length = 50, .fromMs = 1500, .toMs = 2500},
+            .noticeSound = "deer"}),
+    animal({.type = UnitType::elk,
             .constructor = "createElk",
             .sheet = "elk",
             .anchorX = 0.45,
             .anchorY = 0.88,
             .feet = animalBox(9, 3, 0),
-            .hurt = animalBox(10, 9, -9)}),
-    animal({.type = "fox",
+            .hurt = animalBox(10, 9, -9),
+            .wander = {.length = 40},
+            .noticeSound = "deer"}),
+    animal({.type = UnitType::fox,
             .constructor = "createFox",
             .sheet = "fox",
             .anchorX = 0.45,
             .anchorY = 0.88,
             .feet = animalBox(7, 2, 0),
-            .hurt = animalBox(8, 5, -5)}),
-    animal({.type = "rat",
+            .hurt = animalBox(8, 5, -5),
+            .noticeSound = "fox"}),
+    animal({.type = UnitType::rat,
             .constructor = "createRat",
             .sheet = "rat",
             .anchorX = 0.45,
             .anchorY = 0.88,
             .feet = animalBox(4, 2, 0),
-            .hurt = animalBox(5, 3, -3)}),
+            .hurt = animalBox(5, 3, -3),
+            .noticeSound = "mouse"}),
 
     // The merchant's sheet holds him in three colours; the hub shows the green one.
-    townsperson({.type = "merchant",
+    townsperson({.type = UnitType::merchant,
                  .constructor = "createEnemyMerchantGreen",
                  .sheet = "merchant",
                  .startSequence = "green",
                  .anchorY = 0.75,
                  .feet = stallCircle(20),
                  .hurt = stallCircle(8)}),
-    townsperson({.type = "grandma",
+    townsperson({.type = UnitType::grandma,
                  .constructor = "createEnemyMerchantFruit",
                  .sheet = "grandma",
                  .startSequence = "idle",
@@ -86,7 +94,7 @@ const EnemyRow kRows[] = {
                  .anchorY = 0.8,
                  .feet = stallCircle(16),
                  .hurt = stallCircle(5)}),
-    townsperson({.type = "merchantBread",
+    townsperson({.type = UnitType::merchantBread,
                  .constructor = "createEnemyMerchantBread",
                  .sheet = "merchantBread",
                  .startSequence = "red",
@@ -94,7 +102,7 @@ const EnemyRow kRows[] = {
                  .anchorY = 0.9,
                  .feet = stallCircle(16),
                  .hurt = stallCircle(6)}),
-    townsperson({.type = "skullVendor",
+    townsperson({.type = UnitType::skullVendor,
                  .constructor = "createEnemyMerchantSkull",
                  .sheet = "skullVendor",
                  .startSequence = "idle",
@@ -103,7 +111,7 @@ const EnemyRow kRows[] = {
                  .feet = stallCircle(20),
                  .hurt = stallCircle(8)}),
     // The scavenger, the flamer and the old man stand facing left.
-    townsperson({.type = "scavengerNpc",
+    townsperson({.type = UnitType::scavengerNpc,
                  .constructor = "createEnemyScavengerNpc",
                  .sheet = "scavengerNpc",
                  .startSequence = "idle",
@@ -112,21 +120,21 @@ const EnemyRow kRows[] = {
                  .anchorY = 0.7,
                  .feet = stallCircle(20),
                  .hurt = stallCircle(8)}),
-    townsperson({.type = "blacksmith",
+    townsperson({.type = UnitType::blacksmith,
                  .constructor = "createEnemyBlacksmith",
                  .sheet = "blacksmith",
                  .startSequence = "idle",
                  .anchorY = 0.82,
                  .feet = box(26, 25, 3, -14),
                  .hurt = heavyBase(22, 7, 3)}),
-    townsperson({.type = "bunny",
+    townsperson({.type = UnitType::bunny,
                  .constructor = "createEnemyBunnyLady",
                  .sheet = "bunny",
                  .startSequence = "idle",
                  .anchorY = 0.82,
                  .feet = box(14, 15, 3, -5),
                  .hurt = heavyBase(10, 4, 3)}),
-    townsperson({.type = "flamer",
+    townsperson({.type = UnitType::flamer,
                  .constructor = "createEnemyFlamer",
                  .sheet = "flamer",
                  .startSequence = "idle",
@@ -134,7 +142,7 @@ const EnemyRow kRows[] = {
                  .anchorY = 0.82,
                  .feet = box(14, 15, 3, -5),
                  .hurt = heavyBase(10, 4, 3)}),
-    townsperson({.type = "oldMan",
+    townsperson({.type = UnitType::oldMan,
                  .constructor = "createEnemyOldMan",
                  .sheet = "oldMan",
                  .startSequence = "idle",
@@ -143,7 +151,7 @@ const EnemyRow kRows[] = {
                  .feet = box(14, 15, 3, -5),
                  .hurt = heavyBase(10, 4, 3)}),
     // The crafter's bench stretches to his left.
-    townsperson({.type = "crafter",
+    townsperson({.type = UnitType::crafter,
                  .constructor = "createEnemyCrafter",
                  .sheet = "crafter",
                  .startSequence = "idle",

@@ -8,10 +8,146 @@
 namespace game {
 namespace {
 
+using T = Technique;
+
+// ---- What the kinds of this group do in a fight
+
+constexpr AttackPlan kDaggerAttacks{.cells = all(T::dagger), .playsItsOwnAttack = true};
+
+constexpr MaterialDie kSpinelOrGem{4, {"spinel", "gem"}};
+
+constexpr AttackPlan kHunterAttacks{.cells = {just(T::shot),
+                                              secondFromLevel(just(T::shot), 19, T::shot, 450),
+                                              then(just(T::shot), T::shot, 450)}};
+
+constexpr AimedShot kHunterShot{
+    .image = kBullet,
+    .bigImage = kBulletBig,
+    .muzzle = {{{-16, -13}, {16, -13}, {-3, -21}, {3, -21}, {2, 3}, {-2, 3}}},
+    .aimOffset = 2,
+    .speed = 230,
+    .bigSpeed = 270,
+    .sound = "gunShot",
+    .bigShotResetsKind = true};
+
+constexpr MaterialDie kClayOrFeather{2, {"clay", "feather"}};
+
+constexpr AttackPlan kWarriorAttacks{
+    .cells = all(T::charge), .windUp = {.ms = 200}, .laterWindUp = {.ms = 150}};
+
+constexpr Charge kWarriorLunge{.family = ChargeFamily::lunge,
+                               .speed = 200,
+                               .sound = "slam",
+                               .keys = kLungeKeys,
+                               .stopAt = 200,
+                               .detachAt = 300,
+                               .resetAfter = 200,
+                               .circleOffset = 20,
+                               .pushBack = 110,
+                               .shakesAtStart = true,
+                               .invincibleUntilCircle = true};
+
+constexpr MaterialDie kRock{1, {"rock"}};
+
+constexpr AttackPlan kCasterAttacks{
+    .cells = {just(T::radial), then(just(T::radial), T::radial, 400),
+              then(just(T::radial), T::radial, 400)},
+    .windUp = {.ms = 400},
+    .laterWindUp = {.ms = 350}};
+
+const RadialBurst kCasterLightning{.lightning = true};
+
+constexpr AttackPlan kGunnerAttacks{
+    .cells = {just(T::shot), then(just(T::shot), T::shot, 450), then(just(T::lob), T::shot, 450)},
+    .windUp = {.ms = 450},
+    .laterWindUp = {.ms = 350}};
+
+constexpr AimedShot kGunnerShot{.image = kBullet,
+                                .bigImage = kBulletBig,
+                                .muzzle = {{{-9, -5}, {9, -5}, {0, -8}, {0, -8}, {0, 4}, {0, 4}}},
+                                .aimOffset = 2,
+                                .speed = 230,
+                                .bigSpeed = 280,
+                                .sound = "gunShot",
+                                .bigShotResetsKind = true};
+
+constexpr AttackPlan kGhoulAttacks{
+    .cells = {just(T::hitBox), just(T::hitBox), then(just(T::hitBox), T::hitBox, 400)},
+    .windUp = {.ms = 300},
+    .laterWindUp = {.ms = 200}};
+
+constexpr HitBox kGhoulBox{.shape = BoxShape::reach,
+                           .width = 50,
+                           .height = 20,
+                           .offsets = sides({0, -11}, {0, -15}, {0, -15}),
+                           .sound = "ghoul"};
+
+constexpr AttackPlan kSpitterAttacks{
+    .cells = {just(T::shot), just(T::laser), then(zeroThen(T::shot), T::shot, 250)}};
+
+constexpr AimedShot kSpitterShot{.image = {"Background/orb.png", 6, 6},
+                                 .inEffects = true,
+                                 .muzzle = fixedMuzzle({0, -20}),
+                                 .aimOffset = 15,
+                                 .speed = 215,
+                                 .bigSpeed = 255,
+                                 .sound = "pewpew"};
+
+constexpr LaserLook kSpitterLaser{.x = 8, .y = 0};
+
+constexpr AttackPlan kSummonerAttacks{.cells = {just(T::shot), just(T::shot), zeroThen(T::summon)},
+                                      .windUp = {.ms = 300},
+                                      .laterWindUp = {.ms = 800, .sound = "summon"}};
+
+constexpr AimedShot kSummonerShot{.image = {"Characters/EnemyEffects/fireGlow.png", 6, 6},
+                                  .inEffects = true,
+                                  .muzzle = fixedMuzzle({0, -20}),
+                                  .aimOffset = 15,
+                                  .speed = 210,
+                                  .bigSpeed = 260,
+                                  .sound = "pewpew"};
+
+constexpr AttackPlan kWaspAttacks{.cells = all(T::charge),
+                                  .windUp = {.ms = 350, .sound = "wasp"},
+                                  .laterWindUp = {.ms = 250, .sound = "wasp"}};
+
+constexpr ChargeKeys kWaspKeys{"resetWasp", "resetWasp3", "resetWasp2"};
+
+constexpr Charge kWaspCharge{.family = ChargeFamily::dash,
+                             .keys = kWaspKeys,
+                             .stopAt = 200,
+                             .detachAt = 200,
+                             .resetAfter = -100,
+                             .resetAddsWindUp = true};
+
+constexpr AttackPlan kBatAttacks{
+    .cells = all(T::charge), .windUp = {.ms = 350}, .laterWindUp = {.ms = 250}};
+
+constexpr Charge kBatCharge{.family = ChargeFamily::dash,
+                            .sound = "fly",
+                            .keys = kWaspKeys,
+                            .stopAt = 200,
+                            .detachAt = 200,
+                            .resetAfter = -100,
+                            .resetAddsWindUp = true};
+
+constexpr AttackPlan kBallTankAttacks{
+    .cells = {just(T::shot), just(T::shot), then(zeroThen(T::shot), T::shot, 450)},
+    .atLowHealth = all(T::charge)};
+
+constexpr AimedShot kBallTankShot{.image = {"Characters/EnemyEffects/glow.png", 10, 10},
+                                  .muzzle = fixedMuzzle({0, -7}),
+                                  .aimOffset = 5,
+                                  .speed = 230,
+                                  .bigSpeed = 270,
+                                  .sound = "minionBeam"};
+
+constexpr Charge kBallTankCharge{.family = ChargeFamily::ballTank};
+
 using Mirror = EnemyRow::Mirror;
 
 const EnemyRow kRows[] = {
-    {.type = "dagger",
+    {.type = UnitType::dagger,
      .constructor = "createEnemyDagger",
      .sheet = "dagger",
      .startSequence = "idle",
@@ -29,10 +165,12 @@ const EnemyRow kRows[] = {
      .attackSpeed = 1740,
      .moveSpeed = 0.6,
      .speedBox = 600,
-     .hard = {.attackSpeed = 1650}},
+     .hard = {.attackSpeed = 1650},
+     .attacks = &kDaggerAttacks,
+     .material = &kSpinelOrGem},
     // Hunters, warriors and gunners that guard a camp's chest are placed standing ("idle") and
     // face either way at random.
-    {.type = "hunter",
+    {.type = UnitType::hunter,
      .constructor = "createEnemyHunter",
      .start = StartState::fromArgument,
      .sheet = "hunter",
@@ -53,8 +191,12 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.38,
      .speedBox = 600,
      .hard = {.attackSpeed = 2200},
-     .variant = LevelVariant{.attackSpeed = 2000, .power = 23, .def = 12}},
-    {.type = "warrior",
+     .variant = LevelVariant{.attackSpeed = 2000, .power = 23, .def = 12},
+     .conduct = {.keepsFar = true},
+     .attacks = &kHunterAttacks,
+     .shot = &kHunterShot,
+     .material = &kClayOrFeather},
+    {.type = UnitType::warrior,
      .constructor = "createEnemyWarrior",
      .start = StartState::fromArgument,
      .sheet = "warrior",
@@ -75,8 +217,12 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.41,
      .speedBox = 600,
      .hard = {.attackSpeed = 2230},
-     .variant = LevelVariant{.attackSpeed = 2100, .power = 20, .def = 11}},
-    {.type = "caster",
+     .variant = LevelVariant{.attackSpeed = 2100, .power = 20, .def = 11},
+     .attacks = &kWarriorAttacks,
+     .charge = &kWarriorLunge,
+     .pushedByLaser = false,
+     .material = &kRock},
+    {.type = UnitType::caster,
      .constructor = "createEnemyCaster",
      .sheet = "caster",
      .startSequence = "right",
@@ -94,8 +240,11 @@ const EnemyRow kRows[] = {
      .attackSpeed = 1730,
      .moveSpeed = 0.35,
      .speedBox = 600,
-     .hard = {.attackSpeed = 1680}},
-    {.type = "gunner",
+     .hard = {.attackSpeed = 1680},
+     .attacks = &kCasterAttacks,
+     .radial = &kCasterLightning,
+     .material = &kLithium},
+    {.type = UnitType::gunner,
      .constructor = "createEnemyGunner",
      .start = StartState::fromArgument,
      .sheet = "gunner",
@@ -115,10 +264,12 @@ const EnemyRow kRows[] = {
      .attackSpeed = 1710,
      .moveSpeed = 0.38,
      .speedBox = 600,
-     .hard = {.attackSpeed = 1670}},
+     .hard = {.attackSpeed = 1670},
+     .attacks = &kGunnerAttacks,
+     .shot = &kGunnerShot},
     // A sleeper: it stands where it was placed until something wakes it.
-    {.type = "ghoul",
-     .kind = AttackKind::melee,
+    {.type = UnitType::ghoul,
+     .kind = UnitKind::melee,
      .subType = "sleep",
      .constructor = "createEnemyGhoul",
      .sheet = "ghoul",
@@ -138,10 +289,12 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.39,
      .speedBox = 600,
      .hard = {.attackSpeed = 2180},
-     .variant = LevelVariant{.attackSpeed = 1900, .power = 18, .def = 12, .maxHealth = 110}},
+     .variant = LevelVariant{.attackSpeed = 1900, .power = 18, .def = 12, .maxHealth = 110},
+     .attacks = &kGhoulAttacks,
+     .hitBox = &kGhoulBox},
     // Summoned beside the hero, it shows its appearance ("spawn") before its first step.
-    {.type = "ghoulMini",
-     .kind = AttackKind::melee,
+    {.type = UnitType::ghoulMini,
+     .kind = UnitKind::melee,
      .constructor = "createEnemyGhoulMini",
      .spawnType = true,
      .levelRule = LevelRule::heroMinus2,
@@ -160,8 +313,10 @@ const EnemyRow kRows[] = {
      .density = 1,
      .attackSpeed = 2820,
      .moveSpeed = 0.4,
-     .speedBox = 600},
-    {.type = "spitter",
+     .speedBox = 600,
+     .attacks = &kGhoulAttacks,
+     .hitBox = &kGhoulBox},
+    {.type = UnitType::spitter,
      .constructor = "createEnemySpitter",
      .sheet = "spitter",
      .startSequence = "idle",
@@ -180,9 +335,15 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.38,
      .speedBox = 500,
      .hard = {.attackSpeed = 2000},
-     .variant = LevelVariant{.attackSpeed = 1900, .power = 19, .def = 11}},
+     .variant = LevelVariant{.attackSpeed = 1900, .power = 19, .def = 11},
+     .conduct = {.keepsFar = true},
+     .attacks = &kSpitterAttacks,
+     .shot = &kSpitterShot,
+     .laser = &kSpitterLaser,
+     .material = &kIron,
+     .barHeight = 28},
     // Unlike the other two minis it takes the hero's level as it is.
-    {.type = "spitter",
+    {.type = UnitType::spitter,
      .constructor = "createEnemySpitterMini",
      .spawnType = true,
      .sheet = "spitter",
@@ -200,8 +361,14 @@ const EnemyRow kRows[] = {
      .density = 1.2,
      .attackSpeed = 2620,
      .moveSpeed = 0.32,
-     .speedBox = 600},
-    {.type = "summoner",
+     .speedBox = 600,
+     .conduct = {.keepsFar = true},
+     .attacks = &kSpitterAttacks,
+     .shot = &kSpitterShot,
+     .laser = &kSpitterLaser,
+     .material = &kIron,
+     .barHeight = 28},
+    {.type = UnitType::summoner,
      .constructor = "createEnemySummoner",
      .sheet = "summoner",
      .startSequence = "idle",
@@ -220,9 +387,14 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.39,
      .speedBox = 500,
      .hard = {.attackSpeed = 2300},
-     .variant = LevelVariant{.attackSpeed = 2100, .str = 22, .def = 11, .maxHealth = 120}},
-    {.type = "wasp",
-     .kind = AttackKind::melee,
+     .variant = LevelVariant{.attackSpeed = 2100, .str = 22, .def = 11, .maxHealth = 120},
+     .conduct = {.keepsFar = true},
+     .attacks = &kSummonerAttacks,
+     .shot = &kSummonerShot,
+     .material = &kCoal,
+     .barHeight = 38},
+    {.type = UnitType::wasp,
+     .kind = UnitKind::melee,
      .constructor = "createEnemyWasp",
      .sheet = "wasp",
      .startSequence = "idle",
@@ -241,10 +413,14 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.4,
      .speedBox = 500,
      .hard = {.attackSpeed = 2050},
-     .variant = LevelVariant{.attackSpeed = 1850, .str = 20, .def = 12, .maxHealth = 109}},
+     .variant = LevelVariant{.attackSpeed = 1850, .str = 20, .def = 12, .maxHealth = 109},
+     .attacks = &kWaspAttacks,
+     .charge = &kWaspCharge,
+     .pushedByLaser = false,
+     .material = &kFeather},
     // A sleeper, like the ghoul.
-    {.type = "bat",
-     .kind = AttackKind::melee,
+    {.type = UnitType::bat,
+     .kind = UnitKind::melee,
      .subType = "sleep",
      .constructor = "createEnemyBat",
      .sheet = "bat",
@@ -264,9 +440,13 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.41,
      .speedBox = 500,
      .hard = {.attackSpeed = 2100},
-     .variant = LevelVariant{.attackSpeed = 2000, .power = 20, .def = 11}},
+     .variant = LevelVariant{.attackSpeed = 2000, .power = 20, .def = 11},
+     .attacks = &kBatAttacks,
+     .charge = &kBatCharge,
+     .pushedByLaser = false,
+     .material = &kFeather},
     // Its patrol corners keep closer to the square than most.
-    {.type = "ballTank",
+    {.type = UnitType::ballTank,
      .constructor = "createEnemyBallTank",
      .sheet = "ballTank",
      .startSequence = "idle",
@@ -286,9 +466,13 @@ const EnemyRow kRows[] = {
      .speedBox = 500,
      .hard = {.attackSpeed = 2110},
      .variant = LevelVariant{.attackSpeed = 2000, .power = 21, .def = 11},
-     .patrol = PatrolSquare{.jitter = 7}},
+     .patrol = PatrolSquare{.jitter = 7},
+     .attacks = &kBallTankAttacks,
+     .shot = &kBallTankShot,
+     .charge = &kBallTankCharge,
+     .hitSound = "metal"},
     // The dark hunter's summon, one at a time: its death lets him call the next.
-    {.type = "ballTank",
+    {.type = UnitType::ballTank,
      .constructor = "createEnemyBallTankMini",
      .spawnType = true,
      .oneAtaTime = true,
@@ -309,7 +493,11 @@ const EnemyRow kRows[] = {
      .attackSpeed = 2550,
      .moveSpeed = 0.38,
      .speedBox = 600,
-     .patrol = PatrolSquare{.jitter = 7}},
+     .patrol = PatrolSquare{.jitter = 7},
+     .attacks = &kBallTankAttacks,
+     .shot = &kBallTankShot,
+     .charge = &kBallTankCharge,
+     .hitSound = "metal"},
 };
 
 SpawnArgs fighter(bool aggressive, Level level, Start initialState = {}) {

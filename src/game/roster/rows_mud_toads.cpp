@@ -6,11 +6,151 @@
 namespace game {
 namespace {
 
+using T = Technique;
+
+// ---- What the kinds of this group do in a fight
+
+constexpr AttackPlan kMudAttacks{.cells = {just(T::hitBox), just(T::hitBox), zeroThen(T::hitBox)},
+                                 .windUp = {.ms = 400},
+                                 .laterWindUp = {.ms = 200}};
+
+constexpr EffectSheet kMud{"Characters/EnemyEffects/mudBlast.png", 42, 20, 5, 400};
+
+constexpr HitBox kMudBox{.shape = BoxShape::effect,
+                         .offsets = {{{31, -2}, {-31, -2}, {-3, -38}, {-3, 38}}},
+                         .effect = kMud,
+                         .mirroredUpDownX = 2,
+                         .sound = "mud",
+                         .fast = true,
+                         .removeAt = 200,
+                         .reset = {300}};
+
+constexpr AttackPlan kToadAttacks{.cells = {just(T::shot), just(T::shot), zeroThen(T::shot)}};
+
+constexpr AimedShot kToadShot{.image = {"Characters/EnemyEffects/flame.png", 17, 16},
+                              .inEffects = true,
+                              .muzzle = fixedMuzzle({0, -25}),
+                              .aimOffset = 20,
+                              .speed = 180,
+                              .sound = "fireBall",
+                              .flame = true};
+
+constexpr AttackPlan kToadHiderAttacks{
+    .cells = {just(T::shot), just(T::shot), then(zeroThen(T::shot), T::shot, 300)}};
+
+constexpr AttackPlan kWheelAttacks{.cells = {just(T::shot), fromLevel(just(T::shot), 17, T::laser),
+                                             then(zeroThen(T::shot), T::shot, 450)},
+                                   .windUp = {.ms = 300},
+                                   .laterWindUp = {.ms = 200}};
+
+constexpr AimedShot kWheelShot{
+    .image = kBall,
+    .muzzle = {{{-15, -12}, {15, -12}, {0, -21}, {0, -21}, {-3, 2}, {3, 2}}},
+    .aimOffset = 5,
+    .speed = 200,
+    .bigSpeed = 250,
+    .sound = "shotGun"};
+
+constexpr LaserLook kWheelLaser{.x = 2, .y = -5, .r = 1, .g = 1, .b = 1};
+
+constexpr AttackPlan kTrashAttacks{.cells = {secondFromLevel(just(T::shot), 18, T::shot, 500),
+                                             then(just(T::shot), T::shot, 500), just(T::hitBox)},
+                                   .windUp = {.ms = 400},
+                                   .laterWindUp = {.ms = 200}};
+
+constexpr AimedShot kTrashShot{.image = {"Characters/EnemyEffects/cross.png", 16, 7},
+                               .muzzle = fixedMuzzle({0, -5}),
+                               .speed = 210,
+                               .sound = "spit"};
+
+constexpr HitBox kTrashShock{.shape = BoxShape::around,
+                             .width = 130,
+                             .height = 70,
+                             .offsets = everywhere({0, -20}),
+                             .sound = "shock"};
+
+constexpr MaterialDie kClayOrRock{3, {"clay", "rock"}};
+
+constexpr AttackPlan kTrashDarkAttacks{.cells = {just(T::charge), just(T::charge), just(T::hitBox)},
+                                       .windUp = {.ms = 400},
+                                       .laterWindUp = {.ms = 200}};
+
+constexpr HitBox kTrashBurst{.shape = BoxShape::around,
+                             .width = 90,
+                             .height = 70,
+                             .offsets = everywhere({0, -20}),
+                             .sound = "trash",
+                             .removeAt = 300,
+                             .reset = {200, true}};
+
+// The dark trash strikes with the red trash's burst but the plain trash's sound.
+constexpr HitBox kTrashDarkBurst = [] {
+    HitBox box = kTrashBurst;
+    box.sound = "shock";
+    return box;
+}();
+
+constexpr ChargeKeys kTrashKeys{"resetTrash", "resetTrash3", "resetTrash2"};
+
+constexpr Charge kTrashDash{.family = ChargeFamily::dash,
+                            .sound = "trash",
+                            .keys = kTrashKeys,
+                            .stopAt = 250,
+                            .detachAt = 300,
+                            .resetAfter = -100,
+                            .resetAddsWindUp = true};
+
+constexpr AttackPlan kTrashRedAttacks{.cells = {just(T::charge), just(T::charge), just(T::hitBox)},
+                                      .windUp = {.ms = 400},
+                                      .laterWindUp = {.ms = 300}};
+
+constexpr AttackPlan kStormAttacks{.cells = {just(T::hitBox), just(T::hitBox), just(T::radial)},
+                                   .windUp = {.ms = 500, .sound = "electro"},
+                                   .laterWindUp = {.ms = 500},
+                                   .throwsLater = true};
+
+const RadialBurst kStormRing{.image = {"Characters/EnemyEffects/blueBall.png", 12, 12},
+                             .above = 52,
+                             .directions = {-45, 45, 135, -135, -180, 0},
+                             .speed = 270,
+                             .spins = true,
+                             .smackableAfter = 0,
+                             .wallsEnd = false,
+                             .releaseAfter = 0,
+                             .sound = "ballBeam",
+                             .soundWithRelease = false,
+                             .resetAfter = 200};
+
+constexpr HitBox kStormBox{.shape = BoxShape::around,
+                           .width = 90,
+                           .height = 90,
+                           .offsets = everywhere({0, -17}),
+                           .turned = 45,
+                           .armAt = 50,
+                           .removeAt = 250};
+
+constexpr AttackPlan kMechAttacks{
+    .cells = {just(T::shot), just(T::laser), then(just(T::shot), T::shot, 450)}};
+
+constexpr AimedShot kMechShot{.image = {"Background/bullet3.png", 10, 5},
+                              .inEffects = true,
+                              .muzzleBy = MuzzleBy::sequence,
+                              .muzzle = {{{0, -27}, {0, -27}, {0, -27}, {0, -27}, {0, 5}, {0, 5}}},
+                              .aimOffset = 20,
+                              .speed = 250,
+                              .sound = "shotGun"};
+
+constexpr AttackPlan kBlasterAttacks{.cells = all(T::blaster), .playsItsOwnAttack = true};
+
+constexpr AttackPlan kAssassinAttacks{.cells = all(T::assassin), .playsItsOwnAttack = true};
+
+constexpr MaterialDie kSilverOrLeather{3, {"silver", "leather", "leather"}};
+
 using Mirror = EnemyRow::Mirror;
 
 const EnemyRow kRows[] = {
     // Its luck is its level, unscaled.
-    {.type = "mud",
+    {.type = UnitType::mud,
      .constructor = "createEnemyMud",
      .start = StartState::fromArgument,
      .sheet = "mud",
@@ -32,8 +172,10 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.38,
      .speedBox = 500,
      .hard = {.attackSpeed = 2200},
-     .variant = LevelVariant{.attackSpeed = 2000, .power = 22, .def = 12}},
-    {.type = "toad",
+     .variant = LevelVariant{.attackSpeed = 2000, .power = 22, .def = 12},
+     .attacks = &kMudAttacks,
+     .hitBox = &kMudBox},
+    {.type = UnitType::toad,
      .constructor = "createEnemyToadRed",
      .start = StartState::fromArgument,
      .sheet = "toadRed",
@@ -55,10 +197,14 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.31,
      .speedBox = 1000,
      .hard = {.attackSpeed = 2200},
-     .variant = LevelVariant{.attackSpeed = 2000, .power = 21, .def = 11}},
+     .variant = LevelVariant{.attackSpeed = 2000, .power = 21, .def = 11},
+     .conduct = {.keepsFar = true},
+     .attacks = &kToadAttacks,
+     .shot = &kToadShot,
+     .barHeight = 32},
     // Thrown by the huge boss: sensor feet so nothing stops it in flight, and no step of its own
     // ("notpatrol") until the throw ends.
-    {.type = "toad",
+    {.type = UnitType::toad,
      .constructor = "createEnemyMiniToad",
      .spawnType = true,
      .levelRule = LevelRule::heroMinus2,
@@ -80,9 +226,13 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.25,
      .speedBox = 600,
      .hard = {.attackSpeed = 2200},
-     .patrol = PatrolSquare{.jitter = 5}},
-    {.type = "toad",
-     .kind = AttackKind::hider,
+     .patrol = PatrolSquare{.jitter = 5},
+     .conduct = {.keepsFar = true},
+     .attacks = &kToadAttacks,
+     .shot = &kToadShot,
+     .barHeight = 32},
+    {.type = UnitType::toad,
+     .kind = UnitKind::hider,
      .subType = "sleep",
      .constructor = "createEnemyToadHider",
      .sheet = "toadHider",
@@ -102,8 +252,12 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.36,
      .speedBox = 600,
      .hard = {.attackSpeed = 2000},
-     .variant = LevelVariant{.attackSpeed = 1800, .power = 20, .def = 12}},
-    {.type = "wheel",
+     .variant = LevelVariant{.attackSpeed = 1800, .power = 20, .def = 12},
+     .conduct = {.keepsFar = true},
+     .attacks = &kToadHiderAttacks,
+     .shot = &kToadShot,
+     .barHeight = 32},
+    {.type = UnitType::wheel,
      .subType = "sleep",
      .constructor = "createEnemyWheel",
      .sheet = "wheel",
@@ -123,8 +277,14 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.4,
      .speedBox = 600,
      .hard = {.attackSpeed = 2200},
-     .variant = LevelVariant{.fromLevel = 15, .attackSpeed = 2000, .power = 22, .def = 12}},
-    {.type = "trash",
+     .variant = LevelVariant{.fromLevel = 15, .attackSpeed = 2000, .power = 22, .def = 12},
+     .conduct = {.keepsFar = true},
+     .attacks = &kWheelAttacks,
+     .shot = &kWheelShot,
+     .laser = &kWheelLaser,
+     .hitSound = "metal",
+     .material = &kCoal},
+    {.type = UnitType::trash,
      .subType = "sleep",
      .constructor = "createEnemyTrash",
      .sheet = "trash",
@@ -145,9 +305,16 @@ const EnemyRow kRows[] = {
      .speedBox = 600,
      .hard = {.attackSpeed = 2000},
      .variant = LevelVariant{.attackSpeed = 1850, .power = 22, .def = 12},
-     .patrol = PatrolSquare{.jitter = 20}},
-    {.type = "trashDark",
-     .kind = AttackKind::melee,
+     .patrol = PatrolSquare{.jitter = 20},
+     .attacks = &kTrashAttacks,
+     .shot = &kTrashShot,
+     .hitBox = &kTrashShock,
+     .hitSound = "garbage",
+     .knockedBackByRobot = false,
+     .material = &kClayOrRock,
+     .barHeight = 38},
+    {.type = UnitType::trashDark,
+     .kind = UnitKind::melee,
      .subType = "sleep",
      .constructor = "createEnemyTrashDark",
      .sheet = "trashDark",
@@ -168,10 +335,17 @@ const EnemyRow kRows[] = {
      .speedBox = 600,
      .hard = {.attackSpeed = 2060},
      .variant = LevelVariant{.attackSpeed = 1800, .power = 22, .def = 11},
-     .patrol = PatrolSquare{.jitter = 20}},
+     .patrol = PatrolSquare{.jitter = 20},
+     .attacks = &kTrashDarkAttacks,
+     .hitBox = &kTrashDarkBurst,
+     .charge = &kTrashDash,
+     .hitSound = "garbage",
+     .knockedBackByRobot = false,
+     .material = &kClayOrRock,
+     .barHeight = 38},
     // The stronger variant (or level 18) raises its health, strength and defence, not power.
-    {.type = "trashRed",
-     .kind = AttackKind::melee,
+    {.type = UnitType::trashRed,
+     .kind = UnitKind::melee,
      .subType = "sleep",
      .constructor = "createEnemyTrashRed",
      .sheet = "trashRed",
@@ -193,8 +367,14 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2120},
      .variant =
          LevelVariant{
-             .orStronger = true, .attackSpeed = 2020, .str = 21, .def = 11, .maxHealth = 115}},
-    {.type = "storm",
+             .orStronger = true, .attackSpeed = 2020, .str = 21, .def = 11, .maxHealth = 115},
+     .attacks = &kTrashRedAttacks,
+     .hitBox = &kTrashBurst,
+     .charge = &kTrashDash,
+     .hitSound = "garbage",
+     .knockedBackByRobot = false,
+     .barHeight = 38},
+    {.type = UnitType::storm,
      .constructor = "createEnemyStorm",
      .start = StartState::fromArgument,
      .sheet = "storm",
@@ -214,8 +394,13 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.42,
      .speedBox = 600,
      .hard = {.attackSpeed = 1820},
-     .variant = LevelVariant{.attackSpeed = 1720, .str = 20, .gear = 11, .maxHealth = 112}},
-    {.type = "mech",
+     .variant = LevelVariant{.attackSpeed = 1720, .str = 20, .gear = 11, .maxHealth = 112},
+     .attacks = &kStormAttacks,
+     .radial = &kStormRing,
+     .hitBox = &kStormBox,
+     .material = &kSilver,
+     .barHeight = 42},
+    {.type = UnitType::mech,
      .constructor = "createEnemyMech",
      .start = StartState::fromArgument,
      .sheet = "mech",
@@ -236,8 +421,15 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.38,
      .speedBox = 600,
      .hard = {.attackSpeed = 1900},
-     .variant = LevelVariant{.fromLevel = 20, .attackSpeed = 1800, .power = 23, .def = 15}},
-    {.type = "blaster",
+     .variant = LevelVariant{.fromLevel = 20, .attackSpeed = 1800, .power = 23, .def = 15},
+     .conduct = {.keepsFar = true},
+     .attacks = &kMechAttacks,
+     .shot = &kMechShot,
+     .laser = &kRedLaser,
+     .hitSound = "metal",
+     .material = &kLithium,
+     .barHeight = 42},
+    {.type = UnitType::blaster,
      .constructor = "createEnemyBlaster",
      .start = StartState::fromArgument,
      .sheet = "blaster",
@@ -258,8 +450,10 @@ const EnemyRow kRows[] = {
      .moveSpeed = 0.52,
      .speedBox = 600,
      .hard = {.attackSpeed = 1800},
-     .variant = LevelVariant{.fromLevel = 20, .attackSpeed = 1700, .power = 21, .def = 12}},
-    {.type = "assassin",
+     .variant = LevelVariant{.fromLevel = 20, .attackSpeed = 1700, .power = 21, .def = 12},
+     .attacks = &kBlasterAttacks,
+     .material = &kLithium},
+    {.type = UnitType::assassin,
      .constructor = "createEnemyAssasin",
      .start = StartState::fromArgument,
      .sheet = "assassin",
@@ -278,7 +472,9 @@ const EnemyRow kRows[] = {
      .attackSpeed = 1750,
      .moveSpeed = 0.61,
      .speedBox = 600,
-     .hard = {.attackSpeed = 1650}},
+     .hard = {.attackSpeed = 1650},
+     .attacks = &kAssassinAttacks,
+     .material = &kSilverOrLeather},
 };
 
 SpawnArgs fighter(bool aggressive, Level level, Start initialState = {}) {

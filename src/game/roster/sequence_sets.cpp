@@ -61,7 +61,7 @@ ResolvedSheet resolveSequenceSet(std::string_view name) {
                 .sequences = {{.name = "idle"}, {.name = "death", .loopCount = kOnce}}};
     }
     const SequenceSet* base = set->base.empty() ? nullptr : findSet(set->base);
-    ResolvedSheet out{.path = std::string(set->path), .sheet = set->sheet};
+    ResolvedSheet out{.path = std::string(set->path), .sheet = set->sheet, .lacks = set->lacks};
     if (base && out.sheet.frameWidth == 0) out.sheet = base->sheet;
     addRows(*set, out.sequences);
     if (base) addRows(*base, out.sequences);

@@ -39,7 +39,16 @@ struct SequenceSet {
     std::string_view path;
     platform::SheetOptions sheet{};
     std::vector<SequenceRow> sequences;
+    // Names the behaviour asks this sheet for that it has no frames for: the sprite keeps
+    // showing what it shows (beside the names no sheet needs to have, kMayLack).
+    std::vector<std::string_view> lacks = {};
 };
+
+// The names the enemy and boss code asks any sheet for that it may lack: the resting poses by
+// facing, the first attack poses, "patrol", "throw", "beat" and "laser".
+inline const std::vector<std::string_view> kMayLack = {
+    "idle_right", "idle_left",   "idle_up", "idle_down", "attack_right", "attack_left",
+    "attack_up",  "attack_down", "patrol",  "throw",     "beat",         "laser"};
 
 // The sets of one group of characters.
 std::span<const SequenceSet> fighterSequenceSets();
@@ -55,6 +64,7 @@ struct ResolvedSheet {
     std::string path;
     platform::SheetOptions sheet;
     std::vector<platform::SequenceData> sequences;
+    std::vector<std::string_view> lacks;  // the set's own
 };
 ResolvedSheet resolveSequenceSet(std::string_view name);
 

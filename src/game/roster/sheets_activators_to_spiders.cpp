@@ -37,7 +37,9 @@ const std::vector<SequenceSet> kSets = {
                    S{{"attack_down"}, 53, 13, 800, kOnce}, S{{"attack_up"}, 66, 13, 800, kOnce},
                    S{{"attack2_right", "attack2_left"}, 42, 11, 500, kOnce},
                    S{{"attack2_down"}, 55, 11, 500, kOnce}, S{{"attack2_up"}, 67, 11, 500, kOnce},
-                   S{{"death"}, 92, 8, 800, kOnce}}},
+                   S{{"death"}, 92, 8, 800, kOnce}},
+     // Its burrow digs in, rushes and resurfaces with no frames of its own.
+     .lacks = {"burrow", "under", "arise"}},
     // The slime and its minis.
     {.name = "slime",
      .path = "Characters/slime.png",
@@ -54,7 +56,8 @@ const std::vector<SequenceSet> kSets = {
      .path = "Characters/spider.png",
      .sheet = {48, 21, 54, 432, 126},
      .sequences = {S{{"idle"}, 1, 1, 100}, S{kWalk4, 19, 6, 600}, S{kAttack4, 28, 6, 600, kOnce},
-                   S{{"death"}, 46, 9, 800, kOnce}}},
+                   S{{"death"}, 46, 9, 800, kOnce}},
+     .lacks = kAttack2x4},
 };
 
 }  // namespace

@@ -50,7 +50,9 @@ const std::vector<SequenceSet> kSets = {
      .path = "Characters/bot Bomb.png",
      .sheet = {106, 83, 31, 848, 332},
      .sequences = {S{{"idle"}, 17, 8, 800}, S{kWalk4, 1, 4, 500},
-                   S{{"explode", "death"}, 25, 7, 800, kOnce}}},
+                   S{{"explode", "death"}, 25, 7, 800, kOnce}},
+     // It has no attack poses: a round only sends it rushing.
+     .lacks = kAttack2x4},
     {.name = "ball",
      .path = "Characters/ballChain.png",
      .sheet = {82, 113, 105, 820, 1243},

@@ -1,10 +1,10 @@
 #include "game/roster/spawn_enemy.hpp"
 
 #include "game/behaviour/unit_behaviour.hpp"
-#include "game/hero/stat_formulas.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_health_bar.hpp"
+#include "game/roster/enemy_stats.hpp"
 #include "game/roster/sequence_sets.hpp"
 #include "platform/core/random.hpp"
 #include "platform/display/factory.hpp"
@@ -72,7 +72,6 @@ void giveStatistics(World& w, EnemyUnit& unit, const EnemyRow& row, const SpawnA
         replace(unit.gear, row.hard.gear);
         replace(unit.def, row.hard.def);
     }
-    if (row.afterHardMode) row.afterHardMode(w, unit, args);
     if (const auto& v = row.variant;
         v && (unit.level >= v->fromLevel || (v->orStronger && unit.isStronger))) {
         replace(unit.attackSpeed, v->attackSpeed);
@@ -109,10 +108,12 @@ std::vector<platform::FixtureDef> bodyFixtures(const EnemyRow& row) {
     return {fixture(row.feet, row.role, true), fixture(row.hurt, row.role, false)};
 }
 
-std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, double y,
+std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& placed, double x, double y,
                                       const SpawnArgs& args) {
     platform::Group* layer = w.layer(&Layers::worldLayer);
     if (!layer) return nullptr;
+    // A kind with a boss form is that form when placed as a boss, from its sheet to its bar.
+    const EnemyRow& row = args.isBoss && placed.bossForm ? *placed.bossForm : placed;
 
     // 1-3. Sheet, sprite in the world layer, position and home.
     ResolvedSheet sheet = resolveSequenceSet(row.sheet);
@@ -121,7 +122,7 @@ std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, d
         *layer, platform::newImageSheet(sheet.path, sheet.sheet), std::move(sheet.sequences));
     EnemyUnit& e = *unit;
     setCategory(e, Category::unit);
-    e.debugName = row.type;
+    e.debugName = std::string(unitTypeName(row.type));
     e.x = e.initialX = x;
     e.y = e.initialY = y;
 
@@ -133,12 +134,12 @@ std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, d
 
     // 5. Identity and anchors.
     const bool fighter = row.role == Role::Enemy;
+    e.row = &row;
     e.type = row.type;
-    e.attack = row.kind;
     if (row.role == Role::Animal) {
-        e.kind = "animal";
+        e.kind = UnitKind::animal;
     } else if (fighter) {
-        e.kind = std::string(attackKindName(row.kind));
+        e.kind = row.kind;
     }
     e.subType = row.subType;
     e.isEnemy = row.role != Role::Townsperson;

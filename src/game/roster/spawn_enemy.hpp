@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/records/enemy_unit.hpp"
 #include "game/roster/enemy_row.hpp"
-#include "game/roster/enemy_unit.hpp"
 
 namespace game {
 
@@ -20,12 +20,15 @@ std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, d
 
 // The row of a named constructor ("createEnemyGuard"), or nullptr.
 const EnemyRow* rosterRow(std::string_view constructor);
+// The first row that places units of `type` (the red toad's for "toad"), or nullptr.
+const EnemyRow* rosterRowOf(UnitType type);
 // What a named constructor does: the row's unit, or nullptr for an unknown name.
 std::shared_ptr<EnemyUnit> spawnNamed(World& w, std::string_view constructor, double x, double y,
                                       const SpawnArgs& args = {});
 
-// Every row of the roster, group by group.
-std::vector<const EnemyRow*> rosterRows();
+// Every row of the roster, group by group; built once. A boss form is not among them: it hangs
+// from the row it is the form of.
+const std::vector<const EnemyRow*>& rosterRows();
 std::span<const EnemyRow> archerGuardRows();
 std::span<const EnemyRow> mudToadRows();
 std::span<const EnemyRow> daggerToBallTankRows();

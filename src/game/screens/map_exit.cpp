@@ -29,7 +29,6 @@ std::shared_ptr<MapExit> placeMapExit(World& w, platform::Group& layer, const Ex
     setCategory(*exit, Category::exit);
     exit->alpha = 0;
     exit->debugName = "mapExit";
-    exit->type = "exit";
     exit->row = row;
     platform::physics().addBody(*exit, platform::BodyType::Static,
                                 {platform::FixtureDef::box(r.width, r.height)});

@@ -14,7 +14,6 @@ struct World;
 // into a wall once it has fired), taking the hero's feet to the row's stage.
 struct MapExit : platform::Rect, WorldObject {
     using Rect::Rect;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::exit;
     bool exit = true;  // cleared by the first crossing, so one touch leaves once
     ExitRow row;

@@ -2,26 +2,19 @@
 
 #include <optional>
 
-#include "game/behaviour/enemy_timers.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/hero/footsteps.hpp"
 #include "game/hero/hero_animation.hpp"
 #include "game/hero/hero_contact_tables.hpp"
-#include "game/hero/robot_hostile.hpp"
 #include "game/hud/hud_buttons.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
-#include "game/services/handovers.hpp"
-#include "game/services/new_ability_window.hpp"
 #include "game/shell/game_context.hpp"
-#include "game/story/ending_credits.hpp"
-#include "game/visit/progress.hpp"
-#include "game/world/frame_handlers.hpp"
+#include "game/visit/frame_handlers.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -60,39 +53,18 @@ int storyCounter(World& w, const char* key) {
     return w.gameData.integer("mapStage", key);
 }
 
-// Moves a story counter on from `from` to `to`; true when it stood at `from`.
-bool advanceStory(World& w, const char* key, int from, int to, bool save) {
-    if (storyCounter(w, key) != from) return false;
-    w.gameData.set("mapStage", key, to);
-    if (save) saveWorld(w);
-    return true;
-}
-
-// The story's follow-ups after a scene with nobody to talk to, each tested in this order.
-void runStoryFollowUps(World& w) {
-    if (w.party.robotFirstAngry) {
-        w.party.robotFirstAngry = false;
-        angryRobot(w);
-    }
-    // The story bosses, row by row: the fight goes on where its scene broke in, a defeat scene's
-    // end deals the final blow.
-    runStoryBossFollowUps(w);
-    // The ending scene has just run: the credits save the next step themselves.
-    if (advanceStory(w, "hearthhoarderStory", 6, 7, false)) endingCredits(w);
-}
-
+// The close of a scene with nobody to talk to is the story's: its follow-ups give the buttons
+// back (story/scene_follow_ups).
 void resumeWithNobody(World& w) {
-    if (w.ctx.app.usedHearthstone) {
-        heroResetButtonsMap(w);
-        callRestOrTeleport(w);
-    } else if (advanceStory(w, "npc2", 2, 3, true)) {
-        // The first target was just marked and its scene has run: the scan is explained.
-        heroResetButtonsMap(w);
-        newAbilityWindow(w, "scan");
+    if (w.hooks.afterSceneWithNobody) {
+        w.hooks.afterSceneWithNobody(w);
     } else {
         heroCallButtonsMap(w);
     }
-    runStoryFollowUps(w);
+}
+
+void showCampfireButtons(World& w) {
+    if (w.hooks.showCampfireButtons) w.hooks.showCampfireButtons(w);
 }
 
 // The talk button's mode the offer beside `who` gave it ("talk" or "activator"), if it gave one;
@@ -106,7 +78,7 @@ std::optional<ButtonLayout> offeredTalkMode(TalkTarget who) {
 void chooseButtons(World& w) {
     const TalkTarget who = w.story.talkingTo;
     if (who == TalkTarget::campfire) {
-        callRestOrTeleport(w);
+        showCampfireButtons(w);
     } else if (who == TalkTarget::bunny) {
         popTalkButton(w, ButtonLayout::talk);
         // The menu closing beside her still counts as open here, so it offers no video.

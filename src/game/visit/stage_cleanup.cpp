@@ -1,8 +1,7 @@
 #include "game/visit/stage_cleanup.hpp"
 
-#include "game/behaviour/enemy_timers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 

@@ -1,15 +1,15 @@
 #include "game/world/game_frame.hpp"
 
 #include "game/behaviour/enemy_state.hpp"
-#include "game/behaviour/target_markers.hpp"
 #include "game/combat/action_hooks.hpp"
 #include "game/combat/hero_hud.hpp"
 #include "game/hero/hero_meters.hpp"
 #include "game/hero/robot_follow.hpp"
-#include "game/hero/stat_formulas.hpp"
+#include "game/hero/target_markers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_health_bar.hpp"
 #include "game/story/story_triggers.hpp"
 #include "game/visit/depth_sort.hpp"
 

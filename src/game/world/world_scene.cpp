@@ -6,6 +6,7 @@
 #include "game/combat/hero_hud.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/combat/xp_bar.hpp"
+#include "game/contacts/hero_contacts.hpp"
 #include "game/hero/footsteps.hpp"
 #include "game/hero/hero.hpp"
 #include "game/hero/hero_movement.hpp"
@@ -22,18 +23,21 @@
 #include "game/screens/stage_screen.hpp"
 #include "game/services/dialogue_handover.hpp"
 #include "game/services/handovers.hpp"
+#include "game/services/in_game_menu.hpp"
+#include "game/services/inventory_view.hpp"
 #include "game/services/world_windows.hpp"
 #include "game/shell/dialogue_host.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/story/ending_credits.hpp"
+#include "game/visit/frame_handlers.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/stage_cleanup.hpp"
 #include "game/visit/visible_area.hpp"
 #include "game/visit/visit_record.hpp"
 #include "game/visit/world_layers.hpp"
-#include "game/world/frame_handlers.hpp"
+#include "game/world/world_bindings.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 
@@ -67,6 +71,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
 
     void create(const platform::SceneParams& params) override {
         world_ = std::make_shared<World>(ctx_);
+        bindWorldHooks(*world_);
         ctx_.visit = world_;
         startVisit(*world_);
         build(*world_, params.getInt("mode", 1));
@@ -146,6 +151,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
         makeWorldLayers(w, view());
         createMarkTarget(w);
         auto hero = createHero(w);
+        platform::physics().addCollisionListener(*hero, heroCollisionListener(w));
         auto robot = createRobot(w);
         obtainGameData(w, slot);
         copyRecordIntoHero(w, *hero);
@@ -158,7 +164,10 @@ class WorldScene : public platform::Scene, public DialogueHost {
         createHeroHealthBar(w, *hero);
         w.whatStage = w.gameData.integer("mapStage", "no");
         w.storyChapter = w.gameData.integer("mapStage", "storyChapter", 1);
-        buildHud(w);
+        w.hud.inGameMenu = createMenu();
+        w.hud.inGameMenu->setItemGrid(5, 8);
+        buildInventoryItems(w);
+        buildHud(w, hudBindings());
         buildStageScreen(w);
         installWorldHandlers(w);
         takeHeldJoystickTouch(w);

@@ -26,8 +26,8 @@ class AggroTest : public BehaviourTest {
     bool attacksStarted(const game::EnemyUnit& e) const {
         return e.timers->count("attackTransition") + e.timers->count("attackTransition22") > 0;
     }
-    std::shared_ptr<game::EnemyUnit> boss(const char* type, int level) {
-        auto b = enemy({.type = type, .isBoss = true, .power = 20, .def = 10}, 700, 300, true);
+    std::shared_ptr<game::EnemyUnit> boss(game::UnitType type, int level) {
+        auto b = enemy(kindOf(type, {.isBoss = true, .power = 20, .def = 10}), 700, 300, true);
         b->level = level;
         return b;
     }
@@ -77,7 +77,7 @@ TEST_F(AggroTest, AHitTurnsAnEnemyOnTheHeroOnceAndALoopUnderWayIsLeftAlone) {
 }
 
 TEST_F(AggroTest, ABossesFirstEngagementStartsTheMusicTheStoryAndWallsTheArenaInOnce) {
-    auto king = boss("bloodKing", 1);
+    auto king = boss(game::UnitType::bloodKing, 1);
     h.audio().clearCalls();
     game::setAggro(w(), *king, true);
     EXPECT_TRUE(w().fight.bossFightMusic);
@@ -120,7 +120,7 @@ TEST_F(AggroTest, ABossTwoLevelsAboveTheHeroIsEasedOnItsFirstEngagementOnly) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.level);
         w().fight.bossFightMusic = false;
-        auto b = boss("medium", r.level);
+        auto b = boss(game::UnitType::medium, r.level);
         const int power = b->power, def = b->def;
         game::setAggro(w(), *b, true);
         EXPECT_EQ(b->power, power - r.eased);

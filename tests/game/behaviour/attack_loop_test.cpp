@@ -10,8 +10,8 @@
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/behaviour/enemy_techniques.hpp"
 #include "game/combat/enemy_damage.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
@@ -23,7 +23,7 @@ using game::Technique;
 
 class AttackLoopTest : public FightTest {
   protected:
-    std::shared_ptr<game::EnemyUnit> engaged(const std::string& type, double dx = 150) {
+    std::shared_ptr<game::EnemyUnit> engaged(game::UnitType type, double dx = 150) {
         auto e = fighter(type, dx);
         e->attackKind = 0;
         e->isAggro = true;
@@ -35,7 +35,7 @@ class AttackLoopTest : public FightTest {
 // a wind-up of 100 ms, then its lunge), one round every 1950 ms after, kinds 1, 2, 3 and round
 // again; the lock is held 0.3 of the period after the first round and 0.9 after the others.
 TEST_F(AttackLoopTest, AGuardsRoundsComeOnTheirRhythmHoldTheLockAndCycleTheirKinds) {
-    auto e = engaged("guard");
+    auto e = engaged(game::UnitType::guard);
     start();
     game::enemyAttacking(w(), *e);
     game::enemyAttacking(w(), *e);  // a second start in the same instant changes nothing
@@ -47,7 +47,7 @@ TEST_F(AttackLoopTest, AGuardsRoundsComeOnTheirRhythmHoldTheLockAndCycleTheirKin
     EXPECT_EQ(e->attackKind, 1);
     EXPECT_EQ(e->sequence(), "attack_left");
     EXPECT_DOUBLE_EQ(*e->speedBox, 100);
-    EXPECT_EQ(e->stateAnim, game::kStateAttack);
+    EXPECT_EQ(e->stateAnim, game::AnimState::attack);
     EXPECT_FALSE(e->isInvinsible);
     to(900);
     EXPECT_TRUE(e->isInvinsible);  // its lunge began at 880
@@ -77,7 +77,7 @@ TEST_F(AttackLoopTest, AGuardsRoundsComeOnTheirRhythmHoldTheLockAndCycleTheirKin
 
 // At half health or less every round draws its kind; one point above, it counts on.
 TEST_F(AttackLoopTest, AtHalfHealthTheKindIsDrawnAboveItCountsOn) {
-    auto e = engaged("wheel");
+    auto e = engaged(game::UnitType::wheel);
     e->attackSpeed = 1000;
     platform::rng().script([](int lo, int hi) { return lo == 1 && hi == 3 ? 3 : lo; });
     e->health = e->maxHealth / 2.0 + 1;
@@ -94,7 +94,7 @@ TEST_F(AttackLoopTest, AtHalfHealthTheKindIsDrawnAboveItCountsOn) {
 // A round that finds its enemy no longer aggressive ends the loop; a wind-up under way still ends
 // in its technique.
 TEST_F(AttackLoopTest, TurningHomeEndsTheLoopAtItsNextRoundButNotTheWindUpUnderWay) {
-    auto e = engaged("archer");
+    auto e = engaged(game::UnitType::archer);
     e->attackSpeed = 1000;
     e->speedBox = 300;
     game::enemyAttacking(w(), *e);
@@ -109,72 +109,77 @@ TEST_F(AttackLoopTest, TurningHomeEndsTheLoopAtItsNextRoundButNotTheWindUpUnderW
 }
 
 TEST_F(AttackLoopTest, StormsAndWardensThrowAtKind3AndASummonerWalksAgainAsItsWindUpEnds) {
-    for (const char* type : {"storm", "warden"}) {
+    for (game::UnitType type : {game::UnitType::storm, game::UnitType::warden}) {
         auto e = engaged(type);
         e->attackKind = 2;
         e->attackSpeed = 1000;
         game::enemyAttacking(w(), *e);
         h.advanceMs(420);
-        EXPECT_EQ(e->sequence(), "throw") << type;
+        EXPECT_EQ(e->sequence(), "throw") << game::unitTypeName(type);
         e->removeSelf();
     }
-    auto summoner = engaged("summoner");
+    auto summoner = engaged(game::UnitType::summoner);
     summoner->attackKind = 2;
     summoner->attackSpeed = 2000;
     start();
     game::enemyAttacking(w(), *summoner);
     to(820);
-    EXPECT_EQ(summoner->stateAnim, game::kStateAttack);
+    EXPECT_EQ(summoner->stateAnim, game::AnimState::attack);
     EXPECT_DOUBLE_EQ(*summoner->speedBox, 800);
     to(800 + 800 + 20);
-    EXPECT_EQ(summoner->stateAnim, game::kStateWalk);
+    EXPECT_EQ(summoner->stateAnim, game::AnimState::walk);
     EXPECT_EQ(summoner->attackKind, 0);
     int ghouls = 0;
     for (const auto& ref : w().screen.enemyList) {
-        if (auto u = ref.lock(); u && u->type == "ghoulMini") ++ghouls;
+        if (auto u = ref.lock(); u && u->type == game::UnitType::ghoulMini) ++ghouls;
     }
     EXPECT_EQ(ghouls, 1);
 }
 
-// One row of each technique family, and the rows that turn on level, subtype, kind and health.
+// One row of each technique family, and the rows that turn on level, kind and health; the dark eye
+// ball's row is its own.
 TEST_F(AttackLoopTest, TheDispatchTableHandsEachTypeAndKindToItsTechniqueAndSecondStrike) {
     const struct {
-        const char* type;
+        const char* constructor;
         int kind, level;
-        const char* subType;
         Technique technique;
         bool zeroFirst;
         Technique second;
         double secondMs;
         const char* key;
     } rows[] = {
-        {"archer", 2, 1, "", Technique::arrowBomb, false, Technique::none, 0, "attacking"},
-        {"archer", 3, 1, "", Technique::shot, true, Technique::shot, 400, "attacking"},
-        {"blob", 2, 1, "", Technique::lob, false, Technique::none, 0, "attacking"},
-        {"caster", 2, 1, "", Technique::radial, false, Technique::radial, 400, "attacking"},
-        {"hunter", 2, 18, "", Technique::shot, false, Technique::none, 0, "attacking"},
-        {"hunter", 2, 19, "", Technique::shot, false, Technique::shot, 450, "attacking"},
-        {"wheel", 2, 16, "", Technique::shot, false, Technique::none, 0, "attacking"},
-        {"wheel", 2, 17, "", Technique::laser, false, Technique::none, 0, "attacking"},
-        {"shotGunDark", 2, 1, "", Technique::lob, false, Technique::shot, 500, "attacking2"},
-        {"scifiArcher", 3, 16, "", Technique::arrowBomb, true, Technique::none, 0, "attacking"},
-        {"summoner", 5, 1, "", Technique::summon, true, Technique::none, 0, "attacking"},
-        {"botBomb", 1, 1, "", Technique::charge, false, Technique::none, 0, "attacking"},
-        {"dagger", 7, 1, "", Technique::dagger, false, Technique::none, 0, "attacking"},
-        {"eyeBall", 1, 1, "dark", Technique::charge, false, Technique::none, 0, "attacking"},
-        {"eyeBall", 1, 1, "", Technique::shot, false, Technique::none, 0, "attacking"},
-        {"ball", 3, 15, "", Technique::hitBox, false, Technique::hitBox, 500, "attacking"},
-        {"ball", 3, 16, "", Technique::hitBox, false, Technique::shot, 500, "attacking"},
-        {"ghoulMini", 3, 1, "", Technique::hitBox, false, Technique::hitBox, 400, "attacking"},
-        {"guardDark", 3, 1, "", Technique::hitBox, false, Technique::hitBox, 600, "attacking"},
-        {"ballTankActivator", 1, 1, "", Technique::none, false, Technique::none, 0, "attacking"},
+        {"createEnemyArcher", 2, 1, Technique::arrowBomb, false, Technique::none, 0, "attacking"},
+        {"createEnemyArcher", 3, 1, Technique::shot, true, Technique::shot, 400, "attacking"},
+        {"createEnemyBlob", 2, 1, Technique::lob, false, Technique::none, 0, "attacking"},
+        {"createEnemyCaster", 2, 1, Technique::radial, false, Technique::radial, 400, "attacking"},
+        {"createEnemyHunter", 2, 18, Technique::shot, false, Technique::none, 0, "attacking"},
+        {"createEnemyHunter", 2, 19, Technique::shot, false, Technique::shot, 450, "attacking"},
+        {"createEnemyWheel", 2, 16, Technique::shot, false, Technique::none, 0, "attacking"},
+        {"createEnemyWheel", 2, 17, Technique::laser, false, Technique::none, 0, "attacking"},
+        {"createEnemyShotgunDark", 2, 1, Technique::lob, false, Technique::shot, 500, "attacking2"},
+        {"createEnemyScifiArcher", 3, 16, Technique::arrowBomb, true, Technique::none, 0,
+         "attacking"},
+        {"createEnemySummoner", 5, 1, Technique::summon, true, Technique::none, 0, "attacking"},
+        {"createEnemyBotBomb", 1, 1, Technique::charge, false, Technique::none, 0, "attacking"},
+        {"createEnemyDagger", 7, 1, Technique::dagger, false, Technique::none, 0, "attacking"},
+        {"createEnemyEyeBallDark", 1, 1, Technique::charge, false, Technique::none, 0, "attacking"},
+        {"createEnemyEyeBall", 1, 1, Technique::shot, false, Technique::none, 0, "attacking"},
+        {"createEnemyBall", 3, 15, Technique::hitBox, false, Technique::hitBox, 500, "attacking"},
+        {"createEnemyBall", 3, 16, Technique::hitBox, false, Technique::shot, 500, "attacking"},
+        {"createEnemyGhoulMini", 3, 1, Technique::hitBox, false, Technique::hitBox, 400,
+         "attacking"},
+        {"createEnemyGuardDark", 3, 1, Technique::hitBox, false, Technique::hitBox, 600,
+         "attacking"},
+        {"createEnemyBallTankActivator", 1, 1, Technique::none, false, Technique::none, 0,
+         "attacking"},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.type << " kind " << r.kind << " level " << r.level);
+        SCOPED_TRACE(testing::Message()
+                     << r.constructor << " kind " << r.kind << " level " << r.level);
         game::EnemyUnit e(nullptr, {});
-        e.type = r.type;
+        e.row = game::rosterRow(r.constructor);
+        ASSERT_NE(e.row, nullptr);
         e.level = r.level;
-        e.subType = r.subType;
         e.maxHealth = e.health = 100;
         const game::Dispatch d = game::dispatchFor(e, r.kind);
         EXPECT_EQ(game::techniqueName(d.technique), game::techniqueName(r.technique));
@@ -187,13 +192,12 @@ TEST_F(AttackLoopTest, TheDispatchTableHandsEachTypeAndKindToItsTechniqueAndSeco
     }
     // The hiding toad shoots twice at kind 3; a ball tank at 30 % health or less charges.
     game::EnemyUnit toad(nullptr, {});
-    toad.type = "toad";
-    toad.kind = "hider";
+    toad.row = game::rosterRow("createEnemyToadHider");
     EXPECT_EQ(game::dispatchFor(toad, 3).follow.ms, 300);
-    toad.kind = "range";
+    toad.row = game::rosterRow("createEnemyToadRed");
     EXPECT_EQ(game::dispatchFor(toad, 3).follow.technique, Technique::none);
     game::EnemyUnit tank(nullptr, {});
-    tank.type = "ballTank";
+    tank.row = game::rosterRowOf(game::UnitType::ballTank);
     tank.maxHealth = 100;
     tank.health = 30;
     EXPECT_EQ(game::dispatchFor(tank, 1).technique, Technique::charge);
@@ -203,23 +207,25 @@ TEST_F(AttackLoopTest, TheDispatchTableHandsEachTypeAndKindToItsTechniqueAndSeco
 
 TEST_F(AttackLoopTest, TheWindUpTableSetsTheWaitAndSoundOrKeepsWhatTheLastShotStored) {
     const struct {
-        const char* type;
+        game::UnitType type;
         int kind;
         std::optional<double> ms;
         const char* sound;
     } rows[] = {
-        {"guard", 1, 100, nullptr}, {"guard", 3, 200, nullptr},     {"storm", 2, 500, "electro"},
-        {"storm", 3, 500, nullptr}, {"summoner", 4, 800, "summon"}, {"wasp", 1, 350, "wasp"},
-        {"spider", 3, {}, nullptr}, {"hunter", 1, {}, nullptr},     {"slimeMini", 2, 500, nullptr},
+        {game::UnitType::guard, 1, 100, nullptr},     {game::UnitType::guard, 3, 200, nullptr},
+        {game::UnitType::storm, 2, 500, "electro"},   {game::UnitType::storm, 3, 500, nullptr},
+        {game::UnitType::summoner, 4, 800, "summon"}, {game::UnitType::wasp, 1, 350, "wasp"},
+        {game::UnitType::spider, 3, {}, nullptr},     {game::UnitType::hunter, 1, {}, nullptr},
+        {game::UnitType::slimeMini, 2, 500, nullptr},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.type << " kind " << r.kind);
-        const game::WindUp wu = game::windUpFor(r.type, r.kind);
+        SCOPED_TRACE(testing::Message() << game::unitTypeName(r.type) << " kind " << r.kind);
+        const game::AttackWindUp wu = game::windUpFor(*game::rosterRowOf(r.type), r.kind);
         EXPECT_EQ(wu.ms, r.ms);
         EXPECT_STREQ(wu.sound ? wu.sound : "", r.sound ? r.sound : "");
     }
     // A hunter waits as long as its last shot flew units per second.
-    auto hunter = engaged("hunter");
+    auto hunter = engaged(game::UnitType::hunter);
     hunter->attackSpeed = 1000;
     hunter->speedBox = 500;
     game::enemyAttacking(w(), *hunter);
@@ -232,12 +238,16 @@ TEST_F(AttackLoopTest, TheWindUpTableSetsTheWaitAndSoundOrKeepsWhatTheLastShotSt
 // a timer pushed out of its key reaches an enemy that has died and been removed, or a screen
 // that has been left (run under the sanitizers).
 TEST_F(AttackLoopTest, AttacksCutShortByDeathOrByLeavingTheScreenLeaveNothingThatFiresLater) {
-    const char* types[] = {"guard",  "archer",  "hunter",   "trashRed", "tick",    "ballTank",
-                           "spider", "blaster", "assassin", "dagger",   "gunner",  "summoner",
-                           "warden", "tooth",   "caster",   "mech",     "eyeBall", "ball"};
+    const game::UnitType types[] = {
+        game::UnitType::guard,    game::UnitType::archer,  game::UnitType::hunter,
+        game::UnitType::trashRed, game::UnitType::tick,    game::UnitType::ballTank,
+        game::UnitType::spider,   game::UnitType::blaster, game::UnitType::assassin,
+        game::UnitType::dagger,   game::UnitType::gunner,  game::UnitType::summoner,
+        game::UnitType::warden,   game::UnitType::tooth,   game::UnitType::caster,
+        game::UnitType::mech,     game::UnitType::eyeBall, game::UnitType::ball};
     std::vector<std::shared_ptr<game::EnemyUnit>> fighters;
     double dx = -180;
-    for (const char* t : types) {
+    for (game::UnitType t : types) {
         auto e = engaged(t, dx);
         e->attackSpeed = 700;
         e->attackKind = static_cast<int>(fighters.size() % 3);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/behaviour/target_markers.hpp"
 #include "game/combat/combat_fixture.hpp"
+#include "game/hero/target_markers.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 
 namespace behaviour_test {
 
@@ -31,7 +31,7 @@ class BehaviourTest : public combat_test::CombatTest {
     // unless asked, so that the hero's sensors leave it alone.
     std::shared_ptr<game::EnemyUnit> enemy(game::EnemyRow def, double x, double y,
                                            bool aggressive = false) {
-        if (def.type.empty()) def.type = "archer";
+        if (def.type == game::UnitType::none) def.type = game::UnitType::archer;
         def.sequences = poses();
         return spawn(def, x, y, aggressive);
     }

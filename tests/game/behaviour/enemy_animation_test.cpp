@@ -35,10 +35,13 @@ TEST(EnemyAnimationName, FollowsTheFirstRuleThatApplies) {
         SCOPED_TRACE(testing::Message() << r.stateAnim << " moving " << r.moving << " facing "
                                         << r.facing << " driven " << r.moveDrivesSprite);
         game::EnemyUnit e(nullptr, {});
-        e.stateAnim = r.stateAnim;
+        e.stateAnim = game::AnimState::none;
+        for (const auto& [state, name] : game::kAnimStateNames) {
+            if (name == r.stateAnim) e.stateAnim = state;
+        }
         e.isMoving = r.moving;
         e.attackAnimation = r.moveDrivesSprite;
-        e.facing = r.facing;
+        e.facing = *game::facingNamed(r.facing);
         EXPECT_EQ(game::enemyAnimationName(e), r.name);
     }
 }
@@ -55,8 +58,8 @@ TEST(EnemyFacing, PointsSidewaysOnlyWhenWiderThanTall) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.dx << ", " << r.dy);
-        const game::Facing f = game::facingFor(r.dx, r.dy);
-        EXPECT_STREQ(f.name, r.name);
+        const game::FacingTurn f = game::facingFor(r.dx, r.dy);
+        EXPECT_EQ(game::facingName(f.facing), r.name);
         EXPECT_EQ(f.xScale, r.xScale);
     }
 }
@@ -64,7 +67,7 @@ TEST(EnemyFacing, PointsSidewaysOnlyWhenWiderThanTall) {
 TEST_F(BehaviourTest, FacingAPointTurnsTheEnemyAndShowsItsPoseOnce) {
     auto e = enemy({}, 1200, 400);
     game::faceEnemyTowards(w(), *e, platform::Point{1100, 400});
-    EXPECT_EQ(e->facing, "left");
+    EXPECT_EQ(e->facing, game::Facing::left);
     EXPECT_EQ(e->xScale, -1);
     EXPECT_TRUE(e->isMoving);
     EXPECT_EQ(e->sequence(), "left");
@@ -72,14 +75,14 @@ TEST_F(BehaviourTest, FacingAPointTurnsTheEnemyAndShowsItsPoseOnce) {
 
     // Standing on its point: up, mirrored, at rest.
     game::faceEnemyTowards(w(), *e, platform::Point{1200, 400});
-    EXPECT_EQ(e->facing, "up");
+    EXPECT_EQ(e->facing, game::Facing::up);
     EXPECT_EQ(e->xScale, -1);
     EXPECT_FALSE(e->isMoving);
     EXPECT_EQ(e->sequence(), "idle_up");
 
     // No point: nothing changes.
     game::faceEnemyTowards(w(), *e, std::nullopt);
-    EXPECT_EQ(e->facing, "up");
+    EXPECT_EQ(e->facing, game::Facing::up);
     EXPECT_EQ(e->sequence(), "idle_up");
 }
 
@@ -87,7 +90,7 @@ TEST_F(BehaviourTest, FacingAPointTurnsTheEnemyAndShowsItsPoseOnce) {
 // again even when a technique has set another sequence meanwhile.
 TEST_F(BehaviourTest, TheNameCacheKeepsARunningSequenceAndIsClearedByAMoveThatDrivesTheSprite) {
     auto e = enemy({}, 1200, 400);
-    e->facing = "down";
+    e->facing = game::Facing::down;
     game::updateEnemyAnimation(w(), *e);
     EXPECT_EQ(e->sequence(), "idle_down");
     e->setSequence("attack_left");  // set directly, as the techniques do
@@ -95,7 +98,7 @@ TEST_F(BehaviourTest, TheNameCacheKeepsARunningSequenceAndIsClearedByAMoveThatDr
     EXPECT_EQ(e->sequence(), "attack_left");
 
     // A move that drives the sprite: no name, and the cache is dropped...
-    e->stateAnim = "attack";
+    e->stateAnim = game::AnimState::attack;
     e->attackAnimation = true;
     game::updateEnemyAnimation(w(), *e);
     EXPECT_EQ(e->sequence(), "attack_left");
@@ -103,7 +106,7 @@ TEST_F(BehaviourTest, TheNameCacheKeepsARunningSequenceAndIsClearedByAMoveThatDr
     // ...so that the reset at its end shows its pose whatever it was before.
     e->attackAnimation = false;
     game::setEnemyWalkState(w(), *e);
-    EXPECT_EQ(e->stateAnim, "walk");
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
     EXPECT_EQ(e->sequence(), "idle_down");
 }
 
@@ -135,15 +138,15 @@ TEST_F(BehaviourTest, NothingChangesTheSpriteWhileTheEnemyOrTheHeroIsDeadOrTheSp
 TEST_F(BehaviourTest, TheStateSettersMoveTheStateAndThePose) {
     auto e = enemy({}, 1200, 400);
     e->state = game::EnemyState::idle;  // no patrol: only its body moves it
-    e->facing = "left";
+    e->facing = game::Facing::left;
     game::setEnemyAttackState(w(), *e);
-    EXPECT_EQ(e->stateAnim, "attack");
+    EXPECT_EQ(e->stateAnim, game::AnimState::attack);
     EXPECT_EQ(e->sequence(), "attack_left");
 
     // The reset stops the body of a living enemy: a dash ends with it.
     platform::physics().setLinearVelocity(*e, 120, 0);
     game::setEnemyWalkState(w(), *e);
-    EXPECT_EQ(e->stateAnim, "walk");
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
     EXPECT_EQ(e->sequence(), "idle_left");
     h.step();
     const double x = e->x;
@@ -151,7 +154,7 @@ TEST_F(BehaviourTest, TheStateSettersMoveTheStateAndThePose) {
     EXPECT_DOUBLE_EQ(e->x, x);
 
     game::setEnemyDeathState(w(), *e);
-    EXPECT_EQ(e->stateAnim, "death");
+    EXPECT_EQ(e->stateAnim, game::AnimState::death);
     EXPECT_EQ(e->sequence(), "death");
 
     // A dead enemy's reset sets the walk state but neither stops it nor changes its sprite.
@@ -159,12 +162,12 @@ TEST_F(BehaviourTest, TheStateSettersMoveTheStateAndThePose) {
     e->setSequence("death");
     platform::physics().setLinearVelocity(*e, 120, 0);
     game::setEnemyWalkState(w(), *e);
-    EXPECT_EQ(e->stateAnim, "walk");
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
     EXPECT_EQ(e->sequence(), "death");
     h.step(2);
     EXPECT_GT(e->x, x);
     game::setEnemyAttackState(w(), *e);  // nothing for a dead one
-    EXPECT_EQ(e->stateAnim, "walk");
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
 }
 
 TEST_F(BehaviourTest, TheResetDoesNothingAtAllWhileTheSceneIsBeingLeft) {
@@ -174,7 +177,7 @@ TEST_F(BehaviourTest, TheResetDoesNothingAtAllWhileTheSceneIsBeingLeft) {
     app().leavingStage = true;
     game::setEnemyWalkState(w(), *e);
     app().leavingStage = false;
-    EXPECT_EQ(e->stateAnim, "attack");
+    EXPECT_EQ(e->stateAnim, game::AnimState::attack);
     EXPECT_EQ(e->sequence(), "attack_right");
     EXPECT_DOUBLE_EQ(platform::physics().linearVelocity(*e).x, 120);
 }

@@ -8,9 +8,9 @@
 
 #include "fight_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/random.hpp"
 
@@ -72,7 +72,7 @@ TEST_F(ChargeTest, ADashRushesAsASensorHurtsOnceAndHandsEveryElementItsOwnFlagBa
         EXPECT_EQ(e->attackKind, 3);
         to(r.resetAt + 25);
         EXPECT_EQ(e->attackKind, 0);
-        EXPECT_EQ(e->stateAnim, game::kStateWalk);
+        EXPECT_EQ(e->stateAnim, game::AnimState::walk);
         e->removeSelf();
         h.advanceMs(300);
     }
@@ -81,7 +81,7 @@ TEST_F(ChargeTest, ADashRushesAsASensorHurtsOnceAndHandsEveryElementItsOwnFlagBa
 // A hero standing exactly where the rush aims gives it no direction: it stands still and keeps
 // its timing.
 TEST_F(ChargeTest, ARushAimedAtItsOwnSpotStandsStillAndKeepsItsTiming) {
-    auto e = fighter("trashDark", 0, 0);
+    auto e = fighter(game::UnitType::trashDark, 0, 0);
     e->x = hero().x;
     e->y = hero().y;
     e->speedBox = 400;
@@ -93,7 +93,7 @@ TEST_F(ChargeTest, ARushAimedAtItsOwnSpotStandsStillAndKeepsItsTiming) {
     EXPECT_EQ(e->attackKind, 0);
     EXPECT_FALSE(e->isInvinsible);
 
-    auto guard = fighter("guard", 0, 0);
+    auto guard = fighter(game::UnitType::guard, 0, 0);
     guard->x = hero().x;
     guard->y = hero().y;
     game::enemyChargeAttack(w(), *guard, "attack_up");
@@ -105,7 +105,7 @@ TEST_F(ChargeTest, ARushAimedAtItsOwnSpotStandsStillAndKeepsItsTiming) {
 }
 
 TEST_F(ChargeTest, ALungeStopsTheHeroAndTheRobotAndStrikesAheadOfWhereItEnded) {
-    auto e = fighter("guard", 200);
+    auto e = fighter(game::UnitType::guard, 200);
     game::enemyChargeAttack(w(), *e, "attack_left");
     EXPECT_NEAR(speedOf(*e), 250, 1e-3);
     EXPECT_TRUE(e->isInvinsible);
@@ -123,11 +123,11 @@ TEST_F(ChargeTest, ALungeStopsTheHeroAndTheRobotAndStrikesAheadOfWhereItEnded) {
     h.advanceMs(300);
     EXPECT_EQ(one("lungeStrike"), nullptr);
     h.advanceMs(100);
-    EXPECT_EQ(e->stateAnim, game::kStateWalk);
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
 }
 
 TEST_F(ChargeTest, TheTickRushesUnderGroundWhereItCannotBeHurtAndResurfaces) {
-    auto e = fighter("tick", 200);
+    auto e = fighter(game::UnitType::tick, 200);
     game::enemyChargeAttack(w(), *e, "attack_left");
     h.advanceMs(480);
     EXPECT_DOUBLE_EQ(speedOf(*e), 0);
@@ -144,7 +144,7 @@ TEST_F(ChargeTest, TheTickRushesUnderGroundWhereItCannotBeHurtAndResurfaces) {
 TEST_F(ChargeTest, ABotBombHandsItsBlowPastTheHerosDefenceAndDiesInIt) {
     hero().def = 50;
     hero().health = 1000;
-    auto e = fighter("botBomb", 100);
+    auto e = fighter(game::UnitType::botBomb, 100);
     e->str = 10;
     e->power = 10;
     e->luck = 2;
@@ -160,7 +160,7 @@ TEST_F(ChargeTest, ABotBombHandsItsBlowPastTheHerosDefenceAndDiesInIt) {
 // A tank that misses blows up 350 ms into its rush; the blast hurts by its strength and power
 // whether or not the hero was just hit.
 TEST_F(ChargeTest, ABallTankThatMissesBlowsUpAndItsBlastHurtsByStrengthAndPower) {
-    auto e = fighter("ballTank", 150);
+    auto e = fighter(game::UnitType::ballTank, 150);
     game::enemyChargeAttack(w(), *e, "attack_left");
     h.advanceMs(420);
     EXPECT_NEAR(speedOf(*e), 350, 1e-3);
@@ -179,7 +179,7 @@ TEST_F(ChargeTest, ABallTankThatMissesBlowsUpAndItsBlastHurtsByStrengthAndPower)
 }
 
 TEST_F(ChargeTest, ASpiderDischarges75UnitsNearerAndDies) {
-    auto e = fighter("spider", 100);
+    auto e = fighter(game::UnitType::spider, 100);
     const double startX = e->x;
     game::enemyChargeAttack(w(), *e, "attack_left");
     h.advanceMs(310);

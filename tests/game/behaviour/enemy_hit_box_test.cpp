@@ -5,8 +5,8 @@
 
 #include "fight_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(HitBoxTest, EachBoxCoversTheStretchItsTypeReachesInTheStrikesDirection) {
 
 TEST_F(HitBoxTest, AMirroredMudStrikingUpSplashesRightOfItsCentreInsteadOfLeft) {
     for (double xScale : {1.0, -1.0}) {
-        auto e = fighter("mud", 200);
+        auto e = fighter(game::UnitType::mud, 200);
         e->xScale = xScale;
         game::spawnEnemyHitBox(w(), *e, "attack_up");
         auto splash = one("enemyHitBox");
@@ -114,13 +114,13 @@ TEST_F(HitBoxTest, BoxesArmGoAndResetTheirEnemyOnTheirTypesTimes) {
         EXPECT_TRUE(ref.expired() || ref.lock()->isRemoved());
         EXPECT_EQ(e->attackKind, 0);
         EXPECT_FALSE(e->attackAnimation);
-        EXPECT_EQ(e->stateAnim, game::kStateWalk);
+        EXPECT_EQ(e->stateAnim, game::AnimState::walk);
         e->removeSelf();
     }
 }
 
 TEST_F(HitBoxTest, ABoxHurtsTheHittableHeroOnceUnlessHeDodgesOrItsEnemyHasDied) {
-    auto e = fighter("guard", 30);
+    auto e = fighter(game::UnitType::guard, 30);
     e->luck = 5;
     const double full = hero().health = 500;
     hero().isDashing = true;
@@ -146,12 +146,12 @@ TEST_F(HitBoxTest, ABoxHurtsTheHittableHeroOnceUnlessHeDodgesOrItsEnemyHasDied) 
 }
 
 TEST_F(HitBoxTest, NothingIsBuiltForADeadEnemyAMissingTypeOrAScreenBeingLeft) {
-    auto dead = fighter("guard", 100);
+    auto dead = fighter(game::UnitType::guard, 100);
     dead->isDead = true;
     game::spawnEnemyHitBox(w(), *dead, "attack_left");
-    auto other = fighter("archer", 100);
+    auto other = fighter(game::UnitType::archer, 100);
     game::spawnEnemyHitBox(w(), *other, "attack_left");
-    auto leaving = fighter("guard", -100);
+    auto leaving = fighter(game::UnitType::guard, -100);
     app().leavingStage = true;
     game::spawnEnemyHitBox(w(), *leaving, "attack_right");
     app().leavingStage = false;

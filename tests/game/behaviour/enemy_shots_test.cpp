@@ -9,8 +9,8 @@
 #include "fight_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/props/map_prop.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 
 namespace {
@@ -76,14 +76,14 @@ TEST_F(EnemyShotTest, AnAimedShotFliesAtItsRowsSpeedParallelToTheLineToTheHeroPl
 }
 
 TEST_F(EnemyShotTest, TheMechAndTheShotgunsPlaceTheirMuzzleByTheRoundsSequence) {
-    auto mech = fighter("mech", 100);
+    auto mech = fighter(game::UnitType::mech, 100);
     game::shootEnemyProjectile(w(), *mech, "attack2_down");
     EXPECT_DOUBLE_EQ(shotNamed("Background/bullet3.png")->y, mech->y + 5);
     one("Background/bullet3.png")->removeSelf();
     game::shootEnemyProjectile(w(), *mech, "attack_left");
     EXPECT_DOUBLE_EQ(shotNamed("Background/bullet3.png")->y, mech->y - 27);
 
-    auto gun = fighter("shotGun", 100, 30);
+    auto gun = fighter(game::UnitType::shotGun, 100, 30);
     game::shootEnemyProjectile(w(), *gun, "attack_right");
     auto ball = shotNamed("Background/ball.png");
     EXPECT_DOUBLE_EQ(ball->x, gun->x + 17);
@@ -99,10 +99,10 @@ TEST_F(EnemyShotTest, AZeroLengthAimSendsTheShotAlongTheEnemysFacing) {
     } rows[] = {{"left", -210, 0}, {"up", 0, -210}, {"down", 0, 210}, {"", 210, 0}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.facing);
-        auto e = fighter("trash", 0, 0);  // aim offset 0: the hero stands on its spot
+        auto e = fighter(game::UnitType::trash, 0, 0);  // aim offset 0: the hero stands on its spot
         e->x = hero().x;
         e->y = hero().y;
-        e->facing = r.facing;
+        e->facing = *game::facingNamed(r.facing);
         game::shootEnemyProjectile(w(), *e, "attack_up");
         auto shot = shotNamed("Characters/EnemyEffects/cross.png");
         ASSERT_NE(shot, nullptr);
@@ -120,7 +120,7 @@ TEST_F(EnemyShotTest, AZeroLengthAimSendsTheShotAlongTheEnemysFacing) {
 // shooter once struck back, and ends at walls once armed.
 TEST_F(EnemyShotTest, AShotEndsOnTheHeroOnItsShooterWhenDeflectedAndOnWallsAfter100Ms) {
     hero().health = 1000;
-    auto e = fighter("archer", 150);
+    auto e = fighter(game::UnitType::archer, 150);
     game::shootEnemyProjectile(w(), *e, "attack_left");
     auto shot = shotNamed("Background/arrow.png");
     std::weak_ptr<platform::DisplayObject> ref = shot->shared_from_this();
@@ -135,7 +135,7 @@ TEST_F(EnemyShotTest, AShotEndsOnTheHeroOnItsShooterWhenDeflectedAndOnWallsAfter
     // Struck back, it passes other enemies and hurts its shooter by its own blow less its
     // defence (not its gear): 20 + 18 + 1..5 - 9.
     shot->smacked = true;
-    auto other = fighter("guard", 300);
+    auto other = fighter(game::UnitType::guard, 300);
     touch(*shot, *other, game::kHurt);
     EXPECT_EQ(other->health, other->maxHealth);
     const double before = e->health;
@@ -207,7 +207,7 @@ TEST_F(EnemyShotTest, RingShardsLeaveInTheirDirectionsAndAStruckShardHurtsItsThr
 }
 
 TEST_F(EnemyShotTest, AToothThatDiesBeforeItsReleaseLetsNoTeethOut) {
-    auto e = fighter("tooth", 150);
+    auto e = fighter(game::UnitType::tooth, 150);
     game::fireRadialBurst(w(), *e);
     e->isDead = true;
     h.advanceMs(150);
@@ -218,7 +218,7 @@ TEST_F(EnemyShotTest, AToothThatDiesBeforeItsReleaseLetsNoTeethOut) {
 
 // The beam grows for 100 ms from 300 ms after the call and hurts only while it thins.
 TEST_F(EnemyShotTest, TheLaserHurtsOnlyFromItsFullLengthUntilItHasThinnedAway) {
-    auto e = fighter("spitter", 100);
+    auto e = fighter(game::UnitType::spitter, 100);
     hero().health = 1000;
     game::fireEnemyLaser(w(), *e);
     h.advanceMs(340);
@@ -233,12 +233,12 @@ TEST_F(EnemyShotTest, TheLaserHurtsOnlyFromItsFullLengthUntilItHasThinnedAway) {
     EXPECT_FALSE(beam->isRemoved());  // a hit does not end it
     h.advanceMs(250);
     EXPECT_EQ(one("enemyLaser"), nullptr);
-    EXPECT_EQ(e->stateAnim, game::kStateWalk);
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
 }
 
 // The caster's lightning lands on the spot the hero stood on and can hurt from 300 to 700 ms.
 TEST_F(EnemyShotTest, TheCastersStrikeLandsWhereTheHeroStoodAndArmsAfter300Ms) {
-    auto e = fighter("caster", 100);
+    auto e = fighter(game::UnitType::caster, 100);
     const platform::Point spot{hero().x, hero().y};
     game::fireRadialBurst(w(), *e);
     auto area = one("lightningArea");

@@ -87,7 +87,7 @@ TEST_F(StateTest, AChaserHeadsForTheStandOffPointOnItsSideOfTheHero) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.type << " hero at " << r.heroDx << ", " << r.heroDy);
-        auto e = chaser(800, 300, 0, {.type = r.type});
+        auto e = chaser(800, 300, 0, kindOf(r.type));
         putHero(800 + r.heroDx, 300 + r.heroDy);
         const platform::Point m = at(hero().*r.marker);
         const double d = std::hypot(m.x - 800, m.y - 300);
@@ -98,7 +98,7 @@ TEST_F(StateTest, AChaserHeadsForTheStandOffPointOnItsSideOfTheHero) {
         game::chaseStep(w(), *e);
         EXPECT_NEAR(e->x, 800 + step * (m.x - 800) / d, 1e-9);
         EXPECT_NEAR(e->y, 300 + step * (m.y - 300) / d, 1e-9);
-        EXPECT_EQ(e->facing, r.facing);
+        EXPECT_EQ(game::facingName(e->facing), r.facing);
         EXPECT_TRUE(e->isMoving);
         EXPECT_EQ(e->sequence(), r.facing);
         e->removeSelf();
@@ -158,7 +158,7 @@ TEST_F(StateTest, AReturningEnemyCalmsDownWalksHomeAndTakesUpItsStartingState) {
         EXPECT_FALSE(e->idle);
         EXPECT_EQ(e->subType, "sleep");  // back to sleep
         EXPECT_DOUBLE_EQ(e->x, 599);     // a hundredth of the way
-        EXPECT_EQ(e->facing, "left");
+        EXPECT_EQ(e->facing, game::Facing::left);
         EXPECT_EQ(e->sequence(), "left");
 
         e->x = 501.2;
@@ -184,45 +184,48 @@ TEST_F(StateTest, EachStateAndTypeTakesItsOwnStep) {
     const struct {
         const char* what;
         const char* type;
-        game::AttackKind kind;
+        game::UnitKind kind;
         game::EnemyState state;
         const char* subType;
         const char* stateAnim;
         bool moves;
         const char* pose;  // nullptr: left as it was
     } rows[] = {
-        {"a chaser", "archer", game::AttackKind::range, game::EnemyState::chase, "", "", true,
+        {"a chaser", "archer", game::UnitKind::range, game::EnemyState::chase, "", "", true,
          "right"},
-        {"a ranged chaser attacking", "archer", game::AttackKind::range, game::EnemyState::chase,
-         "", "attack", false, nullptr},
-        {"a melee chaser attacking", "slime", game::AttackKind::melee, game::EnemyState::chase, "",
+        {"a ranged chaser attacking", "archer", game::UnitKind::range, game::EnemyState::chase, "",
+         "attack", false, nullptr},
+        {"a melee chaser attacking", "slime", game::UnitKind::melee, game::EnemyState::chase, "",
          "attack", true, "attack_right"},
-        {"the panda chasing", "panda", game::AttackKind::melee, game::EnemyState::chase, "", "",
+        {"the panda chasing", "panda", game::UnitKind::melee, game::EnemyState::chase, "", "",
          false, nullptr},
-        {"the dark hunter chasing", "darkHunter", game::AttackKind::range, game::EnemyState::chase,
+        {"the dark hunter chasing", "darkHunter", game::UnitKind::range, game::EnemyState::chase,
          "", "", false, nullptr},
-        {"a walker on patrol", "archer", game::AttackKind::range, game::EnemyState::patrol, "", "",
+        {"a walker on patrol", "archer", game::UnitKind::range, game::EnemyState::patrol, "", "",
          true, "right"},
-        {"a guard on patrol", "guard", game::AttackKind::melee, game::EnemyState::patrol, "", "",
+        {"a guard on patrol", "guard", game::UnitKind::melee, game::EnemyState::patrol, "", "",
          false, "idle"},
-        {"the bot bomb on patrol", "botBomb", game::AttackKind::melee, game::EnemyState::patrol, "",
+        {"the bot bomb on patrol", "botBomb", game::UnitKind::melee, game::EnemyState::patrol, "",
          "", false, "idle"},
-        {"a sleeper on patrol", "archer", game::AttackKind::range, game::EnemyState::patrol,
-         "sleep", "", false, "idle"},
-        {"the panda on patrol", "panda", game::AttackKind::melee, game::EnemyState::patrol, "", "",
+        {"a sleeper on patrol", "archer", game::UnitKind::range, game::EnemyState::patrol, "sleep",
+         "", false, "idle"},
+        {"the panda on patrol", "panda", game::UnitKind::melee, game::EnemyState::patrol, "", "",
          false, nullptr},
-        {"an idle one", "archer", game::AttackKind::range, game::EnemyState::idle, "", "", false,
+        {"an idle one", "archer", game::UnitKind::range, game::EnemyState::idle, "", "", false,
          nullptr},
-        {"the thrown mini toad", "toad", game::AttackKind::range, game::EnemyState::notpatrol, "",
-         "", false, nullptr},
+        {"the thrown mini toad", "toad", game::UnitKind::range, game::EnemyState::notpatrol, "", "",
+         false, nullptr},
     };
     putHero(900, 300);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        auto e = enemy({.type = r.type, .kind = r.kind, .subType = r.subType}, 800, 300);
+        auto e = enemy(kindOf(r.type, {.kind = r.kind, .subType = r.subType}), 800, 300);
         e->patrolWaypoints = {{900, 300}, {900, 400}, {700, 400}, {700, 300}};
         e->state = r.state;
-        e->stateAnim = r.stateAnim;
+        e->stateAnim = game::AnimState::none;
+        for (const auto& [state, name] : game::kAnimStateNames) {
+            if (name == r.stateAnim) e->stateAnim = state;
+        }
         e->setSequence("walk");
         game::updateEnemyState(w(), *e);
         EXPECT_EQ(e->x != 800 || e->y != 300, r.moves);
@@ -233,7 +236,7 @@ TEST_F(StateTest, EachStateAndTypeTakesItsOwnStep) {
 }
 
 TEST_F(StateTest, AGuardHomeAgainShowsIdleOnceOnItsFirstPatrolStep) {
-    auto guard = enemy({.type = "guard"}, 500, 300);
+    auto guard = enemy(kindOf(game::UnitType::guard), 500, 300);
     guard->state = game::EnemyState::return_;
     guard->x = 500.5;
     guard->idle = true;  // it stood before the chase

@@ -22,10 +22,16 @@ class FightTest : public BehaviourTest {
         hero().gear = 11;
     }
 
-    // A unit of `type` at (dx, dy) from the hero, facing him, not aggressive (nothing attacks
-    // unless the test starts it).
-    std::shared_ptr<game::EnemyUnit> fighter(const std::string& type, double dx, double dy = 0) {
-        game::EnemyRow row{.type = type};
+    // A unit of the kind `type` at (dx, dy) from the hero, facing him, not aggressive (nothing
+    // attacks unless the test starts it).
+    // By the type's name, for the tests' tables.
+    std::shared_ptr<game::EnemyUnit> fighter(const char* type, double dx, double dy = 0) {
+        const auto t = game::unitTypeNamed(type);
+        EXPECT_TRUE(t) << type;
+        return fighter(t.value_or(game::UnitType::none), dx, dy);
+    }
+    std::shared_ptr<game::EnemyUnit> fighter(game::UnitType type, double dx, double dy = 0) {
+        game::EnemyRow row = kindOf(type);
         row.sequences = poses();
         for (const char* facing : {"right", "left", "up", "down"}) {
             row.sequences.push_back({.name = std::string("attack2_") + facing});
@@ -39,7 +45,10 @@ class FightTest : public BehaviourTest {
         e->power = 18;
         e->luck = 5;
         e->def = 9;
-        e->facing = dx > 0 ? "left" : dx < 0 ? "right" : (dy < 0 ? "down" : "up");
+        using game::Facing;
+        e->facing = dx > 0   ? Facing::left
+                    : dx < 0 ? Facing::right
+                             : (dy < 0 ? Facing::down : Facing::up);
         e->xScale = dx > 0 ? -1 : 1;
         e->attackKind = 1;
         e->state = game::EnemyState::idle;  // stands where it is put

@@ -29,7 +29,7 @@ class PatrolTest : public BehaviourTest {
         auto p = game::spawnProp(w(),
                                  {.image = "Test/prop.png",
                                   .body = {game::PropElement::box(6, 4).asSensor()},
-                                  .type = "statue",
+                                  .type = propKind("statue"),
                                   .wall = false,
                                   .flower = flower},
                                  x, y);
@@ -54,7 +54,7 @@ TEST_F(PatrolTest, AWalkerStepsASmallShareOfTheWayLeftButNeverLessThanAThird) {
         } else {
             game::patrol(w(), *e);
             EXPECT_NEAR(e->x, 1200 + r.step, 1e-9);
-            EXPECT_EQ(e->facing, "right");
+            EXPECT_EQ(e->facing, game::Facing::right);
             EXPECT_EQ(e->sequence(), "right");
             EXPECT_EQ(e->currentWaypointIndex, 1);
         }
@@ -73,13 +73,13 @@ TEST_F(PatrolTest, OnArrivalAWalkerStandsThenTurnsToTheNextCornerBeforeMoving) {
     EXPECT_EQ(e->pauseTimer, 61);
     EXPECT_EQ(e->currentWaypointIndex, 2);
     EXPECT_EQ(e->sequence(), "idle");
-    EXPECT_EQ(e->facing, "right");  // the facing does not change
+    EXPECT_EQ(e->facing, game::Facing::right);  // the facing does not change
     const double x = e->x, y = e->y;
     for (int frame = 1; frame < 61; ++frame) game::patrol(w(), *e);
     EXPECT_EQ(e->sequence(), "idle");
     game::patrol(w(), *e);  // the pause's last frame
     EXPECT_EQ(e->pauseTimer, 0);
-    EXPECT_EQ(e->facing, "down");  // corner 2 lies below
+    EXPECT_EQ(e->facing, game::Facing::down);  // corner 2 lies below
     EXPECT_EQ(e->sequence(), "down");
     EXPECT_DOUBLE_EQ(e->x, x);
     EXPECT_DOUBLE_EQ(e->y, y);
@@ -188,7 +188,7 @@ class TreeTest : public BehaviourTest {
         tree = game::spawnProp(w(),
                                {.image = "Test/tree.png",
                                 .body = {game::PropElement::circle(12).asSensor()},
-                                .type = "tree",
+                                .type = game::PropType::tree,
                                 .wall = false,
                                 .isTree = true},
                                1200, 400);

@@ -7,8 +7,8 @@
 
 #include "fight_fixture.hpp"
 #include "game/behaviour/enemy_projectile.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(SpecialAttackTest, ADuellistStrikesUpCloseWhenTheHeroIsMoreToItsSideElseA
 // The assassin rushes 40 units in 200 ms as an invincible sensor, then stands; it stays
 // invincible until its blow box goes at 650 ms.
 TEST_F(SpecialAttackTest, TheAssassinsRushAndInvincibilityLastAsLongAsTheirSteps) {
-    auto e = fighter("assassin", 120, 0);
+    auto e = fighter(game::UnitType::assassin, 120, 0);
     const double startX = e->x;
     start();
     game::assassinAttack(w(), *e, hero());
@@ -63,7 +63,7 @@ TEST_F(SpecialAttackTest, TheAssassinsRushAndInvincibilityLastAsLongAsTheirSteps
     to(670);
     EXPECT_FALSE(e->isInvinsible);
 
-    auto thrower = fighter("assassin", 20, -100);
+    auto thrower = fighter(game::UnitType::assassin, 20, -100);
     game::assassinAttack(w(), *thrower, hero());
     h.advanceMs(420);
     EXPECT_DOUBLE_EQ(*thrower->speedBox, 300);
@@ -78,8 +78,9 @@ TEST_F(SpecialAttackTest, TheAssassinsRushAndInvincibilityLastAsLongAsTheirSteps
 
 // The arrow flies at 220 units a second to the spot the hero stood on and blows up there.
 TEST_F(SpecialAttackTest, AnExplosiveArrowFliesToTheHerosSpotAndBlowsUpThere) {
-    auto e = fighter("archer", -126, 6);  // its muzzle 16 right and 6 up: 110 from the hero
-    e->facing = "right";
+    auto e = fighter(game::UnitType::archer, -126,
+                     6);  // its muzzle 16 right and 6 up: 110 from the hero
+    e->facing = game::Facing::right;
     const platform::Point spot{hero().x, hero().y};
     hero().isDashing = true;
     start();
@@ -99,8 +100,8 @@ TEST_F(SpecialAttackTest, AnExplosiveArrowFliesToTheHerosSpotAndBlowsUpThere) {
 
 // Steps of 1/49 pass 1 at the 49th, which explodes the bomb where the 48th put it.
 TEST_F(SpecialAttackTest, ALobbedBombEndsItsCurveOnThe49thStepJustShortOfTheHerosSpot) {
-    auto e = fighter("gunner", -80, -20);
-    e->facing = "right";
+    auto e = fighter(game::UnitType::gunner, -80, -20);
+    e->facing = game::Facing::right;
     hero().isDashing = true;  // it does not go off on a dodging hero
     game::lobEnemyBomb(w(), *e, hero());
     EXPECT_TRUE(e->attackAnimation);
@@ -124,7 +125,7 @@ TEST_F(SpecialAttackTest, ALobbedBombEndsItsCurveOnThe49thStepJustShortOfTheHero
 }
 
 TEST_F(SpecialAttackTest, ABombThatTouchesTheHeroExplodesAtOnceAndItsBlastHurtsHimOnce) {
-    auto e = fighter("blob", -80, -20);
+    auto e = fighter(game::UnitType::blob, -80, -20);
     hero().health = 1000;
     game::lobEnemyBomb(w(), *e, hero());
     h.advanceMs(520);
@@ -144,12 +145,13 @@ TEST_F(SpecialAttackTest, ABombThatTouchesTheHeroExplodesAtOnceAndItsBlastHurtsH
 TEST_F(SpecialAttackTest, TheSummonersGhoulRisesBesideTheHeroOnTheSideItFaces) {
     for (const char* facing : {"right", "left", "up"}) {
         SCOPED_TRACE(facing);
-        auto e = fighter("summoner", 100);
-        e->facing = facing;
+        auto e = fighter(game::UnitType::summoner, 100);
+        e->facing = *game::facingNamed(facing);
         game::summonGhoulMini(w(), *e);
         std::shared_ptr<game::EnemyUnit> ghoul;
         for (const auto& ref : w().screen.enemyList) {
-            if (auto u = ref.lock(); u && u->type == "ghoulMini" && !u->isRemoved()) ghoul = u;
+            if (auto u = ref.lock(); u && u->type == game::UnitType::ghoulMini && !u->isRemoved())
+                ghoul = u;
         }
         ASSERT_NE(ghoul, nullptr);
         EXPECT_DOUBLE_EQ(ghoul->x, hero().x + (std::string(facing) == "right" ? 30 : -30));

@@ -16,13 +16,13 @@ namespace {
 using behaviour_test::BehaviourTest;
 
 void noteStep(game::World&, game::EnemyUnit& boss) {
-    boss.stateAnim = "stepped";
+    boss.debugName = "stepped";
 }
 
 class StoryBindingTest : public BehaviourTest {
   protected:
-    std::shared_ptr<game::EnemyUnit> boss(const char* type, double x = 1200) {
-        auto b = enemy({.type = type, .isBoss = true}, x, 400);
+    std::shared_ptr<game::EnemyUnit> boss(game::UnitType type, double x = 1200) {
+        auto b = enemy(kindOf(type, {.isBoss = true}), x, 400);
         b->state = game::EnemyState::idle;
         b->setSequence("walk");
         return b;
@@ -75,7 +75,7 @@ TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold)
     };
     for (const auto& r : rows) {
         const game::StoryBoss& row = game::kStoryBosses[r.row];
-        SCOPED_TRACE(row.type);
+        SCOPED_TRACE(game::unitTypeName(row.type));
         auto b = boss(row.type);
         EXPECT_EQ(game::boundStoryBoss(w(), row), b);
 
@@ -101,8 +101,8 @@ TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold)
 
 // The hold binds the boss it is given, even when another of its kind was made later.
 TEST_F(StoryBindingTest, AHoldBindsItsBossToTheHelpers) {
-    auto first = boss("scavenger", 1100);
-    auto later = boss("scavenger", 1300);
+    auto first = boss(game::UnitType::scavenger, 1100);
+    auto later = boss(game::UnitType::scavenger, 1300);
     EXPECT_EQ(game::boundStoryBoss(w(), game::kStoryBosses[game::kScavengerRow]), later);
     auto firstStep = arm(w(), *first, 2000);
     auto laterStep = arm(w(), *later, 2000);
@@ -120,7 +120,7 @@ TEST_F(StoryBindingTest, AHoldBindsItsBossToTheHelpers) {
 
 // A scene closed before the hold lands calls the hold off: the boss runs on after it.
 TEST_F(StoryBindingTest, AnEarlyCloseOfTheSceneCallsOffTheHold) {
-    auto king = boss("bloodKing");
+    auto king = boss(game::UnitType::bloodKing);
     auto step = arm(w(), *king, 1000);
     game::pauseBloodking(w(), *king);
     h.advanceMs(200);
@@ -129,7 +129,7 @@ TEST_F(StoryBindingTest, AnEarlyCloseOfTheSceneCallsOffTheHold) {
     EXPECT_FALSE(platform::timers().isPaused(step));
     EXPECT_EQ(king->sequence(), "walk");
     h.advanceMs(520);
-    EXPECT_EQ(king->stateAnim, "stepped");
+    EXPECT_EQ(king->debugName, "stepped");
 
     // A later hold, left to land, holds it again.
     step = arm(w(), *king, 1000);
@@ -140,8 +140,8 @@ TEST_F(StoryBindingTest, AnEarlyCloseOfTheSceneCallsOffTheHold) {
 
 // The blood king's hold notes every timer of his table it pauses, fired and cancelled ones too.
 TEST_F(StoryBindingTest, TheBloodKingsHoldNotesEveryTimerOfHisTable) {
-    for (const char* type : {"bloodKing", "scavenger"}) {
-        SCOPED_TRACE(type);
+    for (game::UnitType type : {game::UnitType::bloodKing, game::UnitType::scavenger}) {
+        SCOPED_TRACE(game::unitTypeName(type));
         auto b = boss(type);
         arm(w(), *b, 10, "fires");
         platform::timers().cancel(arm(w(), *b, 500, "cancelled"));
@@ -152,7 +152,7 @@ TEST_F(StoryBindingTest, TheBloodKingsHoldNotesEveryTimerOfHisTable) {
         EXPECT_EQ(h.log().count("Enemy attack timer paused!"), before);
         h.advanceMs(40);
         EXPECT_EQ(h.log().count("Enemy attack timer paused!") - before,
-                  std::string(type) == "bloodKing" ? 3 : 0);
+                  type == game::UnitType::bloodKing ? 3 : 0);
         b->removeSelf();
     }
 }
@@ -161,11 +161,12 @@ TEST_F(StoryBindingTest, TheBloodKingsHoldNotesEveryTimerOfHisTable) {
 // call: the resume at the close of a scene, the cancel of a removed boss, the final blow.
 TEST_F(StoryBindingTest, AHookWithNoLivingBossDoesNothingAndLogsOneLine) {
     for (const game::StoryBoss& row : game::kStoryBosses) {
-        SCOPED_TRACE(row.type);
+        SCOPED_TRACE(game::unitTypeName(row.type));
         auto b = boss(row.type);
         b->removeSelf();
         h.step();
-        const std::string prefix = std::string("No living ") + row.type + " in this visit";
+        const std::string prefix =
+            "No living " + std::string(game::unitTypeName(row.type)) + " in this visit";
         const int before = h.log().count(prefix);
         game::resumeStoryBoss(w(), row);
         game::cancelStoryBoss(*b, row);

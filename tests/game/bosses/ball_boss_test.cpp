@@ -70,7 +70,7 @@ TEST_F(BallBossTest, TheChainStrikeReachesTheWayTheBossFaces) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.facing);
         auto b = ballBoss(200);
-        b->facing = r.facing;
+        b->facing = *game::facingNamed(r.facing);
         b->xScale = 1;
         game::runBossMove(w(), *b, MoveId::bossBallBossChainStrike);
         auto box = one(kChain);
@@ -130,10 +130,10 @@ TEST_F(BallBossTest, BothMovesResetAt300MsUnlessTheHeroHasDied) {
         start();
         game::runBossMove(w(), *b, move);
         to(280);
-        EXPECT_EQ(b->stateAnim, game::kStateAttack);
+        EXPECT_EQ(b->stateAnim, game::AnimState::attack);
         EXPECT_EQ(b->attackKind, 3);
         to(320);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         EXPECT_EQ(b->attackKind, 0);
 
         game::setEnemyAttackState(w(), *b);
@@ -141,7 +141,7 @@ TEST_F(BallBossTest, BothMovesResetAt300MsUnlessTheHeroHasDied) {
         game::runBossMove(w(), *b, move);
         hero().isDead = true;
         to(320);
-        EXPECT_EQ(b->stateAnim, game::kStateAttack);
+        EXPECT_EQ(b->stateAnim, game::AnimState::attack);
         hero().isDead = false;
         b->removeSelf();
         h.step();
@@ -224,7 +224,7 @@ TEST_F(BallBossTest, TheBallHurtsTheHeroUnlessHeDodgesAndSentBackHurtsItsBoss) {
 TEST_F(BallBossTest, TheBallBossFightsThroughItsTurnOrderOnTheScreen) {
     auto b = game::spawnNamed(w(), "createEnemyBall", hero().x + 40, hero().y,
                               {.aggressive = true, .level = 4, .isBoss = true});
-    ASSERT_EQ(b->type, "ballBoss");
+    ASSERT_EQ(b->type, game::UnitType::ballBoss);
     std::vector<std::string> moves;
     // Held, so that no later object can take the place of one already counted.
     std::vector<std::shared_ptr<platform::DisplayObject>> seen;

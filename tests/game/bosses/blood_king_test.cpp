@@ -69,7 +69,7 @@ TEST_F(BloodKingTest, TheBuffTeleportHealsATenthAndPlaysTheHalfwaySceneByTheCoun
         EXPECT_EQ(scenarioRequests("scenarioBloodKing2") - scenes, r.scene ? 1 : 0);
         EXPECT_EQ(w().fight.bossFight.halfway, r.scene);
         EXPECT_EQ(w().gameData.integer("mapStage", "bloodkingStory"), r.counter);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.advanceMs(600);
     }
@@ -92,7 +92,7 @@ TEST_F(BloodKingTest, TheTeleportStrikeComesFromTheSideOfHome) {
         run(*b, MoveId::bossBloodKingTeleportStrike);
         const bool left = hero().x < home;
         EXPECT_DOUBLE_EQ(b->x, hero().x + (left ? 35 : -35));
-        EXPECT_EQ(b->facing, left ? "left" : "right");
+        EXPECT_EQ(b->facing, left ? game::Facing::left : game::Facing::right);
         to(580);
         EXPECT_EQ(one(kBox), nullptr);
         const double full = hero().health;
@@ -104,7 +104,7 @@ TEST_F(BloodKingTest, TheTeleportStrikeComesFromTheSideOfHome) {
         EXPECT_LT(hero().health, full);  // it struck him where he stands
         to(1160);
         EXPECT_TRUE(box->isRemoved());
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.advanceMs(500);
     }
@@ -125,7 +125,7 @@ TEST_F(BloodKingTest, TheDashSlashStrikesTheWayHeLookedAsItBegan) {
     EXPECT_FALSE(b->isInvinsible);
     EXPECT_TRUE(box->isRemoved());
     to(680);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
 }
 
 // The shadow slash: the side variant when the hero is more to the side than above or below,
@@ -138,7 +138,7 @@ TEST_F(BloodKingTest, TheShadowSlashSlashesAlongOrLeapsOntoTheHero) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.dx);
         auto b = king(r.dx, r.dy);
-        b->facing = "left";
+        b->facing = game::Facing::left;
         const double hx = hero().x, hy = hero().y;
         run(*b, MoveId::bossBloodKingShadowSlash);
         to(325);
@@ -164,7 +164,7 @@ TEST_F(BloodKingTest, TheShadowSlashSlashesAlongOrLeapsOntoTheHero) {
             EXPECT_TRUE(box->isRemoved());
             EXPECT_TRUE(shadow->isRemoved());
         }
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.advanceMs(1000);
     }

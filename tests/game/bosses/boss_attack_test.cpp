@@ -10,7 +10,9 @@
 #include "boss_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/combat/enemy_damage.hpp"
 #include "game/records/world.hpp"
+#include "game/roster/constructors.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/pause.hpp"
 #include "platform/core/engine.hpp"
@@ -35,7 +37,7 @@ TEST_F(BossAttackTest, TurnsComeOnTheChainsRhythmAndHoldTheBossBusy) {
     to(320);
     EXPECT_EQ(b->attackKind, 1);
     EXPECT_TRUE(b->isAttacking);
-    EXPECT_EQ(b->stateAnim, game::kStateAttack);
+    EXPECT_EQ(b->stateAnim, game::AnimState::attack);
     to(480);
     EXPECT_TRUE(b->isAttacking);
     to(530);
@@ -155,6 +157,28 @@ TEST_F(BossAttackTest, HardModeArgumentsAreReadAsTheMoveStarts) {
     EXPECT_EQ(all(burst).size(), 1u);
     to(500 + 100 + 20);
     EXPECT_EQ(all(burst).size(), 2u);
+}
+
+// The death of a one-at-a-time minion lets the boss that summoned it summon again; with no
+// summoner in this visit, or one gone from memory, it does nothing.
+TEST_F(BossAttackTest, ATanksDeathFreesItsSummonerOnlyWhileTheSummonerIsThere) {
+    game::bossCheckForSummon(w());  // nobody has summoned in this visit
+    auto hunter = boss("darkHunter", 150);
+    game::rememberSummoner(w(), *hunter);
+    EXPECT_TRUE(hunter->oneMini);
+    auto tank = game::createEnemyBallTankMini(w(), hero().x - 60, hero().y);
+    ASSERT_NE(tank, nullptr);
+    ASSERT_TRUE(tank->oneAtaTime);
+    start();
+    game::enemyTakeDamage(w(), *tank, tank->maxHealth * 10);
+    EXPECT_FALSE(hunter->oneMini);
+
+    hunter->removeSelf();
+    std::weak_ptr<game::EnemyUnit> gone = hunter;
+    hunter.reset();
+    to(1000);
+    ASSERT_TRUE(gone.expired());
+    game::bossCheckForSummon(w());  // reaches nothing
 }
 
 }  // namespace

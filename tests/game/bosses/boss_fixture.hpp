@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/behaviour/fight_fixture.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
 
 namespace boss_test {
@@ -46,8 +46,10 @@ class BossTest : public behaviour_test::FightTest {
                                   {.aggressive = false, .level = level, .isBoss = true});
         EXPECT_NE(b, nullptr) << type;
         if (!b) return nullptr;
-        EXPECT_EQ(b->type, type);
-        b->facing = dx > 0 ? "left" : dx < 0 ? "right" : (dy < 0 ? "down" : "up");
+        EXPECT_EQ(game::unitTypeName(b->type), type);
+        b->facing = dx > 0   ? game::Facing::left
+                    : dx < 0 ? game::Facing::right
+                             : (dy < 0 ? game::Facing::down : game::Facing::up);
         b->xScale = dx > 0 ? -1 : 1;
         b->state = game::EnemyState::idle;
         return b;

@@ -87,8 +87,9 @@ TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
         ASSERT_NE(row, nullptr);
         auto b = boss(type, 150);
         ASSERT_NE(b, nullptr);
+        EXPECT_EQ(game::bossRowOf(*b), row) << "the unit reaches its row through its roster row";
         for (const char* facing : {"right", "left", "up", "down"}) {
-            b->facing = facing;
+            b->facing = *game::facingNamed(facing);
             for (const BossTurn& turn : row->turns) {
                 if (!turn.windUp.sequence) continue;
                 std::string pose = turn.windUp.sequence;
@@ -99,7 +100,7 @@ TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
         b->removeSelf();
     }
     for (const game::EnemyRow& enemyRow : game::bossRows()) {
-        EXPECT_NE(game::bossRowOf(enemyRow.type), nullptr) << enemyRow.type;
+        EXPECT_NE(enemyRow.bossRow, nullptr) << game::unitTypeName(enemyRow.type);
     }
 }
 
@@ -278,7 +279,7 @@ TEST_F(BossRowTest, EachBossTakesItsTurnsInItsOrderInAndOutOfPhase2) {
 // and throws its toad at its sixth turn only at or below 45% of its health.
 TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
     auto next = [this](game::EnemyUnit& b) {
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b.type)));
+        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto heart = boss("heart", 150);
     heart->health = heart->maxHealth / 2.0;
@@ -329,7 +330,7 @@ TEST_F(BossRowTest, HardModeChangesTheRowsThatAskForIt) {
     platform::rng().script([&coin](int, int) { return coin; });
     auto next = [this](game::EnemyUnit& b, int k) {
         b.attackKind = k - 1;
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b.type)));
+        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto emperor = boss("emperor", 150);
     EXPECT_EQ(next(*emperor, 4), "EmperorDashStrike stomp");

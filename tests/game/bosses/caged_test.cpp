@@ -40,7 +40,7 @@ class CagedTest : public BossTest {
         int n = 0;
         for (const auto& weak : w().screen.enemyList) {
             auto e = weak.lock();
-            n += e && !e->isRemoved() && e->type == "spider" && e->spawnType;
+            n += e && !e->isRemoved() && e->type == game::UnitType::spider && e->spawnType;
         }
         return n;
     }
@@ -64,14 +64,14 @@ TEST_F(CagedTest, TheSummonPlacesItsSpidersBesideTheBossOneAfterAnother) {
     EXPECT_EQ(h.log().count("Summon #2 starting"), 1);
     for (const auto& weak : w().screen.enemyList) {
         auto e = weak.lock();
-        if (!e || e->type != "spider" || !e->spawnType) continue;
+        if (!e || e->type != game::UnitType::spider || !e->spawnType) continue;
         const double side = std::abs(e->x - b->x);
         EXPECT_GE(side, 30);
         EXPECT_LE(side, 75);
         EXPECT_LE(std::abs(e->y - b->y), 25);  // placed within 20; it has begun to move
         EXPECT_TRUE(e->aggressive);
     }
-    EXPECT_EQ(b->stateAnim, game::kStateAttack);
+    EXPECT_EQ(b->stateAnim, game::AnimState::attack);
 }
 
 // The electric cage: one cage 20 above the boss for 700 ms, reset at 800. The cage heal: the same
@@ -86,7 +86,7 @@ TEST_F(CagedTest, TheCageHealHealsEveryTimeWithItsCages) {
     to(720);
     EXPECT_TRUE(cage->isRemoved());
     to(830);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
 
     for (int time = 1; time <= 2; ++time) {
         SCOPED_TRACE(time);
@@ -101,7 +101,7 @@ TEST_F(CagedTest, TheCageHealHealsEveryTimeWithItsCages) {
         EXPECT_EQ(all(kCage).size(), 4u);  // the first has gone
         EXPECT_FALSE(b->alreadyHealed);
         to(1730);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
     }
     b->health = b->maxHealth - 10;
     run(*b, MoveId::bossCagedCageHeal);
@@ -126,7 +126,7 @@ TEST_F(CagedTest, ItSlashesAHeroToTheSideAndStrikesAnyOtherWithLightning) {
     EXPECT_DOUBLE_EQ(slash->x, b->x + 50);
     EXPECT_DOUBLE_EQ(slash->y, b->y - 6);
     to(830);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
     EXPECT_FALSE(slash->isRemoved());
     to(940);
     EXPECT_TRUE(slash->isRemoved());

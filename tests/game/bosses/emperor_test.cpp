@@ -76,9 +76,9 @@ TEST_F(EmperorTest, EachDashStrikeKeepsItsTimeline) {
             EXPECT_NEAR(seen[i].first, r.boxes[i].first, 40) << i;  // a frame or two a step
             EXPECT_EQ(seen[i].second, r.boxes[i].second) << i;
         }
-        EXPECT_EQ(b->stateAnim, game::kStateAttack);
+        EXPECT_EQ(b->stateAnim, game::AnimState::attack);
         to(r.reset + 40);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.advanceMs(800);
     }
@@ -94,8 +94,9 @@ TEST_F(EmperorTest, EachDashStrikeKeepsItsTimeline) {
 // The cut lands 25 to the right of an emperor facing right, to the left otherwise (up and down
 // included); an unknown mode logs and strikes nothing; a killed emperor stops at 200 ms.
 TEST_F(EmperorTest, TheCutTakesItsSideFromTheFacingAndABadModeOrDeathStrikesNothing) {
-    for (const char* facing : {"right", "left", "up", "down"}) {
-        SCOPED_TRACE(facing);
+    for (game::Facing facing :
+         {game::Facing::right, game::Facing::left, game::Facing::up, game::Facing::down}) {
+        SCOPED_TRACE(game::facingName(facing));
         auto b = emperor();
         run(*b, MoveId::bossEmperorDashStrike, {.word = "attack"});
         b->facing = facing;
@@ -103,7 +104,7 @@ TEST_F(EmperorTest, TheCutTakesItsSideFromTheFacingAndABadModeOrDeathStrikesNoth
         auto box = one(kStrike);
         ASSERT_NE(box, nullptr);
         // Placed at 500 ms; the emperor has been pushed about a little since.
-        EXPECT_NEAR(box->x - b->x, std::string(facing) == "right" ? 25 : -25, 8);
+        EXPECT_NEAR(box->x - b->x, facing == game::Facing::right ? 25 : -25, 8);
         EXPECT_NEAR(box->y - b->y, -5, 8);
         b->removeSelf();
         h.advanceMs(1000);
@@ -114,7 +115,7 @@ TEST_F(EmperorTest, TheCutTakesItsSideFromTheFacingAndABadModeOrDeathStrikesNoth
     EXPECT_EQ(
         h.log().count("Invalid attack mode: spin, expected 'attack', 'stomp', or 'electricity'"),
         1);
-    EXPECT_EQ(b->stateAnim, game::kStateAttack);
+    EXPECT_EQ(b->stateAnim, game::AnimState::attack);
     run(*b, MoveId::bossEmperorDashStrike, {.word = "attack"});
     b->isDead = true;
     to(1000);

@@ -96,9 +96,9 @@ TEST_F(HeartTest, TheSlamSinksAndSendsItsBlastsOutThenTheSwordsFollow) {
         EXPECT_TRUE(all(kBlast).empty());
         expectOwnFlags(*b);
         to(1180);
-        EXPECT_EQ(b->stateAnim, game::kStateAttack);
+        EXPECT_EQ(b->stateAnim, game::AnimState::attack);
         to(1240);
-        EXPECT_EQ(b->stateAnim, swords ? game::kStateAttack : game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, swords ? game::AnimState::attack : game::AnimState::walk);
         if (swords) {
             EXPECT_EQ(b->sequence(), "4Swords");
             to(1760);
@@ -112,7 +112,7 @@ TEST_F(HeartTest, TheSlamSinksAndSendsItsBlastsOutThenTheSwordsFollow) {
             EXPECT_TRUE(all(kBox).empty());
             to(2470);
             EXPECT_TRUE(all(kBlast).empty());
-            EXPECT_EQ(b->stateAnim, game::kStateWalk);
+            EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         }
         b->removeSelf();
         h.advanceMs(3000);
@@ -160,9 +160,9 @@ TEST_F(HeartTest, TheDoubleSlashStrikesEitherSideOfTheHeroAndComesHome) {
     EXPECT_TRUE(all(kBox).empty());
     expectOwnFlags(*b);
     to(1850);
-    EXPECT_EQ(b->stateAnim, game::kStateAttack);
+    EXPECT_EQ(b->stateAnim, game::AnimState::attack);
     to(2000);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
 }
 
 // Ghouls two (hard: three), spitters one (hard: two), round where the heart stood; it waits out
@@ -171,12 +171,12 @@ TEST_F(HeartTest, TheSummonPlacesItsMinionsByModeAndKindAndTheHeartComesBack) {
     const struct {
         const char* kind;
         bool hard;
-        const char* type;
+        game::UnitType type;
         int count;
-    } rows[] = {{"ghoul", false, "ghoulMini", 2},
-                {"ghoul", true, "ghoulMini", 3},
-                {"spitter", false, "spitter", 1},
-                {"spitter", true, "spitter", 2}};
+    } rows[] = {{"ghoul", false, game::UnitType::ghoulMini, 2},
+                {"ghoul", true, game::UnitType::ghoulMini, 3},
+                {"spitter", false, game::UnitType::spitter, 1},
+                {"spitter", true, game::UnitType::spitter, 2}};
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.kind) + (r.hard ? " hard" : ""));
         w().isHardMode = r.hard;
@@ -202,7 +202,7 @@ TEST_F(HeartTest, TheSummonPlacesItsMinionsByModeAndKindAndTheHeartComesBack) {
         EXPECT_NEAR(b->x, x, 2);
         EXPECT_DOUBLE_EQ(b->alpha, 1);
         to(3570);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.step();
     }
@@ -238,7 +238,7 @@ TEST_F(HeartTest, TheSlideCrossesTheHeroTwiceAndComesBackToItsHeight) {
     EXPECT_TRUE(b->isInvinsible);
     to(2600);
     EXPECT_FALSE(b->isInvinsible);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
 }
 
 // Over a hero at y 160 or above (nearer the top) the heart floats at world y 50 and comes back at
@@ -271,7 +271,7 @@ TEST_F(HeartTest, TheSliceVolleyKeepsToTheTopEdgeOverAHeroNearIt) {
         EXPECT_NEAR(b->y, heroY == 160 ? 100 : heroY - 50, 3);
         to(2400);
         EXPECT_FALSE(b->isInvinsible);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.advanceMs(3000);
     }

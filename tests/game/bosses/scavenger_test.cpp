@@ -10,7 +10,7 @@
 #include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_attack.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
 #include "platform/core/engine.hpp"
@@ -88,7 +88,7 @@ TEST_F(ScavengerTest, TheLaserBurstFiresTwoLasersOrThreeInHardMode) {
         EXPECT_EQ(b->attackKind, 4);
         to(1630);
         EXPECT_EQ(b->attackKind, 0);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         b->removeSelf();
         h.advanceMs(500);
     }
@@ -130,7 +130,7 @@ TEST_F(ScavengerTest, TheDashBombBurstsBehindTheDashAndItsBlastHurtsOnEachContac
     EXPECT_NEAR(blast->y, bomb->y - 25, 1e-9);
     EXPECT_EQ(physics().elementCount(*blast), 0u);
     to(425);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
     double full = hero().health;
     to(630);  // armed at 560, over the hero
     EXPECT_LT(hero().health, full);
@@ -183,7 +183,7 @@ TEST_F(ScavengerTest, GrenadesFlyTheirArcAndBurstShortOfTheHeroOrOnHim) {
     EXPECT_NEAR(second->x, x, 8);  // its flight ends where it met him
     EXPECT_DOUBLE_EQ(burst->x, second->x);
     to(1400);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
 }
 
 // The buff dash ends 170 beside the hero (on his left from x 280 on); with the story counter at
@@ -208,7 +208,7 @@ TEST_F(ScavengerTest, TheBuffDashPlaysTheHalfwaySceneOnlyWhileTheStoryAllows) {
         EXPECT_TRUE(b->isInvinsible);
         to(430);
         EXPECT_DOUBLE_EQ(b->x, r.heroX + r.dx);
-        EXPECT_EQ(b->facing, r.dx > 0 ? "right" : "left");
+        EXPECT_EQ(b->facing, r.dx > 0 ? game::Facing::right : game::Facing::left);
         EXPECT_FALSE(b->isInvinsible);
         EXPECT_EQ(scenarioRequests("scenarioScavenger4") - scenes, r.scene ? 1 : 0);
         EXPECT_EQ(b->alreadyBuffed, r.scene);

@@ -71,9 +71,9 @@ TEST_F(SharedMovesTest, AVolleyFiresItsShotsIntervalApartAtTheHeroAndResetsAfter
     to(420);
     EXPECT_EQ(all(kPhoton).size(), 3u);
     to(780);
-    EXPECT_EQ(b->stateAnim, game::kStateAttack);
+    EXPECT_EQ(b->stateAnim, game::AnimState::attack);
     to(820);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
     EXPECT_FALSE(b->attackAnimation);
 
     hero().isDashing = false;
@@ -159,9 +159,9 @@ TEST_F(SharedMovesTest, FourMissilesFanOutHomeInOnTheHeroAndEndInSmokeWithTheirS
         EXPECT_FALSE(missiles[0]->isRemoved());
 
         to(980);
-        EXPECT_EQ(b->stateAnim, game::kStateAttack);
+        EXPECT_EQ(b->stateAnim, game::AnimState::attack);
         to(1020);
-        EXPECT_EQ(b->stateAnim, game::kStateWalk);
+        EXPECT_EQ(b->stateAnim, game::AnimState::walk);
         to(4000);
         EXPECT_TRUE(all(kMissile).empty());
         EXPECT_TRUE(all(kShadow).empty());
@@ -201,7 +201,7 @@ TEST_F(SharedMovesTest, APowerUpAndAHealChangeTheBossOnceAndNotADeadOne) {
     EXPECT_DOUBLE_EQ(emperor->health, 780);
     EXPECT_TRUE(emperor->alreadyHealed);
     h.advanceMs(520);
-    EXPECT_EQ(emperor->stateAnim, game::kStateWalk);
+    EXPECT_EQ(emperor->stateAnim, game::AnimState::walk);
     emperor->health = 990;
     game::bossHeal(w(), *emperor);
     EXPECT_DOUBLE_EQ(emperor->health, 1000);
@@ -210,11 +210,11 @@ TEST_F(SharedMovesTest, APowerUpAndAHealChangeTheBossOnceAndNotADeadOne) {
     emperor->health = 10;
     emperor->isDead = true;
     game::setEnemyAttackState(w(), *emperor);
-    emperor->stateAnim = std::string(game::kStateAttack);
+    emperor->stateAnim = game::AnimState::attack;
     game::bossHeal(w(), *emperor);
     h.advanceMs(520);
     EXPECT_DOUBLE_EQ(emperor->health, 10);
-    EXPECT_EQ(emperor->stateAnim, game::kStateAttack);  // no reset either
+    EXPECT_EQ(emperor->stateAnim, game::AnimState::attack);  // no reset either
 }
 
 // A heal whose wind-up ends after the heart's first fall: the heart stays at 1 health and its
@@ -281,7 +281,7 @@ TEST_F(SharedMovesTest, EruptionsHurtOnlyFrom700To1000MsAndComeAtOnceOrInSequenc
     EXPECT_EQ(h.log().count("Invalid variation specified. Use 'simultaneous' or 'sequential'."), 1);
     EXPECT_TRUE(all(kBigBurst).empty());
     to(520);
-    EXPECT_EQ(b->stateAnim, game::kStateWalk);
+    EXPECT_EQ(b->stateAnim, game::AnimState::walk);
     to(1150);
     EXPECT_TRUE(platform::timers().isActive(camera().shakeTimer));
     to(1300);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/laser.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "shots_fixture.hpp"
 
@@ -44,10 +44,10 @@ class BeamTest : public ShotTest {
 // The hit area reaches 149 units along the aim from where it was fired and stays there; a unit
 // in it is hit at the touch and then every 250 ms for a second, the same damage each time.
 TEST_F(BeamTest, AUnitInTheBeamIsHitAtTheTouchThenEvery250MsUntilASecondHasPassed) {
-    auto near = target({.type = "guard"}, 100);
+    auto near = target(kindOf(game::UnitType::guard), 100);
     near->def = 4;
     near->attackSpeed = 100000;  // it holds its blows (a lunge makes it invincible) meanwhile
-    auto beyond = spawn({.type = "guard"}, hero().x + 200, hero().y, false);
+    auto beyond = spawn(kindOf(game::UnitType::guard), hero().x + 200, hero().y, false);
     const double d = 20 * 1.2 + 0 + 1 - 4;  // no upgrade, the lowest roll
     fireBeam();
     for (int i = 0; i < 10 && near->health == near->maxHealth; ++i) h.step();
@@ -83,10 +83,10 @@ TEST_F(BeamTest, TheHitAreaGoesAfter1200MsAndTheRayAndTheRobotsStandstillAfter15
 }
 
 TEST_F(BeamTest, TheBeamKillsAnimalsAndSparesRocketActivatorsAndShieldedUnits) {
-    auto deer =
-        spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, hero().x + 60, hero().y);
-    auto rocket = spawn({.type = "rocketActivator"}, hero().x + 80, hero().y, false);
-    auto shielded = spawn({.type = "guard"}, hero().x + 100, hero().y, false);
+    auto deer = spawn(kindOf(game::UnitType::deer, {.role = game::EnemyRow::Role::Animal}),
+                      hero().x + 60, hero().y);
+    auto rocket = spawn(kindOf(game::UnitType::rocketActivator), hero().x + 80, hero().y, false);
+    auto shielded = spawn(kindOf(game::UnitType::guard), hero().x + 100, hero().y, false);
     shielded->shielded = true;
     w().fight.currentTarget.reset();
     hero().dx = 1;  // the beam goes the hero's way: right
@@ -103,7 +103,7 @@ TEST_F(BeamTest, TheBeamKillsAnimalsAndSparesRocketActivatorsAndShieldedUnits) {
 // A second beam's hits take over at once with its own damage, and end when the first touch's
 // second runs out.
 TEST_F(BeamTest, ASecondBeamReplacesTheFirstsHitsWhichEndWithTheFirstTouchsSecond) {
-    auto e = spawn({.type = "guard"}, hero().x + 300, hero().y, false);
+    auto e = spawn(kindOf(game::UnitType::guard), hero().x + 300, hero().y, false);
     const double full = e->health;
     game::startBeamHits(w(), *e, 5);
     h.advanceMs(400);  // one tick of 5
@@ -118,7 +118,7 @@ TEST_F(BeamTest, ASecondBeamReplacesTheFirstsHitsWhichEndWithTheFirstTouchsSecon
 TEST_F(BeamTest, TheRepeatingHitsEndForGoodWhenTheUnitTurnsInvincibleOrDies) {
     for (bool dies : {false, true}) {
         SCOPED_TRACE(dies ? "dies" : "turns invincible");
-        auto e = spawn({.type = "guard"}, hero().x + 300, hero().y, false);
+        auto e = spawn(kindOf(game::UnitType::guard), hero().x + 300, hero().y, false);
         const double full = e->health;
         game::startBeamHits(w(), *e, 5);
         h.advanceMs(260);

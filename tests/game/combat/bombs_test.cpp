@@ -285,7 +285,7 @@ TEST_F(BombsTest, BlastsHurtByTheirFormulaAndKillAnimalsFrozenEnemiesAndBossesAr
                                        : c.target == Target::elk ? game::createElk(w(), x, y)
                                                                  : guard(x, y);
         e->isFrozen = c.target == Target::frozenGuard;
-        const bool animal = e->kind == "animal";
+        const bool animal = e->kind == game::UnitKind::animal;
         const double health = e->health;
         const double expected = animal     ? health
                                 : c.sticky ? stickyDamage(*e)

@@ -15,8 +15,8 @@
 #include "game/props/area_locks.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/roster/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {
@@ -39,7 +39,7 @@ class EnemyDamageTest : public CombatTest {
         while (h.engine().now() < t0 + ms - 1e-6) h.step();
     }
     double t0 = 0;
-    int liveUnitsOfType(const std::string& type) {
+    int liveUnitsOfType(game::UnitType type) {
         int n = 0;
         for (const auto& ref : w().screen.enemyList) {
             auto e = ref.lock();
@@ -120,7 +120,7 @@ TEST_F(EnemyDamageTest, TheKillingBlowsTimeline) {
     EXPECT_TRUE(g->isDead);
     EXPECT_EQ(g->health, 0);
     EXPECT_EQ(g->sequence(), "death");
-    EXPECT_EQ(g->stateAnim, "death");
+    EXPECT_EQ(g->stateAnim, game::AnimState::death);
     EXPECT_EQ(played("smallBomb"), bombs + 1);
     EXPECT_TRUE(w().fight.enemyDying);
     EXPECT_FALSE(w().fight.enemyEngaged);
@@ -146,7 +146,7 @@ TEST_F(EnemyDamageTest, TheKillingBlowsTimeline) {
 }
 
 TEST_F(EnemyDamageTest, ADeathFreesTheTreesItStoodBehind) {
-    game::PropRow def{.image = "Test/tree.png", .type = "tree", .isTree = true};
+    game::PropRow def{.image = "Test/tree.png", .type = game::PropType::tree, .isTree = true};
     auto tree = game::spawnProp(w(), def, 1200, 380);
     tree->IsTouchingTree = true;
     auto g = guard();
@@ -265,16 +265,16 @@ TEST_F(EnemyDamageTest, ASlimeSplitsIntoTwoMinisBesideWhereItFell) {
     hit(*slime, 5);
     mark();
     at(433);
-    EXPECT_EQ(liveUnitsOfType("slimeMini"), 0);
+    EXPECT_EQ(liveUnitsOfType(game::UnitType::slimeMini), 0);
     at(450);
-    EXPECT_EQ(liveUnitsOfType("slimeMini"), 1);
+    EXPECT_EQ(liveUnitsOfType(game::UnitType::slimeMini), 1);
     at(483);
-    EXPECT_EQ(liveUnitsOfType("slimeMini"), 1);
+    EXPECT_EQ(liveUnitsOfType(game::UnitType::slimeMini), 1);
     at(500);
-    ASSERT_EQ(liveUnitsOfType("slimeMini"), 2);
+    ASSERT_EQ(liveUnitsOfType(game::UnitType::slimeMini), 2);
     for (const auto& ref : w().screen.enemyList) {
         auto e = ref.lock();
-        if (!e || e->type != "slimeMini") continue;
+        if (!e || e->type != game::UnitType::slimeMini) continue;
         EXPECT_NEAR(e->initialX, 1214, 0.01);
         EXPECT_NEAR(e->initialY, 386, 0.01);
         EXPECT_TRUE(e->spawnType);
@@ -289,7 +289,7 @@ TEST_F(EnemyDamageTest, ASlimeFallingAsTheScreenIsLeftLeavesNoMinis) {
     hit(*slime, 5);
     app().leavingStage = true;
     h.advanceMs(600);
-    EXPECT_EQ(liveUnitsOfType("slimeMini"), 0);
+    EXPECT_EQ(liveUnitsOfType(game::UnitType::slimeMini), 0);
 }
 
 TEST_F(EnemyDamageTest, AHealShowsItsNumberShakesTheCameraAndStopsAtTheMaximum) {
@@ -403,7 +403,7 @@ TEST_F(EnemyDamageTest, EachUnlockOpensItsBlockersOnItsOwnTimes) {
                           .sequences = {{.name = "idle", .start = 1, .count = 1},
                                         {.name = "unlock", .start = 1, .count = 1}},
                           .body = {game::PropElement::box(6, 4)},
-                          .type = "blocker",
+                          .type = game::PropType::blocker,
                           .blocker = true};
         auto blocker = game::spawnProp(w(), def, 1200, 400);
         w().screen.blockerList(c.list).push_back(blocker);

@@ -13,9 +13,9 @@
 #include "combat_fixture.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/loot.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/roster/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "combat_fixture.hpp"
 #include "game/combat/floating_text.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/roster/enemy_health_bar.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/display/text.hpp"
 
 namespace {
@@ -33,7 +33,7 @@ TEST_F(CombatTest, AnOrdinaryBarSitsAtItsKindsHeightCentredOnTheUnit) {
     double x = 500;  // all clear of the field's exit down its right edge
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        auto unit = spawn({.type = c.type}, x += 60, 400, false);
+        auto unit = spawn(kindOf(c.type), x += 60, 400, false);
         unit->state = game::EnemyState::idle;  // no patrol step: it stays where it was placed
         h.step();
         const auto& bar = barOf(*unit);
@@ -41,12 +41,12 @@ TEST_F(CombatTest, AnOrdinaryBarSitsAtItsKindsHeightCentredOnTheUnit) {
         EXPECT_DOUBLE_EQ(bar.y, unit->y - c.above);
         EXPECT_TRUE(bar.isVisible);
         EXPECT_EQ(bar.parent(), w().layers.worldLayer.lock().get());
-        EXPECT_DOUBLE_EQ(game::healthBarHeight(c.type), c.above);
+        EXPECT_DOUBLE_EQ(game::rosterRowOf(unit->type)->barHeight, c.above);
     }
 }
 
 TEST_F(CombatTest, TheFillFollowsHealthAndDrawsEmptyWithoutAMaximum) {
-    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
     EXPECT_DOUBLE_EQ(guard->health, guard->maxHealth);
     guard->health = guard->maxHealth / 4.0;
     h.step();
@@ -58,7 +58,7 @@ TEST_F(CombatTest, TheFillFollowsHealthAndDrawsEmptyWithoutAMaximum) {
 
 // A dying unit's bar stays as the killing blow left it.
 TEST_F(CombatTest, ADeadUnitsBarIsNoLongerRedrawn) {
-    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
     h.step();
     const double widthBefore = fillWidth(*guard), xBefore = barOf(*guard).x;
     guard->isDead = true;
@@ -70,13 +70,15 @@ TEST_F(CombatTest, ADeadUnitsBarIsNoLongerRedrawn) {
 }
 
 TEST_F(CombatTest, SleepersAndIdleUnitsShowTheirBarOnlyWhileTargeted) {
-    auto sleeper = spawn({.type = "guard", .subType = "sleep"}, 1200, 400, false);
+    auto sleeper = spawn(kindOf(game::UnitType::guard, {.subType = "sleep"}), 1200, 400, false);
     auto idle = game::spawnEnemy(
-        w(), {.type = "guard", .start = game::StartState::fromArgument, .sheet = "Test/enemy.png"},
+        w(),
+        kindOf(game::UnitType::guard,
+               {.start = game::StartState::fromArgument, .sheet = "Test/enemy.png"}),
         1260, 400, {.aggressive = false, .initialState = game::EnemyState::idle});
-    auto activator = spawn({.type = "ballTankActivator"}, 1320, 400, false);
+    auto activator = spawn(kindOf(game::UnitType::ballTankActivator), 1320, 400, false);
     for (const auto& unit : {sleeper, idle, activator}) {
-        SCOPED_TRACE(unit->type + unit->subType);
+        SCOPED_TRACE(std::string(game::unitTypeName(unit->type)) + unit->subType);
         w().fight.currentTarget.reset();
         h.step();
         EXPECT_FALSE(barOf(*unit).isVisible);
@@ -91,7 +93,7 @@ TEST_F(CombatTest, SleepersAndIdleUnitsShowTheirBarOnlyWhileTargeted) {
 
 // A boss's bar is in screen space at the bottom centre, and only while the fight is on.
 TEST_F(CombatTest, ABossBarShowsAtTheBottomCentreOnlyWhileAggro) {
-    auto boss = spawn({.type = "wizard", .isBoss = true}, 1200, 400, false);
+    auto boss = spawn(kindOf(game::UnitType::wizard, {.isBoss = true}), 1200, 400, false);
     boss->isAggro = false;
     h.step();
     const auto& bar = barOf(*boss);
@@ -116,15 +118,15 @@ TEST_F(CombatTest, ABossBarShowsAtTheBottomCentreOnlyWhileAggro) {
 // Back, badge with the level, fill: drawn in that order, the fill starting 1 unit in from the
 // back's left edge; a new bar fades in to 0.7 over 300 ms.
 TEST_F(CombatTest, ABarIsBackBadgeLevelAndFillAndFadesIn) {
-    auto guard = spawn({.type = "guard"}, 1200, 400, false, 7);
-    auto boss = spawn({.type = "emperor", .isBoss = true}, 1300, 400, false);
+    auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false, 7);
+    auto boss = spawn(kindOf(game::UnitType::emperor, {.isBoss = true}), 1300, 400, false);
     struct Look {
         game::EnemyUnit* unit;
         double backWidth, badgeSize, badgeRight, levelSize, fillWidth;
     };
     for (const Look& l :
          {Look{guard.get(), 18, 8, 1, 5, 16}, Look{boss.get(), 200, 14, 0, 8, 198}}) {
-        SCOPED_TRACE(l.unit->type);
+        SCOPED_TRACE(game::unitTypeName(l.unit->type));
         auto& bar = static_cast<platform::Group&>(barOf(*l.unit));
         EXPECT_DOUBLE_EQ(bar.alpha, 0);
         auto* back = find(bar, "healthBarBack");
@@ -151,12 +153,14 @@ TEST_F(CombatTest, ABarIsBackBadgeLevelAndFillAndFadesIn) {
 }
 
 TEST(BossTitle, EachBossKindHasItsTitleAndAnyOtherIsBoss) {
-    EXPECT_STREQ(game::bossTitle("ballBoss"), "Boolero, Soldier of Blood King");
-    EXPECT_STREQ(game::bossTitle("medium"), "Doog'gong Red Monster");
-    EXPECT_STREQ(game::bossTitle("mediumGreen"), "Oohug Green Monster");
-    EXPECT_STREQ(game::bossTitle("heart"), "Heart Hoarder");
-    EXPECT_STREQ(game::bossTitle("guard"), "Boss");
-    EXPECT_STREQ(game::bossTitle(""), "Boss");
+    const auto titleOf = [](game::UnitType t) { return game::rosterRowOf(t)->bossTitle; };
+    EXPECT_STREQ(game::rosterRow("createEnemyBall")->bossForm->bossTitle,
+                 "Boolero, Soldier of Blood King");
+    EXPECT_STREQ(titleOf(game::UnitType::medium), "Doog'gong Red Monster");
+    EXPECT_STREQ(titleOf(game::UnitType::mediumGreen), "Oohug Green Monster");
+    EXPECT_STREQ(titleOf(game::UnitType::heart), "Heart Hoarder");
+    EXPECT_STREQ(titleOf(game::UnitType::guard), "Boss");
+    EXPECT_STREQ(game::EnemyRow{}.bossTitle, "Boss");
 }
 
 // Each flag is spent by the next number over the unit or the hero, whatever that number is.
@@ -185,13 +189,13 @@ void flagsColourTheNextNumbers(game::World& w, Record& obj, double above) {
 }
 
 TEST_F(CombatTest, FloatingNumbersTakeTheirColourAndWordingFromOneShotFlags) {
-    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
     flagsColourTheNextNumbers(w(), *guard, 30);
     flagsColourTheNextNumbers(w(), hero(), 10);
 }
 
 TEST_F(CombatTest, FloatingTextsRiseFadeAndGoAndNoneShowsOverTheDead) {
-    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
     auto& effects = *w().layers.main2Group.lock();
     game::showDamageMap(w(), *guard, 5);
     auto number = effects.children().back();

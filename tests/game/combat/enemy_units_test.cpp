@@ -8,7 +8,7 @@
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 
 namespace {
 
@@ -16,12 +16,13 @@ using combat_test::CombatTest;
 
 // Collision handlers and walks over the world layer know an object only by its category.
 TEST_F(CombatTest, PlacedUnitsAndPropsAreKnownByTheirCategory) {
-    auto guard = spawn({.type = "guard"}, 1200, 400, false);
-    auto deer = spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, 1240, 400);
+    auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
+    auto deer =
+        spawn(kindOf(game::UnitType::deer, {.role = game::EnemyRow::Role::Animal}), 1240, 400);
     auto tree = game::spawnProp(w(),
                                 {.image = "Test/tree.png",
                                  .body = {game::PropElement::box(6, 4)},
-                                 .type = "tree",
+                                 .type = game::PropType::tree,
                                  .isTree = true},
                                 1280, 400);
     auto plain = platform::newRect(*w().layers.worldLayer.lock(), 1300, 400, 4, 4);
@@ -48,12 +49,13 @@ TEST_F(CombatTest, PlacedUnitsAndPropsAreKnownByTheirCategory) {
 // kind's name for the handlers that read `kind`.
 TEST_F(CombatTest, EveryAttackKindFightsThroughTheOneAttackLoop) {
     double x = 1200;
-    for (const auto& [kind, name] : game::kAttackKindNames) {
+    for (const auto& [kind, name] : game::kUnitKindNames) {
+        if (!game::isFightingKind(kind)) continue;
         SCOPED_TRACE(std::string(name));
-        auto e = spawn({.type = "guard", .kind = kind, .attackSpeed = 1000}, x, 400);
+        auto e = spawn(kindOf(game::UnitType::guard, {.kind = kind, .attackSpeed = 1000}), x, 400);
         x += 40;
-        EXPECT_EQ(e->attack, kind);
-        EXPECT_EQ(e->kind, name);
+        EXPECT_EQ(e->kind, kind);
+        EXPECT_EQ(game::unitKindName(e->kind), name);
         game::setAggro(w(), *e, true);
         // Standing where it is: far from the hero, a chase would turn it home and end the loop.
         e->state = game::EnemyState::idle;
@@ -65,8 +67,8 @@ TEST_F(CombatTest, EveryAttackKindFightsThroughTheOneAttackLoop) {
         EXPECT_TRUE(e->isAttacking);
         e->removeSelf();
     }
-    auto deer = spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, x, 400);
-    EXPECT_EQ(deer->kind, "animal");
+    auto deer = spawn(kindOf(game::UnitType::deer, {.role = game::EnemyRow::Role::Animal}), x, 400);
+    EXPECT_EQ(deer->kind, game::UnitKind::animal);
 }
 
 TEST_F(CombatTest, TheDamageHandlerSparesTheDeadAndTheUnhittable) {
@@ -81,7 +83,7 @@ TEST_F(CombatTest, TheDamageHandlerSparesTheDeadAndTheUnhittable) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        auto e = spawn({.type = "guard", .def = 50}, 1200, 400, false);
+        auto e = spawn(kindOf(game::UnitType::guard, {.def = 50}), 1200, 400, false);
         e->isDead = r.dead;
         e->isHittable = r.hittable;
         const double before = e->health;

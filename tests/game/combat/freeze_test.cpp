@@ -13,7 +13,7 @@
 #include "game/combat/freeze_crystal.hpp"
 #include "game/combat/laser.hpp"
 #include "game/core/talk_target.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/shell/save_load.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"
@@ -48,7 +48,7 @@ class FreezeTest : public ShotTest {
         return std::static_pointer_cast<game::IceCrystal>(held);
     }
     std::shared_ptr<game::MapProp> puzzle(const char* type, int number) {
-        auto p = prop({.type = type, .wall = false});
+        auto p = prop({.type = propKind(type), .wall = false});
         p->isLava = std::string(type) == "lava";
         p->number = number;
         return p;
@@ -72,7 +72,7 @@ TEST_F(FreezeTest, AFullChargeWithFreezeLv2FreezesFor1600MsAndAnyOtherBoltFor110
         SCOPED_TRACE(r.name);
         w().gameData.set("ability", "freezeLv2", r.lv2);
         w().party.currentBullets = 10;
-        auto e = target({.type = "guard"});
+        auto e = target(kindOf(game::UnitType::guard));
         const int bullets = w().party.currentBullets;
         auto bolt = fire(r.holdFrames);
         ASSERT_TRUE(bolt);
@@ -142,10 +142,11 @@ TEST_F(FreezeTest, BossesAreEnragedNotFrozenBallTankActivatorsBreakRocketActivat
         game::EnemyRow row;
         bool frozen, aggro, destroyed;
     } rows[] = {
-        {"a boss", {.type = "guardian", .isBoss = true}, false, true, false},
-        {"a ball-tank activator", {.type = "ballTankActivator"}, false, false, true},
-        {"a rocket activator", {.type = "rocketActivator"}, false, false, false},
-        {"an animal", {.type = "deer", .role = game::EnemyRow::Role::Animal}, true, false, false},
+        {"a boss", kindOf(game::UnitType::guardian, {.isBoss = true}), false, true, false},
+        {"a ball-tank activator", kindOf(game::UnitType::ballTankActivator), false, false, true},
+        {"a rocket activator", kindOf(game::UnitType::rocketActivator), false, false, false},
+        {"an animal", kindOf(game::UnitType::deer, {.role = game::EnemyRow::Role::Animal}), true,
+         false, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -167,8 +168,8 @@ TEST_F(FreezeTest, BossesAreEnragedNotFrozenBallTankActivatorsBreakRocketActivat
 }
 
 TEST_F(FreezeTest, AFrozenAnimalVanishesWhenItsFreezeEnds) {
-    auto deer =
-        spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, hero().x + 300, hero().y);
+    auto deer = spawn(kindOf(game::UnitType::deer, {.role = game::EnemyRow::Role::Animal}),
+                      hero().x + 300, hero().y);
     game::freezeEnemy(w(), *deer, 1100);
     h.advanceMs(1120);
     EXPECT_TRUE(deer->isDead);
@@ -178,8 +179,8 @@ TEST_F(FreezeTest, AFrozenAnimalVanishesWhenItsFreezeEnds) {
 // Two counted hits only crack the ice; the third frees the unit before its time. Each frozen
 // unit keeps its own crystal and count, and a killing hit breaks the ice at once.
 TEST_F(FreezeTest, TheThirdCrackFreesTheUnitAndEachUnitKeepsItsOwnCrystal) {
-    auto a = spawn({.type = "guard"}, hero().x + 300, hero().y, false);
-    auto b = spawn({.type = "guard"}, hero().x + 340, hero().y, false);
+    auto a = spawn(kindOf(game::UnitType::guard), hero().x + 300, hero().y, false);
+    auto b = spawn(kindOf(game::UnitType::guard), hero().x + 340, hero().y, false);
     game::freezeEnemy(w(), *a, 1100);
     game::freezeEnemy(w(), *b, 1100);
     ASSERT_EQ(crystals().size(), 2u);
@@ -219,7 +220,7 @@ TEST_F(FreezeTest, TheThirdCrackFreesTheUnitAndEachUnitKeepsItsOwnCrystal) {
 
 // The freeze's own thaw must not end a later freeze of the same unit.
 TEST_F(FreezeTest, AUnitFreedByItsThirdCrackAndFrozenAgainStaysFrozenForTheNewFreeze) {
-    auto e = spawn({.type = "guard"}, hero().x + 300, hero().y, false);
+    auto e = spawn(kindOf(game::UnitType::guard), hero().x + 300, hero().y, false);
     game::freezeEnemy(w(), *e, 1100);
     h.advanceMs(500);
     for (int i = 0; i < 3; ++i) game::checkCrack(w(), *e);
@@ -306,7 +307,8 @@ TEST_F(FreezeTest, APuzzlePropOfAnotherNumberClearsNoKeyButStillSavesAndMeltsAwa
 TEST_F(FreezeTest, AThawWhileTheGameIsPausedLeavesTheAttackPausedAndTheButtonsToTheResume) {
     w().gameData.set("blockers", "centerUpAboveUp", true);
     auto lava1 = puzzle("lava", 1);
-    auto e = spawn({.type = "guard", .attackSpeed = 1000}, hero().x + 300, hero().y, false);
+    auto e = spawn(kindOf(game::UnitType::guard, {.attackSpeed = 1000}), hero().x + 300, hero().y,
+                   false);
     e->isAggro = true;
     game::freezeEnemy(w(), *e, 1100);
     game::freezeEnemy(w(), *lava1, 1000);
@@ -338,8 +340,8 @@ TEST_F(FreezeTest, LeavingMidFreezeAndMidBeamFiresNothingAfterwards) {
     w().gameData.set("blockers", "leftDownDown", true);
     game::saveWorld(w());
     auto lava4 = puzzle("lava", 4);
-    auto frozen = spawn({.type = "guard"}, hero().x + 300, hero().y, false);
-    auto beamed = target({.type = "guard"}, 100);
+    auto frozen = spawn(kindOf(game::UnitType::guard), hero().x + 300, hero().y, false);
+    auto beamed = target(kindOf(game::UnitType::guard), 100);
     game::freezeEnemy(w(), *frozen, 1100);
     game::freezeEnemy(w(), *lava4, 1000);
     press(game::onLaserButton, 16);  // the beam

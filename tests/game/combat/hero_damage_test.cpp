@@ -79,7 +79,7 @@ TEST_F(CombatTest, BlowsUntilTheHeroDiesLeadThroughTheLoseSceneToTheTitleAndSave
     auto overlayItem = platform::newRect(platform::stage().overlay(), 0, 0, 4, 4);
     platform::transitions().to(*overlayItem, {.x = 1000, .time = 1000});
     // A stand-in enemy strikes every 250 ms while the hero can be hit, as the enemies do.
-    auto enemy = spawn({.type = "guard"}, 1200, 400, false);
+    auto enemy = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
     w().party.armorDefense = 0;
     hero().maxHealth = 100;
     hero().health = 25;

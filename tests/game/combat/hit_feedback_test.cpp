@@ -9,7 +9,7 @@
 #include "combat_fixture.hpp"
 #include "game/combat/hero_damage.hpp"
 #include "game/hero/hero_animation.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/visit/pause.hpp"
 
 namespace {
@@ -97,7 +97,7 @@ TEST_F(CombatTest, APauseThatBeginsDuringAHitStopKeepsPhysicsStopped) {
 }
 
 TEST_F(CombatTest, TheHeroIsPushedStraightAwayFromTheSourceFor100Ms) {
-    auto source = spawn({.type = "guard"}, hero().x + 30, hero().y + 40);
+    auto source = spawn(kindOf(game::UnitType::guard), hero().x + 30, hero().y + 40);
     game::pushBackHero(w(), source.get(), 200);
     EXPECT_TRUE(hero().pushBack);
     platform::Point v = platform::physics().linearVelocity(hero());
@@ -109,7 +109,7 @@ TEST_F(CombatTest, TheHeroIsPushedStraightAwayFromTheSourceFor100Ms) {
 }
 
 TEST_F(CombatTest, NoPushFromADeadSourceOrOneStandingOnTheHero) {
-    auto broken = spawn({.type = "guard"}, hero().x + 30, hero().y);
+    auto broken = spawn(kindOf(game::UnitType::guard), hero().x + 30, hero().y);
     broken->isDead = true;  // marked dead by the very hit that asks for the push
     auto onHim = platform::newRect(*w().layers.worldLayer.lock(), hero().x, hero().y, 4, 4);
     const platform::DisplayObject* sources[] = {broken.get(), onHim.get(), nullptr};
@@ -131,7 +131,8 @@ TEST_F(CombatTest, AnEnemyIsPushedByItsOffsetFromTheHeroOverItsDensity) {
     double y = 40;
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.density.value_or(-1) << " at " << r.distance);
-        auto e = spawn({.type = "guard", .density = r.density}, hero().x + r.distance, y);
+        auto e =
+            spawn(kindOf(game::UnitType::guard, {.density = r.density}), hero().x + r.distance, y);
         const double heroY = hero().y;
         hero().y = y;  // straight to the right of him
         game::pushBackEnemy(w(), e.get());
@@ -146,9 +147,9 @@ TEST_F(CombatTest, AnEnemyIsPushedByItsOffsetFromTheHeroOverItsDensity) {
 }
 
 TEST_F(CombatTest, FrozenOrDeadEnemiesAreNeverPushedAndOneFrozenMidPushIsLeftAlone) {
-    auto frozen = spawn({.type = "guard"}, hero().x + 40, hero().y);
+    auto frozen = spawn(kindOf(game::UnitType::guard), hero().x + 40, hero().y);
     frozen->isFrozen = true;
-    auto dead = spawn({.type = "guard"}, hero().x + 80, hero().y);
+    auto dead = spawn(kindOf(game::UnitType::guard), hero().x + 80, hero().y);
     dead->isDead = true;
     game::pushBackEnemy(w(), frozen.get());
     game::knockBackFromRobot(w(), frozen.get());
@@ -158,7 +159,7 @@ TEST_F(CombatTest, FrozenOrDeadEnemiesAreNeverPushedAndOneFrozenMidPushIsLeftAlo
     EXPECT_NEAR(speed(*frozen), 0, 1e-9);
     EXPECT_NEAR(speed(*dead), 0, 1e-9);
 
-    auto e = spawn({.type = "guard"}, hero().x + 40, hero().y + 100);
+    auto e = spawn(kindOf(game::UnitType::guard), hero().x + 40, hero().y + 100);
     game::pushBackEnemy(w(), e.get());
     e->isFrozen = true;  // the freeze holds it; the push's end is not the one to stop it
     h.advanceMs(110);
@@ -166,7 +167,7 @@ TEST_F(CombatTest, FrozenOrDeadEnemiesAreNeverPushedAndOneFrozenMidPushIsLeftAlo
 }
 
 TEST_F(CombatTest, TheRobotKnocksAnEnemyBackByAFifthOfTheirOffset) {
-    auto e = spawn({.type = "guard"}, robot().x + 50, robot().y - 100);
+    auto e = spawn(kindOf(game::UnitType::guard), robot().x + 50, robot().y - 100);
     const double dx = e->x - robot().x, dy = e->y - robot().y;
     game::knockBackFromRobot(w(), e.get());
     platform::Point v = platform::physics().linearVelocity(*e);
@@ -205,7 +206,7 @@ TEST_F(CombatTest, TheIdlePoseFollowsTheFacingButNotDuringADash) {
         {"left", "idle_right"}, {"upleft", "idle_right"}, {"downright", "idle_right"},
     };
     for (const auto& [direction, sequence] : rows) {
-        hero().direction = direction;
+        hero().direction = *game::directionNamed(direction);
         hero().xScale = -1;
         game::playHeroIdle(w());
         EXPECT_EQ(hero().sequence(), sequence) << direction;

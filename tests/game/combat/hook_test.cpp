@@ -186,7 +186,7 @@ TEST_F(HookTest, APullFacingDiagonallyLands14_14AwayOnBothAxes) {
     double y = 60;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.direction);
-        hero().direction = c.direction;
+        hero().direction = *game::directionNamed(c.direction);
         auto g = guard(hero().x + 60, y += 30);
         game::pullObjectToHero(w(), *g);
         h.advanceMs(450);
@@ -301,7 +301,7 @@ TEST_F(HookTest, RocksAndSolidPropsStopTheHookWallsTakeItsRopeAndTheHookBombPass
         SCOPED_TRACE(bomb ? "hook bomb" : "hook");
         hero().hookBomb = bomb;
         auto wl = wall(hero().x - 40, hero().y);
-        hero().direction = "left";
+        hero().direction = game::Direction::left;
         hero().dx = -1;
         throwIt();
         h.advanceMs(200);

@@ -9,9 +9,9 @@
 #include "combat_fixture.hpp"
 #include "game/combat/loot.hpp"
 #include "game/combat/xp_bar.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/roster/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {
@@ -23,7 +23,7 @@ class KillPayoutTest : public CombatTest {
     void SetUp() override {
         CombatTest::SetUp();
         platform::rng().script([](int lo, int) { return lo; });
-        hero().direction = "right";
+        hero().direction = game::Direction::right;
         hero().stamina = 100;
     }
     void TearDown() override { platform::rng().seed(1); }

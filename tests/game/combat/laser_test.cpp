@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "shots_fixture.hpp"
 
@@ -118,7 +118,7 @@ TEST_F(LaserTest, ABoltDealsTheRobotsPowerAndUpgradeAndLuckLessTheDefenceAtLeast
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         r.highest ? drawHighest() : drawLowest();
-        auto e = target({.type = "guard"});
+        auto e = target(kindOf(game::UnitType::guard));
         e->def = r.def;
         const double before = e->health;
         auto bolt = fire();
@@ -143,59 +143,46 @@ TEST_F(LaserTest, WhatABoltDoesToEachKindOfUnit) {
         const char* sound;
     } rows[] = {
         {"an animal takes 99 and the bolt flies on",
-         {.type = "deer", .role = game::EnemyRow::Role::Animal},
+         kindOf(game::UnitType::deer, {.role = game::EnemyRow::Role::Animal}),
          {},
          true,
          false,
          false,
          nullptr},
         {"an unprovoked boss only flashes",
-         {.type = "guardian", .isBoss = true},
+         kindOf(game::UnitType::guardian, {.isBoss = true}),
          {},
          false,
          true,
          false,
          "meat"},
-        {"a provoked boss is hurt",
-         {.type = "guardian", .isBoss = true},
-         [](game::EnemyUnit& e) { e.isAggro = true; },
-         true,
-         true,
-         true,
-         "meat"},
-        {"a provoked shielded boss is not hurt",
-         {.type = "guardian", .isBoss = true},
+        {"a provoked boss is hurt", kindOf(game::UnitType::guardian, {.isBoss = true}),
+         [](game::EnemyUnit& e) { e.isAggro = true; }, true, true, true, "meat"},
+        {"a provoked shielded boss is not hurt", kindOf(game::UnitType::guardian, {.isBoss = true}),
          [](game::EnemyUnit& e) {
              e.isAggro = true;
              e.shielded = true;
          },
-         false,
-         true,
-         true,
-         "meat"},
+         false, true, true, "meat"},
         {"a rocket activator only flashes",
-         {.type = "rocketActivator"},
+         kindOf(game::UnitType::rocketActivator),
          {},
          false,
          true,
          false,
          "meat"},
-        {"a machine sounds of metal", {.type = "wheel"}, {}, true, true, true, "metal"},
-        {"trash sounds of garbage", {.type = "trashRed"}, {}, true, true, true, "garbage"},
-        {"a frozen enemy sounds frozen",
-         {.type = "guard"},
-         [](game::EnemyUnit& e) { e.isFrozen = true; },
+        {"a machine sounds of metal", kindOf(game::UnitType::wheel), {}, true, true, true, "metal"},
+        {"trash sounds of garbage",
+         kindOf(game::UnitType::trashRed),
+         {},
          true,
          true,
          true,
-         "frozen"},
-        {"an invincible enemy lets the bolt through",
-         {.type = "guard"},
-         [](game::EnemyUnit& e) { e.isInvinsible = true; },
-         false,
-         false,
-         false,
-         nullptr},
+         "garbage"},
+        {"a frozen enemy sounds frozen", kindOf(game::UnitType::guard),
+         [](game::EnemyUnit& e) { e.isFrozen = true; }, true, true, true, "frozen"},
+        {"an invincible enemy lets the bolt through", kindOf(game::UnitType::guard),
+         [](game::EnemyUnit& e) { e.isInvinsible = true; }, false, false, false, nullptr},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -237,10 +224,12 @@ TEST_F(LaserTest, WallsAndSolidPropsStopTheBoltOnlyAfterItsFirst30Ms) {
         game::PropRow def;
         bool stops;
     } rows[] = {
-        {"a wall", {.type = "wall", .objectCollider = false, .wall = true}, true},
-        {"a solid prop", {.type = "rock", .objectCollider = true, .wall = false}, true},
+        {"a wall", {.type = propKind("wall"), .objectCollider = false, .wall = true}, true},
+        {"a solid prop",
+         {.type = game::PropType::rock, .objectCollider = true, .wall = false},
+         true},
         {"a prop of neither kind",
-         {.type = "flowers", .objectCollider = false, .wall = false},
+         {.type = propKind("flowers"), .objectCollider = false, .wall = false},
          false},
     };
     for (const auto& r : rows) {

@@ -8,8 +8,8 @@
 #include "combat_fixture.hpp"
 #include "game/combat/potion.hpp"
 #include "game/combat/scan.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hud_button.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {
@@ -28,7 +28,7 @@ class ScanTest : public CombatTest {
     std::shared_ptr<game::EnemyUnit> unitAt(double dx, double dy,
                                             game::EnemyRow::Role role = game::EnemyRow::Role::Enemy,
                                             const char* type = "guard") {
-        return spawn({.type = type, .role = role}, hero().x + dx, hero().y + dy, false);
+        return spawn(kindOf(type, {.role = role}), hero().x + dx, hero().y + dy, false);
     }
     std::shared_ptr<game::EnemyUnit> target() { return w().fight.currentTarget.lock(); }
     int radars() {

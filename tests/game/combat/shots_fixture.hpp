@@ -6,7 +6,7 @@
 #include "combat_fixture.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 #include "platform/input/button.hpp"
 

@@ -9,7 +9,7 @@
 
 #include "combat_fixture.hpp"
 #include "game/behaviour/enemy_timers.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 
 namespace {
 
@@ -17,13 +17,13 @@ using combat_test::CombatTest;
 
 // Something the boss's behaviour keeps in its table: the step notes that it ran.
 void noteStep(game::World&, game::EnemyUnit& boss) {
-    boss.stateAnim = "stepped";
+    boss.debugName = "stepped";
 }
 
 class StoryBossTest : public CombatTest {
   protected:
-    std::shared_ptr<game::EnemyUnit> boss(const char* type, double x = 1200) {
-        game::EnemyRow def{.type = type, .isBoss = true};
+    std::shared_ptr<game::EnemyUnit> boss(game::UnitType type, double x = 1200) {
+        game::EnemyRow def = kindOf(type, {.isBoss = true});
         def.sequences = {{.name = "idle", .start = 1, .count = 1},
                          {.name = "walk", .start = 1, .count = 1},
                          {.name = "beat", .start = 1, .count = 1},
@@ -43,10 +43,10 @@ class StoryBossTest : public CombatTest {
 
 TEST_F(StoryBossTest, EachBossIsFoundByItsTypeAndNoOtherEnemyIs) {
     for (const game::StoryBoss& row : game::kStoryBosses) {
-        EXPECT_EQ(game::storyBossOf(row.type), &row) << row.type;
+        EXPECT_EQ(game::storyBossOf(row.type), &row) << game::unitTypeName(row.type);
     }
-    EXPECT_EQ(game::storyBossOf("guard"), nullptr);
-    EXPECT_EQ(game::storyBossOf("BloodKing"), nullptr);
+    EXPECT_EQ(game::storyBossOf(game::UnitType::guard), nullptr);
+    EXPECT_EQ(game::storyBossOf(game::UnitType::none), nullptr);
 }
 
 // The engagement moves the story on only from the steps its row allows, and never saves.
@@ -69,7 +69,7 @@ TEST_F(StoryBossTest, TheFirstEngagementMarksTheFightAndStartsTheSceneOnlyWhereT
     const auto fileBefore = h.readDataFile(game::saveFileName(1));
     for (const auto& r : rows) {
         const game::StoryBoss& row = game::kStoryBosses[r.row];
-        SCOPED_TRACE(testing::Message() << row.type << " at " << r.before);
+        SCOPED_TRACE(testing::Message() << game::unitTypeName(row.type) << " at " << r.before);
         w().fight.bossFight = {};
         w().gameData.set("mapStage", row.counter, r.before);
         auto b = boss(row.type);
@@ -88,14 +88,14 @@ TEST_F(StoryBossTest, TheFirstEngagementMarksTheFightAndStartsTheSceneOnlyWhereT
     EXPECT_EQ(h.readDataFile(game::saveFileName(1)), fileBefore);
 
     // Nothing for an ordinary enemy, and a fight that goes on keeps its half-way mark.
-    auto guard = spawn({.type = "guard"}, 1200, 400, false);
+    auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
     w().fight.bossFight = {.row = rowOf(game::kScavengerRow), .halfway = true};
     game::engageStoryBoss(w(), *guard);
-    auto scavenger = boss("scavenger");
+    auto scavenger = boss(game::UnitType::scavenger);
     game::engageStoryBoss(w(), *scavenger);
     EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kScavengerRow));
     EXPECT_TRUE(w().fight.bossFight.halfway);
-    auto king = boss("bloodKing", 1300);
+    auto king = boss(game::UnitType::bloodKing, 1300);
     game::engageStoryBoss(w(), *king);
     EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kBloodKingRow));
     EXPECT_FALSE(w().fight.bossFight.halfway);
@@ -107,14 +107,14 @@ TEST_F(StoryBossTest, APausedBossHoldsItsStepsUntilItsOwnResume) {
     const struct {
         void (*pause)(game::World&, game::EnemyUnit&);
         void (*resume)(game::World&);
-        const char* type;
+        game::UnitType type;
     } rows[] = {
-        {game::pauseBloodking, game::resumeBloodking, "bloodKing"},
-        {game::pauseScavenger, game::resumeScavenger, "scavenger"},
-        {game::pauseHeart, game::resumeHeart, "heart"},
+        {game::pauseBloodking, game::resumeBloodking, game::UnitType::bloodKing},
+        {game::pauseScavenger, game::resumeScavenger, game::UnitType::scavenger},
+        {game::pauseHeart, game::resumeHeart, game::UnitType::heart},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.type);
+        SCOPED_TRACE(game::unitTypeName(r.type));
         auto b = boss(r.type);
         r.pause(w(), *b);
         h.advanceMs(200);
@@ -127,12 +127,12 @@ TEST_F(StoryBossTest, APausedBossHoldsItsStepsUntilItsOwnResume) {
         }
         h.advanceMs(1000);
         EXPECT_TRUE(platform::timers().isPaused(probe(*b)));
-        EXPECT_EQ(b->stateAnim, "");
+        EXPECT_NE(b->debugName, "stepped");
 
         r.resume(w());
         EXPECT_FALSE(platform::timers().isPaused(probe(*b)));
         h.advanceMs(450);  // 400 ms were left when it was held
-        EXPECT_EQ(b->stateAnim, "stepped");
+        EXPECT_EQ(b->debugName, "stepped");
         b->removeSelf();
         r.resume(w());  // no boss of that type on the screen: nothing
     }
@@ -141,15 +141,15 @@ TEST_F(StoryBossTest, APausedBossHoldsItsStepsUntilItsOwnResume) {
 TEST_F(StoryBossTest, TheFirstFallDropsTheBossesStepsAndShowsItsPose300MsLater) {
     const struct {
         void (*cancel)(game::EnemyUnit&);
-        const char* type;
+        game::UnitType type;
         const char* pose;
     } rows[] = {
-        {game::cancelBloodking, "bloodKing", "beat"},
-        {game::cancelScavenger, "scavenger", "beat"},
-        {game::cancelHeart, "heart", "idle"},
+        {game::cancelBloodking, game::UnitType::bloodKing, "beat"},
+        {game::cancelScavenger, game::UnitType::scavenger, "beat"},
+        {game::cancelHeart, game::UnitType::heart, "idle"},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.type);
+        SCOPED_TRACE(game::unitTypeName(r.type));
         auto b = boss(r.type);
         arm(w(), *b, 100);
         r.cancel(*b);
@@ -158,7 +158,7 @@ TEST_F(StoryBossTest, TheFirstFallDropsTheBossesStepsAndShowsItsPose300MsLater) 
         EXPECT_EQ(b->sequence(), "walk");
         h.advanceMs(40);
         EXPECT_EQ(b->sequence(), r.pose);
-        EXPECT_EQ(b->stateAnim, "");
+        EXPECT_NE(b->debugName, "stepped");
         b->removeSelf();
     }
 }

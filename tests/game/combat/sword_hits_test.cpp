@@ -18,7 +18,7 @@
 #include "game/combat/sword_moves.hpp"
 #include "game/props/lootable_item.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace {
@@ -60,7 +60,7 @@ class SwordHitTest : public CombatTest {
                           .frames = 1,
                           .sequences = {{.name = "idle"}, {.name = "bloom"}, {.name = "dead"}},
                           .body = {solid ? element : element.asSensor()},
-                          .type = type,
+                          .type = propKind(type),
                           .objectCollider = solid,
                           .wall = false,
                           .flower = flower};
@@ -436,7 +436,7 @@ TEST_F(SwordHitTest, AnEnemyTakesTheSwordsDamageForTheStepThatHitIt) {
     double x = hero().x + 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto enemy = spawn({.type = "guard"}, x, hero().y + 200, false);
+        auto enemy = spawn(kindOf(game::UnitType::guard), x, hero().y + 200, false);
         x += 40;
         enemy->def = c.def;
         enemy->gear = 4;
@@ -455,7 +455,7 @@ TEST_F(SwordHitTest, AnEnemyTakesTheSwordsDamageForTheStepThatHitIt) {
 }
 
 TEST_F(SwordHitTest, AnEnemyIsStruckOnlyOnItsHurtSensorAndNeverWhileInvincible) {
-    auto enemy = spawn({.type = "guard"}, hero().x + 200, hero().y + 200, false);
+    auto enemy = spawn(kindOf(game::UnitType::guard), hero().x + 200, hero().y + 200, false);
     enemy->health = 100;
     strike(*enemy, game::kFeet);
     EXPECT_DOUBLE_EQ(enemy->health, 100);
@@ -468,7 +468,7 @@ TEST_F(SwordHitTest, AnEnemyIsStruckOnlyOnItsHurtSensorAndNeverWhileInvincible) 
 
     // A living target stays the target when another enemy is struck.
     enemy->isInvinsible = false;
-    auto other = spawn({.type = "guard"}, hero().x + 240, hero().y + 200, false);
+    auto other = spawn(kindOf(game::UnitType::guard), hero().x + 240, hero().y + 200, false);
     w().fight.currentTarget = other;
     strike(*enemy);
     EXPECT_LT(enemy->health, 100);
@@ -488,14 +488,13 @@ TEST_F(SwordHitTest, FourKindsOfAnimalTakeTheHerosPower) {
         {"elk", game::EnemyRow::Role::Animal, true},
         {"fox", game::EnemyRow::Role::Animal, true},
         {"rat", game::EnemyRow::Role::Animal, true},
-        {"crow", game::EnemyRow::Role::Animal, false},
         {"merchant", game::EnemyRow::Role::Townsperson, false},
     };
     hero().power = 7;
     double x = hero().x + 200;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        auto unit = spawn({.type = c.type, .role = c.role}, x, hero().y + 200);
+        auto unit = spawn(kindOf(c.type, {.role = c.role}), x, hero().y + 200);
         x += 40;
         unit->health = 100;
         unit->isHittable = true;
@@ -575,7 +574,7 @@ TEST_F(DeflectTest, AStruckShotFliesAtTheTargetAt1Point8TimesItsSpeed) {
     EXPECT_EQ(played("slash2"), 1);
     h.advanceMs(150);
 
-    auto target = spawn({.type = "guard"}, box_->x - 300, box_->y, false);
+    auto target = spawn(kindOf(game::UnitType::guard), box_->x - 300, box_->y, false);
     w().fight.currentTarget = target;
     auto back = shot(box_->x + 10, box_->y);
     strike(*back, 1);
@@ -586,7 +585,7 @@ TEST_F(DeflectTest, AStruckShotFliesAtTheTargetAt1Point8TimesItsSpeed) {
 
     // The shot and the box on one point and no target: no direction of their own.
     w().fight.currentTarget.reset();
-    hero().direction = "up";
+    hero().direction = game::Direction::up;
     auto onBox = shot(box_->x, box_->y);
     strike(*onBox, 1);
     const platform::Point v = velocity(*onBox);
@@ -602,9 +601,9 @@ TEST_F(DeflectTest, AStruckShotFliesAtTheTargetAt1Point8TimesItsSpeed) {
 // strike once the upgrade is owned; the dodge key sprints while held and dodges on release.
 TEST_F(SwordHitTest, ByKeysTheHeroSwingsChargesAndDodgesThroughWhatStandsBesideHim) {
     drawsGive(1);
-    hero().direction = "right";
+    hero().direction = game::Direction::right;
     hero().stamina = 100;
-    auto enemy = spawn({.type = "guard"}, hero().x + 27, hero().y + 4, false);
+    auto enemy = spawn(kindOf(game::UnitType::guard), hero().x + 27, hero().y + 4, false);
     enemy->def = enemy->gear = 0;
     enemy->health = 20;
     auto tree = prop("tree", true);

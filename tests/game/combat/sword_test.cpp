@@ -25,7 +25,7 @@ class SwordTest : public CombatTest {
         CombatTest::SetUp();
         hero().maxStamina = 1000;
         hero().stamina = 1000;
-        hero().direction = "right";
+        hero().direction = game::Direction::right;
     }
 
     static platform::ButtonEvent event(ButtonPhase phase) { return {.phase = phase}; }
@@ -297,13 +297,13 @@ TEST_F(SwordTest, AChargeStrikeWithoutStaminaDoesNothing) {
 TEST_F(SwordTest, AMoveWithoutADirectionGoesTheWayTheHeroFaces) {
     w().gameData.set("ability", "comboLv2", true);
     hero().dx = hero().dy = 0;
-    hero().direction = "left";
+    hero().direction = game::Direction::left;
     press();
     EXPECT_NEAR(velocity().x, -80, 1e-3);
     EXPECT_NEAR(velocity().y, 0, 1e-3);
     waitIdle();
 
-    hero().direction = "up";
+    hero().direction = game::Direction::up;
     hero().chargeAttackFull = true;
     press();
     EXPECT_NEAR(velocity().x, 0, 1e-3);
@@ -379,7 +379,7 @@ TEST_F(SwordTest, ADodgeIsRefusedWithLittleStaminaOrOnceRunning) {
 TEST_F(SwordTest, ADodgeWithAZeroJoystickOffsetGoesTheWayTheHeroFaces) {
     w().hud.joystickDX = 0;
     w().hud.joystickDY = 0;
-    hero().direction = "up";
+    hero().direction = game::Direction::up;
     dodge(ButtonPhase::Began);
     dodge(ButtonPhase::Ended);
     h.step();

@@ -6,7 +6,7 @@
 #include "combat_fixture.hpp"
 #include "game/combat/action_hooks.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/core/random.hpp"
 
 namespace combat_test {
@@ -17,7 +17,7 @@ class ThrowTest : public CombatTest {
     void SetUp() override {
         CombatTest::SetUp();
         hero().stamina = 100;
-        hero().direction = "right";
+        hero().direction = game::Direction::right;
         hero().dx = 1;
         hero().dy = 0;
     }
@@ -46,7 +46,7 @@ class ThrowTest : public CombatTest {
 
     // A guard with plenty of health that stands still (guards do on patrol).
     std::shared_ptr<game::EnemyUnit> guard(double x, double y) {
-        auto g = spawn({.type = "guard"}, x, y, false);
+        auto g = spawn(kindOf(game::UnitType::guard), x, y, false);
         g->health = g->maxHealth = 500;
         return g;
     }
@@ -62,7 +62,7 @@ class ThrowTest : public CombatTest {
         game::setCategory(*p, game::Category::prop);
         p->x = x;
         p->y = y;
-        p->type = type;
+        p->type = world_test::WorldRun::propKind(type);
         p->isMapObject = true;
         p->objectCollider = true;
         p->setSequence("idle");

@@ -5,7 +5,7 @@
 #include "contacts_fixture.hpp"
 #include "game/behaviour/story_bosses.hpp"
 #include "game/hero/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/visit/pause.hpp"
 
 namespace {
@@ -17,7 +17,8 @@ using game::kHurt;
 using game::kTarget;
 
 TEST_F(ContactsTest, AnEnemyEnteringTheAggroCircleWakesChasesAndEngages) {
-    auto e = spawn({.type = "slime", .subType = "sleep", .attackSpeed = 1000}, 1200, 400);
+    auto e =
+        spawn(kindOf(game::UnitType::slime, {.subType = "sleep", .attackSpeed = 1000}), 1200, 400);
     contact(*e, kAggro, 2);
     EXPECT_EQ(e->subType, "awake");
     EXPECT_TRUE(e->isAggro);
@@ -30,7 +31,7 @@ TEST_F(ContactsTest, AnEnemyEnteringTheAggroCircleWakesChasesAndEngages) {
 // Turning the aggro on and the engagement both start attacks; only one loop may run, and the
 // pause must reach it.
 TEST_F(ContactsTest, AnEngagementStartsOneAttackLoopThatAPauseHolds) {
-    auto e = spawn({.type = "slime", .attackSpeed = 1000}, 1200, 400);
+    auto e = spawn(kindOf(game::UnitType::slime, {.attackSpeed = 1000}), 1200, 400);
     contact(*e, kAggro, 2);
     game::pauseGame(w());
     bool attacked = false;
@@ -58,7 +59,7 @@ TEST_F(ContactsTest, OnlyLivingAggressiveEnemiesOnTheirWayTowardsTheHeroTurnOnHi
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        auto e = spawn({.type = "guard"}, 1200, 400, r.aggressive);
+        auto e = spawn(kindOf(game::UnitType::guard), 1200, 400, r.aggressive);
         e->isDead = r.dead;
         e->state = r.state;
         contact(*e, r.heroPart, r.otherPart);
@@ -70,14 +71,15 @@ TEST_F(ContactsTest, OnlyLivingAggressiveEnemiesOnTheirWayTowardsTheHeroTurnOnHi
         e->removeSelf();
     }
     auto smith =
-        spawn({.type = "blacksmith", .role = contacts_test::Role::Townsperson}, 1200, 400, true);
+        spawn(kindOf(game::UnitType::blacksmith, {.role = contacts_test::Role::Townsperson}), 1200,
+              400, true);
     contact(*smith, kAggro, 2);
     EXPECT_FALSE(smith->isAggro);
 }
 
 TEST_F(ContactsTest, TheTargetingCircleTargetsAnEnemyOnlyWhenThereIsNoLivingTarget) {
-    auto first = spawn({.type = "guard"}, 1200, 400);
-    auto second = spawn({.type = "guard"}, 1250, 400);
+    auto first = spawn(kindOf(game::UnitType::guard), 1200, 400);
+    auto second = spawn(kindOf(game::UnitType::guard), 1250, 400);
     contact(*first, kTarget, 2);
     EXPECT_EQ(w().fight.currentTarget.lock(), first);
     EXPECT_FALSE(first->isAggro);  // targeting alone does not aggro
@@ -92,7 +94,8 @@ TEST_F(ContactsTest, TheTargetingCircleTargetsAnEnemyOnlyWhenThereIsNoLivingTarg
 }
 
 TEST_F(ContactsTest, ABossFightStartsItsMusicAndEasesAStrongBossOncePerFight) {
-    auto boss = spawn({.type = "huge", .isBoss = true}, 1200, 400, true, hero().level + 2);
+    auto boss =
+        spawn(kindOf(game::UnitType::huge, {.isBoss = true}), 1200, 400, true, hero().level + 2);
     const int power = boss->power, def = boss->def;
     h.audio().clearCalls();
     contact(*boss, kAggro, 2);
@@ -103,7 +106,8 @@ TEST_F(ContactsTest, ABossFightStartsItsMusicAndEasesAStrongBossOncePerFight) {
     EXPECT_EQ(boss->def, def - 2);
     EXPECT_TRUE(boss->isEngage);
 
-    auto near = spawn({.type = "tarnished", .isBoss = true}, 1250, 400, true, hero().level + 1);
+    auto near = spawn(kindOf(game::UnitType::tarnished, {.isBoss = true}), 1250, 400, true,
+                      hero().level + 1);
     const int nearPower = near->power;
     w().fight.bossFightMusic = false;  // the first boss fell
     contact(*near, kAggro, 2);
@@ -128,7 +132,7 @@ TEST_F(ContactsTest, TheBloodKingAndTheScavengerStartTheirScenesAtTheirFirstEnga
         w().gameData.set("mapStage", r.counter, r.value);
         w().fight.bossFightMusic = false;
         w().fight.bossFight = {};
-        auto boss = spawn({.type = r.type, .isBoss = true}, 1200, 400);
+        auto boss = spawn(kindOf(r.type, {.isBoss = true}), 1200, 400);
         const int scenes = r.scenario ? scenarioRequests(r.scenario) : 0;
         contact(*boss, kAggro, 2);
         EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(r.fighting));

@@ -3,10 +3,10 @@
 #include <ostream>
 #include <string>
 
+#include "game/contacts/hero_contacts.hpp"
 #include "game/core/button_layout.hpp"
 #include "game/core/enemy_state_kind.hpp"
 #include "game/core/talk_target.hpp"
-#include "game/hero/hero_contacts.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/world/world_fixture.hpp"
@@ -57,14 +57,16 @@ class ContactsTest : public world_test::WorldTest {
 
     // A prop far from the hero (its body never meets his) unless placed otherwise.
     std::shared_ptr<game::MapProp> prop(const std::string& type, double x = 1200, double y = 400) {
-        return game::spawnProp(
-            w(), {.image = "Test/prop.png", .body = {game::PropElement::box(6, 4)}, .type = type},
-            x, y);
+        return game::spawnProp(w(),
+                               {.image = "Test/prop.png",
+                                .body = {game::PropElement::box(6, 4)},
+                                .type = propKind(type)},
+                               x, y);
     }
     std::shared_ptr<game::EnemyUnit> townsperson(const std::string& type, double x = 1200,
                                                  double y = 400) {
         // A talk range that reaches the hero standing 20 beside it.
-        return spawn({.type = type, .role = Role::Townsperson, .feet = game::circle(30)}, x, y,
+        return spawn(kindOf(type, {.role = Role::Townsperson, .feet = game::circle(30)}), x, y,
                      false);
     }
 

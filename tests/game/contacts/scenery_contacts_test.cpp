@@ -6,7 +6,7 @@
 
 #include "contacts_fixture.hpp"
 #include "game/hero/hero.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::shared_ptr<game::MapProp> sensorProp(game::World& w, const std::string& typ
     return game::spawnProp(w,
                            {.image = "Test/prop.png",
                             .body = {game::PropElement::box(5, 3).asSensor()},
-                            .type = type,
+                            .type = world_test::WorldRun::propKind(type),
                             .isTree = isTree},
                            x, y);
 }
@@ -61,7 +61,7 @@ TEST_F(ContactsTest, ABlueFlameBurnsOnceForHalfTheArmourAndPushesTheHeroAway) {
     auto flame = game::spawnProp(w(),
                                  {.image = "Test/fire.png",
                                   .body = {game::PropElement::circle(4).asSensor()},
-                                  .type = "blueFireDmg"},
+                                  .type = game::PropType::blueFireDmg},
                                  x + 9, y - 12);
     h.audio().clearCalls();
     h.step();
@@ -102,7 +102,7 @@ TEST_F(ContactsTest, APlantWigglesAndBloomsAgain200MsLaterUnlessItDiedMeanwhile)
                              .frames = 1,
                              .sequences = {{.name = "idle"}, {.name = "wiggle"}, {.name = "bloom"}},
                              .body = {game::PropElement::box(6, 4)},
-                             .type = "grass"},
+                             .type = propKind("grass")},
                             1200, 400);
         plant->wiggle = true;
         return plant;
@@ -134,15 +134,18 @@ TEST_F(ContactsTest, AnAnimalInTheAggroCircleMakesItsSound) {
         const char* sound;  // nullptr: silent
         int heroPart;
         bool dead;
+        bool soundless = false;  // an animal whose row names no sound
     } rows[] = {
-        {"elk", "deer", kAggro, false},   {"deer", "deer", kAggro, false},
-        {"fox", "fox", kAggro, false},    {"rat", "mouse", kAggro, false},
-        {"crow", nullptr, kAggro, false}, {"deer", nullptr, kAggro, true},
+        {"elk", "deer", kAggro, false},        {"deer", "deer", kAggro, false},
+        {"fox", "fox", kAggro, false},         {"rat", "mouse", kAggro, false},
+        {"fox", nullptr, kAggro, false, true}, {"deer", nullptr, kAggro, true},
         {"fox", nullptr, kTarget, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.type);
-        auto animal = spawn({.type = r.type, .role = Role::Animal}, 1200, 400, false);
+        game::EnemyRow row = kindOf(r.type, {.role = Role::Animal});
+        if (r.soundless) row.noticeSound = nullptr;
+        auto animal = spawn(row, 1200, 400, false);
         animal->isDead = r.dead;
         h.audio().clearCalls();
         contact(*animal, r.heroPart, 1);
@@ -188,7 +191,7 @@ TEST_F(ContactsTest, StoryScenesStartWhenTheirCounterStandsRightAndSaveTheNextSt
         w().gameData.set("boss", "bloodKing", !r.bloodKingBeaten);
         std::shared_ptr<platform::DisplayObject> obj;
         if (r.isBoss) {
-            obj = spawn({.type = r.type, .isBoss = true}, 1200, 400, false);
+            obj = spawn(kindOf(r.type, {.isBoss = true}), 1200, 400, false);
         } else {
             obj = prop(r.type);
         }

@@ -7,7 +7,7 @@
 #include "contacts_fixture.hpp"
 #include "game/hero/hero.hpp"
 #include "game/hud/hud_buttons.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/services/handovers.hpp"
 
 namespace {

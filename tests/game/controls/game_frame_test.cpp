@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls_fixture.hpp"
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
 #include "platform/display/factory.hpp"
 
@@ -121,12 +121,16 @@ TEST_F(ControlsTest, TheRobotGetsABulletBackEverySixtyOneFrames) {
 
 TEST_F(ControlsTest, TheWorldLayerDrawsMapObjectsByTheirHeightOverEverythingElse) {
     auto layer = w().layers.worldLayer.lock();
-    auto low = game::spawnProp(
-        w(), {.image = "Test/rock.png", .body = {game::PropElement::box(6, 4)}, .type = "rock"},
-        400, 300);
-    auto high = game::spawnProp(
-        w(), {.image = "Test/rock.png", .body = {game::PropElement::box(6, 4)}, .type = "rock"},
-        420, 60);
+    auto low = game::spawnProp(w(),
+                               {.image = "Test/rock.png",
+                                .body = {game::PropElement::box(6, 4)},
+                                .type = game::PropType::rock},
+                               400, 300);
+    auto high = game::spawnProp(w(),
+                                {.image = "Test/rock.png",
+                                 .body = {game::PropElement::box(6, 4)},
+                                 .type = game::PropType::rock},
+                                420, 60);
     auto plain = platform::newRect(*layer, 500, 500, 4, 4);  // no map object
     high->toFront();
     h.step();

@@ -11,6 +11,7 @@
 #include "game/hud/hud_buttons.hpp"
 #include "game/hud/objective_marker.hpp"
 #include "game/services/inventory_view.hpp"
+#include "game/world/world_bindings.hpp"
 
 namespace {
 
@@ -77,6 +78,19 @@ TEST_F(ControlsTest, TheNineButtonsStackInTheirOrderWithTheirImagesAndSizes) {
     EXPECT_DOUBLE_EQ(base->alpha, 0.6);
     EXPECT_DOUBLE_EQ(base->x, w().screenLeft + 80);
     EXPECT_DOUBLE_EQ(base->y, w().centerY + 50);
+}
+
+// The world scene binds what the HUD and the visit hand over: a button left without its handler,
+// or a hook left unbound, would do nothing when used, and nothing else would tell.
+TEST_F(ControlsTest, EveryButtonAndEveryHookOfTheVisitIsBound) {
+    for (const game::HudAction& a : game::hudActions()) {
+        EXPECT_NE(game::handlerOf(game::hudBindings(), a.ref), nullptr) << a.normal;
+    }
+    const game::WorldHooks& hooks = w().hooks;
+    EXPECT_NE(hooks.gameFrame, nullptr);
+    EXPECT_NE(hooks.afterSceneWithNobody, nullptr);
+    EXPECT_NE(hooks.showCampfireButtons, nullptr);
+    EXPECT_NE(hooks.hideCampfireButtons, nullptr);
 }
 
 TEST_F(ControlsTest, ANewGameShowsFiveActionButtonsAndKeepsFreezeHookAndBombBelowTheScreen) {

@@ -36,7 +36,7 @@ TEST_F(ControlsTest, ADragBeyondTheRadiusPutsTheKnobElevenAwayAndRunsTheHeroOneU
     EXPECT_DOUBLE_EQ(hero().x - x0, 3);
     EXPECT_DOUBLE_EQ(hero().y, y0);
     EXPECT_EQ(hero().sequence(), "rightRun");
-    EXPECT_EQ(hero().direction, "right");
+    EXPECT_EQ(hero().direction, game::Direction::right);
     EXPECT_GT(hero().xScale, 0);
     EXPECT_TRUE(hero().isMoving);
 }
@@ -110,13 +110,13 @@ TEST_F(ControlsTest, TheJoystickFacesTheHeroByEightSectorsWithTheLeftOnesMirrore
         SCOPED_TRACE(c.degrees);
         double a = c.degrees * std::numbers::pi / 180;
         push(30 * std::cos(a), 30 * std::sin(a));
-        EXPECT_EQ(hero().direction, c.direction);
+        EXPECT_EQ(game::directionName(hero().direction), c.direction);
         EXPECT_EQ(hero().xScale < 0, c.mirrored);
         EXPECT_EQ(hero().sequence(), c.sequence);
         EXPECT_NEAR(w().layers.arrow.lock()->rotation, c.degrees, 1e-9);
         release();
     }
-    EXPECT_STREQ(game::facingOf(0, 0).direction, "right");
+    EXPECT_EQ(game::facingOf(0, 0).direction, game::Direction::right);
 }
 
 // The fault this guards against: a drag that leaves the region and lifts outside it left the
@@ -212,13 +212,13 @@ TEST_F(ControlsTest, AFingerPutDownWhileTheNextScreenLoadsTakesItsJoystickOnlyIn
 
 TEST_F(ControlsTest, WithATargetHeldTheHeroStrafesFacingItAndLetsItGoBeyondReach) {
     // Not aggressive, so that it stands still instead of closing in on the hero.
-    auto target = spawn({.type = "guard"}, hero().x + 60, hero().y, false);
+    auto target = spawn(kindOf(game::UnitType::guard), hero().x + 60, hero().y, false);
     game::setTarget(w(), target);
     push(0, -30);  // up, with the target on his right
     double y0 = hero().y;
     h.step(2);
     EXPECT_DOUBLE_EQ(y0 - hero().y, 2);
-    EXPECT_EQ(hero().direction, "right");
+    EXPECT_EQ(hero().direction, game::Direction::right);
     EXPECT_EQ(hero().sequence(), "rightRun");
     EXPECT_DOUBLE_EQ(hero().dx, 60);  // aimed at the target, not along the joystick
     EXPECT_DOUBLE_EQ(hero().dy, target->y - hero().y);

@@ -1,6 +1,6 @@
 // The angry robot: one shooting timer, its ammunition, and its shots striking the hero's hurt
 // box unless he dodges.
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "controls_fixture.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/behaviour/aggro.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/props/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
@@ -254,7 +254,7 @@ TEST_F(AreaLocksTest, EachPostStandsWithItsBodyAndFlags) {
         SCOPED_TRACE(c.constructor);
         auto p = game::placeNamed(w(), c.constructor, 800, 300, {.number = 4});
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(p->type, c.type);
+        EXPECT_EQ(game::propTypeName(p->type), c.type);
         EXPECT_EQ(p->subType, c.subType);
         EXPECT_EQ(p->blocker, c.blocker);
         EXPECT_EQ(p->wall, c.blocker);

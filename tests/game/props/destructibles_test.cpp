@@ -56,7 +56,7 @@ TEST_F(DestructiblesTest, EachShipFallsToItsBlowCountAndLeavesItsRing800MsLater)
         auto ship = c.make(w(), hero().x + 40, hero().y);
         ASSERT_NE(ship, nullptr);
         EXPECT_TRUE(ship->spaceShip);
-        EXPECT_EQ(ship->type, "spaceShip");
+        EXPECT_EQ(ship->type, game::PropType::spaceShip);
         EXPECT_DOUBLE_EQ(ship->anchorY, c.anchorY);
         EXPECT_EQ(ship->sequence(), "ship");
         auto bar = ship->healthBar.lock();

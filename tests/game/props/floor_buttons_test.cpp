@@ -33,7 +33,7 @@ class FloorButtonTest : public PropsTest {
         std::vector<std::shared_ptr<game::MapProp>> out;
         for (const auto& child : w().layers.main2Group.lock()->children()) {
             auto p = std::dynamic_pointer_cast<game::MapProp>(child);
-            if (p && p->type == "blueFireDmg") out.push_back(p);
+            if (p && p->type == game::PropType::blueFireDmg) out.push_back(p);
         }
         return out;
     }
@@ -106,7 +106,7 @@ TEST_F(FloorButtonTest, APullableDraggedOntoItsButtonIsCaughtThere) {
         auto fire = std::dynamic_pointer_cast<game::MapProp>(w().screen.blueFireCarried.lock());
         if (c.blueFire) {
             ASSERT_NE(fire, nullptr);
-            EXPECT_EQ(fire->type, "blueFire");
+            EXPECT_EQ(fire->type, game::PropType::blueFire);
             EXPECT_EQ(fire->number, c.blueFire);
             EXPECT_FALSE(fire->isCarried || fire->isDead);
             EXPECT_DOUBLE_EQ(fire->x, b->x);

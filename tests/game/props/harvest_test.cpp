@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
+#include "game/contacts/hero_contacts.hpp"
 #include "game/core/fixtures.hpp"
-#include "game/hero/hero_contacts.hpp"
 #include "game/props/harvest.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"
@@ -35,7 +35,7 @@ TEST_F(PropsTest, EachKindYieldsByItsDrawnNumber) {
     auto plant = place("createBgRedGrass");
     for (const YieldCase& c : kYields) {
         SCOPED_TRACE(c.type);
-        const game::HarvestKind* kind = game::harvestKind(c.type);
+        const game::HarvestKind* kind = game::harvestKind(propKind(c.type));
         ASSERT_NE(kind, nullptr);
         int lo = 0, hi = 0;
         for (int n = 1; n <= c.draw; ++n) {
@@ -52,11 +52,11 @@ TEST_F(PropsTest, EachKindYieldsByItsDrawnNumber) {
     }
     // No draw: the same every time, or the chest's own material.
     drawAlways(1);
-    EXPECT_EQ(game::harvestYield(*game::harvestKind("bone"), *plant), "bone");
-    EXPECT_EQ(game::harvestYield(*game::harvestKind("rock"), *plant), "rock");
-    EXPECT_EQ(game::harvestYield(*game::harvestKind("crate"), *plant), "");
+    EXPECT_EQ(game::harvestYield(*game::harvestKind(game::PropType::bone), *plant), "bone");
+    EXPECT_EQ(game::harvestYield(*game::harvestKind(game::PropType::rock), *plant), "rock");
+    EXPECT_EQ(game::harvestYield(*game::harvestKind(game::PropType::crate), *plant), "");
     plant->treasure = "gold";
-    EXPECT_EQ(game::harvestYield(*game::harvestKind("treasure"), *plant), "gold");
+    EXPECT_EQ(game::harvestYield(*game::harvestKind(game::PropType::treasure), *plant), "gold");
 }
 
 // The constructor of each kind, the sword's and the bomb's waits (0: never) and the sound.
@@ -142,7 +142,7 @@ TEST_F(PropsTest, CratesAndChestsAreTakenOffTheMapAfterTheSwordsBlow) {
                                 .frames = 2,
                                 .sequences = {{.name = "bloom"}, {.name = "dead", .start = 2}},
                                 .body = {game::PropElement::box(8, 8)},
-                                .type = type,
+                                .type = propKind(type),
                                 .flower = true},
                                900, 400);
     };
@@ -187,12 +187,13 @@ TEST_F(PropsTest, OnlyStandingHarvestablesOfAKnownKindAreHarvested) {
     auto ridge = place("createBgRidge");
     EXPECT_FALSE(game::harvestProp(w(), *ridge, HarvestBy::sword));
     EXPECT_FALSE(ridge->isDead);
-    auto odd =
-        game::spawnProp(w(), {.image = "Test/odd.png", .type = "odd", .flower = true}, 900, 400);
+    auto odd = game::spawnProp(
+        w(), {.image = "Test/odd.png", .type = propKind("odd"), .flower = true}, 900, 400);
     EXPECT_FALSE(game::harvestProp(w(), *odd, HarvestBy::sword));
     EXPECT_FALSE(game::harvestProp(w(), *odd, HarvestBy::sword));
     EXPECT_FALSE(odd->isDead);
-    EXPECT_EQ(h.log().count("no harvest kind \"odd\""), 1);
+    // "odd" is no kind of prop: it stands as a prop of none.
+    EXPECT_EQ(h.log().count("no harvest kind \"\""), 1);
     auto gone = place("createBgRedGrass");
     game::removeProp(w(), *gone);
     EXPECT_FALSE(game::harvestProp(w(), *gone, HarvestBy::sword));

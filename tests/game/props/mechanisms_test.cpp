@@ -8,7 +8,7 @@
 #include "game/core/fixtures.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/props/constructors.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "props_fixture.hpp"
 
 namespace {
@@ -22,7 +22,7 @@ class MechanismTest : public PropsTest {
         std::shared_ptr<game::EnemyUnit> found;
         for (const auto& ref : w().screen.enemyList) {
             auto e = ref.lock();
-            if (e && !e->isDead && e->type == "ballTankActivator") found = e;
+            if (e && !e->isDead && e->type == game::UnitType::ballTankActivator) found = e;
         }
         return found;
     }
@@ -126,8 +126,8 @@ TEST_F(MechanismTest, TheRingActivatorIsATalkSpotWhileNoEnemyIsEngaged) {
 TEST_F(MechanismTest, ThePlainCircuitWaitsForTheHugeBossAndTheEnergizedOneAlwaysTalks) {
     auto plain = game::createBgCircuitActivator(w(), 800, 400);
     auto energized = game::createBgCircuitActivator(w(), 900, 400, "green");
-    EXPECT_EQ(plain->type, "circuitActivator");
-    EXPECT_EQ(energized->type, "energizedCircuitActivator");
+    EXPECT_EQ(plain->type, game::PropType::circuitActivator);
+    EXPECT_EQ(energized->type, game::PropType::energizedCircuitActivator);
     EXPECT_FLOAT_EQ(energized->fill.r, 0.6f);
     EXPECT_EQ(w().screen.activatorNumber, 0);
 
@@ -149,7 +149,7 @@ TEST_F(MechanismTest, TheDirtPatchStartsItsSceneOnceAtItsStoryStep) {
     auto dirt = std::dynamic_pointer_cast<game::MapProp>(
         child(*w().layers.groundLayer.lock(), "createBgDirt"));
     ASSERT_NE(dirt, nullptr);
-    EXPECT_EQ(dirt->type, "dirtStory");
+    EXPECT_EQ(dirt->type, game::PropType::dirtStory);
     w().gameData.set("mapStage", "warningStory", 8);
     begin(hero(), game::kFeet, *dirt, 1);
     EXPECT_EQ(w().gameData.integer("mapStage", "warningStory"), 9);
@@ -217,7 +217,7 @@ TEST_F(MechanismTest, AFrozenLavaThawsAwayAndClearsItsKey) {
     // The story lava is none of these: nothing freezes it.
     game::createBgBurningLavaStory(w(), 600, 400);
     auto story = listed("createBgBurningLavaStory");
-    EXPECT_EQ(story->type, "Story");
+    EXPECT_EQ(story->type, game::PropType::Story);
     EXPECT_FALSE(story->isLava || story->objectCollider);
     EXPECT_EQ(story->number, 0);
 }
@@ -227,7 +227,7 @@ TEST_F(MechanismTest, ThePuzzleObjectsStandWithTheirFlagsAndNumbers) {
     game::createBgSmallRock(w(), 700, 400, 5);
     auto small = listed("createBgSmallRock");
     EXPECT_TRUE(small->isBombable && !small->isBombableBig);
-    EXPECT_EQ(small->type, "bomb");
+    EXPECT_EQ(small->type, game::PropType::bomb);
     EXPECT_EQ(small->number, 5);
     EXPECT_EQ(small->sequence(), "rock");
     game::createBgBigRock(w(), 700, 400);
@@ -238,7 +238,7 @@ TEST_F(MechanismTest, ThePuzzleObjectsStandWithTheirFlagsAndNumbers) {
 
     game::createBgPurpleFire(w(), 700, 400, 1);
     auto purple = listed("createBgPurpleFire");
-    EXPECT_EQ(purple->type, "purple");
+    EXPECT_EQ(purple->type, game::PropType::purple);
     EXPECT_DOUBLE_EQ(purple->xScale, 2);
     EXPECT_DOUBLE_EQ(physics().element(*purple, 2)->width, 32);  // the body is not scaled
 
@@ -253,7 +253,7 @@ TEST_F(MechanismTest, ThePuzzleObjectsStandWithTheirFlagsAndNumbers) {
     EXPECT_EQ(listedCount(), count);
     auto campfire = std::dynamic_pointer_cast<game::MapProp>(w().screen.campFire.lock());
     ASSERT_NE(campfire, nullptr);
-    EXPECT_EQ(campfire->type, "campFire");
+    EXPECT_EQ(campfire->type, game::PropType::campFire);
     EXPECT_EQ(campfire->number, 13);
     EXPECT_EQ(campfire->sequence(), "coal");
     EXPECT_TRUE(campfire->isMapObject);

@@ -1221,7 +1221,7 @@ void expectFlags(const game::MapProp& p, const Expected& e) {
     EXPECT_EQ(p.isTree, e.family == Family::tree);
     EXPECT_EQ(p.flower, e.family == Family::plant);
     EXPECT_EQ(p.wiggle, e.wiggle);
-    EXPECT_EQ(p.type, e.type);
+    EXPECT_EQ(game::propTypeName(p.type), e.type);
     EXPECT_FALSE(p.isDead);
     EXPECT_FALSE(p.blocker);
 }

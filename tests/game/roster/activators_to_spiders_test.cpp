@@ -100,7 +100,7 @@ TEST_F(RosterTest, ASlimeMiniIsOneOrTwoLevelsBelowTheHero) {
     }
     EXPECT_EQ(game::createEnemySlimeMini(w(), 1200, 400, true, 7)->level, 7);
     auto mini = game::createEnemySlimeMini(w(), 1200, 400);
-    EXPECT_EQ(mini->type, "slimeMini");
+    EXPECT_EQ(mini->type, game::UnitType::slimeMini);
     EXPECT_TRUE(mini->spawnType);
 }
 
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Minis, PopInTest,
 // The mini spider is a spider to everything else, but a spawn.
 TEST_F(RosterTest, TheMiniSpiderIsASpiderThatDropsNothing) {
     auto mini = game::createEnemyMiniSpider(w(), 1200, 400);
-    EXPECT_EQ(mini->type, "spider");
+    EXPECT_EQ(mini->type, game::UnitType::spider);
     EXPECT_TRUE(mini->spawnType);
     EXPECT_FALSE(game::createEnemySpider(w(), 1200, 400)->spawnType);
 }

@@ -116,11 +116,12 @@ TEST_P(WalkUpToTownspersonTest, ItOffersItsTalkAndItsBaseStopsTheHero) {
     const auto people = rowsOf(Role::Townsperson);
     ASSERT_EQ(people.size(), 10u);
     const EnemyRow& row = *people[GetParam()];
-    SCOPED_TRACE(row.type);
+    const std::string type(game::unitTypeName(row.type));
+    SCOPED_TRACE(type);
     auto person = game::spawnNamed(w(), row.constructor, hero().x + 70, hero().y);
-    EXPECT_TRUE(walkRight(row.type));
+    EXPECT_TRUE(walkRight(type));
     EXPECT_LT(hero().x, person->x + row.hurt.x);
-    EXPECT_EQ(game::talkTargetName(w().story.talkingTo), row.type);
+    EXPECT_EQ(game::talkTargetName(w().story.talkingTo), type);
 
     push(-20, 0);
     h.step(60);

@@ -55,13 +55,12 @@ TEST_F(RosterTest, EachBossConstructorPlacesItsBossReadyForItsFirstTurn) {
     for (const BossCase& c : kBosses) {
         auto u = c.create(w(), 1200, 400, true, true, c.level);
         ASSERT_TRUE(u) << c.type;
-        EXPECT_EQ(u->type, c.type);
+        EXPECT_EQ(game::unitTypeName(u->type), c.type);
         EXPECT_EQ(u->sheet().path(), c.sheet) << c.type;
         EXPECT_TRUE(u->isBoss) << c.type;
         EXPECT_TRUE(u->aggressive) << c.type;
         EXPECT_EQ(u->level, c.level) << c.type;
-        EXPECT_EQ(u->kind, "range") << c.type;
-        EXPECT_EQ(u->attack, game::AttackKind::range) << c.type;
+        EXPECT_EQ(u->kind, game::UnitKind::range) << c.type;
         EXPECT_FALSE(u->speedBox) << c.type;
         EXPECT_FALSE(u->listensToCollisions) << c.type;
         EXPECT_EQ(u->state, EnemyState::patrol) << c.type;
@@ -140,7 +139,7 @@ TEST_F(RosterTest, TheAncientAndTheBloodKingPatrolAFlatterSquare) {
     for (auto create :
          {game::createEnemyAncient, game::createEnemyBloodKing, game::createEnemyTarnished}) {
         auto u = create(w(), 1200, 400, true, true, 15);
-        const double halfHeight = u->type == "tarnished" ? 20 : 10;
+        const double halfHeight = u->type == game::UnitType::tarnished ? 20 : 10;
         ASSERT_EQ(u->patrolWaypoints.size(), 4u) << u->type;
         EXPECT_DOUBLE_EQ(u->patrolWaypoints[0].x, 1200 - 20 - 10) << u->type;
         EXPECT_DOUBLE_EQ(u->patrolWaypoints[0].y, 400 - halfHeight - 10) << u->type;

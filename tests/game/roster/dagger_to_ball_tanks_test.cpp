@@ -65,7 +65,7 @@ TEST_F(RosterTest, TheMinisAreSummonsBelowOrAtTheHerosLevelWithOnePaceInBothMode
     for (const MiniCase& c : cases) {
         auto mini = place(c.constructor);
         ASSERT_TRUE(mini) << c.constructor;
-        EXPECT_EQ(mini->type, c.type) << c.constructor;
+        EXPECT_EQ(game::unitTypeName(mini->type), c.type) << c.constructor;
         EXPECT_EQ(mini->level, c.level) << c.constructor;
         EXPECT_EQ(mini->maxHealth, c.maxHealth) << c.constructor;
         EXPECT_DOUBLE_EQ(mini->attackSpeed, c.attackSpeed) << c.constructor;
@@ -118,12 +118,12 @@ TEST_F(RosterTest, HuntersWarriorsAndGunnersStandOrPatrolAndFaceEitherWay) {
 TEST_F(RosterTest, TheGhoulAndTheBatAreSleepersWithASquareAllTheSame) {
     for (auto* make : {game::createEnemyGhoul, game::createEnemyBat, game::createEnemyWasp}) {
         auto u = make(w(), 1200, 400, true, std::nullopt);
-        const bool sleeper = u->type != "wasp";
+        const bool sleeper = u->type != game::UnitType::wasp;
         EXPECT_EQ(u->subType, sleeper ? "sleep" : "") << u->type;
         EXPECT_EQ(u->state, EnemyState::patrol) << u->type;
         EXPECT_EQ(u->patrolWaypoints.size(), 4u) << u->type;
         EXPECT_FALSE(u->idle) << u->type;
-        EXPECT_EQ(u->kind, "melee") << u->type;
+        EXPECT_EQ(u->kind, game::UnitKind::melee) << u->type;
     }
 }
 

@@ -110,7 +110,7 @@ TEST_P(RosterTableTest, EveryConstructorPlacesItsUnitScaledAndListed) {
             }
             case Role::Animal:
                 EXPECT_TRUE(u->isEnemy && u->isFriendly) << name;
-                EXPECT_EQ(u->kind, "animal") << name;
+                EXPECT_EQ(u->kind, game::UnitKind::animal) << name;
                 EXPECT_DOUBLE_EQ(u->health, 1) << name;
                 EXPECT_FALSE(u->hasHealthBar) << name;
                 break;

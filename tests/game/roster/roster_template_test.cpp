@@ -50,7 +50,7 @@ TEST_F(RosterTest, ALevelVariantStartsAtItsThresholdAndIsScaled) {
 
 TEST_F(RosterTest, TheBallPlacedAsABossFightsAsTheBallBossAtOnePaceInBothModes) {
     auto boss = game::createEnemyBall(w(), 1200, 400, true, 4, true);
-    EXPECT_EQ(boss->type, "ballBoss");
+    EXPECT_EQ(boss->type, game::UnitType::ballBoss);
     EXPECT_TRUE(boss->isBoss);
     EXPECT_EQ(boss->maxHealth, 263);
     EXPECT_EQ(boss->xpValue, 198);
@@ -64,7 +64,7 @@ TEST_F(RosterTest, TheBallPlacedAsABossFightsAsTheBallBossAtOnePaceInBothModes) 
     EXPECT_DOUBLE_EQ(hardBoss->attackSpeed, 1650);
 
     auto plain = game::createEnemyBall(w(), 1200, 400, true, 4);
-    EXPECT_EQ(plain->type, "ball");
+    EXPECT_EQ(plain->type, game::UnitType::ball);
     EXPECT_FALSE(plain->isBoss);
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/props/area_locks.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/screens/build_screen.hpp"
 #include "game/screens/screens_fixture.hpp"
 #include "game/screens/waves.hpp"
@@ -138,7 +138,7 @@ constexpr game::ScreenDef kCampScreen{
     .camps = kCamps,
     .enemies = kEnemies,
     .boss =
-        game::BossRow{
+        game::BossSpot{
             .constructor = "createEnemyWizardRed", .key = "wizard", .level = 7, .at = {850, 420}},
     .campfire = game::MapPoint{1050, 730}};
 
@@ -155,7 +155,7 @@ TEST(BuildScreen, ACampsChestAndGuardsStandOnlyWhileTheChestIsUnopened) {
         }
         for (const auto& ref : run.w().screen.enemyList) {
             auto u = ref.lock();
-            idleMuds += u && u->type == "mud" && u->state == game::EnemyState::idle;
+            idleMuds += u && u->type == game::UnitType::mud && u->state == game::EnemyState::idle;
         }
         EXPECT_EQ(tents, 1);
         EXPECT_EQ(chests, unopened ? 1 : 0);
@@ -421,7 +421,7 @@ TEST(BuildScreen, ScatteredRowsStandInTheSameOpenPlacesOnEveryBuild) {
         // Animals leave the enemy list at the first frame; they stay in the world layer.
         for (const auto& child : run.w().layer(&game::Layers::worldLayer)->children()) {
             auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
-            if (u && u->type == name) at.emplace_back(u->x, u->y);
+            if (u && game::unitTypeName(u->type) == name) at.emplace_back(u->x, u->y);
         }
         return at;
     };

@@ -109,7 +109,7 @@ class ScreensTest : public world_test::WorldTest {
         std::vector<std::shared_ptr<game::EnemyUnit>> out;
         for (const auto& ref : w().screen.enemyList) {
             auto u = ref.lock();
-            if (u && !u->isRemoved() && u->type == type) out.push_back(u);
+            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
         }
         return out;
     }

@@ -1,6 +1,7 @@
-// The shell and the portraits sit below the world: they reach it only through the small
-// interfaces the world scene implements (DialogueHost, the context's hooks), never by including
-// it. A stray include compiles fine and quietly ties the layers together, so it is checked here.
+// The layers below the content reach upward only through the small interfaces the world scene
+// binds (DialogueHost and the context's hooks for the shell, the world's hooks and the HUD's
+// bindings for the visit, the hero and the HUD), never by including them. A stray include
+// compiles fine and quietly ties the layers together, so it is checked here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,28 +16,52 @@
 
 namespace {
 
-// What the shell may include of the game: the game core and its own two folders.
-constexpr std::array<std::string_view, 3> kAllowedGameFolders = {"game/core/", "game/shell/",
-                                                                 "game/portraits/"};
+// What each layer may include of the game, bottom up: its own folder and the layers below it.
+// The visit's mechanics sit on the HUD, the HUD on the hero, the hero on the world's records.
+struct Layer {
+    const char* folder;
+    std::vector<std::string_view> mayInclude;
+};
+
+const std::vector<std::string_view> kShell = {"game/core/", "game/shell/", "game/portraits/"};
+std::vector<std::string_view> plus(std::vector<std::string_view> below, std::string_view own) {
+    below.push_back(own);
+    return below;
+}
+const std::vector<std::string_view> kRecords = plus(kShell, "game/records/");
+const std::vector<std::string_view> kHero = plus(kRecords, "game/hero/");
+const std::vector<std::string_view> kHud = plus(kHero, "game/hud/");
+const std::vector<std::string_view> kVisit = plus(kHud, "game/visit/");
+
+const std::array<Layer, 7> kLayers = {{
+    {"src/game/core", {"game/core/"}},
+    {"src/game/shell", kShell},
+    {"src/game/portraits", kShell},
+    {"src/game/records", kRecords},
+    {"src/game/hero", kHero},
+    {"src/game/hud", kHud},
+    {"src/game/visit", kVisit},
+}};
 
 bool startsWith(std::string_view s, std::string_view head) {
     return s.substr(0, head.size()) == head;
 }
 
-// Whether one quoted include keeps to the shell's layer: the engine, the allowed game folders,
-// or a file beside the includer. Angle-bracket includes are the system's and the libraries'.
-bool allowedInclude(std::string_view path) {
+// Whether one quoted include keeps to its layer: the engine, the allowed game folders, or a file
+// beside the includer. Angle-bracket includes are the system's and the libraries'.
+bool allowedInclude(std::string_view path, const std::vector<std::string_view>& allowed) {
     if (startsWith(path, "platform/")) return true;
     if (startsWith(path, "game/")) {
-        return std::any_of(kAllowedGameFolders.begin(), kAllowedGameFolders.end(),
+        return std::any_of(allowed.begin(), allowed.end(),
                            [path](std::string_view folder) { return startsWith(path, folder); });
     }
     return path.find('/') == std::string_view::npos;
 }
 
-// "file:line: #include "path"" for every include of `source` that leaves the shell's layer.
+// "file:line: #include "path"" for every include of `source` that leaves the layer.
 // Lines inside a block comment are passed over; a line comment cannot hold a directive.
-std::vector<std::string> strayIncludes(const std::string& file, const std::string& source) {
+std::vector<std::string> strayIncludes(const std::string& file, const std::string& source,
+                                       const std::vector<std::string_view>& allowed) {
     const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
     std::vector<std::string> out;
     std::istringstream lines(source);
@@ -52,7 +77,7 @@ std::vector<std::string> strayIncludes(const std::string& file, const std::strin
         }
         std::smatch m;
         if (wasInComment || !std::regex_search(line, m, include)) continue;
-        if (!allowedInclude(m[1].str())) {
+        if (!allowedInclude(m[1].str(), allowed)) {
             out.push_back(file + ":" + std::to_string(number) + ": #include \"" + m[1].str() +
                           "\"");
         }
@@ -67,8 +92,8 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-TEST(ShellLayering, TheShellAndThePortraitsIncludeNothingAboveThem) {
-    // The check itself, on a made-up file: each way of reaching above is named with its line.
+TEST(Layering, TheCheckNamesEachIncludeThatReachesAboveItsLayer) {
+    // On a made-up file of the shell: each way of reaching above is named with its line.
     const std::string madeUp =
         "#include \"game/shell/story.hpp\"\n"
         "#include \"game/records/world.hpp\"\n"
@@ -82,7 +107,7 @@ TEST(ShellLayering, TheShellAndThePortraitsIncludeNothingAboveThem) {
         "#include \"game/world/world_scene.hpp\"\n"
         "#include \"game/core/save_record.hpp\"\n"
         "#include \"../visit/pause.hpp\"\n";
-    EXPECT_EQ(strayIncludes("made_up.cpp", madeUp),
+    EXPECT_EQ(strayIncludes("made_up.cpp", madeUp, kShell),
               (std::vector<std::string>{
                   "made_up.cpp:2: #include \"game/records/world.hpp\"",
                   "made_up.cpp:4: #include \"game/combat/targeting.hpp\"",
@@ -90,26 +115,44 @@ TEST(ShellLayering, TheShellAndThePortraitsIncludeNothingAboveThem) {
                   "made_up.cpp:10: #include \"game/world/world_scene.hpp\"",
                   "made_up.cpp:12: #include \"../visit/pause.hpp\"",
               }));
+    // The same lines in the visit's layer: only the content and the world scene are above it.
+    EXPECT_EQ(strayIncludes("made_up.cpp", madeUp, kVisit),
+              (std::vector<std::string>{
+                  "made_up.cpp:4: #include \"game/combat/targeting.hpp\"",
+                  "made_up.cpp:6: #include \"game/game.hpp\"",
+                  "made_up.cpp:10: #include \"game/world/world_scene.hpp\"",
+                  "made_up.cpp:12: #include \"../visit/pause.hpp\"",
+              }));
+    // And in the hero's, which sits below the HUD and the visit.
+    EXPECT_EQ(strayIncludes("made_up.cpp",
+                            "#include \"game/hud/hud_buttons.hpp\"\n"
+                            "#include \"game/visit/pause.hpp\"\n"
+                            "#include \"game/records/hero.hpp\"\n",
+                            kHero),
+              (std::vector<std::string>{"made_up.cpp:1: #include \"game/hud/hud_buttons.hpp\"",
+                                        "made_up.cpp:2: #include \"game/visit/pause.hpp\""}));
+}
 
+TEST(Layering, EachLayerBelowTheContentIncludesOnlyTheLayersBelowIt) {
     const std::filesystem::path root = GLOAM_SOURCE_DIR;
-    std::vector<std::filesystem::path> files;
-    for (const char* folder : {"src/game/shell", "src/game/portraits"}) {
-        ASSERT_TRUE(std::filesystem::is_directory(root / folder)) << folder;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+    std::string report;
+    for (const Layer& layer : kLayers) {
+        ASSERT_TRUE(std::filesystem::is_directory(root / layer.folder)) << layer.folder;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(root / layer.folder)) {
             if (entry.is_regular_file()) files.push_back(entry.path());
         }
+        std::sort(files.begin(), files.end());
+        EXPECT_FALSE(files.empty()) << layer.folder;
+        for (const auto& f : files) {
+            const std::string rel = std::filesystem::relative(f, root).generic_string();
+            for (const std::string& s : strayIncludes(rel, readFile(f), layer.mayInclude)) {
+                report += s + "\n";
+            }
+        }
     }
-    std::sort(files.begin(), files.end());
-    ASSERT_FALSE(files.empty());
-
-    std::vector<std::string> stray;
-    for (const auto& f : files) {
-        const std::string rel = std::filesystem::relative(f, root).generic_string();
-        for (std::string& s : strayIncludes(rel, readFile(f))) stray.push_back(std::move(s));
-    }
-    std::string report;
-    for (const auto& s : stray) report += s + "\n";
-    EXPECT_TRUE(stray.empty()) << "includes above the shell's layer:\n" << report;
+    EXPECT_TRUE(report.empty()) << "includes above their layer:\n" << report;
 }
 
 }  // namespace

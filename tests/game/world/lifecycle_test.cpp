@@ -7,11 +7,11 @@
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/hit_effects.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/combat/robot_hostile.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/core/hero_action.hpp"
-#include "game/hero/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
@@ -207,13 +207,13 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
 
     std::vector<std::weak_ptr<game::EnemyUnit>> enemies;
     for (int i = 0; i < 4; ++i) {
-        auto e = spawn({.type = "guard", .attackSpeed = 300}, 260 + 30 * i, 140);
+        auto e = spawn(kindOf(game::UnitType::guard, {.attackSpeed = 300}), 260 + 30 * i, 140);
         game::setAggro(w(), *e, true);
         (*e->timers)["probe"] = platform::timers().performWithDelay(
             *e, 50, [&ticks] { ++ticks; }, 0);
         enemies.push_back(e);
     }
-    auto boss = spawn({.type = "bloodKing", .isBoss = true}, 400, 140);
+    auto boss = spawn(kindOf(game::UnitType::bloodKing, {.isBoss = true}), 400, 140);
     game::setAggro(w(), *boss, true);
     game::setTarget(w(), enemies[0].lock());
     enemies.push_back(boss);
@@ -230,7 +230,7 @@ TEST_F(WorldTest, LeavingWithEverythingRunningLeavesNothingOfTheVisitBehind) {
             auto b = game::spawnProp(w(),
                                      {.image = "Test/blocker.png",
                                       .body = {game::PropElement::box(6, 4)},
-                                      .type = "blocker",
+                                      .type = game::PropType::blocker,
                                       .blocker = true},
                                      500 + 20 * i, 100);
             list->push_back(b);

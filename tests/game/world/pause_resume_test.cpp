@@ -6,8 +6,8 @@
 #include "game/behaviour/story_bosses.hpp"
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hud_button.hpp"
-#include "game/roster/enemy_unit.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -63,7 +63,7 @@ TEST_F(PauseTest, PausingTwiceAndResumingOnceLeavesTheGameRunning) {
 
 // Only the timers in an enemy's table wait; the scene's own timers and physics-free steps run.
 TEST_F(PauseTest, AnEnemyTimerDueDuringAPauseFiresAfterTheResumeWithItsRemainingDelay) {
-    auto e = spawn({.type = "guard"}, 300, 120);
+    auto e = spawn(kindOf(game::UnitType::guard), 300, 120);
     bool enemyStep = false, plainStep = false;
     (*e->timers)["attackTransition"] =
         platform::timers().performWithDelay(*e, 1000, [&] { enemyStep = true; });
@@ -81,7 +81,7 @@ TEST_F(PauseTest, AnEnemyTimerDueDuringAPauseFiresAfterTheResumeWithItsRemaining
 }
 
 TEST_F(PauseTest, ResumingGivesBackTheTimersAFreezeHadHeld) {
-    auto e = spawn({.type = "guard"}, 300, 120);
+    auto e = spawn(kindOf(game::UnitType::guard), 300, 120);
     auto t = platform::timers().performWithDelay(*e, 1000, [] {});
     (*e->timers)["shoot2"] = t;
     e->isFrozen = true;
@@ -215,9 +215,9 @@ std::vector<std::string> finalBlows(const testing_support::LogCapture& log) {
 }
 
 TEST_F(PauseTest, TheStoryFollowUpsRunInTheirOrderWithNobodyThere) {
-    auto king = spawn({.type = "bloodKing", .isBoss = true}, 300, 120);
-    auto scav = spawn({.type = "scavenger", .isBoss = true}, 340, 120);
-    auto heart = spawn({.type = "heart", .isBoss = true}, 380, 120);
+    auto king = spawn(kindOf(game::UnitType::bloodKing, {.isBoss = true}), 300, 120);
+    auto scav = spawn(kindOf(game::UnitType::scavenger, {.isBoss = true}), 340, 120);
+    auto heart = spawn(kindOf(game::UnitType::heart, {.isBoss = true}), 380, 120);
     h.log().clear();
     auto& story = w().gameData;
     story.set("mapStage", "bloodkingStory", 4);

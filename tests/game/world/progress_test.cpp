@@ -15,8 +15,8 @@ namespace {
 using world_test::WorldTest;
 
 TEST(Sequences, AreTheActionAndTheDirectionJoined) {
-    EXPECT_EQ(game::getSequence("attack2", "downleft"), "attack2_downleft");
-    EXPECT_EQ(game::getSequence("idle", "down"), "idle_down");
+    EXPECT_EQ(game::getSequence("attack2", game::Direction::downleft), "attack2_downleft");
+    EXPECT_EQ(game::getSequence("idle", game::Direction::down), "idle_down");
 }
 
 TEST_F(WorldTest, ProgressCopiesTheHeroTheRobotAndTheScreenIntoTheRecord) {

@@ -22,10 +22,10 @@ bool listed(const std::vector<std::weak_ptr<platform::Sprite>>& list, const plat
 TEST_F(WorldTest, AUnitIsBuiltByItsRole) {
     enterWorld();
     hero().level = 4;
-    auto guard = spawn({.type = "guard", .power = 10, .maxHealth = 40}, 300, 120);
-    auto levelled = spawn({.type = "guard", .power = 10}, 320, 120, false, 1);
-    auto deer = spawn({.type = "deer", .role = Role::Animal}, 340, 120);
-    auto smith = spawn({.type = "blacksmith", .role = Role::Townsperson}, 360, 120);
+    auto guard = spawn(kindOf(game::UnitType::guard, {.power = 10, .maxHealth = 40}), 300, 120);
+    auto levelled = spawn(kindOf(game::UnitType::guard, {.power = 10}), 320, 120, false, 1);
+    auto deer = spawn(kindOf(game::UnitType::deer, {.role = Role::Animal}), 340, 120);
+    auto smith = spawn(kindOf(game::UnitType::blacksmith, {.role = Role::Townsperson}), 360, 120);
 
     EXPECT_EQ(guard->level, 4);  // the hero's level when none is given
     EXPECT_EQ(guard->power, 16);
@@ -41,7 +41,7 @@ TEST_F(WorldTest, AUnitIsBuiltByItsRole) {
     EXPECT_TRUE(guard->isHittable);
 
     EXPECT_TRUE(deer->isEnemy && deer->isFriendly);
-    EXPECT_EQ(deer->kind, "animal");
+    EXPECT_EQ(deer->kind, game::UnitKind::animal);
     EXPECT_DOUBLE_EQ(deer->health, 1);
     EXPECT_FALSE(deer->hasHealthBar);
     EXPECT_FALSE(smith->isEnemy);
@@ -57,7 +57,8 @@ TEST_F(WorldTest, AUnitIsBuiltByItsRole) {
 
 TEST_F(WorldTest, AggroWakesTheEnemyAndStartsOneAttackLoop) {
     enterWorld();
-    auto e = spawn({.type = "slime", .subType = "sleep", .attackSpeed = 1000}, 300, 120);
+    auto e =
+        spawn(kindOf(game::UnitType::slime, {.subType = "sleep", .attackSpeed = 1000}), 300, 120);
     game::setAggro(w(), *e, true);
     EXPECT_TRUE(e->isAggro);
     EXPECT_EQ(e->state, game::EnemyState::chase);
@@ -81,8 +82,8 @@ TEST_F(WorldTest, AggroWakesTheEnemyAndStartsOneAttackLoop) {
 
 TEST_F(WorldTest, ABossesFirstAggroStartsTheFightAndEasesAStrongBoss) {
     enterWorld();
-    auto boss =
-        spawn({.type = "bloodKing", .isBoss = true, .power = 20, .def = 10}, 300, 120, true, 3);
+    auto boss = spawn(kindOf(game::UnitType::bloodKing, {.isBoss = true, .power = 20, .def = 10}),
+                      300, 120, true, 3);
     int power = boss->power, def = boss->def;
     h.audio().clearCalls();
     game::setAggro(w(), *boss, true);

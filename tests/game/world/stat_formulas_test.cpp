@@ -1,9 +1,10 @@
 // The hero's and the enemies' statistics, and the health-bar pass over the enemy list.
 #include "game/hero/stat_formulas.hpp"
+#include "game/roster/enemy_stats.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -58,7 +59,9 @@ TEST(HeroStats, AbsurdLevelsInASaveGiveTheStatisticsOfTheHighestLevel) {
         EXPECT_EQ(run.robot().power, static_cast<int>((7 + l - 1) * 1.1));
         EXPECT_EQ(run.h.log().count("clamped"), 1);
         // An enemy of the hero's level scales without overflowing either.
-        auto enemy = run.spawn({.type = "guard", .power = 40, .maxHealth = 300}, 300, 100);
+        auto enemy = run.spawn(
+            world_test::WorldRun::kindOf(game::UnitType::guard, {.power = 40, .maxHealth = 300}),
+            300, 100);
         EXPECT_EQ(enemy->level, l);
         EXPECT_GT(enemy->maxHealth, 0);
     }
@@ -114,11 +117,13 @@ TEST(EnemyStats, ScaleByLevelWithTheHardModeFactorAndDoublePrecisionFloors) {
 
 TEST_F(WorldTest, TheHealthBarPassDropsGoneEntriesAndUnitsWithoutABar) {
     enterWorld();
-    auto a = spawn({.type = "guard"}, 300, 100);
-    auto gone = spawn({.type = "wizard"}, 320, 100);
-    auto b = spawn({.type = "guard"}, 340, 100);
-    auto smith = spawn({.type = "blacksmith", .role = game::EnemyRow::Role::Townsperson}, 400, 100);
-    auto deer = spawn({.type = "deer", .role = game::EnemyRow::Role::Animal}, 420, 100);
+    auto a = spawn(kindOf(game::UnitType::guard), 300, 100);
+    auto gone = spawn(kindOf(game::UnitType::wizard), 320, 100);
+    auto b = spawn(kindOf(game::UnitType::guard), 340, 100);
+    auto smith = spawn(
+        kindOf(game::UnitType::blacksmith, {.role = game::EnemyRow::Role::Townsperson}), 400, 100);
+    auto deer =
+        spawn(kindOf(game::UnitType::deer, {.role = game::EnemyRow::Role::Animal}), 420, 100);
     ASSERT_EQ(w().screen.enemyList.size(), 5u);
     gone->removeSelf();
     // Only at the next frame's pass, not at once.

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/roster/enemy_unit.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "platform/display/shapes.hpp"
 #include "world_fixture.hpp"
 
@@ -22,8 +22,8 @@ class TargetingTest : public WorldTest {
   protected:
     void SetUp() override {
         enterWorld();
-        a = spawn({.type = "guard"}, 300, 140);
-        b = spawn({.type = "guard"}, 360, 140);
+        a = spawn(kindOf(game::UnitType::guard), 300, 140);
+        b = spawn(kindOf(game::UnitType::guard), 360, 140);
         h.audio().clearCalls();
     }
     std::shared_ptr<game::EnemyUnit> a, b;

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "game/visit/world_layers.hpp"
 #include "game/world/world_scene.hpp"
 #include "platform/storage/preferences.hpp"
+#include "support/game_names.hpp"
 #include "support/harness.hpp"
 
 namespace world_test {
@@ -98,17 +100,60 @@ class WorldRun {
         return h.log().count("no scenario \"" + name + "\"");
     }
 
+    // A unit of a row of the test's own. The unit points to its row for its whole life, so the
+    // run keeps the row.
     std::shared_ptr<game::EnemyUnit> spawn(game::EnemyRow def, double x, double y,
                                            bool aggressive = true,
                                            std::optional<int> level = std::nullopt) {
         if (def.sheet.empty()) def.sheet = "Test/enemy.png";
-        return game::spawnEnemy(w(), def, x, y, {.aggressive = aggressive, .level = level});
+        const game::EnemyRow& kept = rows_.emplace_back(std::move(def));
+        return game::spawnEnemy(w(), kept, x, y, {.aggressive = aggressive, .level = level});
+    }
+    // A prop's type by its name; a name no prop of the game has ("statue") is a prop of no kind.
+    static game::PropType propKind(std::string_view name) {
+        return game::propTypeNamed(name).value_or(game::PropType::none);
+    }
+    static game::EnemyRow kindOf(const std::string& type, game::EnemyRow row = {}) {
+        return kindOf(type.c_str(), std::move(row));
+    }
+    // A test's own row (the template's body and statistics unless it says otherwise) that acts
+    // as the kind `type` does: the conduct, techniques, sounds, rewards and bar of the roster's
+    // first row of that type.
+    static game::EnemyRow kindOf(const char* type, game::EnemyRow row = {}) {
+        const auto t = game::unitTypeNamed(type);
+        EXPECT_TRUE(t) << type;
+        return kindOf(t.value_or(game::UnitType::none), std::move(row));
+    }
+    static game::EnemyRow kindOf(game::UnitType type, game::EnemyRow row = {}) {
+        const game::EnemyRow* kind = game::rosterRowOf(type);
+        EXPECT_NE(kind, nullptr) << game::unitTypeName(type);
+        row.type = type;
+        if (!kind) return row;
+        row.conduct = kind->conduct;
+        row.attacks = kind->attacks;
+        row.shot = kind->shot;
+        row.laser = kind->laser;
+        row.radial = kind->radial;
+        row.hitBox = kind->hitBox;
+        row.charge = kind->charge;
+        row.wander = kind->wander;
+        row.hitSound = kind->hitSound;
+        row.knockedBackByRobot = kind->knockedBackByRobot;
+        row.pushedByLaser = kind->pushedByLaser;
+        row.reward = kind->reward;
+        row.material = kind->material;
+        row.noticeSound = kind->noticeSound;
+        row.barHeight = kind->barHeight;
+        row.barHidden = kind->barHidden;
+        row.bossTitle = kind->bossTitle;
+        return row;
     }
 
     testing_support::Harness h;
 
   private:
     std::shared_ptr<game::GameContext> ctx_ = std::make_shared<game::GameContext>();
+    std::deque<game::EnemyRow> rows_;
 };
 
 class WorldTest : public ::testing::Test, public WorldRun {};

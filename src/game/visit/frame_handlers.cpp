@@ -1,9 +1,8 @@
-#include "game/world/frame_handlers.hpp"
+#include "game/visit/frame_handlers.hpp"
 
 #include "game/hero/hero_movement.hpp"
 #include "game/records/world.hpp"
 #include "game/visit/camera.hpp"
-#include "game/world/game_frame.hpp"
 #include "platform/core/engine.hpp"
 
 namespace game {
@@ -18,7 +17,9 @@ void installWorldHandlers(World& w) {
     auto& frames = platform::frameListeners();
     w.hud.heroMovementHandler = frames.add(*view, whileVisiting(w, updateHeroMovement));
     w.hud.cameraHandler = frames.add(*view, whileVisiting(w, followHeroCamera));
-    w.hud.gameFrameHandler = frames.add(*view, whileVisiting(w, onGameFrame));
+    w.hud.gameFrameHandler = frames.add(*view, whileVisiting(w, [](World& w) {
+        if (w.hooks.gameFrame) w.hooks.gameFrame(w);
+    }));
 }
 
 void removeWorldHandlers(World& w) {

@@ -1,4 +1,4 @@
-#include "game/hero/hero_contacts.hpp"
+#include "game/contacts/hero_contacts.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -12,10 +12,11 @@
 #include "game/hero/hero_contact_tables.hpp"
 #include "game/hud/hud_buttons.hpp"
 #include "game/records/camera_group.hpp"
+#include "game/records/enemy_unit.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/records/map_prop.hpp"
 #include "game/records/world.hpp"
-#include "game/roster/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/services/handovers.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
@@ -42,7 +43,11 @@ struct Contact {
     int heroPart, otherPart;
 
     bool parts(int h, int o) const { return heroPart == h && otherPart == o; }
-    bool is(std::string_view type) const { return other.type == type; }
+    bool is(const ContactKind& kind) const {
+        if (const auto* unit = recordAs<EnemyUnit>(&obj)) return kind.unit == unit->type;
+        if (const auto* prop = recordAs<MapProp>(&obj)) return kind.prop == prop->type;
+        return false;
+    }
 };
 
 void showObject(const platform::ObjRef& ref) {
@@ -68,9 +73,9 @@ void popTalkButton(World& w) {
     w.ctx.sounds.playSound("beep");
 }
 
-const TalkOffer* talkOfferFor(const WorldObject& o) {
-    auto row = std::find_if(kTalkOffers.begin(), kTalkOffers.end(), [&o](const TalkOffer& t) {
-        return t.type == o.type && (t.subType.empty() || t.subType == o.subType);
+const TalkOffer* talkOfferFor(const Contact& c) {
+    auto row = std::find_if(kTalkOffers.begin(), kTalkOffers.end(), [&c](const TalkOffer& t) {
+        return c.is(t.type) && (t.subType.empty() || t.subType == c.other.subType);
     });
     return row == kTalkOffers.end() ? nullptr : &*row;
 }
@@ -125,14 +130,14 @@ void campfireOffer(const Contact& c) {
 
 void talkOffers(const Contact& c) {
     if (c.other.isDead || !c.parts(kFeet, kFeet)) return;
-    if (c.is("campFire")) {
+    if (c.is(PropType::campFire)) {
         campfireOffer(c);
         return;
     }
-    const TalkOffer* offer = talkOfferFor(c.other);
+    const TalkOffer* offer = talkOfferFor(c);
     if (!offer) return;
     // The lava the hero stands at is the one the talk button works on.
-    if (c.is("lava") && (c.other.number == 2 || c.other.number == 3)) {
+    if (c.is(PropType::lava) && (c.other.number == 2 || c.other.number == 3)) {
         c.w.screen.lavaNumber = c.other.number;
     }
     if (!offerAllowed(c, *offer)) return;
@@ -154,7 +159,7 @@ void treeBegan(const Contact& c) {
 
 // Each flame burns once: it is marked dead as it burns.
 void blueFireBurn(const Contact& c) {
-    if (!c.is("blueFireDmg") || c.other.isDead || c.heroPart != kHurt) return;
+    if (!c.is(PropType::blueFireDmg) || c.other.isDead || c.heroPart != kHurt) return;
     if (!c.hero.isHittable) return;
     heroTakeDamage(c.w, c.hero, c.w.party.armorDefense * kBurnArmourFactor);
     shakeCamera(c.w, kBurnShakeMs, kBurnShakeMagnitude);
@@ -187,11 +192,9 @@ void propBegan(const Contact& c, MapProp& prop) {
 
 // ---- Began: units ---------------------------------------------------------------------------
 
-void animalSound(const Contact& c) {
+void animalSound(const Contact& c, const EnemyUnit& unit) {
     if (c.other.isDead || !c.parts(kAggro, kFeet)) return;
-    for (const AnimalSound& a : kAnimalSounds) {
-        if (c.is(a.type)) c.w.ctx.sounds.playSound(std::string(a.sound));
-    }
+    if (const char* sound = rowOf(unit).noticeSound) c.w.ctx.sounds.playSound(sound);
 }
 
 // An enemy the hero's aggro or targeting circle may act on: alive, aggressive, not going home.
@@ -228,7 +231,7 @@ void targeting(const Contact& c, EnemyUnit& enemy) {
 }
 
 void unitBegan(const Contact& c, EnemyUnit& unit) {
-    animalSound(c);
+    animalSound(c, unit);
     contactScenes(c);
     talkOffers(c);
     aggro(c, unit);
@@ -252,14 +255,14 @@ void actionButtonsBack(World& w) {
 
 void talkOfferEnded(const Contact& c) {
     if (c.other.isDead || !c.parts(kFeet, kFeet)) return;
-    if (c.is("campFire")) {
+    if (c.is(PropType::campFire)) {
         playScreenMusic(c.w);
         actionButtonsBack(c.w);
         hideRestOrTeleport(c.w);
         c.w.story.talkingTo = TalkTarget::noOne;
         return;
     }
-    const TalkOffer* offer = talkOfferFor(c.other);
+    const TalkOffer* offer = talkOfferFor(c);
     if (!offer || (offer->retestedOnLeaving && !offerAllowed(c, *offer))) return;
     actionButtonsBack(c.w);
     c.w.story.talkingTo = TalkTarget::noOne;

@@ -1,4 +1,4 @@
-#include "game/behaviour/target_markers.hpp"
+#include "game/hero/target_markers.hpp"
 
 #include <array>
 

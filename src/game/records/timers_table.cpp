@@ -1,4 +1,4 @@
-#include "game/roster/timers_table.hpp"
+#include "game/records/timers_table.hpp"
 
 #include "platform/core/engine.hpp"
 

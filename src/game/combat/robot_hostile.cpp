@@ -1,4 +1,4 @@
-#include "game/hero/robot_hostile.hpp"
+#include "game/combat/robot_hostile.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,6 @@ constexpr double kShotSpeed = 350, kRecoilSpeed = 100;
 // A shot of the angry robot; it may hit walls once `wallable`.
 struct RobotShot : platform::Image, WorldObject {
     using Image::Image;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::shot;
     bool wallable = false;
 };

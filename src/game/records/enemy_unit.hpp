@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "game/core/enemy_state_kind.hpp"
+#include "game/core/facing.hpp"
+#include "game/core/unit_kind.hpp"
+#include "game/core/unit_type.hpp"
 #include "game/core/world_object.hpp"
-#include "game/roster/attack_kind.hpp"
-#include "game/roster/timers_table.hpp"
+#include "game/records/timers_table.hpp"
 #include "platform/display/geometry.hpp"
 #include "platform/display/sprite.hpp"
 
 namespace game {
+
+struct EnemyRow;
 
 // An enemy, boss, animal or townsperson placed by a screen. Body element 1 is the feet (a solid
 // circle for most fighters, a sensor for the mini toad, animals and townspeople), element 2 the
@@ -24,18 +28,21 @@ namespace game {
 // contact handler for a unit with `listensToCollisions`.
 struct EnemyUnit : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    using WorldObject::kind;  // the game's kind, not the display kind
     static constexpr Category kCategory = Category::unit;
 
-    // ---- Identity (type, kind, subType, isEnemy, isBoss, isFriendly, isMapObject and number
-    // live in WorldObject)
-    bool aggressive = false;  // the hero's aggro and targeting sensors engage it
-    bool spawnType = false;   // minis and activators: no loot, no experience
+    // ---- Identity (subType, isEnemy, isBoss, isFriendly, isMapObject and number live in
+    // WorldObject)
+    // The roster row it was placed from, for its whole life: everything that varies by kind.
+    // Only a unit made outside the roster (a test's) has none.
+    const EnemyRow* row = nullptr;
+    UnitType type = UnitType::none;  // its row's, or the boss form's
+    UnitKind kind = UnitKind::none;  // hides the display object's kind(): the game's family
+    bool aggressive = false;         // the hero's aggro and targeting sensors engage it
+    bool spawnType = false;          // minis and activators: no loot, no experience
     bool oneAtaTime = false;  // the dark hunter's ball-tank mini: its death lets him summon again
     bool isStronger = false;  // the red trash's stronger variant
     std::optional<EnemyState> initialState;  // taken again on arriving home
     int level = 1;
-    AttackKind attack = AttackKind::range;  // `kind` as an enum
 
     // ---- Position and body state
     double initialX = 0, initialY = 0;  // home: the leash, the walk back, the patrol square
@@ -56,9 +63,9 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     std::optional<int> pauseTimer;                 // frames still to wait
     bool idle = false;  // the patrol step of a standing kind has shown "idle" once
     bool isAggro = false, isEngage = false, isMoving = false;
-    std::string facing;
+    Facing facing = Facing::none;
     std::string currentAnimation;
-    std::string stateAnim;  // "walk", "attack" or "death"; empty at creation
+    AnimState stateAnim = AnimState::none;
 
     // ---- Attack and damage state
     bool isAttacking = false;
@@ -93,5 +100,12 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     // The trees the unit stands behind, which stay see-through meanwhile.
     std::vector<platform::ObjRef> currentTrees;
 };
+
+// Runs `fn` on every timer of the unit's table; nothing once the table has been dropped.
+template <class F>
+void forEachTimer(const EnemyUnit& unit, F&& fn) {
+    if (!unit.timers) return;
+    for (const auto& [key, handle] : *unit.timers) fn(handle);
+}
 
 }  // namespace game

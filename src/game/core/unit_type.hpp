@@ -1,0 +1,183 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "game/core/name_table.hpp"
+
+namespace game {
+
+// The kind of every unit a screen places: an enemy, a boss, an animal or a townsperson. Each
+// unit points to its roster row, which carries everything that varies by kind; the type is how
+// the rest of the game tells kinds apart. Its name is the unit's type string as the save file
+// (the `boss` keys), the logs and the data files know it.
+enum class UnitType : std::uint8_t {
+    none,  // a unit no row has made (tests only)
+    // ---- archers, guards, minions, eye balls, the bot bomb, the ball, the warden, shotgunners,
+    // sci-fi archers
+    archer,
+    guard,
+    guardDark,
+    minion,
+    botBomb,
+    warden,
+    shotGun,
+    shotGunDark,
+    scifiArcher,
+    scifiArcherDark,
+    eyeBall,
+    ball,
+    ballBoss,
+    // ---- mud creatures, toads, the wheel, trash creatures, the storm head, the mech, the blaster,
+    // the assassin
+    mud,
+    wheel,
+    trash,
+    trashDark,
+    trashRed,
+    storm,
+    mech,
+    blaster,
+    assassin,
+    toad,
+    // ---- dagger, tribe hunter and warrior, caster, gunner, ghouls, summoner, wasp, bat, spitters,
+    // ball tanks
+    dagger,
+    hunter,
+    warrior,
+    caster,
+    gunner,
+    ghoul,
+    ghoulMini,
+    summoner,
+    wasp,
+    bat,
+    spitter,
+    ballTank,
+    ballTankActivator,
+    // ---- activators, tooth walker, blob, tick, slimes, spiders
+    rocketActivator,
+    tooth,
+    blob,
+    tick,
+    slime,
+    slimeMini,
+    spider,
+    heart,
+    // ---- bosses (each also its key in the save's `boss` record)
+    emperor,
+    darkHunter,
+    guardian,
+    panda,
+    tarnished,
+    ancient,
+    bloodKing,
+    huge,
+    caged,
+    warlock,
+    mediumGreen,
+    medium,
+    wizard,
+    scavenger,
+    deer,
+    // ---- animals
+    elk,
+    fox,
+    rat,
+    merchant,
+    // ---- townspeople (each also the `talkingTo` beside them)
+    grandma,
+    merchantBread,
+    skullVendor,
+    scavengerNpc,
+    blacksmith,
+    bunny,
+    flamer,
+    oldMan,
+    crafter,
+};
+
+inline constexpr NameTable<UnitType, 73> kUnitTypeNames = {{
+    {UnitType::none, ""},
+    {UnitType::archer, "archer"},
+    {UnitType::guard, "guard"},
+    {UnitType::guardDark, "guardDark"},
+    {UnitType::minion, "minion"},
+    {UnitType::botBomb, "botBomb"},
+    {UnitType::warden, "warden"},
+    {UnitType::shotGun, "shotGun"},
+    {UnitType::shotGunDark, "shotGunDark"},
+    {UnitType::scifiArcher, "scifiArcher"},
+    {UnitType::scifiArcherDark, "scifiArcherDark"},
+    {UnitType::eyeBall, "eyeBall"},
+    {UnitType::ball, "ball"},
+    {UnitType::ballBoss, "ballBoss"},
+    {UnitType::mud, "mud"},
+    {UnitType::wheel, "wheel"},
+    {UnitType::trash, "trash"},
+    {UnitType::trashDark, "trashDark"},
+    {UnitType::trashRed, "trashRed"},
+    {UnitType::storm, "storm"},
+    {UnitType::mech, "mech"},
+    {UnitType::blaster, "blaster"},
+    {UnitType::assassin, "assassin"},
+    {UnitType::toad, "toad"},
+    {UnitType::dagger, "dagger"},
+    {UnitType::hunter, "hunter"},
+    {UnitType::warrior, "warrior"},
+    {UnitType::caster, "caster"},
+    {UnitType::gunner, "gunner"},
+    {UnitType::ghoul, "ghoul"},
+    {UnitType::ghoulMini, "ghoulMini"},
+    {UnitType::summoner, "summoner"},
+    {UnitType::wasp, "wasp"},
+    {UnitType::bat, "bat"},
+    {UnitType::spitter, "spitter"},
+    {UnitType::ballTank, "ballTank"},
+    {UnitType::ballTankActivator, "ballTankActivator"},
+    {UnitType::rocketActivator, "rocketActivator"},
+    {UnitType::tooth, "tooth"},
+    {UnitType::blob, "blob"},
+    {UnitType::tick, "tick"},
+    {UnitType::slime, "slime"},
+    {UnitType::slimeMini, "slimeMini"},
+    {UnitType::spider, "spider"},
+    {UnitType::heart, "heart"},
+    {UnitType::emperor, "emperor"},
+    {UnitType::darkHunter, "darkHunter"},
+    {UnitType::guardian, "guardian"},
+    {UnitType::panda, "panda"},
+    {UnitType::tarnished, "tarnished"},
+    {UnitType::ancient, "ancient"},
+    {UnitType::bloodKing, "bloodKing"},
+    {UnitType::huge, "huge"},
+    {UnitType::caged, "caged"},
+    {UnitType::warlock, "warlock"},
+    {UnitType::mediumGreen, "mediumGreen"},
+    {UnitType::medium, "medium"},
+    {UnitType::wizard, "wizard"},
+    {UnitType::scavenger, "scavenger"},
+    {UnitType::deer, "deer"},
+    {UnitType::elk, "elk"},
+    {UnitType::fox, "fox"},
+    {UnitType::rat, "rat"},
+    {UnitType::merchant, "merchant"},
+    {UnitType::grandma, "grandma"},
+    {UnitType::merchantBread, "merchantBread"},
+    {UnitType::skullVendor, "skullVendor"},
+    {UnitType::scavengerNpc, "scavengerNpc"},
+    {UnitType::blacksmith, "blacksmith"},
+    {UnitType::bunny, "bunny"},
+    {UnitType::flamer, "flamer"},
+    {UnitType::oldMan, "oldMan"},
+    {UnitType::crafter, "crafter"},
+}};
+
+constexpr std::string_view unitTypeName(UnitType t) {
+    return nameIn(kUnitTypeNames, t);
+}
+constexpr std::optional<UnitType> unitTypeNamed(std::string_view name) {
+    return valueIn(kUnitTypeNames, name);
+}
+
+}  // namespace game

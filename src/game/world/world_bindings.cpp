@@ -1,0 +1,47 @@
+#include "game/world/world_bindings.hpp"
+
+#include <array>
+
+#include "game/combat/action_hooks.hpp"
+#include "game/combat/freeze.hpp"
+#include "game/combat/laser.hpp"
+#include "game/records/world.hpp"
+#include "game/services/handovers.hpp"
+#include "game/services/talk.hpp"
+#include "game/story/scene_follow_ups.hpp"
+#include "game/world/game_frame.hpp"
+
+namespace game {
+namespace {
+
+// The talk handler does not read the visit.
+void talkHandler(World&, const platform::ButtonEvent& event) {
+    onTalkButtonTap(event);
+}
+
+constexpr std::array<HudBinding, 9> kHudBindings = {{
+    {&HudState::attackButton, onAttackButton},
+    {&HudState::dodgeButton, onDodgeButton},
+    {&HudState::shootButton, onLaserButton},
+    {&HudState::freezeButton, onFreezeButton},
+    {&HudState::scorpionButton, onHookButton},
+    {&HudState::potionButton, onPotionButton},
+    {&HudState::scanButton, onScanButton},
+    {&HudState::bombButton, onBombButton},
+    {&HudState::talkButton, talkHandler},
+}};
+
+}  // namespace
+
+void bindWorldHooks(World& w) {
+    w.hooks.gameFrame = onGameFrame;
+    w.hooks.afterSceneWithNobody = runSceneFollowUps;
+    w.hooks.showCampfireButtons = callRestOrTeleport;
+    w.hooks.hideCampfireButtons = hideRestOrTeleport;
+}
+
+std::span<const HudBinding> hudBindings() {
+    return kHudBindings;
+}
+
+}  // namespace game
