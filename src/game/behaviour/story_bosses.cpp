@@ -69,6 +69,13 @@ bool robotTurns(RobotReaction reaction, bool halfway) {
     return false;
 }
 
+// A hook of the story called with no living boss of its row in this visit: nothing happens, and
+// the log says so once.
+void noBossFor(const StoryBoss& row, const char* hook) {
+    platform::log("No living ", unitTypeName(row.type), " in this visit: its story's ", hook,
+                  " does nothing");
+}
+
 }  // namespace
 
 static_assert(kStoryBosses.size() == kStoryBossCount, "one binding a story boss");
@@ -114,13 +121,19 @@ void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& row) {
 
 void resumeStoryBoss(World& w, const StoryBoss& row) {
     auto boss = boundStoryBoss(w, row);
-    if (!boss) return;
+    if (!boss) {
+        noBossFor(row, "resume");
+        return;
+    }
     platform::timers().cancel(bindingOf(w, row).hold);
     forEachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
 }
 
 void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row) {
-    if (boss.isRemoved()) return;
+    if (boss.isRemoved()) {
+        noBossFor(row, "cancel");
+        return;
+    }
     forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().cancel(h); });
     std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
     platform::timers().performWithDelay(boss, kBeatenPoseDelayMs, [ref, pose = row.firstFallPose] {
@@ -130,7 +143,10 @@ void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row) {
 
 void storyBossFinalBlow(World& w, const StoryBoss& row) {
     auto boss = boundStoryBoss(w, row);
-    if (!boss) return;
+    if (!boss) {
+        noBossFor(row, "final blow");
+        return;
+    }
     platform::log("Final blow: ", unitTypeName(row.type));
     enemyTakeDamage(w, *boss, 1);
 }

@@ -84,7 +84,7 @@ void engageStoryBoss(World& w, EnemyUnit& boss);
 
 // The helpers of a row act on the boss bound to it in this visit: the one made last of that type,
 // or the one of the latest hold. A helper whose boss is gone, or was made in an earlier visit,
-// does nothing.
+// does nothing but log one line saying so.
 void bindStoryBoss(World& w, EnemyUnit& unit);  // nothing for any other unit
 std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& row);
 

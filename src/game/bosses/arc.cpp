@@ -9,19 +9,24 @@
 namespace game {
 namespace {
 
-// One step a frame: the flight's pace is its number of steps.
-constexpr double kStepMs = 1000.0 / 60;
+// Shorter than a frame: the timers fire at most once a frame, so the arc takes one step a frame.
+constexpr double kStepMs = 60.0 / 45;
 
-void arcStep(World& w, const std::shared_ptr<ArcFlight>& flight) {
+double swell(double t) {
+    return 4 * t * (1 - t);
+}
+
+void step(World& w, const std::shared_ptr<ArcFlight>& flight) {
     auto bomb = flight->bomb.lock();
     if (flight->ended || !bomb || bomb->isRemoved()) return;
     flight->t += 1.0 / flight->arc.steps;
     if (flight->t > 1) {
+        flight->t = 1;
         endArc(w, *flight);
         return;
     }
-    const double t = flight->t, h = 4 * t * (1 - t);
-    const platform::Point p = arcPoint(flight->arc, t);
+    const double h = swell(flight->t);
+    const platform::Point p = arcPoint(flight->arc, flight->t);
     bomb->x = p.x;
     bomb->y = p.y;
     bomb->xScale = bomb->yScale = 1 + 0.5 * h;
@@ -30,20 +35,18 @@ void arcStep(World& w, const std::shared_ptr<ArcFlight>& flight) {
         shadow->y = p.y + 10 * h;
         shadow->xScale = shadow->yScale = 0.5 - 0.2 * h;
     }
-    std::weak_ptr<ArcFlight> ref = flight;
-    flight->arcTimer =
-        platform::timers().performWithDelay(*bomb, kStepMs, whileVisiting(w, [ref](World& w) {
-            if (auto f = ref.lock()) arcStep(w, f);
-        }));
+    // The bomb owns the step, and the step the flight: both go with the bomb.
+    flight->arcTimer = platform::timers().performWithDelay(
+        *bomb, kStepMs, whileVisiting(w, [flight](World& w) { step(w, flight); }));
 }
 
 }  // namespace
 
 platform::Point arcPoint(const Arc& arc, double t) {
-    const platform::Point c{(arc.from.x + arc.to.x) / 2, (arc.from.y + arc.to.y) / 2 - arc.rise};
+    const double cx = (arc.from.x + arc.to.x) / 2, cy = (arc.from.y + arc.to.y) / 2 - arc.rise;
     const double u = 1 - t;
-    return {u * u * arc.from.x + 2 * u * t * c.x + t * t * arc.to.x,
-            u * u * arc.from.y + 2 * u * t * c.y + t * t * arc.to.y};
+    return {u * u * arc.from.x + 2 * u * t * cx + t * t * arc.to.x,
+            u * u * arc.from.y + 2 * u * t * cy + t * t * arc.to.y};
 }
 
 std::shared_ptr<ArcFlight> throwOnArc(World& w, platform::DisplayObject& bomb,
@@ -54,7 +57,7 @@ std::shared_ptr<ArcFlight> throwOnArc(World& w, platform::DisplayObject& bomb,
     flight->bomb = bomb.shared_from_this();
     if (shadow) flight->shadow = shadow->shared_from_this();
     flight->landed = std::move(landed);
-    arcStep(w, flight);
+    step(w, flight);
     return flight;
 }
 

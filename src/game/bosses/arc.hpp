@@ -37,7 +37,8 @@ struct ArcFlight {
 };
 
 // Throws `bomb` (with its `shadow`, if any) along the arc; its first step is taken at once. When t
-// passes 1 the flight ends and `landed` runs, once. Nothing moves once the bomb is gone.
+// passes 1 the flight ends and `landed` runs, once: t grows by 1/steps in floating point, so the
+// last point reached is one step short of `to`. Nothing moves once the bomb is gone.
 std::shared_ptr<ArcFlight> throwOnArc(World& w, platform::DisplayObject& bomb,
                                       platform::DisplayObject* shadow, const Arc& arc,
                                       std::function<void(World&)> landed);

@@ -157,4 +157,23 @@ TEST_F(StoryBindingTest, TheBloodKingsHoldNotesEveryTimerOfHisTable) {
     }
 }
 
+// A hook called with no living boss of its row in this visit does nothing and says so, once a
+// call: the resume at the close of a scene, the cancel of a removed boss, the final blow.
+TEST_F(StoryBindingTest, AHookWithNoLivingBossDoesNothingAndLogsOneLine) {
+    for (const game::StoryBoss& row : game::kStoryBosses) {
+        SCOPED_TRACE(game::unitTypeName(row.type));
+        auto b = boss(row.type);
+        b->removeSelf();
+        h.step();
+        const std::string prefix =
+            "No living " + std::string(game::unitTypeName(row.type)) + " in this visit";
+        const int before = h.log().count(prefix);
+        game::resumeStoryBoss(w(), row);
+        game::cancelStoryBoss(*b, row);
+        game::storyBossFinalBlow(w(), row);
+        EXPECT_EQ(h.log().count(prefix) - before, 3);
+        EXPECT_EQ(finalBlows(), 0);
+    }
+}
+
 }  // namespace

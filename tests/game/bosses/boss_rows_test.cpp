@@ -26,9 +26,10 @@ using game::BossTurn;
 // The bosses whose own moves are still to be written: their turns may name a move that no file
 // builds yet. Take a boss off as its moves land; once a boss is off the list (and once the list
 // is empty, for all of them) a turn naming a move without a body fails this test.
+// clang-format off
 const std::set<std::string_view> kBossesStillToCome = {
-    "heart", "bloodKing", "emperor", "scavenger", "caged",
 };
+// clang-format on
 
 TEST(BossRows, EveryTurnNamesAMoveThatIsBuiltUnlessItsBossIsStillToCome) {
     std::set<std::string_view> types;
