@@ -92,7 +92,8 @@ const nlohmann::json& defaultGameDataJson();
 // What a loaded record's numbers may be, so that every formula on them stays defined: a level of
 // the hero or the robot lies from 1 to kMaxSavedLevel, and any other number the game computes with
 // (statistics, counts, coins, positions, story steps, item counts) within plus or minus
-// kMaxSavedAmount, where twenty of them still add up inside an int.
+// kMaxSavedAmount, where twenty of them still add up inside an int. Coins, potions, key items and
+// inventory counts are never below 0, and an inventory count is a whole number (rounded down).
 inline constexpr int kMaxSavedLevel = 9999;
 inline constexpr int kMaxSavedAmount = 100'000'000;
 

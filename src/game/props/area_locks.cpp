@@ -34,6 +34,7 @@ constexpr PostTiming kRidgeTiming{10, 400, 800};
 constexpr PostTiming kRidge2Timing{30, 400, 800};
 constexpr PostTiming kRidge3Timing{30, 400, 1100};
 constexpr double kBranchBurnsMs = 300;
+constexpr double kSinglePostGoneMs = 600;
 
 // One area lock: its sound and its post unlock.
 struct AreaRow {
@@ -176,6 +177,18 @@ void unlockRidgeBlocker2(World& w, platform::DisplayObject* post) {
 }
 void unlockRidgeBlocker3(World& w, platform::DisplayObject* post) {
     openPost(w, post, kRidge3Timing);
+}
+
+void unlockSinglePost(World& w, platform::DisplayObject* post) {
+    WorldObject* flags = livePost(post);
+    if (!flags) return;
+    w.ctx.sounds.playSound("ridge");
+    playUnlock(*post);
+    flags->isDead = true;
+    platform::ObjRef ref = post->weak_from_this();
+    platform::timers().performWithDelay(*post, kSinglePostGoneMs, whileVisiting(w, [ref](World& w) {
+        if (auto p = ref.lock(); platform::alive(p)) takePostAway(w, *p);
+    }));
 }
 
 void unlockBranchBlocker(World& w, platform::DisplayObject* post) {
