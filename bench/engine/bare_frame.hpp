@@ -183,11 +183,14 @@ class BareFrame {
             if (s.pixels) return s;
         }
         const platform::Bounds& c = look.keepClear;
-        std::string key = "placeholder:" + path + ":" + std::to_string(w) + "x" +
-                          std::to_string(h) + "#" + std::to_string(frame) +
-                          (look.opaque ? ":opaque" : "");
+        std::string key = "placeholder:";
+        key += path;
+        for (double v : {double(w), double(h), double(frame)})
+            key.append(":").append(std::to_string(v));
+        if (look.opaque) key += ":opaque";
         if (!c.empty()) {
-            for (double v : {c.xMin, c.yMin, c.xMax, c.yMax}) key += ":" + std::to_string(v);
+            for (double v : {c.xMin, c.yMin, c.xMax, c.yMax})
+                key.append(":").append(std::to_string(v));
         }
         Source s = source(std::move(key), [&] {
             ++placeholders_;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's screens as the frame benchmarks run them: a busy screen with the hero walking
 // through it, and a fight round him.
-#include <chrono>
+#include <time.h>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,14 @@
 #include "platform/core/engine.hpp"
 
 namespace bench_support {
+
+// The processor time this thread has had, in seconds: a frame's cost on a machine whose other
+// work stretches the wall clock (benchmarks here share it with builds) is what the game did.
+inline double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // A world visit on the test screen with `enemies` enemies and `props` props, the hero walking up
 // and down through them with the joystick held at full tilt, so that the depth sort has work.
@@ -114,15 +123,15 @@ class Fight {
         screen_->engine().step();
         return !stoppedThisFrame_;
     }
-    // Steps until a frame has run and gives its time; the frames held by a hit-stop between are
-    // stepped untimed.
+    // Steps until a frame has run and gives its processor time; the frames held by a hit-stop
+    // between are stepped untimed.
     double runningFrameSeconds(int& stoppedFrames) {
         for (;;) {
             if (due()) restart();
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = threadSeconds();
             const bool ran = frame();
-            const auto t1 = std::chrono::steady_clock::now();
-            if (ran) return std::chrono::duration<double>(t1 - t0).count();
+            const double t1 = threadSeconds();
+            if (ran) return t1 - t0;
             ++stoppedFrames;
         }
     }

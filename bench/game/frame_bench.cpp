@@ -55,7 +55,7 @@ BENCHMARK(BM_GameFrameHeadless)->Args({60, 300})->Unit(benchmark::kMicrosecond);
 
 // The busiest frame of a fight, sixty enemies, as the player meets it: every frame counts,
 // those held by a hit-stop too. `hitStopShare` is the share of frames a hit-stop held (no physics
-// and no enemy steps); `runningFrame_us` is the mean cost of the others.
+// and no enemy steps); `runningFrame_us` is the mean processor time of the others.
 void BM_FightFrame(benchmark::State& state) {
     auto previousSink = platform::setLogSink([](std::string_view) {});
     {
@@ -68,11 +68,11 @@ void BM_FightFrame(benchmark::State& state) {
                 fight.restart();
                 state.ResumeTiming();
             }
-            const auto t0 = std::chrono::steady_clock::now();
+            const double t0 = bench_support::threadSeconds();
             const bool ran = fight.frame();
-            const auto t1 = std::chrono::steady_clock::now();
+            const double t1 = bench_support::threadSeconds();
             if (ran) {
-                runningSeconds += std::chrono::duration<double>(t1 - t0).count();
+                runningSeconds += t1 - t0;
                 ++running;
             } else {
                 ++stopped;
@@ -89,9 +89,9 @@ void BM_FightFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMicrosecond);
 
-// The running frames of a fight by the size of the crowd: each iteration is one frame in which
-// the world ran; frames held by a hit-stop are stepped between them untimed. A crowd that costs
-// more than its size in proportion shows here.
+// The running frames of a fight by the size of the crowd: each iteration is the processor time
+// of one frame in which the world ran; frames held by a hit-stop are stepped between them
+// untimed. A crowd that costs more than its size in proportion shows here.
 void BM_CrowdFrame(benchmark::State& state) {
     auto previousSink = platform::setLogSink([](std::string_view) {});
     {

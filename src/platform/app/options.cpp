@@ -101,6 +101,10 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
         error = "--headless needs --frames N";
         return std::nullopt;
     }
+    if (o.headless && !o.renderer.empty()) {
+        error = "--renderer chooses what draws a window; a headless run always draws in software";
+        return std::nullopt;
+    }
     if (o.printStateHash && !o.headless) {
         error = "--state-hash needs --headless --frames N";
         return std::nullopt;

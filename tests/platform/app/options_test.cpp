@@ -46,6 +46,7 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {"--seed", "-1"},
         {"--ads", "some"},
         {"--renderer", "gpu"},
+        {"--headless", "--frames", "5", "--renderer", "software"},  // headless has no window
         {"--state-hash"},  // only a headless run ends where the hash is taken
         {"--bogus"},
         // A photograph of a frame the run never reaches would silently not be taken.
