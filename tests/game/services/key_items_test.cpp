@@ -115,8 +115,9 @@ TEST_F(KeyItemsTest, CarriedItemsFollowTheRobotWhileTheWorldIsPaused) {
         EXPECT_EQ(item->y, 135);
     }
     // A second ring takes the first one's place.
+    const auto first = ring->shared_from_this();
     game::addRingImage(w(), {.name = "redRing"});
-    EXPECT_TRUE(ring->isRemoved());
+    EXPECT_TRUE(first->isRemoved());
     EXPECT_TRUE(onScreen("ringCarried"));
 }
 

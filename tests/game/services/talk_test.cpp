@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -36,7 +35,7 @@ class TalkDispatchTest : public WorldTest {
         auto record = savedRecord();
         return record ? record->at("mapStage").value(key, -1) : -1;
     }
-    void beat(std::initializer_list<const char*> bosses) {
+    void beat(const std::vector<const char*>& bosses) {
         for (const char* boss : kAllBosses) w().gameData.set("boss", boss, true);
         for (const char* boss : bosses) w().gameData.set("boss", boss, false);
     }
@@ -54,7 +53,7 @@ TEST_F(TalkDispatchTest, EachTownspersonPlaysTheRowOfItsCounterAndSavesTheStep) 
         TalkTarget who;
         const char* counter;
         int at;
-        std::initializer_list<const char*> beaten;
+        std::vector<const char*> beaten;
         int metal;
         const char* scenario;
         int after;
