@@ -97,11 +97,12 @@ TEST_F(CombatTest, ADeadUnitsBarIsNoLongerRedrawn) {
 
 TEST_F(CombatTest, SleepersAndIdleUnitsShowTheirBarOnlyWhileTargeted) {
     auto sleeper = spawn(kindOf(game::UnitType::guard, {.subType = "sleep"}), 1200, 400, false);
-    auto idle = game::spawnEnemy(
-        w(),
+    // A unit keeps pointing to its row for its whole life, so the row outlives the test.
+    static const game::EnemyRow idleRow =
         kindOf(game::UnitType::guard,
-               {.start = game::StartState::fromArgument, .sheet = "Test/enemy.png"}),
-        1260, 400, {.aggressive = false, .initialState = game::EnemyState::idle});
+               {.start = game::StartState::fromArgument, .sheet = "Test/enemy.png"});
+    auto idle = game::spawnEnemy(w(), idleRow, 1260, 400,
+                                 {.aggressive = false, .initialState = game::EnemyState::idle});
     auto activator = spawn(kindOf(game::UnitType::ballTankActivator), 1320, 400, false);
     for (const auto& unit : {sleeper, idle, activator}) {
         SCOPED_TRACE(std::string(game::unitTypeName(unit->type)) + unit->subType);
