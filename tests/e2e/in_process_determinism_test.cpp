@@ -75,7 +75,9 @@ TEST(InProcessDeterminism, ASecondLaunchInTheSameProcessEndsInTheSameState) {
         int screen;  // the flow ends in the world on this screen
     };
     for (const Flow& flow :
-         {Flow{"title-to-world.txt", 700, 20}, Flow{"walk-to-exit.txt", 2300, 1}}) {
+         // The start screen's exit stays closed while its ball boss lives: the walk east ends
+         // at its posts, still on the start screen.
+         {Flow{"title-to-world.txt", 700, 20}, Flow{"walk-to-exit.txt", 2300, 20}}) {
         SCOPED_TRACE(flow.script);
         const auto script = readScript(flow.script);
         const Ending first = play(script, flow.frames);

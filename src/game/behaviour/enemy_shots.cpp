@@ -304,6 +304,7 @@ void dropLightning(World& w, EnemyUnit& striker, double x, double y, platform::G
     auto strike = platform::newSprite(
         spriteLayer, sheet, {{.name = "strike", .count = 9, .time = 700, .loopCount = 1}});
     strike->anchorY = 1;
+    strike->debugName = "lightningStrike";
     strike->x = x;
     strike->y = y + 7;
     strike->setSequence("strike");

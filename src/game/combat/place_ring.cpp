@@ -29,7 +29,7 @@ constexpr std::array<RingRow, 4> kRings = {{
     {4, "Background/mapItems/yellowRing.png", nullptr},
 }};
 
-void setRing(World& w, const platform::ObjRef& activatorRef) {
+void setRing(World& w, const platform::ObjRef& activatorRef, bool justPlaced) {
     auto activator = activatorRef.lock();
     platform::Group* layer = w.layer(&Layers::main2Group);
     if (!platform::alive(activator) || !layer) return;
@@ -39,7 +39,7 @@ void setRing(World& w, const platform::ObjRef& activatorRef) {
         ring->debugName = "placedRing";
         ring->x = activator->x;
         ring->y = activator->y - kRingAbove;
-        if (row.scenario) w.ctx.story.startScenario(row.scenario);
+        if (justPlaced && row.scenario) w.ctx.story.startScenario(row.scenario);
         return;
     }
 }
@@ -60,11 +60,15 @@ void placeTheRing(World& w) {
         if (*blink < kBlink.size()) {
             a->fill = kBlink[(*blink)++];
         } else {
-            setRing(w, ref);
+            setRing(w, ref, true);
         }
     };
     platform::timers().performWithDelay(*activator, kBlinkStepMs, whileVisiting(w, step),
                                         static_cast<int>(kBlink.size()));
+}
+
+void showPlacedRing(World& w, const platform::ObjRef& activator) {
+    setRing(w, activator, false);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/display/display_object.hpp"
 
 namespace game {
 
@@ -9,5 +10,9 @@ struct World;
 // it until the scene goes; the blue ring also starts "scenarioActivatorUsedBlue". The steps are
 // plain timers, so they run while the game is paused for the key item.
 void placeTheRing(World& w);
+
+// The ring that `activator` took on an earlier visit, resting in it as it came to rest then (no
+// blink, no scenario).
+void showPlacedRing(World& w, const platform::ObjRef& activator);
 
 }  // namespace game

@@ -65,6 +65,8 @@ void unlockRidgeBlocker3(World& w, platform::DisplayObject* post);  // 30-400 ms
 // A branch post burning: marked dead at once and, 300 ms later, replaced by a burning lava of its
 // number at its place (it plays nothing and makes no sound).
 void unlockBranchBlocker(World& w, platform::DisplayObject* post);
+// A post that stands alone, outside any list: "ridge", its "unlock" at once, gone at 600 ms.
+void unlockSinglePost(World& w, platform::DisplayObject* post);
 
 // ---- Area unlocks
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/place_ring.hpp"
 #include "game/hud/objective_marker.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/props/constructors.hpp"
@@ -353,6 +354,7 @@ void placeProp(World& w, const PropSpot& spot) {
         case Keep::none:
             break;
     }
+    if (spot.ringInIt) showPlacedRing(w, prop);
 }
 
 void placeProps(World& w, std::span<const PropSpot> spots) {
@@ -363,8 +365,12 @@ void placeBundles(Build& b) {
     for (const BundleSpot& spot : b.def.bundles) {
         if (!holds(b.w, spot.when)) continue;
         const Constructor c = resolveConstructor(spot.bundle);
+        if (c.kind == Constructor::Kind::prop) {
+            for (const MapPoint& p : spot.points) spawnProp(b.w, *c.prop, p.x, p.y);
+            continue;
+        }
         if (c.kind != Constructor::Kind::bundle) {
-            b.logOnce("no bundle named " + std::string(spot.bundle));
+            b.logOnce("no bundle or prop named " + std::string(spot.bundle));
             continue;
         }
         spawnBundle(b.w, *c.bundle, spot.points);
@@ -374,8 +380,9 @@ void placeBundles(Build& b) {
 void placeCamps(Build& b) {
     for (const CampRow& camp : b.def.camps) {
         placeProp(b.w, camp.tent);
-        if (!b.w.gameData.flag("treasure", camp.chest.treasureKey)) continue;
-        placeProp(b.w, camp.chest);
+        const bool hasChest = !camp.chest.constructor.empty();
+        if (hasChest && !b.w.gameData.flag("treasure", camp.chest.treasureKey)) continue;
+        if (hasChest) placeProp(b.w, camp.chest);
         placeUnits(b, camp.guards);
     }
 }
@@ -476,7 +483,7 @@ void placeScattered(Build& b) {
 }  // namespace
 
 bool holds(const World& w, const When& when) {
-    for (const SaveFlag& f : {when.first, when.second}) {
+    for (const SaveFlag& f : {when.first, when.second, when.third}) {
         if (!f.table.empty() && w.gameData.flag(f.table, f.key) != f.is) return false;
     }
     return true;
@@ -521,6 +528,9 @@ void buildScreen(World& w, const ScreenDef& def) {
     placeGates(b);
     placeProps(w, def.keyItems);
     placeUnits(b, def.townspeople);
+    for (const BoardSpot& board : def.boards) {
+        createBgBoard(w, board.at.x, board.at.y, std::string(board.text));
+    }
 
     // 9. The campfire, then the hearthstone's arrival beside it.
     placeCampfire(b);

@@ -70,9 +70,9 @@ struct SaveFlag {
     std::string_view table, key;
     bool is = true;
 };
-// Both tests hold.
+// Every test holds.
 struct When {
-    SaveFlag first, second;
+    SaveFlag first, second, third;
 };
 constexpr When bossAlive(std::string_view boss) {
     return {{"boss", boss}};
@@ -113,6 +113,12 @@ struct UnitSpot {
     When when{};
 };
 
+// A sign board over the townsperson it names.
+struct BoardSpot {
+    MapPoint at;
+    std::string_view text;
+};
+
 // What the build keeps a placed prop as.
 enum class Keep { none, ringActivator, blueFireCarried };
 
@@ -127,10 +133,12 @@ struct PropSpot {
     std::string_view treasure, treasureKey;  // a chest's material and its key in `treasure`
     std::optional<std::array<float, 3>> tint;
     Keep keep = Keep::none;
+    bool ringInIt = false;  // a ring activator that shows the ring it took
     When when{};
 };
 
-// A bundle by name over its points.
+// Scenery over its points: a bundle's group at each point, or one prop of a prop constructor at
+// each point.
 struct BundleSpot {
     std::string_view bundle;
     std::span<const MapPoint> points;
@@ -149,7 +157,7 @@ struct ScatterSpot {
 };
 
 // An enemy camp: the tent always; while the chest's key in `treasure` is true, the chest and its
-// guards.
+// guards. A camp without a chest keeps its guards on every build.
 struct CampRow {
     PropSpot tent;
     PropSpot chest;
@@ -261,6 +269,7 @@ struct ScreenDef {
     std::span<const GateRow> gates;
     std::span<const PropSpot> keyItems;  // activators, ships, pole tanks, puzzle pieces
     std::span<const UnitSpot> townspeople;
+    std::span<const BoardSpot> boards;
     std::optional<MapPoint> campfire;  // the fire pit, numbered with the stage
     std::span<const PropSpot> props;
     std::span<const BundleSpot> bundles;
@@ -274,8 +283,9 @@ struct ScreenDef {
     // A screen whose content has not come yet: a labelled field of its frame alone.
     constexpr bool isField() const {
         return bloodMoonGuards.empty() && camps.empty() && enemies.empty() && !boss &&
-               gates.empty() && keyItems.empty() && townspeople.empty() && !campfire &&
-               props.empty() && bundles.empty() && scattered.empty() && animals.empty() && !extra;
+               gates.empty() && keyItems.empty() && townspeople.empty() && boards.empty() &&
+               !campfire && props.empty() && bundles.empty() && scattered.empty() &&
+               animals.empty() && !extra;
     }
 };
 

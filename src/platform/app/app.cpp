@@ -173,16 +173,14 @@ void App::reseedRandom() {
 }
 
 bool App::loadInputScript() {
-    std::ifstream in(options_.inputFile, std::ios::binary);
-    if (!in) {
-        log("Cannot read the input file ", options_.inputFile);
+    std::string err;
+    std::optional<std::string> text = readInputScriptFile(options_.inputFile, err);
+    if (!text) {
+        log(err);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string err;
     auto parsed =
-        parseInputScript(text.str(), err, options_.frames > 0 ? options_.frames : kMaxScriptFrame);
+        parseInputScript(*text, err, options_.frames > 0 ? options_.frames : kMaxScriptFrame);
     if (!parsed) {
         log("Input file ", options_.inputFile, ": ", err);
         return false;

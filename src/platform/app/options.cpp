@@ -1,8 +1,9 @@
 #include "platform/app/options.hpp"
 
+#include "platform/app/input_script.hpp"
+
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "platform/render/window_renderer.hpp"
@@ -185,15 +186,8 @@ bool checkScreenshotFolders(const std::vector<ScreenshotRequest>& shots, std::st
 
 bool checkOptionPaths(const AppOptions& o, std::string& error) {
     if (!o.inputFile.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(o.inputFile, ec)) {
-            error = "--input " + o.inputFile + " is a folder, not an input file";
-            return false;
-        }
-        if (!std::ifstream(o.inputFile, std::ios::binary)) {
-            error = "--input " + o.inputFile + " cannot be read";
-            return false;
-        }
+        error = inputScriptFileProblem(o.inputFile);
+        if (!error.empty()) return false;
     }
     if (!o.contentDir.empty()) {
         std::error_code ec;

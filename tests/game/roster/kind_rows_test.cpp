@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
@@ -133,6 +134,16 @@ std::vector<std::string> gapsOf(const EnemyRow& row) {
     const bool fighter = row.role == Role::Enemy && row.conduct.fights() && !boss;
     if (fighter && !row.attacks) gap("fights with no attack plan");
     if (row.attacks) {
+        // A round draws attack kind 1, 2 or 3: each cell must run something, at low health too.
+        auto eachCellRuns = [&](const game::AttackCells& cells, const char* when) {
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                if (cells[k].dispatch.technique == Technique::none) {
+                    gap("attack kind " + std::to_string(k + 1) + when + " runs no technique");
+                }
+            }
+        };
+        eachCellRuns(row.attacks->cells, "");
+        if (row.attacks->atLowHealth) eachCellRuns(*row.attacks->atLowHealth, " at low health");
         const std::set<Technique> drawn = techniquesDrawn(*row.attacks);
         for (const Needs& n : kNeeds) {
             const bool draws = drawn.count(n.technique) > 0;
@@ -171,6 +182,14 @@ TEST_F(RosterTest, TheKindWalkNamesEachGapWithItsRow) {
     noBox.hitBox = nullptr;
     EXPECT_EQ(gapsOf(noBox),
               std::vector<std::string>{"createEnemyGuard (guard): draws hitBox without a hit box"});
+
+    // A fighter whose second attack kind lost its technique stands through that round.
+    game::AttackPlan dull = *guard.attacks;
+    dull.cells[1] = {};
+    EnemyRow dullGuard = guard;
+    dullGuard.attacks = &dull;
+    EXPECT_EQ(gapsOf(dullGuard), std::vector<std::string>{
+                                     "createEnemyGuard (guard): attack kind 2 runs no technique"});
 
     EnemyRow stray = guard;
     stray.shot = game::rosterRow("createEnemyArcher")->shot;

@@ -103,7 +103,10 @@ TEST(Exits, AnExitSavesTheHeroAtItsEntryPointAndOnlyTheWaysUndergroundGoWithoutA
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.stage) + " to " + std::to_string(c.toStage));
         WorldRun run;
-        enterGameScreen(run, c.stage, WorldRun::record({{"hero", "x", c.x}, {"hero", "y", c.y}}));
+        // With the first screen's boss beaten, no posts stand before its exit to the hub.
+        enterGameScreen(
+            run, c.stage,
+            WorldRun::record({{"hero", "x", c.x}, {"hero", "y", c.y}, {"boss", "medium", false}}));
         run.robot().x = c.x - 10;
         run.robot().y = c.y - 10;
         std::shared_ptr<game::MapExit> exit;
@@ -279,7 +282,7 @@ TEST(CarriedItems, ARingFoundAndStillHeldIsCarriedAgainOnItsScreen) {
                         WorldRun::record({{"blockers", "upCenterDownKey", !c.keyFound},
                                           {"keyItems", "greenRing", c.held}}));
         EXPECT_EQ(run.w().party.ringCarriedisCarried, c.carried);
-        EXPECT_EQ(run.h.log().count("carries the greenRing again"), c.carried ? 1 : 0);
+        EXPECT_EQ(platform::alive(run.w().party.ringCarried), c.carried);
     }
     // On another screen the same record shows nothing.
     WorldRun run;

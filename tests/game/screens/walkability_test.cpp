@@ -152,7 +152,7 @@ TEST(Walkability, NothingAScreenPlacesStandsInsideAWall) {
         }
         for (const game::CampRow& c : def->camps) {
             expectOpen(c.tent.at, c.tent.constructor);
-            expectOpen(c.chest.at, c.chest.constructor);
+            if (!c.chest.constructor.empty()) expectOpen(c.chest.at, c.chest.constructor);
             for (const game::UnitSpot& u : c.guards) expectOpen(u.at, u.constructor);
         }
         for (const game::WaveRow& wave : def->waves) {

@@ -140,10 +140,14 @@ TEST(ScreenRows, EveryConstructorAScreenNamesExistsAsTheKindItsRowPlaces) {
         }
         for (const game::CampRow& c : d->camps) {
             expect(c.tent.constructor, Kind::prop, s);
-            expect(c.chest.constructor, Kind::prop, s);
+            if (!c.chest.constructor.empty()) expect(c.chest.constructor, Kind::prop, s);
             for (const game::UnitSpot& u : c.guards) expect(u.constructor, Kind::unit, s);
         }
-        for (const game::BundleSpot& b : d->bundles) expect(b.bundle, Kind::bundle, s);
+        for (const game::BundleSpot& b : d->bundles) {
+            EXPECT_TRUE(game::resolveConstructor(b.bundle).kind == Kind::bundle ||
+                        game::resolveConstructor(b.bundle).kind == Kind::prop)
+                << b.bundle << " on stage " << s;
+        }
         for (const game::ScatterSpot& r : d->scattered) {
             EXPECT_NE(game::resolveConstructor(r.constructor).kind, Kind::none) << r.constructor;
         }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -165,6 +167,49 @@ TEST(Options, FilesTheOptionsNameAreCheckedBeforeTheRun) {
         std::string err;
         EXPECT_EQ(checkOptionPaths(o, err), c.mentions.empty());
         if (c.mentions.empty()) continue;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+    }
+}
+
+// Only a regular file of a sound size is an input file: a device would be read until the memory
+// ran out, a named pipe would hold the game before its start.
+TEST(InputScript, OnlyARegularFileOfASoundSizeIsRead) {
+    testing_support::TempDir dir;
+    const std::string script = (dir / "in.txt").string(), pipe = (dir / "pipe").string(),
+                      big = (dir / "big.txt").string();
+    std::ofstream(script) << "3 tap 1 2\n";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::ofstream(big) << "1 tap 1 2\n";
+    std::filesystem::resize_file(big, kMaxScriptBytes + 1);  // sparse: no room taken
+    struct Case {
+        std::string path;
+        const char* mentions;  // empty: read
+    };
+    const Case cases[] = {
+        {script, ""},
+        {"/dev/zero", "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+        {pipe, "is not a regular file"},
+        {big, "is larger than an input file may be"},
+        {dir.path().string(), "is a folder"},
+        {(dir / "missing.txt").string(), "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string problem = inputScriptFileProblem(c.path), err;
+        std::optional<std::string> text = readInputScriptFile(c.path, err);
+        EXPECT_EQ(problem, err);
+        AppOptions o;
+        o.inputFile = c.path;
+        std::string checked;
+        EXPECT_EQ(checkOptionPaths(o, checked), !*c.mentions);
+        EXPECT_EQ(checked, err);
+        if (!*c.mentions) {
+            EXPECT_EQ(text, "3 tap 1 2\n");
+            continue;
+        }
+        EXPECT_FALSE(text);
+        EXPECT_EQ(err.rfind("--input " + c.path + " ", 0), 0u) << err;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
     }
 }
