@@ -182,7 +182,7 @@ void unlockSinglePost(World& w, platform::DisplayObject* post) {
     flags->isDead = true;
     platform::ObjRef ref = post->weak_from_this();
     platform::timers().performWithDelay(*post, kSinglePostGoneMs, whileVisiting(w, [ref](World& w) {
-        if (auto p = ref.lock(); platform::alive(p)) takePostAway(w, *p);
+        if (auto p = ref.lock(); platform::alive(p)) removeProp(w, *p);
     }));
 }
 
