@@ -71,11 +71,12 @@ TEST_F(CombatTest, ADeadUnitsBarIsNoLongerRedrawn) {
 
 TEST_F(CombatTest, SleepersAndIdleUnitsShowTheirBarOnlyWhileTargeted) {
     auto sleeper = spawn(kindOf(game::UnitType::guard, {.subType = "sleep"}), 1200, 400, false);
-    auto idle = game::spawnEnemy(
-        w(),
+    // The unit points to its row for its whole life: the row lives as long as the test.
+    const game::EnemyRow idleRow =
         kindOf(game::UnitType::guard,
-               {.start = game::StartState::fromArgument, .sheet = "Test/enemy.png"}),
-        1260, 400, {.aggressive = false, .initialState = game::EnemyState::idle});
+               {.start = game::StartState::fromArgument, .sheet = "Test/enemy.png"});
+    auto idle = game::spawnEnemy(w(), idleRow, 1260, 400,
+                                 {.aggressive = false, .initialState = game::EnemyState::idle});
     auto activator = spawn(kindOf(game::UnitType::ballTankActivator), 1320, 400, false);
     for (const auto& unit : {sleeper, idle, activator}) {
         SCOPED_TRACE(std::string(game::unitTypeName(unit->type)) + unit->subType);
