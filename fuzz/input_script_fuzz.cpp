@@ -5,8 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "max_len.hpp"
 #include "platform/app/input_script.hpp"
 #include "quiet_log.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::answerLimitQuery(platform::kMaxScriptBytes);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,13 +1,16 @@
-// A save file's text through the load: decoding, the repair and its clamps. Whatever it makes of
+// A save file's text through the load: decoding (numbers beyond a double included), the repair and
+// its clamps. Whatever it makes of
 // the text, a record it keeps saves and loads back as the same record, needing no second repair.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "game/shell/save_load.hpp"
+#include "max_len.hpp"
 #include "quiet_log.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::answerLimitQuery(game::kMaxSaveFileBytes);
     fuzz::silenceLog();
     return 0;
 }

@@ -6,9 +6,11 @@
 
 #include "game/portraits/scenario_names.hpp"
 #include "game/portraits/scenario_table.hpp"
+#include "max_len.hpp"
 #include "quiet_log.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::answerLimitQuery(game::ScenarioTable::kMaxFileBytes);
     fuzz::silenceLog();
     return 0;
 }

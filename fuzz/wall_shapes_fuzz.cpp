@@ -8,6 +8,7 @@
 
 #include "game/props/prop_outline.hpp"
 #include "game/screens/wall_shapes.hpp"
+#include "max_len.hpp"
 #include "quiet_log.hpp"
 
 namespace {
@@ -28,6 +29,7 @@ void checkFixture(const game::RoofFixture& f) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::answerLimitQuery(game::kMaxRoofModuleBytes);
     fuzz::silenceLog();
     return 0;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The busy frame drawn straight through SDL, as the render benchmark's bare twin: an SDL
-// software renderer on an offscreen surface of the engine's frame size, one texture per image
-// file (read with SDL_image) and per text (SDL_ttf), and a flat list of SDL_RenderCopy(Ex) and
-// SDL_RenderFillRect calls in drawing order. The list is read once from the engine's objects
-// (where each stands, which frame it shows, its tint and alpha) and then replayed every frame.
+// A frame drawn straight through SDL, as the render benchmarks' bare twin: an SDL software
+// renderer on an offscreen surface of the engine's frame size, one texture per image file (read
+// with SDL_image) and per text (SDL_ttf), and a flat list of SDL_RenderCopy(Ex),
+// SDL_RenderFillRect and, for circles, SDL_RenderGeometry calls in drawing order (a circle's
+// triangles cut up once, as the engine cuts them). The list is read once from the engine's
+// objects (where each stands, which frame it shows, its tint and alpha) and then replayed every
+// frame.
 //
 // The software renderer modulates colours and mirrors images far slower than it copies them, so
 // a hand-written program for it bakes tinted, mirrored and white copies up front; so does this,
@@ -26,12 +28,15 @@
 #include "platform/core/assets.hpp"
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
+#include "platform/display/shapes.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/display/text.hpp"
 #include "platform/render/font_library.hpp"
 #include "platform/render/placeholder.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/render/sdl_handles.hpp"
+#include "platform/render/shape_mesh.hpp"
 
 class BareFrame {
   public:
@@ -76,10 +81,13 @@ class BareFrame {
                                         float(c->dst.h)};
                     SDL_RenderCopyExF(r, c->tex, src, &dst, c->angle, &c->center, SDL_FLIP_NONE);
                 }
+            } else if (const Fill* f = std::get_if<Fill>(&op)) {
+                SDL_SetRenderDrawColor(r, f->color.r, f->color.g, f->color.b, f->color.a);
+                SDL_RenderFillRect(r, &f->rect);
             } else {
-                const Fill& f = std::get<Fill>(op);
-                SDL_SetRenderDrawColor(r, f.color.r, f.color.g, f.color.b, f.color.a);
-                SDL_RenderFillRect(r, &f.rect);
+                const Mesh& m = std::get<Mesh>(op);
+                SDL_RenderGeometry(r, nullptr, m.vertices.data(), int(m.vertices.size()),
+                                   m.indices.data(), int(m.indices.size()));
             }
         }
         SDL_RenderFlush(r);
@@ -88,7 +96,7 @@ class BareFrame {
     SDL_Surface* frame() const { return surface_.get(); }
     int filesLoaded() const { return filesLoaded_; }
     int placeholders() const { return placeholders_; }
-    // Objects of a kind or a placement this list does not draw (none in the benchmark's scene).
+    // Objects of a kind or a placement this list does not draw (none in the benchmarks' scenes).
     int skipped() const { return skipped_; }
 
   private:
@@ -104,7 +112,12 @@ class BareFrame {
         SDL_Rect rect;
         SDL_Color color;
     };
-    using Op = std::variant<Copy, Fill>;
+    // Triangles worked out once (a circle's, as the engine cuts it up).
+    struct Mesh {
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    using Op = std::variant<Copy, Fill, Mesh>;
     using Key = std::tuple<std::string, std::uint32_t, bool, bool>;  // source, tint, mirror, white
 
     static Uint8 byte(double v) {
@@ -134,6 +147,9 @@ class BareFrame {
             case ObjectKind::Rect:
                 rect(o, a);
                 return;
+            case ObjectKind::Circle:
+                circle(static_cast<const platform::Circle&>(o), a);
+                return;
             default:
                 ++skipped_;
                 return;
@@ -144,6 +160,7 @@ class BareFrame {
     struct Source {
         std::string key;
         SDL_Surface* pixels = nullptr;
+        bool upright = false;  // a placeholder, whose label the engine never mirrors
     };
 
     Source source(std::string key, const auto& make) {
@@ -153,7 +170,8 @@ class BareFrame {
     }
 
     // The image file, or the engine's placeholder when it is missing.
-    Source fileOrPlaceholder(const std::string& path, int w, int h, int frame) {
+    Source fileOrPlaceholder(const std::string& path, int w, int h, int frame,
+                             const platform::PlaceholderLook& look = {}) {
         if (auto file = platform::resolveAsset(path)) {
             Source s = source("file:" + path, [&] {
                 platform::render::SurfacePtr raw(IMG_Load(file->string().c_str()));
@@ -164,12 +182,19 @@ class BareFrame {
             });
             if (s.pixels) return s;
         }
-        return source("placeholder:" + path + ":" + std::to_string(w) + "x" + std::to_string(h) +
-                          "#" + std::to_string(frame),
-                      [&] {
-                          ++placeholders_;
-                          return platform::render::makePlaceholder(path, w, h, frame);
-                      });
+        const platform::Bounds& c = look.keepClear;
+        std::string key = "placeholder:" + path + ":" + std::to_string(w) + "x" +
+                          std::to_string(h) + "#" + std::to_string(frame) +
+                          (look.opaque ? ":opaque" : "");
+        if (!c.empty()) {
+            for (double v : {c.xMin, c.yMin, c.xMax, c.yMax}) key += ":" + std::to_string(v);
+        }
+        Source s = source(std::move(key), [&] {
+            ++placeholders_;
+            return platform::render::makePlaceholder(path, w, h, frame, look);
+        });
+        s.upright = true;
+        return s;
     }
 
     // A texture of the source's pixels, tinted, mirrored or white.
@@ -223,7 +248,7 @@ class BareFrame {
         if (c.dst.w <= 0 || c.dst.h <= 0) return;
         const SDL_Rect frame{0, 0, surface_->w, surface_->h};
         if (c.angle == 0 && !SDL_HasIntersection(&c.dst, &frame)) return;
-        const bool mirrored = sx < 0;
+        const bool mirrored = sx < 0 && !from.upright;
         c.whole = part == nullptr;
         if (part)
             c.src = mirrored ? SDL_Rect{pixels->w - part->x - part->w, part->y, part->w, part->h}
@@ -247,8 +272,8 @@ class BareFrame {
         if (o.width <= 0 || o.height <= 0) return;
         const int w = static_cast<int>(std::lround(o.width)),
                   h = static_cast<int>(std::lround(o.height));
-        quad(o, fileOrPlaceholder(o.path(), w, h, 0), nullptr, o.width, o.height, o.width, o.height,
-             alpha);
+        quad(o, fileOrPlaceholder(o.path(), w, h, 0, o.placeholderLook), nullptr, o.width, o.height,
+             o.width, o.height, alpha);
     }
 
     void sprite(const platform::Sprite& o, double alpha) {
@@ -288,6 +313,31 @@ class BareFrame {
         quad(o, s, nullptr, w, h, w, h, alpha);
     }
 
+    static SDL_Color shapeColor(const platform::Color& c, double alpha, double flash) {
+        auto lift = [flash](float v) { return v + (1.0 - v) * flash; };
+        return SDL_Color{byte(lift(c.r)), byte(lift(c.g)), byte(lift(c.b)), byte(c.a * alpha)};
+    }
+
+    void circle(const platform::Circle& o, double alpha) {
+        const double r = o.radius;
+        if (r <= 0) return;
+        const platform::Affine c = o.contentTransform();
+        const platform::Affine t{c.a, c.b, c.c, c.d, c.tx - left_, c.ty - top_};
+        const double cx = (0.5 - o.anchorX) * 2 * r, cy = (0.5 - o.anchorY) * 2 * r;
+        const double flash = std::clamp(o.brightness, 0.0, 1.0);
+        const double sw = std::clamp(o.strokeWidth, 0.0, r);
+        const int segs =
+            platform::render::arcSegments(r * std::max(t.scaleX(), std::abs(t.scaleY())), 1.0);
+        platform::render::ShapeMesh mesh;
+        const auto outer = platform::render::circleOutline(cx, cy, r, segs);
+        if (o.fill.a > 0) mesh.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+        if (sw > 0 && o.stroke.a > 0) {
+            mesh.fillBand(outer, platform::render::circleOutline(cx, cy, r - sw, segs), t,
+                          shapeColor(o.stroke, alpha, flash));
+        }
+        if (!mesh.empty()) ops_.push_back(Mesh{mesh.vertices(), mesh.indices()});
+    }
+
     void rect(const platform::DisplayObject& o, double alpha) {
         if (o.width <= 0 || o.height <= 0) return;
         if (o.rotation != 0 || o.xScale != 1 || o.yScale != 1) {
@@ -300,10 +350,7 @@ class BareFrame {
         const SDL_Rect r{roundPx(x0), roundPx(y0), roundPx(x0 + o.width) - roundPx(x0),
                          roundPx(y0 + o.height) - roundPx(y0)};
         const double flash = std::clamp(o.brightness, 0.0, 1.0);
-        auto color = [&](const platform::Color& c) {
-            auto lift = [flash](float v) { return v + (1.0 - v) * flash; };
-            return SDL_Color{byte(lift(c.r)), byte(lift(c.g)), byte(lift(c.b)), byte(c.a * alpha)};
-        };
+        auto color = [&](const platform::Color& c) { return shapeColor(c, alpha, flash); };
         if (o.fill.a > 0) ops_.push_back(Fill{r, color(o.fill)});
         const int sw = roundPx(std::clamp(o.strokeWidth, 0.0, std::min(o.width, o.height) / 2));
         if (sw <= 0 || o.stroke.a <= 0) return;
@@ -323,3 +370,28 @@ class BareFrame {
     std::vector<Op> ops_;
     int filesLoaded_ = 0, placeholders_ = 0, skipped_ = 0;
 };
+
+// The share of pixels whose colour differs by more than one step in any channel.
+inline double differingShare(platform::Renderer& engine, SDL_Surface* bare) {
+    long off = 0;
+    for (int y = 0; y < bare->h; ++y) {
+        const Uint32* row = platform::render::pixelRow(bare, y);
+        for (int x = 0; x < bare->w; ++x) {
+            const auto c = engine.pixelAt(x, y);
+            if (!c) {
+                ++off;
+                continue;
+            }
+            const Uint32 p = row[x];
+            const int want[] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+            const float got[] = {c->r, c->g, c->b};
+            for (int k = 0; k < 3; ++k) {
+                if (std::abs(int(std::lround(got[k] * 255)) - want[k]) > 1) {
+                    ++off;
+                    break;
+                }
+            }
+        }
+    }
+    return static_cast<double>(off) / (bare->w * bare->h);
+}

@@ -160,31 +160,6 @@ bool prepareRender(benchmark::State& state, BusyFrame& f) {
     return true;
 }
 
-// The share of pixels whose colour differs by more than one step in any channel.
-double differingShare(Renderer& engine, SDL_Surface* bare) {
-    long off = 0;
-    for (int y = 0; y < bare->h; ++y) {
-        const Uint32* row = render::pixelRow(bare, y);
-        for (int x = 0; x < bare->w; ++x) {
-            const auto c = engine.pixelAt(x, y);
-            if (!c) {
-                ++off;
-                continue;
-            }
-            const Uint32 p = row[x];
-            const int want[] = {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
-            const float got[] = {c->r, c->g, c->b};
-            for (int k = 0; k < 3; ++k) {
-                if (std::abs(int(std::lround(got[k] * 255)) - want[k]) > 1) {
-                    ++off;
-                    break;
-                }
-            }
-        }
-    }
-    return static_cast<double>(off) / (bare->w * bare->h);
-}
-
 // The twin of the frame as it stands; nullptr (and the benchmark skipped) when it cannot draw
 // every object of the scene or read other files than the engine did.
 std::unique_ptr<BareFrame> bareTwin(benchmark::State& state, BusyFrame& f) {

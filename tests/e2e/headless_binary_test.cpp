@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -59,13 +60,14 @@ TEST(HeadlessBinary, RefusesAMistakenCommandLine) {
     EXPECT_EQ(runGame({"--input", (dir / "missing.txt").string()}), 2);
 }
 
-// Each of these once started a run that could only do nothing, or failed halfway: each is now
-// refused before the first frame with exit status 2 and a line that says why.
+// Each of these once started a run that could only do nothing, failed halfway or never started:
+// each is now refused before the first frame with exit status 2 and a line that says why.
 TEST(HeadlessBinary, RefusesOptionsThatCouldOnlyDoNothingBeforeTheStart) {
     testing_support::TempDir dir;
     std::ofstream(dir / "file.txt") << "a file\n";
     std::ofstream(dir / "late.txt") << "3 tap 1 2\n# after the last frame\n11 key a\n";
-    const std::string file = (dir / "file.txt").string();
+    const std::string file = (dir / "file.txt").string(), pipe = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const std::string data = (dir / "data").string(), assets = e2e::emptyFolder(dir / "assets");
     struct Case {
         std::vector<std::string> args;
@@ -79,6 +81,9 @@ TEST(HeadlessBinary, RefusesOptionsThatCouldOnlyDoNothingBeforeTheStart) {
         {{"--data-dir", data, "--assets", assets, "--input", (dir / "late.txt").string()},
          "line 3: frame 11 comes after the last frame run (--frames 10)"},
         {{"--data-dir", data, "--assets", assets, "--frames", "0"}, "at least 1"},
+        // A device once ran the memory out, a named pipe held the game before its start.
+        {{"--data-dir", data, "--assets", assets, "--input", "/dev/zero"}, "is not a regular file"},
+        {{"--data-dir", data, "--assets", assets, "--input", pipe}, "is not a regular file"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--headless", "--frames", "10"};

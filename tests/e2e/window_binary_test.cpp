@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "e2e/game_process.hpp"
 #include "support/temp_dir.hpp"
@@ -26,6 +27,7 @@ RunSettings displayEnv(std::optional<std::string> display, std::optional<std::st
         {"DISPLAY", std::move(display)},
         {"WAYLAND_DISPLAY", std::nullopt},
         {"SDL_VIDEODRIVER", std::move(driver)},
+        {"GLOAMREACH_RENDERER", std::nullopt},
         {"LSAN_OPTIONS", "suppressions=" GLOAM_SOURCE_DIR "/tests/e2e/data/system_leaks.supp"}};
     s.timeout = std::chrono::seconds(30);
     return s;
@@ -107,6 +109,7 @@ TEST(WindowBinary, AWindowRunsTheScriptTakesTheScreenshotsAndStopsAfterItsFrames
         env);
     ASSERT_FALSE(r.timedOut) << r.err;
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("Renderer: "), std::string::npos) << r.err;
     SDL_Surface* img = IMG_Load(shot.c_str());
     ASSERT_NE(img, nullptr) << IMG_GetError();
     EXPECT_EQ(img->w, 384);
@@ -115,4 +118,46 @@ TEST(WindowBinary, AWindowRunsTheScriptTakesTheScreenshotsAndStopsAfterItsFrames
     std::ifstream prefs(dir / "data" / "preferences.json");
     std::string stored((std::istreambuf_iterator<char>(prefs)), std::istreambuf_iterator<char>());
     EXPECT_NE(stored.find("adConsent"), std::string::npos) << stored;
+}
+
+// The renderer asked for by the option or the environment is the one the log names; a name that
+// is none stops the start with a line saying so.
+TEST(WindowBinary, TheRendererAskedForIsTheOneTheLogNames) {
+    if (auto missing = missingVirtualDisplayTool()) {
+        if (strictTests())
+            FAIL() << *missing << " is missing: scripts/setup installs xvfb and xauth";
+        GTEST_SKIP() << *missing << " is not installed (scripts/setup test installs it)";
+    }
+    testing_support::TempDir dir;
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> env;
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {
+        {{"--renderer", "software"}, std::nullopt, 0, "Renderer: software, as asked"},
+        {{}, "software", 0, "Renderer: software, as asked"},
+        {{}, "gpu", 2, "GLOAMREACH_RENDERER takes auto, software or accelerated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        RunSettings env = displayEnv(std::nullopt, std::nullopt);
+        env.env.push_back({"GLOAMREACH_RENDERER", c.env});
+        env.env.push_back({"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1"});
+        std::vector<std::string> argv = {"xvfb-run",
+                                         "-a",
+                                         GLOAM_BINARY,
+                                         "--frames",
+                                         "30",
+                                         "--data-dir",
+                                         (dir / "data").string(),
+                                         "--assets",
+                                         e2e::emptyFolder(dir / "assets")};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        auto r = e2e::runProgram(argv, env);
+        ASSERT_FALSE(r.timedOut) << r.err;
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+    }
 }

@@ -127,9 +127,11 @@ int onContactBegan(World& w, platform::DisplayObject& obj,
         }));
 }
 
-void addSensorBody(platform::DisplayObject& obj, bool bullet) {
+void addSensorBody(platform::DisplayObject& obj, bool bullet,
+                   const platform::CollisionFilter& filter) {
     platform::FixtureDef material;
     material.isSensor = true;
+    material.filter = filter;
     platform::physics().addBodyFromBounds(obj, platform::BodyType::Dynamic, material);
     if (bullet) platform::physics().setBullet(obj, true);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/fixtures.hpp"
 #include "platform/display/geometry.hpp"
 #include "platform/physics/collision_event.hpp"
 
@@ -70,8 +71,10 @@ void removeAfter(World& w, platform::DisplayObject& obj, double ms);
 int onContactBegan(World& w, platform::DisplayObject& obj,
                    std::function<void(World&, const platform::CollisionEvent&)> fn);
 
-// A dynamic sensor body of the object's own bounds (a fast body when `bullet`).
-void addSensorBody(platform::DisplayObject& obj, bool bullet = false);
+// A dynamic sensor body of the object's own bounds (a fast body when `bullet`), as an enemy's
+// blow unless another filter is given.
+void addSensorBody(platform::DisplayObject& obj, bool bullet = false,
+                   const platform::CollisionFilter& filter = kEnemyBlowFilter);
 
 // The red explosion of a ball tank's end and of the explosive arrow: its seven frames played
 // once at (x, y) in `layer`, as `sequence` over `ms`.

@@ -81,7 +81,7 @@ void round(World& w, EnemyUnit& e, const LoopSequence& seq) {
     *seq = attackSequence(e, kind);
     if (e.facing == Facing::left) e.xScale = -1;
     const EnemyRow& row = rowOf(e);
-    const WindUp windUp = windUpFor(row, kind);
+    const AttackWindUp windUp = windUpFor(row, kind);
     if (windUp.ms) e.speedBox = *windUp.ms;
     if (windUp.sound) w.ctx.sounds.playSound(windUp.sound);
     const bool ownSequences = row.attacks && row.attacks->playsItsOwnAttack;

@@ -121,12 +121,11 @@ void lunge(World& w, EnemyUnit& e, const Charge& row) {
         addSensorBody(*circle);
         hurtsHeroWhileAlive(w, e, *circle, row.pushBack, true);
         e.isInvinsible = false;
-        std::weak_ptr<platform::DisplayObject> circleRef = circle;
-        armEnemyTimer(w, e, row.keys.detach, row.detachAt,
-                      [circleRef, &row](World& w, EnemyUnit& e) {
-                          if (auto c = circleRef.lock(); present(c)) c->removeSelf();
-                          armEnemyTimer(w, e, row.keys.reset, row.resetAfter, endOfAttackReset);
-                      });
+        // The strike goes at its time even if the lunger dies meanwhile.
+        removeAfter(w, *circle, row.detachAt);
+        armEnemyTimer(w, e, row.keys.detach, row.detachAt, [&row](World& w, EnemyUnit& e) {
+            armEnemyTimer(w, e, row.keys.reset, row.resetAfter, endOfAttackReset);
+        });
     });
 }
 
@@ -162,10 +161,7 @@ void tankBlast(World& w, EnemyUnit& tank) {
             platform::log("did u explode to me");
         });
     });
-    std::weak_ptr<platform::DisplayObject> blastRef = ref;
-    armEnemyTimer(w, tank, "resetTank", 600, [blastRef](World&, EnemyUnit&) {
-        if (auto b = blastRef.lock(); present(b)) b->removeSelf();
-    });
+    removeAfter(w, *blast, 600);
 }
 
 void ballTank(World& w, EnemyUnit& e) {
@@ -240,6 +236,7 @@ void discharge(World& w, EnemyUnit& e) {
                                       {{.name = "blast", .count = 6, .time = 500, .loopCount = 1}});
     sprite->x = e.x;
     sprite->y = e.y;
+    sprite->debugName = "spiderLightning";
     sprite->setSequence("blast");
     sprite->play();
     w.ctx.sounds.playSound("electro");

@@ -156,13 +156,17 @@ std::shared_ptr<EnemyProjectile> launchMissile(World& w, EnemyUnit& thrower,
     shot->speedBox = std::hypot(m.vx, m.vy);
     shot->isBullet = true;
     auto& physics = platform::physics();
+    const auto throwerFeet = physics.element(thrower, kFeet);
+    const platform::CollisionFilter filter =
+        enemyShotFilter(throwerFeet ? throwerFeet->filter.groupIndex : 0);
     if (m.bodyRadius > 0) {
         platform::FixtureDef body = platform::FixtureDef::circle(m.bodyRadius);
         body.isSensor = true;
+        body.filter = filter;
         physics.addBody(*shot, platform::BodyType::Dynamic, {body});
         physics.setBullet(*shot, true);
     } else {
-        addSensorBody(*shot, true);
+        addSensorBody(*shot, true, filter);
     }
     physics.setLinearVelocity(*shot, m.vx, m.vy);
     std::weak_ptr<EnemyProjectile> ref = shot;
@@ -300,6 +304,7 @@ void dropLightning(World& w, EnemyUnit& striker, double x, double y, platform::G
     auto strike = platform::newSprite(
         spriteLayer, sheet, {{.name = "strike", .count = 9, .time = 700, .loopCount = 1}});
     strike->anchorY = 1;
+    strike->debugName = "lightningStrike";
     strike->x = x;
     strike->y = y + 7;
     strike->setSequence("strike");

@@ -98,7 +98,7 @@ Dispatch dispatchFor(const EnemyUnit& e, int kind) {
     return d;
 }
 
-WindUp windUpFor(const EnemyRow& row, int kind) {
+AttackWindUp windUpFor(const EnemyRow& row, int kind) {
     if (!row.attacks) return {};
     return kind >= 3 ? row.attacks->laterWindUp : row.attacks->windUp;
 }

@@ -15,7 +15,7 @@ struct EnemyRow;
 Dispatch dispatchFor(const EnemyUnit& enemy, int kind);
 
 // The wind-up of a round of attack kind `kind` in the row's plan; nothing for a row without one.
-WindUp windUpFor(const EnemyRow& row, int kind);
+AttackWindUp windUpFor(const EnemyRow& row, int kind);
 
 // Runs a technique on the enemy with the round's attack sequence name. The shot and the second
 // strikes are skipped for an enemy that is dead, frozen or pulled, or while the screen is being

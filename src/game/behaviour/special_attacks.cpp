@@ -187,21 +187,18 @@ void arrowArrives(World& w, const std::weak_ptr<EnemyUnit>& owner,
     platform::Group* effects = w.layer(&Layers::main2Group);
     if (!present(arrow) || !effects) return;
     auto blast = redExplosion(*effects, arrow->x, arrow->y - 10, "explode", 700);
+    blast->debugName = "arrowExplosion";
     w.ctx.sounds.playSound("explode");
     auto area = hitArea(*effects, blast->x, blast->y, 70, 60);
     area->isVisible = false;
     area->debugName = "arrowBlast";
     arrow->removeSelf();
+    // The blast and its area go at their time whatever has become of the archer meanwhile.
+    removeAfter(w, *area, 400);
+    removeAfter(w, *blast, 700);
     if (!e) return;
     addSensorBody(*area);
     hurtsHeroWhileAlive(w, *e, *area, 100);
-    std::weak_ptr<platform::DisplayObject> areaRef = area, blastRef = blast->shared_from_this();
-    armEnemyTimer(w, *e, "darkHunter2", 400, [areaRef](World&, EnemyUnit&) {
-        if (auto a = areaRef.lock(); present(a)) a->removeSelf();
-    });
-    armEnemyTimer(w, *e, "darkHunter3", 700, [blastRef](World&, EnemyUnit&) {
-        if (auto b = blastRef.lock(); present(b)) b->removeSelf();
-    });
 }
 
 void releaseArrow(World& w, EnemyUnit& e) {
@@ -255,22 +252,19 @@ void explodeBomb(World& w, const std::weak_ptr<EnemyUnit>& owner, LobbedBomb& bo
     bomb.setSequence("explode");
     bomb.play();
     w.ctx.sounds.playSound("explode");
+    // The spent bomb, its shadow and its blast go at their time whatever has become of the
+    // thrower; only the arming of the blast is the thrower's, called off with it.
+    removeAfter(w, bomb, 800);
+    if (auto s = shadow.lock(); present(s)) removeAfter(w, *s, 400);
     platform::Group* world = w.layer(&Layers::worldLayer);
     auto e = owner.lock();
     if (!world || !e) return;
     auto area = hitArea(*world, bomb.x, bomb.y - 25, 120, 60);
     area->debugName = "bombBlast";
-    std::weak_ptr<platform::DisplayObject> areaRef = area, bombRef = bomb.shared_from_this();
+    removeAfter(w, *area, 400);
+    std::weak_ptr<platform::DisplayObject> areaRef = area;
     armEnemyTimer(w, *e, "scavenger", 100, [owner, areaRef](World& w, EnemyUnit&) {
         if (auto a = areaRef.lock(); present(a)) blastArmed(w, owner, a);
-    });
-    armEnemyTimer(w, *e, "scavenger2", 400, [areaRef, shadow](World&, EnemyUnit&) {
-        for (const auto& ref : {areaRef, shadow}) {
-            if (auto o = ref.lock(); present(o)) o->removeSelf();
-        }
-    });
-    armEnemyTimer(w, *e, "scavenger3", 800, [bombRef](World&, EnemyUnit&) {
-        if (auto b = bombRef.lock(); present(b)) b->removeSelf();
     });
 }
 
@@ -309,6 +303,7 @@ void throwBomb(World& w, EnemyUnit& e) {
     const platform::Point s{e.facing == Facing::right ? e.x + 5 : e.x - 5, e.y + 10};
     auto shadow = platform::newCircle(*world, s.x, s.y, 8);
     shadow->setFillColor(0, 0, 0, 0.5f);
+    shadow->debugName = "bombShadow";
     shadow->xScale = shadow->yScale = 0.5;
     auto sheet =
         platform::newImageSheet("Characters/EnemyEffects/heroBomb.png", {.frameWidth = 139,

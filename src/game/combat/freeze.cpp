@@ -282,7 +282,7 @@ void unfreezeEnemy(World& w, MapProp& prop) {
         w.story.talkingTo = TalkTarget::noOne;
     }
     prop.isDead = true;
-    prop.removeSelf();
+    removeProp(w, prop);
 }
 
 const char* thawedBlockerKey(const MapProp& prop) {

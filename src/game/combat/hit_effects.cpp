@@ -31,6 +31,19 @@ const std::vector<SequenceData> kHeroEffectSequences = {
     once("heal1", 225, 9, 900),        once("heal2", 239, 14, 1400),
 };
 
+// Plays the named one-shot sequence and removes the sprite when it has run its time. A
+// transition, not a timer, so that a hit-stop (which pauses every transition) holds the effect
+// up just as it slows the animation.
+void playOnceThenRemove(platform::Sprite& fx, const std::string& name) {
+    const double time = fx.sequenceTime(name);
+    fx.setSequence(name);
+    fx.play();
+    std::weak_ptr<platform::Sprite> ref = fx.as<platform::Sprite>();
+    platform::transitions().to(fx, {.time = time, .onComplete = [ref] {
+                                        if (auto s = ref.lock()) s->removeSelf();
+                                    }});
+}
+
 }  // namespace
 
 std::shared_ptr<platform::Sprite> createEffect(World& w, double x, double y,
@@ -43,8 +56,7 @@ std::shared_ptr<platform::Sprite> createEffect(World& w, double x, double y,
     auto fx = platform::newSprite(*layer, sheet, kHitSequences);
     fx->x = x;
     fx->y = y - 5;
-    fx->setSequence(name);
-    fx->play();
+    playOnceThenRemove(*fx, name);
     return fx;
 }
 
@@ -56,18 +68,12 @@ std::shared_ptr<platform::Sprite> createHeroEffects(World& w, double x, double y
         "Background/heroFx.png",
         {.frameWidth = 84, .frameHeight = 67, .numFrames = 252, .columns = 14});
     auto fx = platform::newSprite(*layer, sheet, kHeroEffectSequences);
-    double time = fx->sequenceTime(name);
     fx->x = x;
     fx->y = y;
     auto hero = w.hero();
     fx->xScale = hero && hero->x <= x ? -1 : 1;
-    fx->setSequence(name);
-    fx->play();
+    playOnceThenRemove(*fx, name);
     w.fight.timeScaledList.push_back(fx);
-    std::weak_ptr<platform::Sprite> ref = fx;
-    platform::transitions().to(*fx, {.time = time, .onComplete = [ref] {
-                                         if (auto s = ref.lock()) s->removeSelf();
-                                     }});
     return fx;
 }
 

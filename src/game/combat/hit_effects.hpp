@@ -8,8 +8,8 @@ namespace game {
 
 struct World;
 
-// A one-shot hit animation ("explode" or "boom") 5 units above (x, y) in main2Group. The sprite
-// stays on its last frame until the scene is left.
+// A one-shot hit animation ("explode" or "boom") 5 units above (x, y) in main2Group. It removes
+// itself when its sequence's time has passed, held up by a hit-stop as the hero effects are.
 std::shared_ptr<platform::Sprite> createEffect(World& w, double x, double y,
                                                const std::string& name);
 

@@ -50,10 +50,7 @@ constexpr double kDiagonal = 14.14;   // 20 x 0.707
 constexpr double kHoldMs = 200;       // caught and held, then dragged for as long,
 constexpr double kDragMs = 200;       // then let go as long after it arrives
 constexpr double kReleaseMs = 200;
-constexpr double kRetypeMs = 1;  // a pullable's body changes type out of the contact
-// A transition made in a timer is first advanced in that same frame, as if it had begun a frame
-// earlier; held back by one frame, the drag runs from the frame its timer fires in.
-constexpr double kFrameMs = 1000.0 / 60;
+constexpr double kRetypeMs = 1;     // a pullable's body changes type out of the contact
 constexpr double kLagScale = 0.05;  // every hit-stop of the hook
 constexpr double kPropLagMs = 100, kSolidLagMs = 50;
 constexpr double kPropShakeMs = 150, kPropShakeMagnitude = 2;
@@ -402,7 +399,6 @@ void dragToHero(World& w, DisplayObject& obj) {
     t.x = to.x;
     t.y = to.y;
     t.time = kDragMs;
-    t.delay = kFrameMs;
     t.onComplete = whileVisiting(w, [ref](World& w) {
         if (auto o = ref.lock(); platform::alive(o)) releasePulledObject(w, *o);
     });

@@ -146,7 +146,7 @@ void strikeHitPointTarget(World& w, const SwordContact& c, const HitPointTarget&
                                                 auto p = ref.lock();
                                                 if (!p || w.ctx.app.leavingStage) return;
                                                 reward(w, *p);
-                                                p->removeSelf();
+                                                removeProp(w, *p);
                                             }));
     }
     createHeroEffects(w, prop.x, prop.y - 15, "hit3");

@@ -23,6 +23,7 @@
 #include "game/visit/progress.hpp"
 #include "game/visit/screen_music.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/input/button.hpp"
 
 namespace game {
@@ -112,6 +113,7 @@ void contactScenes(const Contact& c) {
         c.w.ctx.story.startScenario(std::string(scene.scenario));
         // Nobody to talk to: the dialogue's end gives the world back.
         c.w.story.talkingTo = TalkTarget::noOne;
+        if (!scene.logLine.empty()) platform::log(scene.logLine);
     }
 }
 
@@ -153,6 +155,7 @@ void treeBegan(const Contact& c) {
     if (!c.other.isTree) return;
     if (c.heroPart == kHurt) {
         c.obj.alpha = c.obj.y > c.hero.y ? kTreeSeeThrough : 1;  // in front of him
+        platform::log("tree is being touched");
     }
     if (c.parts(kFeet, kFeet)) c.hero.isTouchingaTree = true;
 }

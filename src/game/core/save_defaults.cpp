@@ -285,6 +285,11 @@ const nlohmann::json& defaultGameDataJson() {
     return defaults;
 }
 
+std::string_view numberWord(int number) {
+    if (number < 1 || number > static_cast<int>(kNumberWords.size())) return {};
+    return kNumberWords[static_cast<std::size_t>(number - 1)];
+}
+
 GameData makeDefaultGameData() {
     return GameData(defaultGameDataJson());
 }

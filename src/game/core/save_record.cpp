@@ -40,22 +40,47 @@ struct Mended {
     std::vector<std::string> filled, clamped, clampedShown;
 };
 
-// The range a number at `path` must lie in for the game's formulas; nullopt for one the game
-// judges elsewhere (the screen number, checked against the screens the visit knows).
-std::optional<std::pair<std::int64_t, std::int64_t>> rangeOf(const std::string& path) {
+// How a number at one place of the record must be for the game's formulas.
+struct NumberRule {
+    std::int64_t lo, hi;
+    bool whole = false;  // a fractional number is rounded down
+};
+
+// The rule for the number at `path`; nullopt for one the game judges elsewhere (the screen
+// number, checked against the screens the visit knows). Money, potions and counts of things held
+// are never below nothing; an item count is a whole number, as every reader takes it.
+std::optional<NumberRule> ruleOf(const std::string& path) {
+    auto in = [&](std::string_view section) {
+        return path.size() > section.size() && path.compare(0, section.size(), section) == 0 &&
+               path[section.size()] == '.';
+    };
     if (path == "mapStage.no") return std::nullopt;
-    if (path == "hero.level" || path == "robot.level") return {{1, kMaxSavedLevel}};
-    return {{-kMaxSavedAmount, kMaxSavedAmount}};
+    if (path == "hero.level" || path == "robot.level") return NumberRule{1, kMaxSavedLevel};
+    if (in("inventory")) return NumberRule{0, kMaxSavedAmount, true};
+    if (path == "hero.coin" || path == "extra.potionCapacity" ||
+        path == "extra.potionMaxCapacity" || in("keyItems")) {
+        return NumberRule{0, kMaxSavedAmount};
+    }
+    return NumberRule{-kMaxSavedAmount, kMaxSavedAmount};
 }
 
 // Brings a number into its range, noting what it was.
 void clampNumber(json& value, const std::string& path, Mended& mended) {
-    auto range = rangeOf(path);
-    if (!range) return;
+    auto rule = ruleOf(path);
+    if (!rule) return;
     // Every integer converts to a double close enough to compare with bounds this small.
     const double v = value.get<double>();
-    if (v >= static_cast<double>(range->first) && v <= static_cast<double>(range->second)) return;
-    json to = v < static_cast<double>(range->first) ? range->first : range->second;
+    const double lo = static_cast<double>(rule->lo), hi = static_cast<double>(rule->hi);
+    json to;
+    if (v < lo) {
+        to = rule->lo;
+    } else if (v > hi) {
+        to = rule->hi;
+    } else if (rule->whole && value.is_number_float() && std::floor(v) != v) {
+        to = static_cast<std::int64_t>(std::floor(v));
+    } else {
+        return;
+    }
     mended.clampedShown.push_back(path + " (" + value.dump() + " to " + to.dump() + ")");
     mended.clamped.push_back(path);
     value = std::move(to);

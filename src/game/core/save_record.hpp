@@ -79,6 +79,10 @@ class GameData {
 // clamped to int; the fallback for anything that is not a finite number.
 int wholeNumber(const nlohmann::json& value, int fallback = 0);
 
+// A screen's or a campfire's number as the record's keys spell it ("one" ... "twentyseven");
+// empty for a number outside 1 to 27.
+std::string_view numberWord(int number);
+
 // A new game's record: every sub-record with its starting values.
 GameData makeDefaultGameData();
 
@@ -88,7 +92,8 @@ const nlohmann::json& defaultGameDataJson();
 // What a loaded record's numbers may be, so that every formula on them stays defined: a level of
 // the hero or the robot lies from 1 to kMaxSavedLevel, and any other number the game computes with
 // (statistics, counts, coins, positions, story steps, item counts) within plus or minus
-// kMaxSavedAmount, where twenty of them still add up inside an int.
+// kMaxSavedAmount, where twenty of them still add up inside an int. Coins, potions, key items and
+// inventory counts are never below 0, and an inventory count is a whole number (rounded down).
 inline constexpr int kMaxSavedLevel = 9999;
 inline constexpr int kMaxSavedAmount = 100'000'000;
 

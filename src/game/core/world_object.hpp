@@ -21,6 +21,9 @@ enum class Category : std::uint8_t {
     // EnemyProjectile: the shots of enemies and bosses, which the sword may strike back (the
     // robot's are `shot`).
     enemyShot,
+    // A plain display object of the world layer drawn over its depth-sorted objects, in its own
+    // order: the enemies' health bars.
+    overlay,
 };
 
 inline Category categoryOf(const platform::DisplayObject& obj) {

@@ -31,6 +31,7 @@ struct ContactScene {
     int from, to;
     bool needsBloodKingBeaten = false;
     std::string_view scenario;
+    std::string_view logLine = {};  // printed once the scene has started; empty: none
 };
 
 inline constexpr std::array<ContactScene, 8> kContactScenes = {{
@@ -83,7 +84,8 @@ inline constexpr std::array<ContactScene, 8> kContactScenes = {{
      .counter = "warningStory",
      .from = 8,
      .to = 9,
-     .scenario = "scenarioWarning7"},
+     .scenario = "scenarioWarning7",
+     .logLine = "i touch dirt"},
 }};
 
 // When an object other than the campfire is offered to the talk button.

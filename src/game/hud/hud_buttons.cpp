@@ -183,6 +183,17 @@ void worldPop(platform::DisplayObject& obj) {
     pop(obj, [](platform::DisplayObject&) { return true; });
 }
 
+void bounceButtonsMenu(platform::DisplayObject& obj) {
+    obj.xScale = obj.yScale = 1.07;
+    platform::Tween t;
+    t.xScale = t.yScale = 0.98;
+    t.time = 85;
+    t.onComplete = [ref = obj.weak_from_this()] {
+        if (auto o = ref.lock(); platform::alive(o)) o->xScale = o->yScale = 1;
+    };
+    platform::transitions().to(obj, std::move(t));
+}
+
 void worldBounceButtons(World& w, platform::DisplayObject& button) {
     pop(button, [visit = w.weak()](platform::DisplayObject& b) {
         auto live = visit.lock();

@@ -41,6 +41,9 @@ bool actionButtonShown(World& w, ButtonRef button);
 // hidden by `whichButton` at that moment (heroButtons hides the talk and campfire buttons; any
 // other object is shown, and so is everything once the visit is gone).
 void worldBounceButtons(World& w, platform::DisplayObject& button);
+// The pop-in of a window or a menu page: from 1.07 to 0.98 over 85 ms, then 1. Like the other
+// pops it runs while the world is paused.
+void bounceButtonsMenu(platform::DisplayObject& obj);
 // The same pop for what is no HUD button (the dialogue's portraits): it always ends shown, and
 // needs no visit.
 void worldPop(platform::DisplayObject& obj);

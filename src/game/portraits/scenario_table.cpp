@@ -1,26 +1,23 @@
 #include "game/portraits/scenario_table.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
 #include "game/portraits/scenario_names.hpp"
 #include "platform/core/log.hpp"
+#include "platform/storage/json.hpp"
+#include "platform/storage/storage.hpp"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 
-// Reads the whole file; false when it cannot be opened or read.
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
+// Decoded under the same rules as a save: no NUL byte, no deeper nesting than a save may have.
+constexpr platform::JsonLimits kScenarioLimits{.maxBytes = ScenarioTable::kMaxFileBytes,
+                                               .maxDepth = 16};
 
 // What is wrong with one line entry, or an empty text when it is sound.
 std::string lineProblem(const json& entry) {
@@ -40,28 +37,26 @@ std::string ScenarioTable::defaultPath() {
 }
 
 ScenarioTable ScenarioTable::load(const std::string& path) {
-    std::string text;
-    if (!readFile(path, text)) {
-        platform::log(path, ": cannot read the scenario file; no dialogue will play");
+    platform::FileRead file = platform::readWholeFile(path, kScenarioLimits.maxBytes);
+    if (file.status != platform::FileRead::Status::read) {
+        platform::log(path, ": cannot read the scenario file",
+                      file.reason.empty() ? std::string() : " (" + file.reason + ")",
+                      "; no dialogue will play");
         return {};
     }
-    return fromText(text, path);
+    return fromText(file.content, path);
 }
 
 ScenarioTable ScenarioTable::fromText(const std::string& text, const std::string& path) {
     ScenarioTable table;
-    // The parser would stop at a NUL byte and take the text before it for the whole file.
-    if (auto nul = text.find('\0'); nul != std::string::npos) {
-        platform::log(path, ": not valid JSON: a NUL byte at offset ", nul);
+    std::string why;
+    std::optional<json> decoded =
+        platform::decodeJson(text, kScenarioLimits, platform::JsonFaults::quoted, why);
+    if (!decoded) {
+        platform::log(path, ": not valid JSON: ", why);
         return table;
     }
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        platform::log(path, ": not valid JSON: ", e.what());
-        return table;
-    }
+    const json& doc = *decoded;
     auto root = doc.is_object() ? doc.find("scenarios") : doc.end();
     if (root == doc.end() || !root->is_object()) {
         platform::log(path, ": expected an object holding a \"scenarios\" object");

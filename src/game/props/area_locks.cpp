@@ -12,6 +12,7 @@
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/display/sprite.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -70,16 +71,6 @@ void playUnlock(platform::DisplayObject& post) {
     sprite.play();
 }
 
-// Its body and image go; its `mapObjectList` entry, searched from the last, goes too.
-void takePostAway(World& w, platform::DisplayObject& post) {
-    if (platform::PhysicsWorld::hasCurrent()) platform::physics().removeBody(post);
-    auto& list = w.screen.mapObjectList;
-    auto entry = std::find_if(list.rbegin(), list.rend(),
-                              [&](const platform::ObjRef& r) { return r.lock().get() == &post; });
-    if (entry != list.rend()) list.erase(std::next(entry).base());
-    post.removeSelf();
-}
-
 void openPost(World& w, platform::DisplayObject* post, const PostTiming& timing) {
     WorldObject* flags = livePost(post);
     if (!flags) return;
@@ -91,14 +82,14 @@ void openPost(World& w, platform::DisplayObject* post, const PostTiming& timing)
                                         });
     flags->isDead = true;
     platform::timers().performWithDelay(*post, timing.goneAfter, whileVisiting(w, [ref](World& w) {
-        if (auto p = ref.lock(); platform::alive(p)) takePostAway(w, *p);
+        if (auto p = ref.lock(); platform::alive(p)) removeProp(w, *p);
     }));
 }
 
 void burnBranch(World& w, platform::DisplayObject& post) {
     const int number = worldObject(&post)->number;
     const double x = post.x, y = post.y;
-    takePostAway(w, post);
+    removeProp(w, post);
     createBgBurningLava(w, x, y, number);
 }
 
@@ -110,7 +101,7 @@ void relockPosts(World& w, AreaLock lock, const LockPosts& posts) {
     Blockers& list = w.screen.blockerList(lock);
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         auto post = it->lock();
-        if (platform::alive(post)) takePostAway(w, *post);
+        if (platform::alive(post)) removeProp(w, *post);
     }
     list = Blockers();
     for (const MapPoint& p : posts.points) {
@@ -134,7 +125,11 @@ void defineLock(World& w, AreaLock lock, const LockPosts& posts) {
 void callLock(World& w, AreaLock lock) {
     // A copy: the lock may be defined again while it runs.
     auto fn = w.screen.lockSlot(lock);
-    if (fn) fn(w);
+    if (!fn) {
+        platform::log("no ", nameIn(kLockFunctionNames, lock), " on this screen");
+        return;
+    }
+    fn(w);
 }
 void lockBossArea(World& w) {
     callLock(w, AreaLock::bossArea);
@@ -187,7 +182,7 @@ void unlockSinglePost(World& w, platform::DisplayObject* post) {
     flags->isDead = true;
     platform::ObjRef ref = post->weak_from_this();
     platform::timers().performWithDelay(*post, kSinglePostGoneMs, whileVisiting(w, [ref](World& w) {
-        if (auto p = ref.lock(); platform::alive(p)) takePostAway(w, *p);
+        if (auto p = ref.lock(); platform::alive(p)) removeProp(w, *p);
     }));
 }
 

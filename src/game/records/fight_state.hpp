@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,8 +43,11 @@ struct FightState {
     bool walledUp = false;
     BossFight bossFight;
     std::array<StoryBossBinding, kStoryBossCount> storyBosses;  // by row of the story-boss table
+    // The boss that summoned last in this visit: the death of its summon lets it summon again.
+    std::weak_ptr<EnemyUnit> summoner;
     // The sprites a hit-stop slows.
     std::vector<std::weak_ptr<platform::Sprite>> timeScaledList;
+    std::int16_t lastUnitGroup = 0;  // the collision group of the unit made last
 };
 
 }  // namespace game

@@ -57,6 +57,7 @@ struct HudState {
     std::shared_ptr<InGameMenu> inGameMenu;
     std::map<std::string, InventoryEntry> inventoryItems;
     bool menuOpen = false;
+    bool mapTap = false;  // the menu was opened from the mini-map: it opens on its map page
     bool campfireButtonsUp = false;  // the campfire's rest, teleport and potion buttons show
 
     // ---- Handlers the pause removes and the resume installs again

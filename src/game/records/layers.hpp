@@ -11,11 +11,12 @@ namespace game {
 struct CameraGroup;
 
 // One child of the world layer as the depth sort sees it: drawn by its y when it is a map
-// object, beneath every map object in its own order otherwise.
+// object, beneath every map object in its own order when it is a plain one, and over them all in
+// its own order when it is an overlay (a health bar).
 struct DepthKey {
-    bool sorted = false;  // a map object
+    int tier = 0;  // 0 plain, 1 map object, 2 overlay
     double y = 0;
-    platform::DisplayObject* obj = nullptr;
+    int index = 0;  // its place in the layer, which keeps the order of equals
 };
 
 // The visit's display layers, bottom to top, and the few objects that sit directly in them.
@@ -29,9 +30,10 @@ struct Layers {
     platform::ObjRef joystickArea;
     std::weak_ptr<platform::Sprite> markTarget;
     platform::ObjRef arrow;  // the hero's aim arrow
-    // The depth sort's keys, kept from frame to frame: the world layer holds hundreds of children
-    // and the sort runs every frame.
+    // The depth sort's keys and the order it makes, kept from frame to frame: the world layer
+    // holds hundreds of children and the sort runs every frame.
     std::vector<DepthKey> depthKeys;
+    std::vector<int> depthOrder;
 };
 
 }  // namespace game

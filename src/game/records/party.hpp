@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "platform/display/display_object.hpp"
+#include "platform/time/frame_listeners.hpp"
 #include "platform/time/timers.hpp"
 
 namespace game {
@@ -23,6 +25,10 @@ struct Party {
     // The robot carries that key item.
     bool ringCarriedisCarried = false, boneSoulCarriedisCarried = false,
          blueFireCarriedisCarried = false;
+    // The carried ring's and bone soul's images (the blue fire is the screen's own prop), and the
+    // per-frame listeners that keep each carried item over the robot.
+    platform::ObjRef ringCarried, boneSoulCarried;
+    platform::FrameHandle carryRing, carryBoneSoul, carryBlueFire;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/name_table.hpp"
 #include "platform/display/display_object.hpp"
 #include "platform/time/timers.hpp"
 
@@ -20,6 +21,16 @@ struct ScreenDef;
 // screen's state; the area unlocks (props/area_locks.hpp) open a family's list.
 enum class AreaLock { smallArea, boneArea, branchArea, blockArea, bossArea, area, area2 };
 inline constexpr std::size_t kAreaLockCount = 7;
+// Each family by the name of its lock function, for the log.
+inline constexpr NameTable<AreaLock, kAreaLockCount> kLockFunctionNames = {{
+    {AreaLock::smallArea, "lockSmallArea"},
+    {AreaLock::boneArea, "lockBoneArea"},
+    {AreaLock::branchArea, "lockBranchArea"},
+    {AreaLock::blockArea, "lockBlockArea"},
+    {AreaLock::bossArea, "lockBossArea"},
+    {AreaLock::area, "lockArea"},
+    {AreaLock::area2, "lockArea2"},
+}};
 
 // What other parts of the game may ask of whichever screen is built, when that screen has it to
 // give: a screen's build fills the slot, every other screen leaves it empty.
@@ -28,6 +39,10 @@ enum class ScreenHook {
     unlockAreaOne,  // open the post of the ball-tank activator that has no number
 };
 inline constexpr std::size_t kScreenHookCount = 2;
+inline constexpr NameTable<ScreenHook, kScreenHookCount> kScreenHookNames = {{
+    {ScreenHook::goShowMovie, "goShowMovie"},
+    {ScreenHook::unlockAreaOne, "unlockAreaOne"},
+}};
 
 // What belongs to the current map screen: made afresh by the screen's build, so nothing of one
 // screen outlives it into the next. Screen-specific lists, numbers and hooks go here, never into
@@ -59,7 +74,7 @@ struct ScreenState {
 
     // Per gate family: the blockers its lock function placed last (the unlocks open them and keep
     // the entries), and that lock function, defined by the screen's build (empty: calling it does
-    // nothing, as on a screen without that gate).
+    // nothing but log, as on a screen without that gate).
     std::array<std::vector<platform::ObjRef>, kAreaLockCount> blockers;
     std::array<std::function<void(World&)>, kAreaLockCount> locks;
     std::vector<platform::ObjRef>& blockerList(AreaLock lock) {
@@ -74,7 +89,7 @@ struct ScreenState {
 
     platform::ObjRef leftUpAboveMiddleBlocker, leftUpAboveMiddleBlocker2;  // a button's doors
 
-    // The hooks this screen answers (ScreenHook); empty slots do nothing.
+    // The hooks this screen answers (ScreenHook); an empty slot does nothing but log.
     std::array<std::function<void(World&)>, kScreenHookCount> hooks;
     // State of the screen's own that its build makes (the hub's offer and posts, ...): only that
     // screen's code knows its type and reads it back with screenOwn<T>.

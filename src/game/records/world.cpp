@@ -3,6 +3,7 @@
 #include "game/records/camera_group.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
+#include "platform/core/log.hpp"
 
 namespace game {
 namespace {
@@ -25,6 +26,16 @@ std::shared_ptr<CameraGroup> World::camera() const {
 
 platform::Group* World::layer(std::weak_ptr<platform::Group> Layers::*which) const {
     return aliveOrNull(layers.*which).get();
+}
+
+void runScreenHook(World& w, ScreenHook hook) {
+    // A copy: the hook may replace itself while it runs.
+    auto fn = w.screen.hooks[static_cast<std::size_t>(hook)];
+    if (!fn) {
+        platform::log("no ", nameIn(kScreenHookNames, hook), " on this screen");
+        return;
+    }
+    fn(w);
 }
 
 }  // namespace game

@@ -75,11 +75,9 @@ struct World : std::enable_shared_from_this<World> {
     platform::Group* layer(std::weak_ptr<platform::Group> Layers::*which) const;
 };
 
-// Asks the current screen for one of its hooks; nothing when the screen has none.
-inline void runScreenHook(World& w, ScreenHook hook) {
-    // A copy: the hook may replace itself while it runs.
-    if (auto fn = w.screen.hooks[static_cast<std::size_t>(hook)]) fn(w);
-}
+// Asks the current screen for one of its hooks. A screen that has none does nothing and logs a
+// line naming the hook, so that a call no screen answers shows.
+void runScreenHook(World& w, ScreenHook hook);
 
 // A callback that runs only while its visit lasts: `whileVisiting(w, [](World& w) {...})`.
 // The callback receives the live world (and whatever arguments it is called with). Once the

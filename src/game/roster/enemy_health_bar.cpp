@@ -55,7 +55,10 @@ void updateBar(World& w, EnemyUnit& enemy) {
         group->isVisible = enemy.isAggro;
         return;
     }
-    if (auto* world = w.layer(&Layers::worldLayer)) world->insert(group);
+    // The depth sort keeps the bars over the world's objects; a bar taken elsewhere comes back.
+    if (auto* world = w.layer(&Layers::worldLayer); world && group->parent() != world) {
+        world->insert(group);
+    }
     group->x = enemy.x - kEnemyBarWidth / 2;
     const EnemyRow& row = rowOf(enemy);
     group->y = enemy.y - row.barHeight;
@@ -80,6 +83,10 @@ void createHealthBar(World& w, EnemyUnit& enemy) {
     const BarLook& look = enemy.isBoss ? kBossLook : kEnemyLook;
     auto group = platform::newGroup(*layer);
     group->debugName = "healthBar:" + std::string(unitTypeName(enemy.type));
+    // Drawn over the depth-sorted objects, the bars of the units placed first on top: a new bar
+    // starts beneath the others.
+    group->category = static_cast<std::uint8_t>(Category::overlay);
+    group->toBack();
     // The group's origin is the back's left edge on the bar's centre line.
     auto back = platform::newRect(*group, 0, 0, look.backWidth, look.backHeight);
     back->debugName = "healthBarBack";

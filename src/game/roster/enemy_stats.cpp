@@ -4,6 +4,7 @@
 
 #include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
+#include "platform/core/log.hpp"
 
 namespace game {
 namespace {
@@ -26,6 +27,8 @@ EnemyUnit& scaleEnemyStats(World& w, EnemyUnit& enemy) {
     }
     enemy.xpValue = scaled(enemy.xpValue + l - 1, kNormalEnemyFactor);
     enemy.health = enemy.maxHealth;
+    platform::log("Lv", l, " Power=", enemy.power, " str=", enemy.str, " def", enemy.def, " gear",
+                  enemy.gear, " Hp", enemy.maxHealth, " type=", unitTypeName(enemy.type));
     return enemy;
 }
 

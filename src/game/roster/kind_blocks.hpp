@@ -86,7 +86,7 @@ constexpr AttackCells all(Technique t) {
 
 // The wait from a round's attack sequence to its technique, and the sound at the round's start.
 // No wait: `speedBox` keeps what it holds (the speed of the last shot, for some kinds).
-struct WindUp {
+struct AttackWindUp {
     std::optional<double> ms;
     const char* sound = nullptr;
 };
@@ -96,8 +96,8 @@ struct AttackPlan {
     AttackCells cells;
     // At 30 % health or less these cells take over (the ball tank rushes in).
     std::optional<AttackCells> atLowHealth;
-    WindUp windUp;       // attack kinds 1 and 2
-    WindUp laterWindUp;  // attack kinds 3 and more
+    AttackWindUp windUp;       // attack kinds 1 and 2
+    AttackWindUp laterWindUp;  // attack kinds 3 and more
     // At attack kind 3 and more the round shows "throw" instead of "attack2_" and the facing (the
     // storm head and the warden).
     bool throwsLater = false;
@@ -179,7 +179,14 @@ enum class BoxShape {
 struct EffectSheet {
     const char* path = nullptr;
     int frameWidth = 0, frameHeight = 0, frames = 0;
-    double time = 0;
+    double time = 0;  // ms for the whole run
+    // A boss's effects name their run and may repeat it; an enemy's plays "blast" once.
+    const char* sequence = "blast";
+    int loops = 1;
+    // A run of part of the sheet (count 0: all its frames), on a sheet of several rows
+    // (columns 0: one row).
+    int first = 1, count = 0;
+    int columns = 0;
 };
 
 // When the enemy walks back to its walking pose: a fixed time, or its wind-up plus some.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "game/bosses/boss_rows.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/constructors.hpp"
 #include "game/roster/spawn_enemy.hpp"
@@ -514,6 +515,7 @@ EnemyRow ballBossForm() {
     boss.reward = DeathReward::bossReward;
     boss.bossTitle = "Boolero, Soldier of Blood King";
     boss.bossForm = nullptr;
+    boss.bossRow = &kBallBossFight;
     return boss;
 }
 const EnemyRow kBallBoss = ballBossForm();

@@ -1,7 +1,8 @@
-// The fifteen bosses, each guarding one screen. A boss fights by its own turns, keyed by its
-// type, so its row leaves out what only the ordinary attack loop reads: no blow wind-up
+// The fifteen bosses, each guarding one screen. A boss fights by the turns of its boss row
+// (`bossRow`), so its row leaves out what only the ordinary attack loop reads: no blow wind-up
 // (`speedBox`), no contact handler, and every boss keeps its distance like a ranged enemy.
 // The story flags its turns test start false on every unit, so no row sets them.
+#include "game/bosses/boss_rows.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/constructors.hpp"
 #include "game/roster/spawn_enemy.hpp"
@@ -33,7 +34,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 3500, .str = 22, .gear = 14},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Heart Hoarder"},
+     .bossTitle = "Heart Hoarder",
+     .bossRow = &kHeartHoarderFight},
     // Hard mode lowers its gear by one, before scaling.
     {.type = UnitType::emperor,
      .constructor = "createEnemyEmperor",
@@ -55,7 +57,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2000, .str = 22, .gear = 11},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Emperor"},
+     .bossTitle = "Emperor",
+     .bossRow = &kEmperorFight},
     // Stands where it is placed: a static body the hero cannot walk through, no pace, no patrol.
     {.type = UnitType::darkHunter,
      .constructor = "createEnemyDarkHunter",
@@ -80,7 +83,8 @@ const EnemyRow kRows[] = {
      .listensToCollisions = false,
      .conduct = {.movesByItsMoves = true},
      .reward = DeathReward::bossReward,
-     .bossTitle = "Halleymao Dark Hunter"},
+     .bossTitle = "Halleymao Dark Hunter",
+     .bossRow = &kDarkHunterFight},
     {.type = UnitType::guardian,
      .constructor = "createEnemyGuardian",
      .sheet = "guardian",
@@ -102,7 +106,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2000, .str = 21, .gear = 13},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Guardian"},
+     .bossTitle = "Guardian",
+     .bossRow = &kGuardianFight},
     // Stands like the dark hunter, facing left.
     {.type = UnitType::panda,
      .constructor = "createEnemyPanda",
@@ -129,7 +134,8 @@ const EnemyRow kRows[] = {
      .listensToCollisions = false,
      .conduct = {.movesByItsMoves = true},
      .reward = DeathReward::bossReward,
-     .bossTitle = "Kung Pao"},
+     .bossTitle = "Kung Pao",
+     .bossRow = &kPandaFight},
     // Wide and low: it stands on a box, not a circle.
     {.type = UnitType::tarnished,
      .constructor = "createEnemyTarnished",
@@ -152,7 +158,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 1850, .str = 21, .gear = 13},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Tarnished Widow"},
+     .bossTitle = "Tarnished Widow",
+     .bossRow = &kTarnishedFight},
     {.type = UnitType::ancient,
      .constructor = "createEnemyAncient",
      .sheet = "ancient",
@@ -175,7 +182,8 @@ const EnemyRow kRows[] = {
      .patrol = PatrolSquare{.halfHeight = 10},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Ancient"},
+     .bossTitle = "Ancient",
+     .bossRow = &kAncientFight},
     {.type = UnitType::bloodKing,
      .constructor = "createEnemyBloodKing",
      .sheet = "bloodKing",
@@ -198,7 +206,8 @@ const EnemyRow kRows[] = {
      .patrol = PatrolSquare{.halfHeight = 10},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Blood King"},
+     .bossTitle = "Blood King",
+     .bossRow = &kBloodKingFight},
     // Static and solid like the standing bosses, yet it patrols and chases: the state machine
     // moves units by setting their position, which moves a static body too.
     {.type = UnitType::huge,
@@ -223,7 +232,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 1900, .str = 21, .gear = 14},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Tourkak Huge Monster"},
+     .bossTitle = "Tourkak Huge Monster",
+     .bossRow = &kHugeFight},
     // Shows its walk until its first patrol step.
     {.type = UnitType::caged,
      .constructor = "createEnemyCaged",
@@ -246,7 +256,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2000, .str = 22, .gear = 14},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Koriente the Caged One"},
+     .bossTitle = "Koriente the Caged One",
+     .bossRow = &kCagedFight},
     // Shows its walk until its first patrol step; centred across.
     {.type = UnitType::warlock,
      .constructor = "createEnemyWarlock",
@@ -268,7 +279,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2000, .str = 22, .gear = 13},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Aaswang the Warlock"},
+     .bossTitle = "Aaswang the Warlock",
+     .bossRow = &kWarlockFight},
     // The green medium is saved as "mediumGreen"; "medium" is the red one below.
     {.type = UnitType::mediumGreen,
      .constructor = "createEnemyMedium",
@@ -290,7 +302,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2000, .str = 22, .gear = 14},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Oohug Green Monster"},
+     .bossTitle = "Oohug Green Monster",
+     .bossRow = &kMediumGreenFight},
     // The first boss. Hard mode raises its defence instead of its gear, as for the wizard and
     // the scavenger.
     {.type = UnitType::medium,
@@ -314,7 +327,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2100, .str = 21, .def = 10},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Doog'gong Red Monster"},
+     .bossTitle = "Doog'gong Red Monster",
+     .bossRow = &kMediumFight},
     {.type = UnitType::wizard,
      .constructor = "createEnemyWizardRed",
      .sheet = "wizardRed",
@@ -336,7 +350,8 @@ const EnemyRow kRows[] = {
      .hard = {.attackSpeed = 2100, .str = 22, .def = 11},
      .listensToCollisions = false,
      .reward = DeathReward::bossReward,
-     .bossTitle = "Bakkekang the Wizard"},
+     .bossTitle = "Bakkekang the Wizard",
+     .bossRow = &kWizardFight},
     {.type = UnitType::scavenger,
      .constructor = "createEnemyScavengerBlue",
      .sheet = "scavenger",
@@ -359,7 +374,8 @@ const EnemyRow kRows[] = {
      .listensToCollisions = false,
      .conduct = {.keepsFar = true},
      .reward = DeathReward::bossReward,
-     .bossTitle = "Scavenger Robot Hacker"},
+     .bossTitle = "Scavenger Robot Hacker",
+     .bossRow = &kScavengerFight},
 };
 
 // `aggressive` and `isBoss` are kept as the screen passes them (always true from the builders).

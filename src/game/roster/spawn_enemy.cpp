@@ -1,6 +1,7 @@
 #include "game/roster/spawn_enemy.hpp"
 
 #include "game/behaviour/unit_behaviour.hpp"
+#include "game/core/fixtures.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_health_bar.hpp"
@@ -105,7 +106,11 @@ EnemyState startState(const EnemyRow& row, const SpawnArgs& args) {
 }  // namespace
 
 std::vector<platform::FixtureDef> bodyFixtures(const EnemyRow& row) {
-    return {fixture(row.feet, row.role, true), fixture(row.hurt, row.role, false)};
+    platform::FixtureDef feet = fixture(row.feet, row.role, true);
+    platform::FixtureDef hurt = fixture(row.hurt, row.role, false);
+    feet.filter = kUnitFeetFilter;
+    if (hurt.isSensor) hurt.filter = kUnitHurtSensorFilter;
+    return {std::move(feet), std::move(hurt)};
 }
 
 std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& placed, double x, double y,
@@ -129,7 +134,11 @@ std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& placed, double x
     // 4. The body: feet, then the hurt element; it never rotates.
     auto& physics = platform::physics();
     const auto bodyType = row.role == Role::Townsperson ? platform::BodyType::Static : row.body;
-    physics.addBody(e, bodyType, bodyFixtures(row));
+    std::vector<platform::FixtureDef> body = bodyFixtures(row);
+    // A group of its own, which its shots share (fixtures.hpp); past the last, they start over.
+    w.fight.lastUnitGroup = static_cast<std::int16_t>(w.fight.lastUnitGroup % kLastUnitGroup + 1);
+    for (auto& f : body) f.filter.groupIndex = w.fight.lastUnitGroup;
+    physics.addBody(e, bodyType, std::move(body));
     physics.setFixedRotation(e, true);
 
     // 5. Identity and anchors.

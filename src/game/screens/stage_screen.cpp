@@ -13,6 +13,7 @@
 #include "game/screens/screen_registry.hpp"
 #include "game/services/carried_items.hpp"
 #include "game/shell/game_context.hpp"
+#include "game/shell/save_load.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/log.hpp"
 
@@ -44,7 +45,8 @@ constexpr std::array<CarriedBone, 5> kBones = {{
 }};
 
 // A position saved beyond the screen's edges (a damaged or hand-edited file) is moved to the
-// nearest point on it, so that nothing starts outside the map.
+// nearest point on it, so that nothing starts outside the map. That is a repair of the file: it is
+// kept as it was before the next save replaces it.
 void keepHeroOnTheMap(World& w, const ScreenDef& def) {
     auto hero = w.hero();
     if (!hero) return;
@@ -58,6 +60,7 @@ void keepHeroOnTheMap(World& w, const ScreenDef& def) {
     hero->y = inY;
     w.gameData.set("hero", "x", inX);
     w.gameData.set("hero", "y", inY);
+    keepSaveBeforeRepair(w.saveSlot);
     if (auto robot = w.robot(); robot && w.party.robotIsHere) {
         robot->x = hero->x - 10;
         robot->y = hero->y - 10;

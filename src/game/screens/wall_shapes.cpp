@@ -16,9 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-// A module is a few dozen polygons; a file far larger than that is not one.
-constexpr std::uintmax_t kMaxModuleBytes = std::uintmax_t{1} << 20;
-
 // The value of a material field, or what is wrong with it. Absent fields keep the export's
 // values (density 2, friction 0, bounce 0); the solver takes no negative material.
 std::string readMaterial(const json& record, const char* field, double& out) {
@@ -116,7 +113,7 @@ bool readFile(const std::filesystem::path& path, std::string& out, std::string& 
         why = "no such file";
         return false;
     }
-    if (std::filesystem::file_size(path, ec) > kMaxModuleBytes || ec) {
+    if (std::filesystem::file_size(path, ec) > kMaxRoofModuleBytes || ec) {
         why = ec ? ec.message() : "larger than a module can be";
         return false;
     }
@@ -190,7 +187,9 @@ platform::FixtureDef toFixtureDef(const RoofFixture& f) {
 
 std::optional<RoofModule> parseRoofModule(std::string_view text, std::string_view fileName) {
     const std::string file(fileName);
-    std::optional<json> doc = platform::parseJson(std::string(text), file);
+    // The same rules as a save's: a module nests four deep, far below the limit.
+    std::optional<json> doc = platform::parseJson(
+        std::string(text), file, {.maxBytes = kMaxRoofModuleBytes, .maxDepth = 16});
     if (!doc) return std::nullopt;
     if (!doc->is_object()) {
         platform::log(file, ": expected an object of fixture lists by shape name");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -65,6 +66,9 @@ platform::FixtureDef toFixtureDef(const RoofFixture& fixture);
 // Reads a module's text. A record that is not a usable fixture is skipped with a log line
 // naming the file and the record; text that is not a module gives nullopt, logged the same way.
 std::optional<RoofModule> parseRoofModule(std::string_view text, std::string_view fileName);
+
+// A module is a few dozen polygons; a file far larger than that is not one, and is not read.
+inline constexpr std::size_t kMaxRoofModuleBytes = std::size_t{1} << 20;
 
 // Reads `<contentFolder>/body/<module>.json`; nullopt (logged) when it is missing or unreadable.
 std::optional<RoofModule> loadRoofModule(const std::filesystem::path& contentFolder,

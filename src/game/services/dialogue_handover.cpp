@@ -6,7 +6,9 @@
 
 #include "game/core/talk_target.hpp"
 #include "game/records/world.hpp"
+#include "game/services/carried_items.hpp"
 #include "game/services/handovers.hpp"
+#include "game/services/key_items.hpp"
 #include "game/visit/pause.hpp"
 
 namespace game {
@@ -38,7 +40,7 @@ constexpr std::array kHandOvers = {
              .action = activate,
              .needsCarried = &Party::ringCarriedisCarried},
     HandOver{.talkingTo = TalkTarget::blueFire,
-             .action = [](World&) { blueFireActivate(); },
+             .action = blueFireActivate,
              .clear = Clear::After,
              .resumeAfter = true},
     HandOver{.talkingTo = TalkTarget::boneBlocker,

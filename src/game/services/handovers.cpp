@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The trade, crafting and campfire windows arrive with their own subsystem. Until then each
-// hand-over logs and gives the world back, so nothing is left paused with nothing to tap.
+// The trade and crafting windows are still to come. Until then each hand-over says so in one
+// line and gives the world back, so nothing is left paused with nothing to tap.
 namespace {
 void notYet(World& w, const std::string& what) {
     platform::log(what, ": not available yet");
@@ -26,24 +26,6 @@ void displayMerchantUI(World& w, const std::string& kind) {
 }
 void createCrafterUI(World& w) {
     notYet(w, "createCrafterUI");
-}
-void activate(World& w) {
-    notYet(w, "activate");
-}
-void blueFireActivate() {
-    platform::log("blueFireActivate: not available yet");
-}
-void boneSoulActivate(World& w) {
-    notYet(w, "boneSoulActivate");
-}
-void branchActivate(World& w) {
-    notYet(w, "branchActivate");
-}
-void energizeCircuit(World& w) {
-    notYet(w, "energizeCircuit");
-}
-void useCircuit(World& w) {
-    notYet(w, "useCircuit");
 }
 // The campfire's rest, teleport and potion buttons arrive with the campfire; until then only
 // whether they would be up is kept.

@@ -1,73 +1,40 @@
 #include "game/services/inventory_intake.hpp"
 
 #include <algorithm>
-#include <array>
-#include <string>
-#include <string_view>
 
 #include "game/records/world.hpp"
-#include "game/shell/game_context.hpp"
+#include "game/services/carried_items.hpp"
+#include "game/services/key_items.hpp"
 #include "game/visit/progress.hpp"
 
 namespace game {
-namespace {
-
-// Each ring opens the blocker of one ring activator: picked up on that activator's screen, the
-// ring's key flag is cleared at once. The tutorial waits for the red ring with a scene.
-struct RingRow {
-    std::string_view ring;
-    int activatorNumber;
-    std::string_view keyFlag;
-    std::string_view tutorialScenario = {};
-};
-constexpr std::array<RingRow, 4> kRings = {{
-    {"redRing", 1, "leftCenterMiddleKey", "scenarioRedRingAcquired"},
-    {"greenRing", 2, "upCenterDownKey"},
-    {"blueRing", 3, "rightUpMiddleKey"},
-    {"yellowRing", 4, "leftLeftUpAboveUpKey"},
-}};
-
-// The tutorial step that waits for the red ring, and the step it moves on to.
-constexpr int kTutorialAwaitsRedRing = 4, kTutorialAfterRedRing = 5;
-
-const RingRow* ringRow(std::string_view name) {
-    auto row = std::find_if(kRings.begin(), kRings.end(),
-                            [name](const RingRow& r) { return r.ring == name; });
-    return row == kRings.end() ? nullptr : &*row;
-}
-
-void takeRing(World& w, const RingRow& row) {
-    GameData& record = w.gameData;
-    w.party.ringCarriedisCarried = true;
-    record.set("keyItems", row.ring, 1);
-    if (w.screen.activatorNumber == row.activatorNumber) {
-        record.set("blockers", row.keyFlag, false);
-    }
-    if (!row.tutorialScenario.empty() &&
-        record.integer("mapStage", "tutorialStory") == kTutorialAwaitsRedRing) {
-        record.set("mapStage", "tutorialStory", kTutorialAfterRedRing);
-        w.ctx.story.startScenario(std::string(row.tutorialScenario));
-    }
-}
-
-}  // namespace
 
 void addItemToInventory(World& w, const LootEntry& entry) {
+    // The record is what counts: the trade windows and the crafters write it directly, so the
+    // view follows the record, never the other way round.
+    GameData& record = w.gameData;
+    const int count = std::max(0, record.itemCount(entry.name)) + 1;
+    record.set("inventory", entry.name, count);
     auto it = w.hud.inventoryItems.try_emplace(entry.name, InventoryEntry{entry.image, 0}).first;
-    ++it->second.quantity;
-    w.gameData.set("inventory", entry.name, it->second.quantity);
+    it->second.quantity = count;
     saveWorld(w);
 }
 
 void addItemToKeyInventory(World& w, const LootEntry& entry) {
-    if (const RingRow* ring = ringRow(entry.name)) {
-        takeRing(w, *ring);
-    } else {
-        // The bone soul would also clear the key flag of the screen's bone blocker by its number,
-        // but no screen records yet which of the six bone blockers it holds.
-        if (entry.name == "boneSoul") w.party.boneSoulCarriedisCarried = true;
-        GameData& record = w.gameData;
-        record.set("keyItems", entry.name, record.integer("keyItems", entry.name) + 1);
+    GameData& record = w.gameData;
+    if (const RingGate* gate = ringGateOf(entry.name)) {
+        addRingImage(w, entry);
+        record.set("keyItems", gate->ring, 1);
+        // Taken on its activator's screen, the ring no longer waits to be found there.
+        if (w.screen.activatorNumber == gate->activatorNumber) {
+            record.set("blockers", gate->keyFlag, false);
+        }
+    } else if (entry.name == "boneSoul") {
+        addBoneSoulImage(w);
+        record.set("keyItems", "boneSoul", std::max(0, record.integer("keyItems", "boneSoul")) + 1);
+        if (const BoneLock* lock = boneLockNumbered(w.screen.boneNumber)) {
+            record.set("blockers", lock->keyFlag, false);
+        }
     }
     saveWorld(w);
 }

@@ -12,15 +12,15 @@ struct LootEntry {
     std::string image;
 };
 
-// Counts one more of the item: its entry of the inventory view goes up by 1 (made with the
-// entry's image and quantity 1 when the hero holds none), the view's quantity becomes the count
-// in `gameData.inventory`, and the record is saved.
+// Counts one more of the item: the record's count (none when it has no entry) plus one becomes
+// both the record's count and the inventory view's quantity (a new view entry takes the item's
+// image), and the record is saved.
 void addItemToInventory(World& w, const LootEntry& entry);
 
-// Takes a key item into `gameData.keyItems` and saves. A ring is held once (its count becomes 1)
-// and carried by the robot; when the screen's ring activator takes that ring, the ring's key flag
-// in `blockers` is cleared, and the red ring plays its scene while the tutorial waits for it. A
-// bone soul is counted one more and carried. Any other key item is counted one more.
+// Takes a key item and saves. A ring is held once (its count becomes 1) and carried by the robot;
+// taken on its own activator's screen, its key flag in `blockers` is cleared. A bone soul is
+// counted one more and carried, and the key flag of the screen's bone lock is cleared. Any other
+// name is only saved.
 void addItemToKeyInventory(World& w, const LootEntry& entry);
 
 }  // namespace game

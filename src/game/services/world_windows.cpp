@@ -1,15 +1,17 @@
 #include "game/services/world_windows.hpp"
 
 #include "game/records/world.hpp"
+#include "game/services/inventory_menu.hpp"
 
 namespace game {
 
 // The campfire's panels and buttons replace this.
 void buildCampfireWindows() {}
 
-// The trade windows, the inventory and the "Menu" button replace this; the blacksmith's group
-// waits hidden already.
+// The trade windows replace the rest of this; the blacksmith's group waits hidden already.
 void buildTradeWindows(World& w) {
+    buildInventoryButton(w);
+    listenToMiniMapTap(w);
     if (auto blacksmith = w.layers.blacksmithGroup.lock()) blacksmith->isVisible = false;
 }
 

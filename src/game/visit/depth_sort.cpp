@@ -1,6 +1,8 @@
 #include "game/visit/depth_sort.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "game/core/world_object.hpp"
 #include "game/records/world.hpp"
@@ -8,9 +10,19 @@
 namespace game {
 namespace {
 
+DepthKey depthOf(const platform::DisplayObject& obj, int index) {
+    if (categoryOf(obj) == Category::overlay) return {2, 0, index};
+    const WorldObject* flags = worldObject(&obj);
+    if (!flags || !flags->isMapObject) return {0, 0, index};
+    // A height that is not a number still needs a place, or the order would not be one.
+    const double y = std::isnan(obj.y) ? -std::numeric_limits<double>::infinity() : obj.y;
+    return {1, y, index};
+}
+
 bool drawnBefore(const DepthKey& a, const DepthKey& b) {
-    if (a.sorted != b.sorted) return !a.sorted;
-    return a.sorted && a.y < b.y;
+    if (a.tier != b.tier) return a.tier < b.tier;
+    if (a.y != b.y) return a.y < b.y;
+    return a.index < b.index;
 }
 
 }  // namespace
@@ -18,20 +30,18 @@ bool drawnBefore(const DepthKey& a, const DepthKey& b) {
 void sortWorldByDepth(World& w) {
     platform::Group* layer = w.layer(&Layers::worldLayer);
     if (!layer) return;
+    // Each child is looked at once; the sort then works on the keys alone.
     std::vector<DepthKey>& keys = w.layers.depthKeys;
     keys.clear();
     for (const auto& child : layer->children()) {
-        const WorldObject* flags = worldObject(child.get());
-        bool sorted = flags && flags->isMapObject;
-        keys.push_back({sorted, sorted ? child->y : 0, child.get()});
+        keys.push_back(depthOf(*child, static_cast<int>(keys.size())));
     }
     if (std::is_sorted(keys.begin(), keys.end(), drawnBefore)) return;
-    std::stable_sort(keys.begin(), keys.end(), drawnBefore);
-    // Every place before i already holds its object, so the one due at i lies further up.
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        int at = static_cast<int>(i);
-        if (layer->child(at) != keys[i].obj) layer->insert(at, keys[i].obj->shared_from_this());
-    }
+    std::sort(keys.begin(), keys.end(), drawnBefore);
+    std::vector<int>& order = w.layers.depthOrder;
+    order.clear();
+    for (const DepthKey& k : keys) order.push_back(k.index);
+    layer->reorder(order);
 }
 
 }  // namespace game

@@ -39,13 +39,29 @@ bool namedNoScreen(const LoadedSave& loaded) {
     return loaded.repaired("mapStage") || loaded.repaired("mapStage.no");
 }
 
-void startOnDefaultScreen(GameData& record, const std::string& no) {
+void noteRepaired(LoadedSave& loaded, const char* key) {
+    if (!loaded.repaired(key)) loaded.repairedKeys.emplace_back(key);
+}
+
+void startOnDefaultScreen(LoadedSave& loaded, const std::string& no) {
     platform::log("Save record: screen number ", no, " is not a screen from ", kFirstScreen, " to ",
                   kLastScreen, "; starting on screen ", kDefaultStage, " at (", kDefaultHeroX, ", ",
                   kDefaultHeroY, ")");
+    GameData& record = loaded.record;
     record.set("mapStage", "no", kDefaultStage);
     record.set("hero", "x", kDefaultHeroX);
     record.set("hero", "y", kDefaultHeroY);
+    for (const char* key : {"mapStage.no", "hero.x", "hero.y"}) noteRepaired(loaded, key);
+}
+
+// The check only the visit can make of a loaded record: a screen that exists. What it puts right
+// counts as a repair, so the save store keeps the file as it was before the first save over it.
+void placeOnAScreen(LoadedSave& loaded) {
+    if (namedNoScreen(loaded)) {
+        startOnDefaultScreen(loaded, "(missing or not a number)");
+    } else if (const nlohmann::json& no = loaded.record.mapStage()["no"]; !isScreenNumber(no)) {
+        startOnDefaultScreen(loaded, no.dump());
+    }
 }
 
 }  // namespace
@@ -58,15 +74,9 @@ void obtainGameData(World& w, int slot) {
         w.gameData = held->second;
         return;
     }
-    LoadedSave loaded = loadGameData(slot);
-    w.gameData = std::move(loaded.record);
-    // A new game's record, or the one that replaces a damaged file, starts on its own screen.
-    if (loaded.verdict == SaveVerdict::fresh || loaded.verdict == SaveVerdict::damaged) return;
-    if (namedNoScreen(loaded)) {
-        startOnDefaultScreen(w.gameData, "(missing or not a number)");
-    } else if (const nlohmann::json& no = w.gameData.mapStage()["no"]; !isScreenNumber(no)) {
-        startOnDefaultScreen(w.gameData, no.dump());
-    }
+    // A new game's record, or the one that replaces a damaged file, starts on its own screen and
+    // is not checked.
+    w.gameData = loadGameData(slot, placeOnAScreen).record;
 }
 
 void copyRecordIntoHero(World& w, Hero& hero) {

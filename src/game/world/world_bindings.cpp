@@ -14,11 +14,6 @@
 namespace game {
 namespace {
 
-// The talk handler does not read the visit.
-void talkHandler(World&, const platform::ButtonEvent& event) {
-    onTalkButtonTap(event);
-}
-
 constexpr std::array<HudBinding, 9> kHudBindings = {{
     {&HudState::attackButton, onAttackButton},
     {&HudState::dodgeButton, onDodgeButton},
@@ -28,7 +23,7 @@ constexpr std::array<HudBinding, 9> kHudBindings = {{
     {&HudState::potionButton, onPotionButton},
     {&HudState::scanButton, onScanButton},
     {&HudState::bombButton, onBombButton},
-    {&HudState::talkButton, talkHandler},
+    {&HudState::talkButton, onTalkButtonTap},
 }};
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -172,16 +173,14 @@ void App::reseedRandom() {
 }
 
 bool App::loadInputScript() {
-    std::ifstream in(options_.inputFile, std::ios::binary);
-    if (!in) {
-        log("Cannot read the input file ", options_.inputFile);
+    std::string err;
+    std::optional<std::string> text = readInputScriptFile(options_.inputFile, err);
+    if (!text) {
+        log(err);
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string err;
     auto parsed =
-        parseInputScript(text.str(), err, options_.frames > 0 ? options_.frames : kMaxScriptFrame);
+        parseInputScript(*text, err, options_.frames > 0 ? options_.frames : kMaxScriptFrame);
     if (!parsed) {
         log("Input file ", options_.inputFile, ": ", err);
         return false;
@@ -214,7 +213,9 @@ bool App::setupWindow() {
     int ww = w, wh = h;
     SDL_GetWindowSize(window_, &ww, &wh);
     engine_->stage().setWindowSize(ww, wh);
-    renderer_ = Renderer::forWindow(window_);
+    render::RendererChoice choice = render::RendererChoice::automatic;
+    render::parseRendererChoice(options_.renderer, choice);  // checked with the options
+    renderer_ = Renderer::forWindow(window_, choice);
     if (!renderer_) return false;
     engine_->setRenderHook(renderer_.get());
     ok_ = true;
@@ -380,7 +381,8 @@ int runApp(int argc, char** argv, const std::function<void(App&)>& startGame) {
         std::cout << usageText();
         return 0;
     }
-    if (!checkOptionPaths(*opts, err)) {
+    if (!applyRendererEnvironment(*opts, std::getenv("GLOAMREACH_RENDERER"), err) ||
+        !checkOptionPaths(*opts, err)) {
         std::cerr << "gloamreach: " << err << "\n";
         return 2;
     }

@@ -1,9 +1,18 @@
 #include "platform/app/input_script.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <sstream>
+
+#include "platform/storage/storage.hpp"
 
 namespace platform {
 namespace {
@@ -63,6 +72,37 @@ class LineReader {
 };
 
 }  // namespace
+
+std::string inputScriptFileProblem(const std::string& path) {
+    const std::string named = "--input " + path;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        return named + " cannot be read (" + std::strerror(errno) + ")";
+    }
+    if (S_ISDIR(st.st_mode)) return named + " is a folder, not an input file";
+    if (!S_ISREG(st.st_mode)) {
+        return named + " is not a regular file (a device, a pipe or a socket is never read)";
+    }
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxScriptBytes) {
+        return named + " is larger than an input file may be (" + std::to_string(st.st_size) +
+               " bytes; at most " + std::to_string(kMaxScriptBytes) + ")";
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return named + " cannot be read (" + std::strerror(errno) + ")";
+    ::close(fd);
+    return {};
+}
+
+std::optional<std::string> readInputScriptFile(const std::string& path, std::string& error) {
+    error = inputScriptFileProblem(path);
+    if (!error.empty()) return std::nullopt;
+    // Read with the same checks again: the file may have changed since it was looked at.
+    FileRead file = readWholeFile(path, kMaxScriptBytes);
+    if (file.status == FileRead::Status::read) return std::move(file.content);
+    error = "--input " + path + " cannot be read (" +
+            (file.reason.empty() ? std::string("it is gone") : file.reason) + ")";
+    return std::nullopt;
+}
 
 std::optional<std::vector<ScriptedEvent>> parseInputScript(const std::string& text,
                                                            std::string& error, int lastFrame) {

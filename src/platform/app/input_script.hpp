@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,19 @@ struct ScriptedEvent {
 // coordinate may lie (a touch beside the content is one on a wider window's extra area).
 inline constexpr int kMaxScriptFrame = 1'000'000'000;
 inline constexpr double kMaxScriptCoordinate = 100'000;
+
+// The largest input file read (over a hundred thousand events): a device or a runaway file
+// must not fill the memory before the run starts.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
+
+// What is wrong with `path` as an input file, for a line to the user that starts "--input <path>";
+// empty when it is a regular file of at most kMaxScriptBytes that can be opened. It is looked at
+// before it is opened, so a device, a pipe or a socket in its place is refused untouched (opening a
+// named pipe would wait for a writer before the run starts).
+std::string inputScriptFileProblem(const std::string& path);
+// The whole text of an input file that inputScriptFileProblem finds sound; nullopt with `error`
+// set to its line otherwise.
+std::optional<std::string> readInputScriptFile(const std::string& path, std::string& error);
 
 // One event a line, by frame number (frames count from 1), '#' starts a comment:
 //   <frame> touch <id> <began|moved|ended|cancelled> <x> <y>

@@ -1,9 +1,12 @@
 #include "platform/app/options.hpp"
 
+#include "platform/app/input_script.hpp"
+
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "platform/render/window_renderer.hpp"
 
 namespace platform {
 namespace {
@@ -18,7 +21,8 @@ const char* usageText() {
     return "Usage: gloamreach [--headless --frames N] [--input FILE]\n"
            "                  [--screenshot-at FRAME:FILE.png ...] [--seed N]\n"
            "                  [--data-dir DIR] [--assets DIR] [--content DIR]\n"
-           "                  [--ads local|none] [--state-hash]\n";
+           "                  [--ads local|none] [--renderer auto|software|accelerated]\n"
+           "                  [--state-hash]\n";
 }
 
 std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -78,6 +82,14 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
                 error = "--ads takes local or none, not \"" + o.ads + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return std::nullopt;
+            render::RendererChoice choice;
+            if (!render::parseRendererChoice(o.renderer, choice)) {
+                error =
+                    "--renderer takes auto, software or accelerated, not \"" + o.renderer + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--state-hash") {
             o.printStateHash = true;
         } else {
@@ -102,6 +114,18 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
         }
     }
     return o;
+}
+
+bool applyRendererEnvironment(AppOptions& o, const char* value, std::string& error) {
+    if (!o.renderer.empty() || !value || !*value) return true;
+    render::RendererChoice choice;
+    if (!render::parseRendererChoice(value, choice)) {
+        error = std::string("GLOAMREACH_RENDERER takes auto, software or accelerated, not \"") +
+                value + "\"";
+        return false;
+    }
+    o.renderer = value;
+    return true;
 }
 
 namespace {
@@ -158,15 +182,8 @@ bool checkScreenshotFolders(const std::vector<ScreenshotRequest>& shots, std::st
 
 bool checkOptionPaths(const AppOptions& o, std::string& error) {
     if (!o.inputFile.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(o.inputFile, ec)) {
-            error = "--input " + o.inputFile + " is a folder, not an input file";
-            return false;
-        }
-        if (!std::ifstream(o.inputFile, std::ios::binary)) {
-            error = "--input " + o.inputFile + " cannot be read";
-            return false;
-        }
+        error = inputScriptFileProblem(o.inputFile);
+        if (!error.empty()) return false;
     }
     if (!o.contentDir.empty()) {
         std::error_code ec;

@@ -22,6 +22,9 @@ struct AppOptions {
     std::string assetsDir;   // empty: "assets" beside the executable
     std::string contentDir;  // the game's data folder; empty: the game looks for it
     std::string ads = "local";
+    // In a window: "auto", "software" or "accelerated"; empty until the command line or
+    // GLOAMREACH_RENDERER says (auto then).
+    std::string renderer;
     bool printStateHash = false;  // headless: print the state hash after the last frame
     bool help = false;
 };
@@ -33,5 +36,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
 // be read, --content a folder. False with `error` set to a line for the user otherwise.
 bool checkOptionPaths(const AppOptions& options, std::string& error);
 const char* usageText();
+// The renderer named by GLOAMREACH_RENDERER (`value`, null when unset) where the command line
+// named none; false with `error` set when it names no renderer.
+bool applyRendererEnvironment(AppOptions& options, const char* value, std::string& error);
 
 }  // namespace platform

@@ -80,6 +80,7 @@ void Engine::step() {
     ++frame_;
     now_ = frame_ * kFrameMs;
     timers_.beginFrame(now_);
+    transitions_.beginFrame();
     input_.processQueued();
     timers_.update(now_);
     transitions_.update(kFrameMs);

@@ -42,6 +42,7 @@ using TapListener = std::function<bool(const TapEvent&)>;
 // Left-to-right two-colour fill (used on texts).
 struct Gradient {
     Color from, to;
+    bool operator==(const Gradient&) const = default;
 };
 
 // A node of the display tree. Game records derive from the concrete kinds (Sprite, Image, ...) to
@@ -65,18 +66,35 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     bool isVisible = true;
     bool isHitTestable = false;  // receives touches while invisible (or at alpha 0)
 
+  private:
+    // Here rather than further down: what every frame's drawing reads of an object lies together
+    // (placement, kind, size, colour, flash and texture), a few cache lines for the whole tree.
+    bool removed_ = false;
+    ObjectKind kind_;
+
+  public:
     // Display size for images, sprites, rectangles and texts (texts measure themselves).
     // Settable at run time (a bar with a left anchor shrinks by width).
     double width = 0, height = 0;
 
     // Images, sprites and texts: a tint multiplied into the pixels. Shapes: the fill colour.
     Color fill;
+    // A white flash: at 1 the drawn pixels turn white and keep their alpha.
+    double brightness = 0;
+
+    // The renderer's note of the texture it drew this object with, so that the next frame need
+    // not find it by name again. Only the renderer's texture cache reads or writes it.
+    struct TextureMemo {
+        std::uint64_t generation = 0;  // the cache's, when noted; 0: nothing noted
+        void* entry = nullptr;
+        std::uint64_t inputs = 0;  // what chose the entry (a size, a frame, a text's revision)
+    };
+    mutable TextureMemo textureMemo;
+
     std::optional<Gradient> gradient;
     // Shapes: the outline.
     Color stroke{0, 0, 0, 0};
     double strokeWidth = 0;
-    // A white flash: at 1 the drawn pixels turn white and keep their alpha.
-    double brightness = 0;
 
     // A label for debugging and for tests that look objects up.
     std::string debugName;
@@ -135,9 +153,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   private:
     friend class Group;
-    ObjectKind kind_;
     Group* parent_ = nullptr;
-    bool removed_ = false;
     ListenerList<TouchListener> touch_;
     ListenerList<TapListener> tap_;
 };

@@ -139,4 +139,19 @@ void Group::sortChildren(
                      [&](const ObjPtr& a, const ObjPtr& b) { return less(*a, *b); });
 }
 
+bool Group::reorder(std::span<const int> order) {
+    const std::size_t n = children_.size();
+    if (order.size() != n) return false;
+    std::vector<bool> seen(n, false);
+    for (int at : order) {
+        if (at < 0 || static_cast<std::size_t>(at) >= n || seen[at]) return false;
+        seen[at] = true;
+    }
+    std::vector<ObjPtr> arranged;
+    arranged.reserve(n);
+    for (int at : order) arranged.push_back(std::move(children_[at]));
+    children_ = std::move(arranged);
+    return true;
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,10 @@ class Group : public DisplayObject {
     // Stable reorder of the children by a key (the world's depth sort); removed children are
     // unaffected by the comparator's view of them.
     void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& less);
+    // Puts the children in a new order at once: `order[i]` is the place now of the child that is
+    // to stand at place i. An order that is not one of all the children (a place missing or
+    // named twice, or the wrong count) changes nothing and returns false.
+    bool reorder(std::span<const int> order);
 
   protected:
     void markRemoved() override;

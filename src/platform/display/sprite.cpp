@@ -42,6 +42,7 @@ Sprite::Sprite(std::shared_ptr<ImageSheet> sheet, std::vector<SequenceData> sequ
     width = sheet_->options().frameWidth;
     height = sheet_->options().frameHeight;
     if (!sequences_.empty()) current_ = 0;
+    noteShownFrame();
     for (std::size_t i = 1; i < sequences_.size(); ++i) {
         const std::string& name = sequences_[i].name;
         for (std::size_t j = 0; j < i; ++j) {
@@ -82,7 +83,11 @@ int Sprite::sheetFrameAt(int index) const {
 }
 
 int Sprite::sheetFrame() const {
-    return sheetFrameAt(frameIndex_);
+    return shownFrame_;
+}
+
+void Sprite::noteShownFrame() {
+    shownFrame_ = sheetFrameAt(frameIndex_);
 }
 
 double Sprite::frameDuration() const {
@@ -111,6 +116,7 @@ void Sprite::setSequence(const std::string& name) {
             elapsed_ = 0;
             frameIndex_ = 0;
             loopsDone_ = 0;
+            noteShownFrame();
             return;
         }
     }
@@ -126,6 +132,7 @@ void Sprite::play() {
         elapsed_ = 0;
         frameIndex_ = 0;
         loopsDone_ = 0;
+        noteShownFrame();
     }
     bool fromStart = elapsed_ == 0;
     playing_ = true;
@@ -152,6 +159,7 @@ void Sprite::setFrame(int i) {
     frameIndex_ = std::clamp(i, 1, numFrames()) - 1;
     elapsed_ = frameIndex_ * frameDuration();
     loopsDone_ = 0;
+    noteShownFrame();
 }
 
 void Sprite::emit(const std::string& phase) {
@@ -178,6 +186,7 @@ void Sprite::updateFrame() {
     int oldIndex = frameIndex_;
     if (s->loopCount > 0 && steps >= static_cast<long long>(s->loopCount) * run) {
         frameIndex_ = s->bounce && count > 1 ? 0 : count - 1;
+        noteShownFrame();
         loopsDone_ = s->loopCount;
         playing_ = false;
         emit("ended");
@@ -186,6 +195,7 @@ void Sprite::updateFrame() {
     int loops = static_cast<int>(steps / run);
     int pos = static_cast<int>(steps % run);
     frameIndex_ = pos < count ? pos : run - pos;
+    noteShownFrame();
     bool looped = loops > loopsDone_;
     loopsDone_ = loops;
     if (looped) emit("loop");

@@ -89,10 +89,12 @@ class Sprite : public DisplayObject {
     double frameDuration() const;
     int frameCountOf(const SequenceData& s) const;
     int sheetFrameAt(int index) const;
+    void noteShownFrame();
     void emit(const std::string& phase);
     void updateFrame();
 
     std::shared_ptr<ImageSheet> sheet_;
+    int shownFrame_ = 1;  // the sheet frame of frameIndex_, kept for the drawing of each frame
     std::vector<SequenceData> sequences_;
     int current_ = -1;
     bool playing_ = false;

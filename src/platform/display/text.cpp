@@ -88,10 +88,12 @@ Text::Text(const TextOptions& o)
 void Text::setText(std::string t) {
     if (t == text_) return;
     text_ = std::move(t);
+    ++revision_;
     measure();
 }
 
 void Text::setFontSize(double s) {
+    if (s != size_) ++revision_;
     size_ = s;
     measure();
 }

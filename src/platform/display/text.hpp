@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,9 +31,12 @@ class Text : public DisplayObject {
     void setFontSize(double s);
     TextAlign align() const { return align_; }
     double wrapWidth() const { return wrap_; }
+    // Counts the changes of what the text draws (its words or its size).
+    std::uint64_t revision() const { return revision_; }
 
   private:
     void measure();
+    std::uint64_t revision_ = 0;
     std::string text_, font_;
     double size_;
     TextAlign align_;

@@ -30,6 +30,9 @@ struct Element {
     FixtureDef def;  // material, sensor flag and filter
     FixtureTag tag;
     b2Fixture* fixture = nullptr;
+    // Metres: the least distance from the shape's centre to its edge, and the distance of its
+    // farthest point from the body's origin (how far it must move to pass through something).
+    float innerRadius = 0, outerRadius = 0;
 };
 
 struct PendingImpulse {

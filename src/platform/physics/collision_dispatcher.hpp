@@ -21,8 +21,9 @@ class CollisionDispatcher {
     void remove(int id);
 
     void deliver(const QueuedContact& c);
-    // Drops the listeners of removed objects.
+    // Drops the listeners of removed objects: of all of them, or of one.
     void purge();
+    void forget(const DisplayObject& obj) { byObject_.erase(&obj); }
 
     // After a world reset: no contact is running any more, and a delivery under way stops
     // before its next listener. Listeners stay.

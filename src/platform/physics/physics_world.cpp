@@ -13,6 +13,7 @@
 #include "platform/physics/body_record.hpp"
 #include "platform/physics/collision_dispatcher.hpp"
 #include "platform/physics/contact_recorder.hpp"
+#include "platform/physics/fast_bodies.hpp"
 #include "platform/physics/units.hpp"
 
 namespace platform {
@@ -29,6 +30,7 @@ constexpr int kPositionIterations = 3;
 // Changes made by handlers of events that changes produced, and so on: a chain this long is a
 // loop in game code; what is left waits for the next frame.
 constexpr int kMaxDeferredRounds = 8;
+constexpr int kSweepsPerPurge = 60;
 
 b2BodyType solverType(BodyType t) {
     switch (t) {
@@ -55,6 +57,9 @@ struct PhysicsWorld::Impl {
         auto w = std::make_unique<b2World>(b2Vec2(0, 0));
         w->SetContactListener(&recorder);
         w->SetAllowSleeping(false);
+        // The solver's continuous pass sweeps every moving body each step; ours sweeps only
+        // those that could pass through something (sweepFastBodies).
+        w->SetContinuousPhysics(false);
         return w;
     }
 
@@ -77,6 +82,8 @@ struct PhysicsWorld::Impl {
     std::vector<Deferred> deferred;
     bool paused = false;
     bool delivering = false;
+    std::vector<BodyRecord*> gone;  // sweepRemoved's, kept from step to step
+    int sweepsSincePurge = 0;
     std::uint64_t nextSerial = 1;
 
     bool locked() const { return delivering || world->IsLocked(); }
@@ -237,12 +244,19 @@ struct PhysicsWorld::Impl {
     }
 
     void sweepRemoved() {
-        std::vector<BodyRecord*> gone;
+        gone.clear();
         for (auto& r : records) {
             if (r && r->obj->isRemoved()) gone.push_back(r.get());
         }
-        for (BodyRecord* r : gone) destroy(detach(r));
-        dispatcher.purge();
+        for (BodyRecord* r : gone) {
+            dispatcher.forget(*r->obj);
+            destroy(detach(r));
+        }
+        // The listeners of removed objects that had no body go now and then.
+        if (++sweepsSincePurge >= kSweepsPerPurge) {
+            dispatcher.purge();
+            sweepsSincePurge = 0;
+        }
     }
 
     void deliverQueued() {
@@ -401,6 +415,7 @@ bool PhysicsWorld::addBody(DisplayObject& obj, BodyType type, std::vector<Fixtur
             log("Physics: element ", i + 1, " of ", nameOf(obj), ": ", made.note);
         }
         el.shape = std::move(made.shape);
+        physics_detail::measureReach(el);
         el.def = std::move(fixtures[i]);
         el.def.vertices.clear();
         el.tag = {rec.get(), static_cast<int>(i + 1), impl_->nextSerial++};
@@ -716,6 +731,7 @@ void PhysicsWorld::step(double /*dtMs*/) {
     if (impl_->paused) return;
     impl_->syncIn();
     impl_->world->Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
+    physics_detail::sweepFastBodies(*impl_->world, impl_->records);
     impl_->writeBack();
 }
 

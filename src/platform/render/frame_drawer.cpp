@@ -126,44 +126,37 @@ void FrameDrawer::drawQuad(CachedTexture& e, const SDL_Rect* src, double left, d
 
 void FrameDrawer::drawImage(const Image& o, const Affine& t, double alpha) {
     if (o.width <= 0 || o.height <= 0) return;
-    CachedTexture* e = textures_.image(o.path());
-    const bool standIn = !e;
-    if (standIn) {
-        e = textures_.placeholder(o.path(), static_cast<int>(std::lround(o.width)),
-                                  static_cast<int>(std::lround(o.height)), 0, o.placeholderLook);
-    }
+    bool file = false;
+    CachedTexture* e = textures_.imageOf(o, file);
     if (!e) return;
     drawQuad(*e, nullptr, -o.anchorX * o.width, -o.anchorY * o.height, o.width, o.height, t, o,
-             alpha, standIn);
+             alpha, !file);
 }
 
 void FrameDrawer::drawSprite(const Sprite& o, const Affine& t, double alpha) {
     if (o.width <= 0 || o.height <= 0) return;
-    const ImageSheet& sheet = o.sheet();
-    int frame = o.sheetFrame();
+    bool file = false;
+    CachedTexture* e = textures_.sheetOf(o, file);
+    if (!e) return;
     double left = -o.anchorX * o.width, top = -o.anchorY * o.height;
-    if (CachedTexture* e = textures_.image(sheet.path())) {
-        // A frame that runs past the image (a sheet read with a taller frame than it has) is
-        // cut to the image, keeping the scale of what remains.
-        FrameRect fr = sheet.frameRect(frame);
-        int x0 = std::max(fr.x, 0), y0 = std::max(fr.y, 0);
-        int x1 = std::min(fr.x + fr.w, e->w), y1 = std::min(fr.y + fr.h, e->h);
-        if (x1 <= x0 || y1 <= y0 || fr.w <= 0 || fr.h <= 0) return;
-        double kx = o.width / fr.w, ky = o.height / fr.h;
-        SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
-        drawQuad(*e, &src, left + (x0 - fr.x) * kx, top + (y0 - fr.y) * ky, src.w * kx, src.h * ky,
-                 t, o, alpha);
+    if (!file) {
+        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha, true);
         return;
     }
-    const SheetOptions& so = sheet.options();
-    if (CachedTexture* e =
-            textures_.placeholder(sheet.path(), so.frameWidth, so.frameHeight, frame)) {
-        drawQuad(*e, nullptr, left, top, o.width, o.height, t, o, alpha, true);
-    }
+    // A frame that runs past the image (a sheet read with a taller frame than it has) is cut to
+    // the image, keeping the scale of what remains.
+    FrameRect fr = o.sheet().frameRect(o.sheetFrame());
+    int x0 = std::max(fr.x, 0), y0 = std::max(fr.y, 0);
+    int x1 = std::min(fr.x + fr.w, e->w), y1 = std::min(fr.y + fr.h, e->h);
+    if (x1 <= x0 || y1 <= y0 || fr.w <= 0 || fr.h <= 0) return;
+    double kx = o.width / fr.w, ky = o.height / fr.h;
+    SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+    drawQuad(*e, &src, left + (x0 - fr.x) * kx, top + (y0 - fr.y) * ky, src.w * kx, src.h * ky, t,
+             o, alpha);
 }
 
 void FrameDrawer::drawText(const Text& o, const Affine& t, double alpha) {
-    CachedTexture* e = textures_.text(o);
+    CachedTexture* e = textures_.textOf(o);
     if (!e) return;
     // Drawn at the font's own pixel size; the anchor applies to the measured box.
     drawQuad(*e, nullptr, -o.anchorX * e->boxWidth, -o.anchorY * e->boxHeight, e->w, e->h, t, o,
@@ -178,31 +171,39 @@ void FrameDrawer::drawRect(const DisplayObject& o, double radius, const Affine& 
     double flash = flashOf(o);
     double sw = std::clamp(o.strokeWidth, 0.0, std::min(w, h) / 2);
     bool axisAligned = std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9;
-    int segs = radius > 0 ? arcSegments(radius * t.scaleX(), 0.25) : 0;
-    auto outline = [&](double inset) {
-        if (radius <= 0)
-            return rectOutline(left + inset, top + inset, w - 2 * inset, h - 2 * inset);
-        return roundedRectOutline(left + inset, top + inset, w - 2 * inset, h - 2 * inset,
-                                  std::max(0.0, radius - inset), segs);
-    };
     mesh_.clear();
-    auto outer = outline(0);
-    if (o.fill.a > 0) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+    const bool filled = o.fill.a > 0, stroked = sw > 0 && o.stroke.a > 0;
     // The outline lies inside the shape's edge, so it stays within the object's bounds.
-    if (sw > 0 && o.stroke.a > 0) {
-        SDL_Color c = shapeColor(o.stroke, alpha, flash);
-        if (axisAligned && radius <= 0) {
-            // Four boxes rather than a band with slanted corners: SDL's software renderer fills
-            // a pair of triangles that make a box as a box and rasterises anything else triangle
-            // by triangle, far slower (the busy-frame benchmark draws a quarter faster). The
-            // pixels are the same.
-            for (const auto& box : rectBandBoxes(left, top, w, h, sw)) mesh_.fillConvex(box, t, c);
-        } else {
-            mesh_.fillBand(outer, outline(sw), t, c);
+    if (radius <= 0) {
+        const auto outer = rectOutline(left, top, w, h);
+        if (filled) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+        if (stroked) {
+            SDL_Color c = shapeColor(o.stroke, alpha, flash);
+            if (axisAligned) {
+                // Four boxes rather than a band with slanted corners: SDL's software renderer
+                // fills a pair of triangles that make a box as a box and rasterises anything
+                // else triangle by triangle, far slower (the busy-frame benchmark draws a
+                // quarter faster). The pixels are the same.
+                for (const auto& box : rectBandBoxes(left, top, w, h, sw).all()) {
+                    mesh_.fillConvex(box, t, c);
+                }
+            } else {
+                mesh_.fillBand(outer, rectOutline(left + sw, top + sw, w - 2 * sw, h - 2 * sw), t,
+                               c);
+            }
         }
+        // Whole-pixel edges for plain boxes (bars, panels), as images get.
+        if (axisAligned) mesh_.snapToPixels();
+    } else {
+        const int segs = arcSegments(radius * t.scaleX(), 0.25);
+        auto outline = [&](double inset) {
+            return roundedRectOutline(left + inset, top + inset, w - 2 * inset, h - 2 * inset,
+                                      std::max(0.0, radius - inset), segs);
+        };
+        const auto outer = outline(0);
+        if (filled) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+        if (stroked) mesh_.fillBand(outer, outline(sw), t, shapeColor(o.stroke, alpha, flash));
     }
-    // Whole-pixel edges for plain boxes (bars, panels), as images get.
-    if (axisAligned && radius <= 0) mesh_.snapToPixels();
     submitMesh();
 }
 

@@ -15,8 +15,9 @@ namespace platform::render {
 // skipped, transforms composed and alpha multiplied down the tree.
 class FrameDrawer {
   public:
-    FrameDrawer(SDL_Renderer* renderer, TextureCache& textures)
-        : renderer_(renderer), textures_(textures) {}
+    // `mesh` is the shapes' scratch space, kept from frame to frame by the caller.
+    FrameDrawer(SDL_Renderer* renderer, TextureCache& textures, ShapeMesh& mesh)
+        : renderer_(renderer), textures_(textures), mesh_(mesh) {}
 
     // `view` maps content coordinates to target pixels; the target is `width` by `height`.
     void draw(const DisplayObject& root, const Affine& view, int width, int height);
@@ -40,7 +41,7 @@ class FrameDrawer {
     SDL_Renderer* renderer_;
     TextureCache& textures_;
     int width_ = 0, height_ = 0;
-    ShapeMesh mesh_;
+    ShapeMesh& mesh_;
 };
 
 }  // namespace platform::render

@@ -11,6 +11,7 @@
 #include "platform/render/sdl_handles.hpp"
 #include "platform/render/sdl_libraries.hpp"
 #include "platform/render/texture_cache.hpp"
+#include "platform/render/window_blit.hpp"
 
 namespace platform {
 
@@ -25,10 +26,15 @@ struct Renderer::Impl {
     render::SdlLibraries libs;
     std::shared_ptr<render::FontLibrary> fonts = render::FontLibrary::shared();
     SDL_Window* window = nullptr;  // null: headless
-    SurfacePtr surface;            // headless: the frame itself
+    // The frame is a surface of our own, drawn by SDL's software renderer: headless, and in a
+    // window drawn in software, which puts it into the window's surface itself.
+    bool ownFrame = true;
+    SurfacePtr surface;  // the frame, when it is our own
     RendererPtr sdl;
-    TexturePtr target;  // window: the frame, copied into the window
+    TexturePtr target;         // a window's accelerated renderer: the frame, copied into the window
+    std::vector<int> columns;  // putScaled's
     std::unique_ptr<TextureCache> textures;
+    render::ShapeMesh mesh;     // the frame drawer's, kept so its buffers are made once
     int width = 0, height = 0;  // of `surface` or `target`
     bool targetStale = true;
     bool haveFrame = false;
@@ -37,6 +43,7 @@ struct Renderer::Impl {
     bool makeTarget(int w, int h);
     bool ensureFrame(int w, int h);
     void present(const Letterbox& box, double left, double top);
+    void presentOwnFrame(const Letterbox& box, double left, double top);
     SurfacePtr readFrame();
 };
 
@@ -91,7 +98,7 @@ bool Renderer::Impl::makeTarget(int w, int h) {
 }
 
 bool Renderer::Impl::ensureFrame(int w, int h) {
-    if (!window) return (w == width && h == height && sdl) || makeHeadless(w, h);
+    if (ownFrame) return (w == width && h == height && sdl) || makeHeadless(w, h);
     if (!targetStale && target && w == width && h == height) return true;
     return makeTarget(w, h);
 }
@@ -110,6 +117,20 @@ void Renderer::Impl::present(const Letterbox& box, double left, double top) {
     SDL_RenderPresent(sdl.get());
 }
 
+void Renderer::Impl::presentOwnFrame(const Letterbox& box, double left, double top) {
+    SDL_Surface* out = SDL_GetWindowSurface(window);
+    if (!out) {
+        logOnce("window-surface",
+                std::string("The window has no surface to draw into: ") + SDL_GetError());
+        return;
+    }
+    // Window pixels per content unit, counting a high-density display's extra pixels.
+    double s = box.scale * (box.windowWidth > 0 ? double(out->w) / box.windowWidth : 1.0);
+    render::putScaled(surface.get(), out, (left - box.originX) * s, (top - box.originY) * s, s,
+                      columns);
+    SDL_UpdateWindowSurface(window);
+}
+
 SurfacePtr Renderer::Impl::readFrame() {
     SurfacePtr s = render::newSurface(width, height);
     if (!s) return nullptr;
@@ -124,7 +145,7 @@ Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 Renderer::~Renderer() = default;
 
-std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, render::RendererChoice choice) {
     if (!window) {
         log("No window to draw into");
         return nullptr;
@@ -132,17 +153,17 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window) {
     useNearestFiltering();
     auto impl = std::make_unique<Impl>();
     impl->window = window;
-    impl->sdl.reset(
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
-    if (!impl->sdl) {
-        impl->sdl.reset(
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE));
-    }
-    if (!impl->sdl) {
-        log("Could not create a renderer for the window: ", SDL_GetError());
+    render::WindowDrawing drawing = render::chooseWindowDrawing(window, choice);
+    if (!drawing.accelerated && !drawing.software) {
+        log("Could not create a renderer for the window: ", drawing.described);
         return nullptr;
     }
-    impl->textures = std::make_unique<TextureCache>(impl->sdl.get(), impl->fonts);
+    log("Renderer: ", drawing.described);
+    impl->ownFrame = drawing.software;
+    if (drawing.accelerated) {
+        impl->sdl.reset(drawing.accelerated);
+        impl->textures = std::make_unique<TextureCache>(impl->sdl.get(), impl->fonts);
+    }
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -162,19 +183,20 @@ void Renderer::render(Stage& stage) {
     int h = std::max(1, static_cast<int>(std::ceil(box.originY + box.visibleHeight - top - 1e-9)));
     if (!m.ensureFrame(w, h)) return;
 
-    if (m.window) SDL_SetRenderTarget(m.sdl.get(), m.target.get());
+    if (!m.ownFrame) SDL_SetRenderTarget(m.sdl.get(), m.target.get());
     SDL_SetRenderDrawColor(m.sdl.get(), 0, 0, 0, 255);
     SDL_RenderClear(m.sdl.get());
     m.textures->beginFrame();
-    render::FrameDrawer(m.sdl.get(), *m.textures)
+    render::FrameDrawer(m.sdl.get(), *m.textures, m.mesh)
         .draw(stage.root(), Affine{1, 0, 0, 1, -left, -top}, w, h);
     m.textures->endFrame();
     m.haveFrame = true;
-    if (m.window) {
+    if (!m.ownFrame) {
         m.present(box, left, top);
-    } else {
-        SDL_RenderFlush(m.sdl.get());
+        return;
     }
+    SDL_RenderFlush(m.sdl.get());
+    if (m.window) m.presentOwnFrame(box, left, top);
 }
 
 void Renderer::onWindowResized(int, int) {
@@ -189,7 +211,7 @@ bool Renderer::savePng(const std::string& file) {
     }
     SurfacePtr read;
     SDL_Surface* frame = m.surface.get();
-    if (m.window) {
+    if (!m.ownFrame) {
         read = m.readFrame();
         frame = read.get();
     }
@@ -207,7 +229,7 @@ bool Renderer::savePng(const std::string& file) {
 std::optional<Color> Renderer::pixelAt(int x, int y) {
     Impl& m = *impl_;
     if (!m.haveFrame || x < 0 || y < 0 || x >= m.width || y >= m.height) return std::nullopt;
-    if (!m.window) return colorOf(render::pixelRow(m.surface.get(), y)[x]);
+    if (m.ownFrame) return colorOf(render::pixelRow(m.surface.get(), y)[x]);
     Uint32 px = 0;
     SDL_Rect at{x, y, 1, 1};
     SDL_SetRenderTarget(m.sdl.get(), m.target.get());

@@ -6,6 +6,7 @@
 #include "platform/core/engine.hpp"
 #include "platform/display/geometry.hpp"
 #include "platform/render/cache_counts.hpp"
+#include "platform/render/window_renderer.hpp"
 
 struct SDL_Window;
 
@@ -16,9 +17,10 @@ namespace platform {
 // renderer then copies that frame once, nearest-filtered and centred, into the window.
 class Renderer : public RenderHook {
   public:
-    // A renderer for an SDL window (video already started by the caller); nullptr and a log
-    // line when SDL cannot make one.
-    static std::unique_ptr<Renderer> forWindow(SDL_Window* window);
+    // A renderer for an SDL window (video already started by the caller), of the kind `choice`
+    // says; the log names the one in use. nullptr and a log line when SDL cannot make one.
+    static std::unique_ptr<Renderer> forWindow(
+        SDL_Window* window, render::RendererChoice choice = render::RendererChoice::automatic);
     // SDL's software renderer on an offscreen surface: no video subsystem, no display. For the
     // headless runner's screenshots and for tests. nullptr and a log line on failure.
     static std::unique_ptr<Renderer> headless();

@@ -11,7 +11,7 @@ int ShapeMesh::add(Point p, const Affine& t, SDL_Color c) {
     return static_cast<int>(vertices_.size()) - 1;
 }
 
-void ShapeMesh::fillConvex(const std::vector<Point>& outline, const Affine& t, SDL_Color c) {
+void ShapeMesh::fillConvex(std::span<const Point> outline, const Affine& t, SDL_Color c) {
     if (outline.size() < 3) return;
     int first = add(outline[0], t, c);
     int prev = add(outline[1], t, c);
@@ -22,7 +22,7 @@ void ShapeMesh::fillConvex(const std::vector<Point>& outline, const Affine& t, S
     }
 }
 
-void ShapeMesh::fillBand(const std::vector<Point>& outer, const std::vector<Point>& inner,
+void ShapeMesh::fillBand(std::span<const Point> outer, std::span<const Point> inner,
                          const Affine& t, SDL_Color c) {
     std::size_t n = std::min(outer.size(), inner.size());
     if (n < 2) return;
@@ -61,15 +61,14 @@ void ShapeMesh::snapToPixels() {
     }
 }
 
-std::vector<Point> rectOutline(double left, double top, double w, double h) {
-    return {{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}};
+std::array<Point, 4> rectOutline(double left, double top, double w, double h) {
+    return {{{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}}};
 }
 
-std::vector<std::vector<Point>> rectBandBoxes(double left, double top, double w, double h,
-                                              double width) {
-    std::vector<std::vector<Point>> boxes;
+BandBoxes rectBandBoxes(double left, double top, double w, double h, double width) {
+    BandBoxes boxes;
     auto add = [&](double l, double t, double bw, double bh) {
-        if (bw > 0 && bh > 0) boxes.push_back(rectOutline(l, t, bw, bh));
+        if (bw > 0 && bh > 0) boxes.boxes[boxes.count++] = rectOutline(l, t, bw, bh);
     };
     add(left, top, w, width);
     add(left, top + h - width, w, width);

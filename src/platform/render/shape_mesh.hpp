@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "platform/display/geometry.hpp"
@@ -20,9 +22,9 @@ class ShapeMesh {
     const std::vector<int>& indices() const { return indices_; }
 
     // A convex outline filled as a fan.
-    void fillConvex(const std::vector<Point>& outline, const Affine& t, SDL_Color c);
+    void fillConvex(std::span<const Point> outline, const Affine& t, SDL_Color c);
     // The band between an outline and an inner outline with as many points.
-    void fillBand(const std::vector<Point>& outer, const std::vector<Point>& inner, const Affine& t,
+    void fillBand(std::span<const Point> outer, std::span<const Point> inner, const Affine& t,
                   SDL_Color c);
     // A polyline of the given width, one quad a segment.
     void strokePolyline(const std::vector<Point>& points, double width, const Affine& t,
@@ -38,11 +40,15 @@ class ShapeMesh {
 };
 
 // Outlines in local coordinates, clockwise on screen.
-std::vector<Point> rectOutline(double left, double top, double w, double h);
+std::array<Point, 4> rectOutline(double left, double top, double w, double h);
 // The band `width` wide inside a box's edge as four boxes (top, bottom, left, right) that do not
 // overlap; a side with no room left is left out.
-std::vector<std::vector<Point>> rectBandBoxes(double left, double top, double w, double h,
-                                              double width);
+struct BandBoxes {
+    std::array<std::array<Point, 4>, 4> boxes;
+    std::size_t count = 0;
+    std::span<const std::array<Point, 4>> all() const { return {boxes.data(), count}; }
+};
+BandBoxes rectBandBoxes(double left, double top, double w, double h, double width);
 // `radius` is clamped to half the smaller side; every corner gets `segments` + 1 points so an
 // inset outline of the same shape has as many points.
 std::vector<Point> roundedRectOutline(double left, double top, double w, double h, double radius,

@@ -1,6 +1,7 @@
 #include "platform/render/texture_cache.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/assets.hpp"
@@ -43,11 +44,43 @@ std::string textKey(const Text& t) {
     return key;
 }
 
+std::uint64_t nextGeneration() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+// A memo's inputs: what an entry found by its image file alone is chosen by.
+constexpr std::uint64_t kFileItself = ~std::uint64_t{0};
+
+std::uint64_t sizeAndFrame(int w, int h, int frame) {
+    return (std::uint64_t(std::uint16_t(w)) << 48) | (std::uint64_t(std::uint16_t(h)) << 32) |
+           std::uint32_t(frame);
+}
+
+// A placeholder's look in the frame number's place (an image has no frame): a digest of what
+// its key holds of the look, never all ones, so that a changed look is a changed memo.
+int lookOf(const PlaceholderLook& look, int w, int h) {
+    if (!look.opaque && look.keepClear.empty()) return 0;
+    auto edge = [](double v, int side) {
+        return static_cast<std::uint32_t>(static_cast<int>(std::clamp(v, -1.0, side + 1.0)) + 1);
+    };
+    const Bounds& c = look.keepClear;
+    std::uint32_t digest = 2166136261u;
+    for (std::uint32_t v :
+         {look.opaque ? 1u : 0u, c.empty() ? 0u : 1u, c.empty() ? 0u : edge(std::floor(c.xMin), w),
+          c.empty() ? 0u : edge(std::floor(c.yMin), h), c.empty() ? 0u : edge(std::ceil(c.xMax), w),
+          c.empty() ? 0u : edge(std::ceil(c.yMax), h)}) {
+        digest = (digest ^ v) * 16777619u;
+    }
+    return static_cast<int>((digest & 0x7FFFFFFFu) | 1u);
+}
+
 bool unused(std::uint64_t lastUsed, std::uint64_t frame) {
     return lastUsed + TextureCache::kEvictAfterFrames < frame;
 }
 
 void evictVariants(std::unordered_map<std::string, CachedTexture>& map, std::uint64_t frame) {
+    // A variant is looked up inside its entry, so its going voids no memo.
     for (auto& [key, e] : map) {
         std::erase_if(e.variants, [frame](const auto& v) { return unused(v.lastUsed, frame); });
     }
@@ -77,7 +110,10 @@ SurfacePtr renderTextSurface(TTF_Font* font, const TextBlock& block,
 }
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)), root_(assetRoot()) {
+    : renderer_(renderer),
+      fonts_(std::move(fonts)),
+      root_(assetRoot()),
+      generation_(nextGeneration()) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -93,7 +129,12 @@ void TextureCache::beginFrame() {
         placeholders_.clear();
         placeholderPixels_ = 0;
         texts_.clear();
+        forgetMemos();
     }
+}
+
+void TextureCache::forgetMemos() {
+    generation_ = nextGeneration();
 }
 
 void TextureCache::endFrame() {
@@ -104,18 +145,22 @@ void TextureCache::endFrame() {
     }
     if (frame_ % 30 != 0) return;
     dropPlaceholders([this](const CachedTexture& e) { return unused(e.lastUsed, frame_); });
-    std::erase_if(texts_, [this](const auto& kv) { return unused(kv.second.lastUsed, frame_); });
+    if (std::erase_if(texts_,
+                      [this](const auto& kv) { return unused(kv.second.lastUsed, frame_); })) {
+        forgetMemos();
+    }
     evictVariants(images_, frame_);
     evictVariants(placeholders_, frame_);
     evictVariants(texts_, frame_);
 }
 
 void TextureCache::dropPlaceholders(const std::function<bool(const CachedTexture&)>& drop) {
-    std::erase_if(placeholders_, [&](const auto& kv) {
+    const auto dropped = std::erase_if(placeholders_, [&](const auto& kv) {
         if (!drop(kv.second)) return false;
         placeholderPixels_ -= std::size_t(kv.second.w) * kv.second.h;
         return true;
     });
+    if (dropped > 0) forgetMemos();
 }
 
 std::optional<CachedTexture*> TextureCache::lookup(
@@ -199,8 +244,69 @@ CachedTexture* TextureCache::text(const Text& t) {
     if (e) {
         e->boxWidth = block.width;
         e->boxHeight = block.height;
+        e->gradient = t.gradient;
     }
     return e;
+}
+
+CachedTexture* TextureCache::recalled(const DisplayObject& o, std::uint64_t inputs) const {
+    const DisplayObject::TextureMemo& m = o.textureMemo;
+    if (m.generation != generation_ || (m.inputs != inputs && m.inputs != kFileItself)) {
+        return nullptr;
+    }
+    auto* e = static_cast<CachedTexture*>(m.entry);
+    e->lastUsed = frame_;
+    return e;
+}
+
+CachedTexture* TextureCache::note(const DisplayObject& o, CachedTexture* e,
+                                  std::uint64_t inputs) const {
+    // A miss is not noted: it is looked for again, as the name lookup does.
+    if (e) o.textureMemo = {generation_, e, inputs};
+    return e;
+}
+
+CachedTexture* TextureCache::imageOf(const Image& o, bool& file) {
+    const int w = static_cast<int>(std::lround(o.width)),
+              h = static_cast<int>(std::lround(o.height));
+    const std::uint64_t inputs = sizeAndFrame(w, h, lookOf(o.placeholderLook, w, h));
+    if (CachedTexture* e = recalled(o, inputs)) {
+        file = o.textureMemo.inputs == kFileItself;
+        return e;
+    }
+    if (CachedTexture* e = image(o.path())) {
+        file = true;
+        return note(o, e, kFileItself);
+    }
+    file = false;
+    return note(o, placeholder(o.path(), w, h, 0, o.placeholderLook), inputs);
+}
+
+CachedTexture* TextureCache::sheetOf(const Sprite& o, bool& file) {
+    // The sheet's own image needs no frame to be told apart: it is looked at first.
+    if (CachedTexture* e = recalled(o, kFileItself)) {
+        file = true;
+        return e;
+    }
+    const SheetOptions& so = o.sheet().options();
+    const std::uint64_t inputs = sizeAndFrame(so.frameWidth, so.frameHeight, o.sheetFrame());
+    if (CachedTexture* e = recalled(o, inputs)) {
+        file = o.textureMemo.inputs == kFileItself;
+        return e;
+    }
+    if (CachedTexture* e = image(o.sheet().path())) {
+        file = true;
+        return note(o, e, kFileItself);
+    }
+    file = false;
+    return note(o, placeholder(o.sheet().path(), so.frameWidth, so.frameHeight, o.sheetFrame()),
+                inputs);
+}
+
+CachedTexture* TextureCache::textOf(const Text& t) {
+    if (t.text().empty()) return nullptr;
+    if (CachedTexture* e = recalled(t, t.revision()); e && e->gradient == t.gradient) return e;
+    return note(t, text(t), t.revision());
 }
 
 SDL_Texture* TextureCache::variant(CachedTexture& e, const CopyStyle& style) {

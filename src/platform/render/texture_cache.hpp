@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/display/image.hpp"
+#include "platform/display/sprite.hpp"
 #include "platform/display/text.hpp"
 #include "platform/render/cache_counts.hpp"
 #include "platform/render/font_library.hpp"
@@ -27,6 +28,7 @@ struct CachedTexture {
     int w = 0, h = 0;
     double boxWidth = 0, boxHeight = 0;
     std::uint64_t lastUsed = 0;
+    std::optional<Gradient> gradient;  // a text's, as rendered
 
     struct Variant {
         std::uint32_t key;
@@ -65,6 +67,15 @@ class TextureCache {
     // draw or no font.
     CachedTexture* text(const Text& t);
 
+    // The textures of the stage's objects, as the three above find them by name, but found by
+    // name only once: the entry is then noted on the object (its textureMemo) and used while
+    // what chose it stays the same (an image's size, a sprite's frame, a text's revision and
+    // gradient) and the cache has let no entry go. `file` tells the image file itself from its
+    // placeholder (for a sheet, the placeholder of the frame shown).
+    CachedTexture* imageOf(const Image& o, bool& file);
+    CachedTexture* sheetOf(const Sprite& o, bool& file);
+    CachedTexture* textOf(const Text& t);
+
     // A copy of the entry's pixels as `style` says; nullptr if it cannot be made (or, for a
     // tinted copy, the entry already has its fill of them).
     SDL_Texture* variant(CachedTexture& e, const CopyStyle& style);
@@ -79,6 +90,12 @@ class TextureCache {
     std::optional<CachedTexture*> lookup(std::unordered_map<std::string, CachedTexture>& map,
                                          const std::string& key);
     void dropPlaceholders(const std::function<bool(const CachedTexture&)>& drop);
+    // The noted entry, if the memo is this cache's, still good and was chosen by `inputs` (or by
+    // the file alone); marked as used.
+    CachedTexture* recalled(const DisplayObject& o, std::uint64_t inputs) const;
+    CachedTexture* note(const DisplayObject& o, CachedTexture* e, std::uint64_t inputs) const;
+    // Entries were let go: every memo taken before is void.
+    void forgetMemos();
     TexturePtr upload(SDL_Surface* s);
     CachedTexture* keep(std::unordered_map<std::string, CachedTexture>& map, std::string key,
                         SurfacePtr pixels);
@@ -88,6 +105,7 @@ class TextureCache {
     bool software_ = false;
     std::filesystem::path root_;
     std::uint64_t frame_ = 0;
+    std::uint64_t generation_ = 0;  // unique among all caches: a memo of another is never ours
     std::unordered_map<std::string, CachedTexture> images_;  // tex null: missing
     std::unordered_map<std::string, CachedTexture> placeholders_;
     std::size_t placeholderPixels_ = 0;

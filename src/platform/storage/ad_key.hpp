@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,5 +13,10 @@ class Storage;
 inline constexpr const char* kAdKeyVariable = "GLOAMREACH_AD_KEY";
 inline constexpr const char* kAdSettingsFile = "ads.json";
 std::optional<std::string> readAdAppKey(const Storage& documents);
+// A small settings file: a larger one is not read.
+inline constexpr std::size_t kMaxAdSettingsBytes = 64 * 1024;
+// The key that the text of "ads.json" holds; nullopt (logged, never quoting the text) when it is
+// no JSON object with a non-empty text "appKey".
+std::optional<std::string> adAppKeyFromText(const std::string& text);
 
 }  // namespace platform

@@ -30,23 +30,64 @@ Preferences::~Preferences() {
     g_preferences.uninstall(this);
 }
 
-void Preferences::load() {
-    auto text = storage_.read(kFileName);
-    if (!text) return;
-    auto doc = parseJson(*text, kFileName);
-    if (!doc || !doc->is_object()) {
-        if (doc)
-            log("Preferences: ", kFileName, " holds no object; starting empty");
-        else
-            log("Preferences: ", kFileName, " is unreadable; starting empty");
-        return;
+namespace {
+// The same rules as a save's: no NUL byte, no deeper nesting than a save may have.
+constexpr JsonLimits kLimits{.maxBytes = Preferences::kMaxBytes, .maxDepth = 16};
+constexpr int kKeptCopies = 5;
+constexpr const char* kAsideSuffix = ".bad";
+}  // namespace
+
+std::optional<std::map<std::string, std::string>> Preferences::decode(const std::string& text) {
+    auto doc = parseJson(text, kFileName, kLimits);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) {
+        log("Preferences: ", kFileName, " holds no object");
+        return std::nullopt;
     }
+    std::map<std::string, std::string> values;
     for (auto& [key, value] : doc->items()) {
         if (value.is_string()) {
-            values_[key] = value.get<std::string>();
+            values[key] = value.get<std::string>();
         } else {
             log("Preferences: ignored the value of \"", key, "\" (not text)");
         }
+    }
+    return values;
+}
+
+std::optional<std::string> Preferences::encode(const std::map<std::string, std::string>& values) {
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [k, v] : values) doc[k] = v;
+    std::optional<std::string> text = encodeJson(doc, 2);
+    if (!text) return std::nullopt;
+    text->push_back('\n');
+    if (text->size() > kMaxBytes) {
+        log("Preferences: ", text->size(), " bytes of values are more than ", kFileName,
+            " may hold (", kMaxBytes, ")");
+        return std::nullopt;
+    }
+    return text;
+}
+
+void Preferences::load() {
+    FileRead file = storage_.readFile(kFileName, kMaxBytes);
+    if (file.status == FileRead::Status::missing) return;
+    std::optional<std::map<std::string, std::string>> values;
+    if (file.status == FileRead::Status::read) values = decode(file.content);
+    if (values) {
+        values_ = std::move(*values);
+        return;
+    }
+    // The settings are gone from this run, but the file is kept for a person to look at.
+    const bool read = file.status == FileRead::Status::read;
+    const std::string why = read ? "does not decode" : "cannot be read (" + file.reason + ")";
+    if (auto aside =
+            storage_.keepAsideBeforeReplacing(kFileName, kAsideSuffix, kKeptCopies,
+                                              read ? Storage::Aside::copy : Storage::Aside::move)) {
+        log("Preferences: ", kFileName, " ", why, "; kept it as ", *aside, " and starting empty");
+    } else {
+        log("Preferences: ", kFileName, " ", why, " nor could be kept as ", kFileName, kAsideSuffix,
+            "; starting empty, and it is not replaced until it can be");
     }
 }
 
@@ -63,10 +104,8 @@ bool Preferences::set(const std::string& key, const std::string& value) {
 bool Preferences::set(const std::map<std::string, std::string>& values) {
     auto next = values_;
     for (auto& [k, v] : values) next[k] = v;
-    nlohmann::json doc = nlohmann::json::object();
-    for (auto& [k, v] : next) doc[k] = v;
-    std::optional<std::string> text = encodeJson(doc, 2);
-    if (!text || !storage_.write(kFileName, *text + "\n")) {
+    std::optional<std::string> text = encode(next);
+    if (!text || !storage_.write(kFileName, *text)) {
         log("Preferences: could not store ", values.size() == 1 ? values.begin()->first : "values");
         return false;
     }

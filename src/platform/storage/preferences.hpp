@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,11 +10,22 @@ class Storage;
 
 // Stored preferences: text values by key, kept in one small JSON object ("preferences.json")
 // beside the saves and written the atomic way at every change. A missing value reads as nullopt,
-// so it differs from a stored "false". An unreadable or garbage file reads as empty (logged) and
-// is replaced at the next write.
+// so it differs from a stored "false". A file that cannot be read (larger than kMaxBytes
+// included) or does not decode reads as empty (logged) and is set aside as "preferences.json.bad"
+// (moved or copied, as a save is, the last five kept) before the next write replaces it; while
+// it cannot be set aside, no write replaces it.
 class Preferences {
   public:
     static constexpr const char* kFileName = "preferences.json";
+    // Two short values need little room; a larger file is no file of ours and is not read.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
+
+    // The values a file's text holds, as a load reads them (values that are not text are skipped,
+    // logged); nullopt (logged) when the text does not decode to an object.
+    static std::optional<std::map<std::string, std::string>> decode(const std::string& text);
+    // The text a write stores for `values`; nullopt (logged) when it would be larger than
+    // kMaxBytes, since the next launch would not read it.
+    static std::optional<std::string> encode(const std::map<std::string, std::string>& values);
 
     explicit Preferences(Storage& storage);
     ~Preferences();  // uninstalls itself when it is the installed one

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,6 +40,52 @@ bool hasStorage() {
 
 Storage* setStorage(Storage* s) {
     return g_storage.set(s);
+}
+
+FileRead readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    using Status = FileRead::Status;
+    auto failed = [](Status status, std::string reason) {
+        return FileRead{.status = status, .content = {}, .reason = std::move(reason)};
+    };
+    // Looked at before it is opened: opening some devices already does something.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {};
+        return failed(Status::unreadable, std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode)) return failed(Status::unreadable, "not a regular file");
+    // Non-blocking, so that a named pipe put in the file's place meanwhile cannot hold the game.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        return failed(Status::unreadable, std::strerror(errno));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0) return failed(Status::unreadable, std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return failed(Status::unreadable, "not a regular file");
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        return failed(Status::tooLarge, std::to_string(st.st_size) + " bytes");
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return failed(Status::unreadable, std::strerror(errno));
+        }
+        // The file may grow while it is read.
+        if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
+            return failed(Status::tooLarge, "more than " + std::to_string(maxBytes) + " bytes");
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    return {.status = Status::read, .content = std::move(content), .reason = {}};
 }
 
 Storage::Storage(std::filesystem::path directory) : dir_(std::move(directory)) {
@@ -94,11 +139,57 @@ bool Storage::ensureDirectory() {
 
 bool Storage::write(const std::string& name, std::string_view content) {
     auto path = pathOf(name);
-    if (!path || !ensureDirectory()) return false;
+    if (!path || !ensureDirectory() || !keptAsideIfNeeded(name)) return false;
     if (!writeFileAtomically(*path, content)) return false;
+    countWrite(name);
+    return true;
+}
+
+void Storage::countWrite(const std::string& name) {
     ++writes_;
     ++writesByName_[name];
-    return true;
+}
+
+bool Storage::present(const std::string& name) const {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(dir_ / name, ec));
+}
+
+bool Storage::keptAsideIfNeeded(const std::string& name) {
+    auto it = pendingAside_.find(name);
+    if (it == pendingAside_.end()) return true;
+    const PendingAside pending = it->second;
+    if (!present(name)) {
+        pendingAside_.erase(it);
+        return true;
+    }
+    if (auto aside = keepAside(name, pending.suffix, pending.keep, pending.how)) {
+        log("Storage: kept ", name, " aside as ", *aside, " before replacing it");
+        pendingAside_.erase(name);
+        return true;
+    }
+    log("Storage: ", name, " could not be kept aside as ", name, pending.suffix,
+        " yet; not saving over it");
+    return false;
+}
+
+std::optional<std::string> Storage::keepAsideBeforeReplacing(const std::string& name,
+                                                             const std::string& suffix, int keep,
+                                                             Aside how) {
+    pendingAside_.erase(name);
+    std::optional<std::string> aside = keepAside(name, suffix, keep, how);
+    if (!aside && pathOf(name) && present(name)) {
+        pendingAside_[name] = PendingAside{.suffix = suffix, .keep = keep, .how = how};
+    }
+    return aside;
+}
+
+bool Storage::mustKeepAsideFirst(const std::string& name) const {
+    return pendingAside_.find(name) != pendingAside_.end();
+}
+
+void Storage::forgetKeepAside(const std::string& name) {
+    pendingAside_.erase(name);
 }
 
 std::size_t Storage::writeCount(const std::string& name) const {
@@ -115,49 +206,18 @@ std::optional<std::string> Storage::read(const std::string& name) const {
 }
 
 FileRead Storage::readFile(const std::string& name, std::size_t maxBytes) const {
-    using Status = FileRead::Status;
-    auto failed = [](Status status, std::string reason) {
-        return FileRead{.status = status, .content = {}, .reason = std::move(reason)};
-    };
-    if (!isPlainName(name)) return failed(Status::unreadable, "not a plain file name");
-    const std::filesystem::path path = dir_ / name;
-    // Non-blocking, so that a named pipe in the file's place cannot hold the game.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        if (errno == ENOENT) return {};
-        return failed(Status::unreadable, std::strerror(errno));
+    if (!isPlainName(name)) {
+        return {.status = FileRead::Status::unreadable,
+                .content = {},
+                .reason = "not a plain file name"};
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return failed(Status::unreadable, std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return failed(Status::unreadable, "not a regular file");
-    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
-        return failed(Status::tooLarge, std::to_string(st.st_size) + " bytes");
-    }
-    std::string content;
-    char buffer[64 * 1024];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            return failed(Status::unreadable, std::strerror(errno));
-        }
-        // The file may grow while it is read.
-        if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
-            return failed(Status::tooLarge, "more than " + std::to_string(maxBytes) + " bytes");
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-    return {.status = Status::read, .content = std::move(content), .reason = {}};
+    return readWholeFile(dir_ / name, maxBytes);
 }
 
 bool Storage::remove(const std::string& name) {
     auto path = pathOf(name);
     if (!path) return false;
+    pendingAside_.erase(name);
     if (::unlink(path->c_str()) == 0 || errno == ENOENT || errno == ENOTDIR) return true;
     log("Storage: could not remove ", name, ": ", std::strerror(errno));
     return false;
@@ -180,21 +240,20 @@ std::optional<std::string> Storage::keepAside(const std::string& name, const std
                                               int keep, Aside how) {
     const std::string base = name + suffix;
     if (!pathOf(name) || !pathOf(base) || keep < 1) return std::nullopt;
-    std::error_code ec;
-    auto present = [&](const std::string& n) {
-        return std::filesystem::exists(std::filesystem::symlink_status(dir_ / n, ec));
-    };
-    std::string content;
+    std::optional<PreparedFile> copy;
     if (how == Aside::copy) {
         FileRead r = readFile(name);
         if (r.status != FileRead::Status::read) return std::nullopt;
         FileRead newest = readFile(base);
         if (newest.status == FileRead::Status::read && newest.content == r.content) return base;
-        content = std::move(r.content);
+        if (!ensureDirectory()) return std::nullopt;
+        copy = PreparedFile::prepare(dir_ / base, r.content);
+        if (!copy) return std::nullopt;
     } else if (!present(name)) {
         return std::nullopt;
     }
     // The oldest goes, each other one moves up a number, and the newest place is free.
+    std::error_code ec;
     auto numbered = [&](int i) { return i == 0 ? base : base + "." + std::to_string(i); };
     std::filesystem::remove_all(dir_ / numbered(keep - 1), ec);
     for (int i = keep - 2; i >= 0; --i) {
@@ -205,7 +264,8 @@ std::optional<std::string> Storage::keepAside(const std::string& name, const std
         }
     }
     if (how == Aside::copy) {
-        if (!write(base, content)) return std::nullopt;
+        if (!copy->commit()) return std::nullopt;
+        countWrite(base);
     } else if (::rename((dir_ / name).c_str(), (dir_ / base).c_str()) != 0) {
         log("Storage: could not move ", name, " aside to ", base, ": ", std::strerror(errno));
         return std::nullopt;
@@ -219,12 +279,8 @@ int Storage::removeStaleTemporaries() {
     if (ec) return 0;  // no folder yet, or none to look into: nothing was left
     int removed = 0;
     for (const auto& entry : it) {
-        const std::string name = entry.path().filename().string();
-        std::optional<pid_t> writer = temporaryFileWriter(name);
-        if (!writer || !entry.is_regular_file(ec)) continue;
-        // Only a writer that is gone: ESRCH says no such process, EPERM that one is running.
-        if (::kill(*writer, 0) == 0 || errno != ESRCH) continue;
-        if (::unlink(entry.path().c_str()) == 0) ++removed;
+        if (!isTemporaryFileName(entry.path().filename().string())) continue;
+        if (removeStaleTemporaryFile(entry.path())) ++removed;
     }
     if (removed > 0) {
         log("Storage: removed ", removed, " temporary files that interrupted writes left in ",

@@ -20,6 +20,7 @@ TransitionHandle Transitions::add(DisplayObject& obj, Tween t, bool reverse) {
     r.tween.time = std::max(0.0, r.tween.time);
     r.tween.delay = std::max(0.0, r.tween.delay);
     r.reverse = reverse;
+    r.bornFrame = frame_;
     recs_.push_back(std::move(r));
     return {recs_.back().id};
 }
@@ -49,11 +50,18 @@ void Transitions::startRec(Rec& r, DisplayObject& obj) {
     addProp(t.height, &DisplayObject::height);
 }
 
+void Transitions::beginFrame() {
+    ++frame_;
+    frameBegun_ = true;
+}
+
 void Transitions::update(double dtMs) {
+    if (!frameBegun_) ++frame_;
+    frameBegun_ = false;
     // Index loop: callbacks may add transitions (appended, first advanced next frame).
     std::size_t n = recs_.size();
     for (std::size_t i = 0; i < n && i < recs_.size(); ++i) {
-        if (recs_[i].done || recs_[i].paused) continue;
+        if (recs_[i].done || recs_[i].paused || recs_[i].bornFrame == frame_) continue;
         auto obj = recs_[i].obj.lock();
         if (!obj || obj->isRemoved()) {
             recs_[i].done = true;

@@ -61,7 +61,12 @@ class Transitions {
     bool isActive(TransitionHandle h) const;
     std::size_t running() const;
 
-    // Engine: advances every running transition by dtMs.
+    // Engine: a new frame begins. A transition made from here on (by input, a timer, a listener)
+    // starts at this frame's time and first moves on the next frame, wherever in the frame it
+    // was made.
+    void beginFrame();
+    // Engine: advances every running transition by dtMs, save those made in this frame. Without
+    // a `beginFrame`, each update is a frame of its own.
     void update(double dtMs);
 
   private:
@@ -78,6 +83,7 @@ class Transitions {
         bool pausedByAll = false;  // held by pauseAll, lifted by resumeAll
         double elapsed = 0;        // including the delay
         int loopsDone = 0;
+        std::uint64_t bornFrame = 0;  // the frame it was made in
         std::vector<Prop> props;
     };
     TransitionHandle add(DisplayObject& obj, Tween t, bool reverse);
@@ -85,6 +91,8 @@ class Transitions {
     void cancelIf(const std::function<bool(const Rec&)>& pred);
     void pauseIf(const std::function<bool(const Rec&)>& pred, bool pause);
     std::uint64_t nextId_ = 1;
+    std::uint64_t frame_ = 0;
+    bool frameBegun_ = false;
     std::vector<Rec> recs_;
 };
 

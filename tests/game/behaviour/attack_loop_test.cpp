@@ -220,7 +220,7 @@ TEST_F(AttackLoopTest, TheWindUpTableSetsTheWaitAndSoundOrKeepsWhatTheLastShotSt
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << game::unitTypeName(r.type) << " kind " << r.kind);
-        const game::WindUp wu = game::windUpFor(*game::rosterRowOf(r.type), r.kind);
+        const game::AttackWindUp wu = game::windUpFor(*game::rosterRowOf(r.type), r.kind);
         EXPECT_EQ(wu.ms, r.ms);
         EXPECT_STREQ(wu.sound ? wu.sound : "", r.sound ? r.sound : "");
     }

@@ -216,24 +216,41 @@ TEST_F(EnemyShotTest, AToothThatDiesBeforeItsReleaseLetsNoTeethOut) {
     EXPECT_EQ(played("punch"), 1);
 }
 
-// The beam grows for 100 ms from 300 ms after the call and hurts only while it thins.
+// The beam grows for 100 ms from 300 ms after the call and hurts only while it thins, for
+// 200 ms: it is made in a timer, and its growth starts from that frame, not a frame before.
 TEST_F(EnemyShotTest, TheLaserHurtsOnlyFromItsFullLengthUntilItHasThinnedAway) {
     auto e = fighter(game::UnitType::spitter, 100);
     hero().health = 1000;
+    hero().isDashing = true;  // first unhurt: no hit-stop holds the beam up
+    start();
     game::fireEnemyLaser(w(), *e);
-    h.advanceMs(340);
+    to(380);  // the last frame before 400 ms
     auto beam = one("enemyLaser");
     ASSERT_NE(beam, nullptr);
     EXPECT_FALSE(physics().hasBody(*beam));
-    EXPECT_EQ(hero().health, 1000);
-    h.advanceMs(100);  // it reaches him: he stands where it aims
+    EXPECT_LT(beam->width, 150);
+    to(400);
     ASSERT_TRUE(physics().hasBody(*beam));
     EXPECT_DOUBLE_EQ(beam->width, 150);
+    to(580);
+    EXPECT_FALSE(beam->isRemoved());
+    to(600);
+    EXPECT_TRUE(beam->isRemoved());
+    h.advanceMs(200);
+    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
+
+    hero().isDashing = false;
+    start();
+    game::fireEnemyLaser(w(), *e);
+    to(380);
+    EXPECT_EQ(hero().health, 1000);
+    to(400);  // it reaches him: he stands where it aims
+    beam = one("enemyLaser");
+    ASSERT_NE(beam, nullptr);
     EXPECT_LT(hero().health, 1000);
     EXPECT_FALSE(beam->isRemoved());  // a hit does not end it
-    h.advanceMs(250);
+    h.advanceMs(300);
     EXPECT_EQ(one("enemyLaser"), nullptr);
-    EXPECT_EQ(e->stateAnim, game::AnimState::walk);
 }
 
 // The caster's lightning lands on the spot the hero stood on and can hurt from 300 to 700 ms.

@@ -45,6 +45,32 @@ TEST_F(CombatTest, AnOrdinaryBarSitsAtItsKindsHeightCentredOnTheUnit) {
     }
 }
 
+// The bars are drawn over every object of the world, those of the units placed first on top,
+// and they stay there from frame to frame while the units walk about among the other objects.
+TEST_F(CombatTest, BarsAreDrawnOverTheWorldTheFirstPlacedUnitsOnTop) {
+    auto layer = w().layers.worldLayer.lock();
+    std::vector<std::shared_ptr<game::EnemyUnit>> units;
+    for (int i = 0; i < 3; ++i) {
+        units.push_back(spawn(kindOf(game::UnitType::guard), 500 + 40 * i, 400 - 30 * i, false));
+        units.back()->state = game::EnemyState::idle;
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        units[frame]->y += 100;  // now below the others: drawn over them
+        h.step();
+        int lastMapObject = -1, firstBar = layer->numChildren();
+        for (int i = 0; i < layer->numChildren(); ++i) {
+            const platform::DisplayObject* c = layer->child(i);
+            const auto* flags = game::worldObject(c);
+            if (flags && flags->isMapObject) lastMapObject = i;
+            if (c->debugName.rfind("healthBar:", 0) == 0) firstBar = std::min(firstBar, i);
+        }
+        EXPECT_LT(lastMapObject, firstBar);
+        EXPECT_GT(layer->indexOf(&barOf(*units[0])), layer->indexOf(&barOf(*units[1])));
+        EXPECT_GT(layer->indexOf(&barOf(*units[1])), layer->indexOf(&barOf(*units[2])));
+    }
+}
+
 TEST_F(CombatTest, TheFillFollowsHealthAndDrawsEmptyWithoutAMaximum) {
     auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
     EXPECT_DOUBLE_EQ(guard->health, guard->maxHealth);

@@ -243,8 +243,10 @@ TEST_F(FreezeTest, FrozenLavaMeltsAwayASecondLaterClearingItsKeyForGood) {
     EXPECT_TRUE(lava5->isFrozen);
     EXPECT_TRUE(bolt->isRemoved());
     EXPECT_TRUE(w().gameData.flag("blockers", "rightDownRight"));  // only at the thaw
+    EXPECT_TRUE(isListed(*lava5));
     h.advanceMs(1020);
     EXPECT_TRUE(lava5->isRemoved());
+    EXPECT_FALSE(isListed(*lava5));
     EXPECT_TRUE(lava5->isDead);
     EXPECT_FALSE(w().gameData.flag("blockers", "rightDownRight"));
     EXPECT_EQ((*savedRecord())["blockers"]["rightDownRight"], false);
@@ -269,6 +271,7 @@ TEST_F(FreezeTest, OnlyAChargedBoltFreezesPurpleFireAnUnchargedOneEndsThere) {
     EXPECT_TRUE(fire1->isFrozen);
     h.advanceMs(1020);
     EXPECT_TRUE(fire1->isRemoved());
+    EXPECT_FALSE(isListed(*fire1));
     EXPECT_EQ((*savedRecord())["blockers"]["ugDownLeft"], false);
 }
 

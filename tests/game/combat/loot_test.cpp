@@ -289,12 +289,37 @@ TEST_F(LootTest, ARingIsHeldOnceAndClearsItsActivatorsKeyOnItsScreen) {
     EXPECT_EQ(scenarioRequests("scenarioRedRingAcquired") - scenes, 1);
 }
 
-// A bone soul is counted one more each time and carried by the robot.
-TEST_F(LootTest, BoneSoulsAddUpAndAreCarried) {
-    w().gameData.set("keyItems", "boneSoul", 1);
-    game::addItemToKeyInventory(w(), {"boneSoul", game::lootIconPath("boneSoul")});
-    EXPECT_EQ(saved("keyItems", "boneSoul"), 2);
-    EXPECT_TRUE(w().party.boneSoulCarriedisCarried);
+// A bone soul is counted one more each time (from none when a save held fewer) and carried by
+// the robot; taken at the screen's bone lock, that lock's key flag clears, and a screen without
+// one of the locks clears nothing.
+TEST_F(LootTest, BoneSoulsAddUpAreCarriedAndClearTheirLocksKey) {
+    struct Case {
+        int boneNumber;
+        int before, after;
+        const char* keyFlag;  // cleared, or nullptr
+    };
+    const Case cases[] = {{4, 1, 2, "leftLeftUpLeftKey"},
+                          {1, 0, 1, "ugUpDownKey"},
+                          {6, -3, 1, "farRightUpLeftKey"},
+                          {2, 0, 1, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boneNumber);
+        w().gameData = record();
+        w().gameData.set("keyItems", "boneSoul", c.before);
+        w().screen.boneNumber = c.boneNumber;
+        w().party.boneSoulCarriedisCarried = false;
+        game::addItemToKeyInventory(w(), {"boneSoul", game::lootIconPath("boneSoul")});
+        EXPECT_EQ(saved("keyItems", "boneSoul"), c.after);
+        EXPECT_TRUE(w().party.boneSoulCarriedisCarried);
+        for (const char* key : {"ugUpDownKey", "leftLeftUpLeftKey", "farRightUpLeftKey"}) {
+            const bool cleared = c.keyFlag && std::string(c.keyFlag) == key;
+            EXPECT_EQ(saved("blockers", key), !cleared) << key;
+        }
+    }
+    // A key item that is neither a ring nor a soul is only saved.
+    w().gameData.set("keyItems", "circuit", 1);
+    game::addItemToKeyInventory(w(), {"circuit", game::lootIconPath("circuit")});
+    EXPECT_EQ(saved("keyItems", "circuit"), 1);
 }
 
 // An item made while the hero is dead gets no body: it neither expires nor can be taken.

@@ -340,8 +340,10 @@ TEST_F(SwordHitTest, ShipsAndTheSkullHeadBreakOnTheirLastPointAndLeaveTheirRewar
         const double x = target->x, y = target->y;
         h.advanceMs(750);
         EXPECT_FALSE(target->isRemoved());
+        EXPECT_TRUE(isListed(*target));
         h.advanceMs(100);
         EXPECT_TRUE(target->isRemoved());
+        EXPECT_FALSE(isListed(*target));  // nothing the screen keeps points at it any more
         if (c.flag == &MapProp::spaceShip) {
             auto* ring = find(*layer, "redRing");
             ASSERT_NE(ring, nullptr);

@@ -38,6 +38,7 @@ TEST_F(ContactsTest, ATreeInFrontTurnsSeeThroughAndOneBehindStaysWhole) {
     EXPECT_DOUBLE_EQ(front->alpha, 0.7);
     EXPECT_DOUBLE_EQ(behind->alpha, 1);
     EXPECT_TRUE(hero().isTouchingaTree);
+    EXPECT_EQ(h.log().count("tree is being touched"), 2);  // the hurt box's, not the feet's
 
     // An enemy standing behind the front tree keeps it see-through when the hero walks off.
     front->IsTouchingTree = true;
@@ -208,6 +209,7 @@ TEST_F(ContactsTest, StoryScenesStartWhenTheirCounterStandsRightAndSaveTheNextSt
         }
         obj->removeSelf();
     }
+    EXPECT_EQ(h.log().count("i touch dirt"), 1);  // the dirt patch's scene, and only that
 }
 
 }  // namespace

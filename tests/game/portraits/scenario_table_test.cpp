@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "support/log_capture.hpp"
 
@@ -123,6 +125,24 @@ TEST_F(ScenarioFile, AFileThatCannotBeUsedGivesAnEmptyTableAndSaysWhy) {
         ASSERT_EQ(log_.lines().size(), 1u) << "one clear line, not one per missing scene";
         EXPECT_EQ(log_.lines()[0].rfind(path + ": ", 0), 0u) << log_.lines()[0];
         EXPECT_NE(log_.lines()[0].find(c.logged), std::string::npos) << log_.lines()[0];
+    }
+}
+
+// The scenario file is read whole only when it is a regular file of a sound size: one of
+// gigabytes, or a named pipe in its place, must not stop the game at its start.
+TEST_F(ScenarioFile, AFileTooLargeOrNotAFileIsNotRead) {
+    const std::string big = write(R"({"scenarios": {}})");
+    fs::resize_file(big, (std::size_t{4} << 20) + 1);  // sparse: no room taken
+    const std::string pipe = (dir_ / "pipe.json").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const auto& [path, why] :
+         {std::pair{big, "bytes"}, std::pair{pipe, "not a regular file"}}) {
+        SCOPED_TRACE(path);
+        log_.clear();
+        EXPECT_TRUE(game::ScenarioTable::load(path).empty());
+        ASSERT_EQ(log_.lines().size(), 1u);
+        EXPECT_NE(log_.lines()[0].find("cannot read the scenario file"), std::string::npos);
+        EXPECT_NE(log_.lines()[0].find(why), std::string::npos) << log_.lines()[0];
     }
 }
 

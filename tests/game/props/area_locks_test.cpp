@@ -1,5 +1,7 @@
 // The gate posts, the screens' lock functions and the area unlocks with their timings.
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/behaviour/aggro.hpp"
@@ -164,9 +166,11 @@ TEST_F(AreaLocksTest, ALockRunAgainReplacesItsStandingPosts) {
     ASSERT_EQ(first.size(), 2u);
     auto old = std::dynamic_pointer_cast<game::MapProp>(first[0].lock());
     h.advanceMs(300);
+    ASSERT_TRUE(isListed(old));
     game::lockBossArea(w());
     EXPECT_TRUE(old->isRemoved());
     EXPECT_FALSE(physics().hasBody(*old));
+    EXPECT_FALSE(isListed(old));
     ASSERT_EQ(w().screen.blockerList(game::AreaLock::bossArea).size(), 2u);
     auto fresh = std::dynamic_pointer_cast<game::MapProp>(
         w().screen.blockerList(game::AreaLock::bossArea)[0].lock());
@@ -196,12 +200,31 @@ TEST_F(AreaLocksTest, ABossTurningOnTheHeroWallsUpItsArenaAMomentLater) {
 }
 
 // What one screen defines and numbers stays with it: the next world scene starts with no lock
-// function, no door posts and no numbers, and calling a lock it did not define places nothing.
+// function, no door posts and no numbers, and calling a lock or hook it did not define places
+// nothing and logs one line naming it.
 TEST_F(AreaLocksTest, ALockFunctionTheScreenDidNotDefineDoesNothing) {
-    for (const AreaCase& c : kAreas) {
+    const char* lockNames[] = {
+        "lockSmallArea", "lockBoneArea", "lockBlockArea", "lockBossArea",
+        "lockArea",      "lockArea2",    "lockBranchArea"};  // in the order of kAreas
+    for (std::size_t i = 0; i < std::size(kAreas); ++i) {
+        const AreaCase& c = kAreas[i];
+        const std::string line = std::string("no ") + lockNames[i] + " on this screen";
+        const int before = h.log().count(line);
         game::callLock(w(), c.lock);
         EXPECT_TRUE(w().screen.blockerList(c.lock).empty());
+        EXPECT_EQ(h.log().count(line), before + 1) << line;
     }
+    game::lockArea(w());
+    EXPECT_EQ(h.log().count("no lockArea on this screen"), 2);
+    for (const auto& [hook, name] : {std::pair{game::ScreenHook::goShowMovie, "goShowMovie"},
+                                     std::pair{game::ScreenHook::unlockAreaOne, "unlockAreaOne"}}) {
+        game::runScreenHook(w(), hook);
+        EXPECT_EQ(h.log().count(std::string("no ") + name + " on this screen"), 1) << name;
+    }
+    game::defineLock(w(), AreaLock::area2,
+                     {.constructor = "createBgCrateRidgeBlocker2", .points = kRow});
+    game::lockArea2(w());
+    EXPECT_EQ(h.log().count("no lockArea2 on this screen"), 1);  // defined: no line
     game::defineLock(w(), AreaLock::smallArea,
                      {.constructor = "createBgCratesmallBlocker", .points = kRow});
     w().screen.leftUpAboveMiddleBlocker = game::createBgCratesmallBlocker(w(), 500, 500);

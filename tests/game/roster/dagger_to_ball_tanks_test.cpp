@@ -51,14 +51,14 @@ struct MiniCase {
     bool oneAtaTime;
 };
 
-// Without a level the ghoul mini and the ball-tank mini are the hero's - 2 with no floor, the
+// Without a level the ghoul mini and the ball-tank mini are the hero's - 2 but at least 1, the
 // spitter mini the hero's. Hard mode scales them by 1.4 but leaves their pace; none drops loot,
 // and only the ball-tank mini lets the dark hunter summon the next.
 TEST_F(RosterTest, TheMinisAreSummonsBelowOrAtTheHerosLevelWithOnePaceInBothModes) {
     const MiniCase cases[] = {
-        {"createEnemyGhoulMini", "ghoulMini", 0, 61, 2820, false},
+        {"createEnemyGhoulMini", "ghoulMini", 1, 62, 2820, false},  // 45 x 1.4 falls just short
         {"createEnemySpitterMini", "spitter", 2, 86, 2620, false},
-        {"createEnemyBallTankMini", "ballTank", 0, 68, 2550, true},
+        {"createEnemyBallTankMini", "ballTank", 1, 70, 2550, true},
     };
     hero().level = 2;
     w().isHardMode = true;

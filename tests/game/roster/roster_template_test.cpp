@@ -193,13 +193,13 @@ TEST_F(RosterTest, TheMudCreatureTakesItsLuckFromItsLevelAndItsVariantAtEighteen
     EXPECT_DOUBLE_EQ(game::createEnemyMud(w(), 1200, 400, true, 18)->attackSpeed, 2000);
 }
 
-// Thrown by the huge boss: below the hero's level, on sensor feet, and without a step of its
-// own until the throw ends.
+// Thrown by the huge boss: below the hero's level but never below 1, on sensor feet, and without
+// a step of its own until the throw ends.
 TEST_F(RosterTest, TheMiniToadIsAThrownSpawnBelowTheHerosLevel) {
     hero().level = 1;
     auto toad = game::createEnemyMiniToad(w(), 1200, 400, true);
-    EXPECT_EQ(toad->level, -1);
-    EXPECT_EQ(toad->maxHealth, 49);
+    EXPECT_EQ(toad->level, 1);
+    EXPECT_EQ(toad->maxHealth, 52);
     EXPECT_EQ(toad->state, game::EnemyState::notpatrol);
     EXPECT_TRUE(toad->spawnType);
     EXPECT_TRUE(game::bodyFixtures(*game::rosterRow("createEnemyMiniToad"))[0].isSensor);

@@ -48,20 +48,16 @@ struct LevelCase {
 };
 
 // Without a level from the caller: the hero's, the hero's - 2, the hero's - 1 or 2, or always 1
-// for the activators; only the slime's minis have a floor, so a low hero gives other minis a
-// level of 0 or below.
+// for the activators; whatever a rule computes is at least 1, so beside a low hero no mini is
+// made at level 0 or below (nor shows it on its badge).
 TEST_F(RosterTest, TheLevelRuleAtHeroLevelsOneTwoAndForty) {
     const LevelCase cases[] = {
-        {"createEnemyGuard", 1, 1, 1},
-        {"createEnemyGuard", 2, 2, 2},
-        {"createEnemyGuard", 40, 40, 40},
-        {"createEnemyMiniToad", 1, -1, -1},
-        {"createEnemyMiniToad", 2, 0, 0},
-        {"createEnemyMiniToad", 40, 38, 38},
-        // A slime's minis are the one kind with a floor: 1 however low the hero.
-        {"createEnemySlimeMini", 1, 1, 1},
-        {"createEnemySlimeMini", 2, 1, 1},
-        {"createEnemySlimeMini", 3, 1, 2},
+        {"createEnemyGuard", 1, 1, 1},        {"createEnemyGuard", 2, 2, 2},
+        {"createEnemyGuard", 40, 40, 40},     {"createEnemyMiniToad", 1, 1, 1},
+        {"createEnemyMiniToad", 2, 1, 1},     {"createEnemyMiniToad", 3, 1, 1},
+        {"createEnemyMiniToad", 40, 38, 38},  {"createEnemyGhoulMini", 1, 1, 1},
+        {"createEnemyBallTankMini", 1, 1, 1}, {"createEnemySlimeMini", 1, 1, 1},
+        {"createEnemySlimeMini", 2, 1, 1},    {"createEnemySlimeMini", 3, 1, 2},
         {"createEnemySlimeMini", 40, 38, 39},
     };
     for (const LevelCase& c : cases) {
@@ -85,14 +81,15 @@ TEST_F(RosterTest, EachLevelRuleFromTheHerosLevel) {
         row.levelRule = LevelRule::hero;
         EXPECT_EQ(game::levelFor(row, std::nullopt, hero), hero);
         row.levelRule = LevelRule::heroMinus2;
-        EXPECT_EQ(game::levelFor(row, std::nullopt, hero), hero - 2);
+        EXPECT_EQ(game::levelFor(row, std::nullopt, hero), std::max(1, hero - 2));
+        EXPECT_EQ(game::levelFor(row, -3, hero), -3);  // a level given is taken as it is
         row.levelRule = LevelRule::alwaysOne;
         EXPECT_EQ(game::levelFor(row, 9, hero), 1);
         row.levelRule = LevelRule::heroMinusRandom1to2;
         const int l = game::levelFor(row, std::nullopt, hero);
         EXPECT_TRUE(l == std::max(1, hero - 1) || l == std::max(1, hero - 2)) << l;
         EXPECT_EQ(game::levelFor(row, 5, hero), 5);
-        EXPECT_EQ(game::levelFor(row, 0, hero), 1);
+        EXPECT_EQ(game::levelFor(row, 0, hero), 0);
     }
 }
 

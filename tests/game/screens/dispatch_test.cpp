@@ -282,7 +282,7 @@ TEST(CarriedItems, ARingFoundAndStillHeldIsCarriedAgainOnItsScreen) {
                         WorldRun::record({{"blockers", "upCenterDownKey", !c.keyFound},
                                           {"keyItems", "greenRing", c.held}}));
         EXPECT_EQ(run.w().party.ringCarriedisCarried, c.carried);
-        EXPECT_EQ(run.h.log().count("carries the greenRing again"), c.carried ? 1 : 0);
+        EXPECT_EQ(platform::alive(run.w().party.ringCarried), c.carried);
     }
     // On another screen the same record shows nothing.
     WorldRun run;

@@ -118,6 +118,53 @@ TEST_F(StageScreensTest, UnderTheBloodMoonTheStartScreenRisesToTheHerosLevelWith
     for (const auto& d : daggers) EXPECT_EQ(d->level, 9);
 }
 
+// Holds the joystick to the right until the screen changes, then waits for the new one.
+void walkEastThroughTheExit(WorldRun& run) {
+    run.h.touch(0, platform::TouchPhase::Began, 80, 150);
+    run.h.touch(0, platform::TouchPhase::Moved, 100, 150);
+    for (int i = 0; i < 600 && !platform::scenes().isChanging(); ++i) run.h.step();
+    run.h.touch(0, platform::TouchPhase::Ended, 100, 150);
+    untilBack(run);
+}
+
+// What opens the way when a boss falls, without the fight.
+void beatBoss(WorldRun& run, const char* boss) {
+    run.w().gameData.set("boss", boss, false);
+    game::unlockArea(run.w());
+    run.h.advanceMs(1000);
+}
+
+TEST(StageScreens, ANewGameBeginsOnTheStartScreenAndWalksOnThroughTheFirstScreenToTheHub) {
+    WorldRun run;
+    run.useGameScreens();
+    run.enterWorld();  // no save file: a new game
+    ASSERT_EQ(run.w().whatStage, 20);
+    EXPECT_EQ(run.w().screen.mapName, "mapLeftLeftCenter");
+    EXPECT_DOUBLE_EQ(run.hero().x, 150);
+    EXPECT_DOUBLE_EQ(run.hero().y, 120);
+    EXPECT_EQ(run.w().screen.blockerList(AreaLock::area).size(), 5u);
+
+    beatBoss(run, "ballBoss");
+    run.hero().x = 1540;
+    run.hero().y = 120;
+    walkEastThroughTheExit(run);
+    ASSERT_EQ(run.w().whatStage, 1);
+    EXPECT_NEAR(run.hero().x, 50, 2);
+    EXPECT_NEAR(run.hero().y, 110, 2);
+
+    beatBoss(run, "medium");
+    run.hero().x = 1560;
+    run.hero().y = 150;
+    walkEastThroughTheExit(run);
+    ASSERT_EQ(run.w().whatStage, 2);
+    EXPECT_NEAR(run.hero().x, 90, 2);
+    auto saved = run.savedRecord();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ((*saved)["mapStage"]["no"], 2);
+    EXPECT_EQ((*saved)["boss"]["ballBoss"], false);
+    EXPECT_EQ((*saved)["boss"]["medium"], false);
+}
+
 // ---- The first screen
 
 TEST_F(StageScreensTest, TheFirstScreenStandsWithItsBossItsGatesAndItsRocksWhileTheirKeysHold) {

@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "game/shell/save_load.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/storage/storage.hpp"
 #include "shell_harness.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/unprivileged.hpp"
 
 namespace {
@@ -259,6 +261,97 @@ TEST_F(SaveStore, AFileThatCanBeNeitherReadNorMovedIsNeverSavedOver) {
     EXPECT_FALSE(fs::exists(file("savefile_mode1.json.bad")));
     // Once it can be read again, it loads as it was.
     EXPECT_EQ(loadGameData(1).record.integer("hero", "coin"), 123456);
+}
+
+// On a nearly full disk the copy aside cannot be made while a small save still fits: the file
+// that would have been the only copy of the player's progress is then not saved over. The save
+// says it failed (the game goes on from memory), and the next one tries the copy again.
+TEST_F(SaveStore, WhereTheFileCannotBeKeptAsideFirstTheSlotIsNotSavedOverIt) {
+    const std::string padding(100 * 1024, 'p');  // far larger than a new game's save
+    json repairable = recordWithCoins(4321).toJson();
+    repairable["boss"] = padding;  // not a sub-record: the repair puts the defaults there
+    struct Case {
+        const char* what;
+        std::string text;
+        SaveVerdict verdict;
+        const char* aside;
+    };
+    const Case cases[] = {
+        {"damaged", "{\"hero\": \"" + padding, SaveVerdict::damaged, "savefile_mode1.json.bad"},
+        {"repaired", repairable.dump(), SaveVerdict::repaired, "savefile_mode1.json.before-repair"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(file(c.aside));
+        writeRaw("savefile_mode1.json", c.text);
+        h.log().clear();
+        game::LoadedSave loaded;
+        {
+            testing_support::FileSizeLimit nearlyFull(32 * 1024);
+            loaded = loadGameData(1);
+            EXPECT_EQ(loaded.verdict, c.verdict);
+            EXPECT_TRUE(h.log().contains("will not be saved over it"));
+            EXPECT_FALSE(saveGameData(1, loaded.record));
+            EXPECT_FALSE(saveGameData(1, loaded.record));
+            EXPECT_EQ(h.log().count("Error: could not open file for writing."), 2);
+        }
+        EXPECT_TRUE(h.readDataFile("savefile_mode1.json") == c.text);
+        EXPECT_FALSE(std::filesystem::exists(file(c.aside)));
+        // Room again: the copy is made first, then the save goes through.
+        ASSERT_TRUE(saveGameData(1, loaded.record));
+        EXPECT_TRUE(h.readDataFile(c.aside) == c.text);
+        EXPECT_EQ(loadGameData(1).verdict, SaveVerdict::loaded);
+        std::filesystem::remove(file("savefile_mode1.json"));
+    }
+}
+
+// A number beyond what a double holds made the whole file undecodable; it is clamped like any
+// other absurd number, and the rest of the record is kept along with the file as it was.
+TEST_F(SaveStore, ANumberBeyondADoubleIsClampedAndTheRestOfTheRecordKept) {
+    constexpr int kAmount = game::kMaxSavedAmount;
+    const std::string whole = recordWithCoins(4321).toJson().dump();
+    auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    struct Case {
+        std::string text;
+        json::json_pointer at;
+        json loaded;
+    };
+    const Case cases[] = {
+        {with("\"health\":169", "\"health\":1e400"), json::json_pointer("/hero/health"), kAmount},
+        {with("\"health\":169", "\"health\":-1e400"), json::json_pointer("/hero/health"), -kAmount},
+        {with("\"luck\":7", "\"luck\":" + std::string(400, '9')), json::json_pointer("/hero/luck"),
+         kAmount},
+        {with("\"gold\":1", "\"gold\":1E+999"), json::json_pointer("/inventory/gold"), kAmount},
+        // A number the game does not know is kept as near as a number can be.
+        {with("\"extra\":{", "\"extra\":{\"modded\":[2e308],"),
+         json::json_pointer("/extra/modded/0"), std::numeric_limits<double>::max()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at.to_string());
+        std::filesystem::remove(file("savefile_mode1.json.before-repair"));
+        writeRaw("savefile_mode1.json", c.text);
+        game::LoadedSave loaded = loadGameData(1);
+        ASSERT_EQ(loaded.verdict, SaveVerdict::repaired);
+        EXPECT_EQ(loaded.record.toJson()[c.at], c.loaded);
+        EXPECT_EQ(loaded.record.integer("hero", "coin"), 4321);
+        EXPECT_EQ(h.readDataFile("savefile_mode1.json.before-repair"), c.text);
+        ASSERT_TRUE(saveGameData(1, loaded.record));
+        EXPECT_EQ(loadGameData(1).verdict, SaveVerdict::loaded);
+    }
+    // Only where a number stands: the same text inside a string is text.
+    writeRaw("savefile_mode1.json", with("\"name\":\"Light Sword\"", "\"name\":\"1e400\""));
+    game::LoadedSave named = loadGameData(1);
+    EXPECT_EQ(named.verdict, SaveVerdict::loaded);
+    EXPECT_EQ(named.record.hero()["sword"]["name"], "1e400");
+    // And under the smallest number, it is no number at all.
+    writeRaw("savefile_mode1.json", with("\"exp\":10", "\"exp\":1e-400"));
+    game::LoadedSave tiny = loadGameData(1);
+    EXPECT_EQ(tiny.verdict, SaveVerdict::loaded);
+    EXPECT_EQ(tiny.record.num("hero", "exp", -1), 0);
 }
 
 TEST_F(SaveStore, ALoadedRecordIsCompletedButTheInventoryIsNeverRestocked) {

@@ -17,21 +17,12 @@ namespace {
 
 using game::ButtonLayout;
 using game::TalkTarget;
+using world_test::findNamed;
 using world_test::WorldTest;
 
 constexpr const char* kScenes = R"({"scenarios": {
   "one": [{"speaker": "Robot", "text": "ok"}]
 }})";
-
-platform::DisplayObject* findNamed(platform::DisplayObject& root, const std::string& name) {
-    if (root.debugName == name && !root.isRemoved()) return &root;
-    if (auto* group = dynamic_cast<platform::Group*>(&root)) {
-        for (const auto& child : group->children()) {
-            if (auto* found = findNamed(*child, name)) return found;
-        }
-    }
-    return nullptr;
-}
 
 class DialogueHostTest : public WorldTest {
   protected:
@@ -82,7 +73,8 @@ TEST_F(DialogueHostTest, AScenarioHidesTheHudAndHoldsTheWorldUntilItsLastLineIsR
     for (const auto& obj : hud) EXPECT_TRUE(obj->isVisible) << obj->debugName;
 }
 
-// The trade windows and activators are stand-ins that log and give the world back; what the
+// The trade windows are stand-ins that log and give the world back; the activators do their
+// own steps (key_items_test) and resume the world, at once or after their short delay. What the
 // resume then chooses shows whom the hero was still talking to when it ran.
 TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     struct Carried {
@@ -92,7 +84,7 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         TalkTarget talkingTo;
         Carried carried;
         bool campfireButtonsUp;
-        const char* action;  // the hand-over's own step, or nullptr for the world given back
+        const char* window;  // the stand-in window it opens, or nullptr
         bool pausedAfter;
         TalkTarget talkingToAfter;
         std::optional<ButtonLayout> layoutAfter;  // the resume's choice; none without a resume
@@ -107,23 +99,26 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         {T::merchant,        kNone,     false, "displayMerchantUI general",     false, T::merchant,        B::talk},
         {T::crafter,         kNone,     false, "createCrafterUI",               false, T::crafter,         B::talk},
         {T::skullVendor,     kNone,     false, "displayMerchantUI skullVendor", false, T::skullVendor,     B::talk},
-        {T::activator,       kRing,     false, "activate",                      false, T::activator,       B::activator},
+        // The ring's activator: the talk goes on while the hero stands there.
+        {T::activator,       kRing,     false, nullptr,                         false, T::activator,       B::activator},
         {T::activator,       kNone,     false, nullptr,                         false, T::activator,       B::activator},
-        // Its talk is over once the action has run, and only then the world comes back.
-        {T::blueFire,        kNone,     false, "blueFireActivate",              false, T::noOne,           B::heroButtons},
-        // The action resumes while the hero still stands at the object; the talk ends after.
-        {T::boneBlocker,     kBoneSoul, false, "boneSoulActivate",              false, T::noOne,           B::activator},
+        // Its talk is over once the robot takes the fire, and only then the world comes back.
+        {T::blueFire,        kNone,     false, nullptr,                         false, T::noOne,           B::heroButtons},
+        // The key's own resume comes 100 ms later, when the talk has ended.
+        {T::boneBlocker,     kBoneSoul, false, nullptr,                         false, T::noOne,           B::heroButtons},
         {T::boneBlocker,     kNone,     false, nullptr,                         false, T::boneBlocker,     B::activator},
-        {T::branchActivator, kBlueFire, false, "branchActivate",                false, T::noOne,           B::activator},
+        {T::branchActivator, kBlueFire, false, nullptr,                         false, T::noOne,           B::heroButtons},
         {T::branchActivator, kNone,     false, nullptr,                         false, T::branchActivator, B::activator},
         // The talk ends first, so the action's resume takes the way for nobody.
-        {T::circuitActivator,          kNone, false, "energizeCircuit", false, T::noOne, B::heroButtons},
-        {T::energizedCircuitActivator, kNone, false, "useCircuit",      false, T::noOne, B::heroButtons},
+        {T::circuitActivator,          kNone, false, nullptr, false, T::noOne, B::heroButtons},
+        {T::energizedCircuitActivator, kNone, false, nullptr, false, T::noOne, B::heroButtons},
         // At a lit campfire its buttons lead on; at an unlit one the world must come back.
         {T::campfire,        kNone,     true,  nullptr,                         true,  T::noOne,           std::nullopt},
         {T::campfire,        kNone,     false, nullptr,                         false, T::noOne,           B::heroButtons},
         {T::lava,            kNone,     false, nullptr,                         false, T::lava,            B::activator},
+        {T::purple,          kNone,     false, nullptr,                         false, T::purple,          B::activator},
         {T::grandma,         kNone,     false, nullptr,                         false, T::grandma,         B::talk},
+        {T::merchantBread,   kNone,     false, nullptr,                         false, T::merchantBread,   B::talk},
         {T::noOne,           kNone,     false, nullptr,                         false, T::noOne,           B::heroButtons},
     };
     // clang-format on
@@ -140,10 +135,11 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         w().hud.whichButton = ButtonLayout::circuitActivator;
         h.log().clear();
         playScenario();
+        h.advanceMs(150);  // past the keys' own delay
         EXPECT_FALSE(ctx().story.isRunning());
-        EXPECT_EQ(h.log().count(": not available yet"), c.action ? 1 : 0);
-        if (c.action) {
-            EXPECT_EQ(h.log().count(std::string(c.action) + ": not available yet"), 1);
+        EXPECT_EQ(h.log().count(": not available yet"), c.window ? 1 : 0);
+        if (c.window) {
+            EXPECT_EQ(h.log().count(std::string(c.window) + ": not available yet"), 1);
         }
         EXPECT_EQ(app().gameIsPaused, c.pausedAfter);
         EXPECT_EQ(w().story.talkingTo, c.talkingToAfter);

@@ -100,7 +100,7 @@ TEST_F(WorldTest, ABossesFirstAggroStartsTheFightAndEasesAStrongBoss) {
     // steps (its turn's end among them) until the resume gives them back.
     h.advanceMs(420);
     EXPECT_TRUE(boss->isAttacking);
-    auto turnEnd = boss->timers->at("attackEnd22");
+    auto turnEnd = boss->timers->at("turningOff2");
     EXPECT_TRUE(platform::timers().isPaused(turnEnd));
     h.advanceMs(1000);
     EXPECT_TRUE(boss->isAttacking);

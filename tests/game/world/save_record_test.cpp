@@ -299,11 +299,23 @@ TEST(LoadedRecord, NumbersBeyondWhatTheFormulasTakeAreClampedAndNamed) {
         {"inventory", json::json_pointer("/gold"), 1e20, kAmount},
         {"inventory", json::json_pointer("/comet"), 5e15, kAmount},  // an item of a later build
         {"extra", json::json_pointer("/loseCount"), 3e9, kAmount},
+        // Money, potions and what the hero carries are never below nothing; an item count is
+        // whole.
+        {"hero", json::json_pointer("/coin"), -99999999999LL, 0},
+        {"hero", json::json_pointer("/coin"), -1, 0},
+        {"extra", json::json_pointer("/potionCapacity"), -2, 0},
+        {"extra", json::json_pointer("/potionMaxCapacity"), -0.5, 0},
+        {"inventory", json::json_pointer("/gold"), -5, 0},
+        {"inventory", json::json_pointer("/rope"), 2.75, 2},
+        {"inventory", json::json_pointer("/comet"), -1e300, 0},
+        {"keyItems", json::json_pointer("/boneSoul"), -3, 0},
         // Inside the ranges: kept as written.
         {"hero", json::json_pointer("/level"), game::kMaxSavedLevel, game::kMaxSavedLevel},
         {"hero", json::json_pointer("/coin"), 123456, 123456},
         {"hero", json::json_pointer("/exp"), 10.25, 10.25},
         {"hero", json::json_pointer("/health"), -3, -3},
+        {"hero", json::json_pointer("/coin"), 0, 0},
+        {"inventory", json::json_pointer("/gold"), 3.0, 3.0},
     };
     for (const Case& c : cases) {
         std::string where = std::string(c.section) + "." + c.at.to_string().substr(1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/records/enemy_unit.hpp"
+#include "support/log_capture.hpp"
 #include "world_fixture.hpp"
 
 namespace {
@@ -113,6 +114,22 @@ TEST(EnemyStats, ScaleByLevelWithTheHardModeFactorAndDoublePrecisionFloors) {
         // Hard mode gives no extra experience.
         EXPECT_EQ(e.xpValue, static_cast<int>(std::floor((r.base + r.level - 1) * 1.3)));
     }
+
+    // One line tells what came of it, the statistics after scaling.
+    testing_support::LogCapture log;
+    ws.isHardMode = false;
+    auto sheet = std::make_shared<platform::ImageSheet>("x.png", platform::SheetOptions{});
+    game::EnemyUnit guard(sheet, {});
+    guard.type = game::UnitType::guard;
+    guard.level = 16;
+    guard.power = 18;
+    guard.str = 20;
+    guard.def = 9;
+    guard.gear = 11;
+    guard.maxHealth = 100;
+    game::scaleEnemyStats(ws, guard);
+    EXPECT_EQ(log.lines(),
+              std::vector<std::string>{"Lv16 Power=42 str=45 def31 gear33 Hp149 type=guard"});
 }
 
 TEST_F(WorldTest, TheHealthBarPassDropsGoneEntriesAndUnitsWithoutABar) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <set>
+#include <utility>
 
 #include "game/combat/hit_effects.hpp"
 #include "game/hero/hero_sheet.hpp"
@@ -204,7 +205,8 @@ TEST_F(WorldTest, TheHeroStandsWhereTheSavedRecordPutsHimWithItsProgress) {
 }
 
 // Anything but a whole screen number from 1 to 26 is no screen to build: the visit starts where
-// a new game does, and says so.
+// a new game does, and says so. That is a repair: the file as it was is kept before the first
+// save replaces it.
 TEST(WorldRecord, ARecordWithoutAValidScreenNumberStartsOnScreenTwenty) {
     const nlohmann::json bad[] = {0, 27, -3, 3.5, "five", nullptr, 1e9};
     for (const auto& no : bad) {
@@ -213,12 +215,14 @@ TEST(WorldRecord, ARecordWithoutAValidScreenNumberStartsOnScreenTwenty) {
         game::GameData r = WorldRun::record({{"hero", "x", 900}, {"hero", "y", 800}});
         r.mapStage()["no"] = no;
         run.writeSave(1, r);
+        const auto original = run.h.readDataFile("savefile_mode1.json");
         run.enterWorld();
         EXPECT_EQ(run.w().whatStage, 20);
         EXPECT_DOUBLE_EQ(run.hero().x, 150);
         EXPECT_DOUBLE_EQ(run.hero().y, 120);
         EXPECT_EQ(run.h.log().count("is not a screen from 1 to 26"), 1);
         EXPECT_EQ(run.w().gameData.integer("mapStage", "no"), 20);
+        EXPECT_EQ(run.h.readDataFile("savefile_mode1.json.before-repair"), original);
     }
 }
 
@@ -244,6 +248,7 @@ TEST(WorldRecord, ASavedPositionOutsideTheMapIsMovedIntoIt) {
         run.writeSave(1,
                       WorldRun::record(
                           {{"hero", "x", c.x}, {"hero", "y", c.y}, {"mapStage", "no", c.screen}}));
+        const auto original = run.h.readDataFile("savefile_mode1.json");
         run.enterWorld();
         EXPECT_EQ(run.w().whatStage, c.screen);
         // The first frame's physics may nudge him; he stays on the map.
@@ -253,6 +258,9 @@ TEST(WorldRecord, ASavedPositionOutsideTheMapIsMovedIntoIt) {
         EXPECT_DOUBLE_EQ(run.w().gameData.num("hero", "y"), c.wantY);
         const bool moved = c.x != c.wantX || c.y != c.wantY;
         EXPECT_EQ(run.h.log().count("lies outside screen"), moved ? 1 : 0);
+        // Moving him is a repair, with the file as it was kept; a sound place keeps no copy.
+        const auto kept = run.h.readDataFile("savefile_mode1.json.before-repair");
+        EXPECT_EQ(kept, moved ? original : std::nullopt);
     }
 }
 
@@ -297,14 +305,21 @@ TEST_F(WorldTest, AfterACampfireRestTheVisitOpensWithTheCampfireButtons) {
     EXPECT_EQ(w().hud.whichButton, game::ButtonLayout::talk);
 }
 
-TEST_F(WorldTest, AHitAnimationStaysAndAHeroEffectGoesWhenItsTimeHasPassed) {
+// Both one-shot effects are gone once their sequence has run: a hit animation left behind would
+// hang on its last frame over the spot for the rest of the visit.
+TEST_F(WorldTest, AHitAnimationAndAHeroEffectGoWhenTheirSequenceHasRun) {
     enterWorld();
-    auto boom = game::createEffect(w(), 200, 100, "boom");
-    ASSERT_TRUE(boom);
-    EXPECT_DOUBLE_EQ(boom->y, 95);
-    EXPECT_EQ(boom->sequence(), "boom");
-    h.advanceMs(2000);
-    EXPECT_FALSE(boom->isRemoved());
+    for (const auto& [name, ms] : {std::pair{"boom", 600.0}, std::pair{"explode", 700.0}}) {
+        SCOPED_TRACE(name);
+        auto fx = game::createEffect(w(), 200, 100, name);
+        ASSERT_TRUE(fx);
+        EXPECT_DOUBLE_EQ(fx->y, 95);
+        EXPECT_EQ(fx->sequence(), name);
+        h.advanceMs(ms - 20);
+        EXPECT_FALSE(fx->isRemoved());
+        h.advanceMs(40);
+        EXPECT_TRUE(fx->isRemoved());
+    }
 
     struct Side {
         double x;

@@ -29,6 +29,17 @@
 
 namespace world_test {
 
+// The first display object under `root` of that debug name that is still on screen.
+inline platform::DisplayObject* findNamed(platform::DisplayObject& root, const std::string& name) {
+    if (root.debugName == name && !root.isRemoved()) return &root;
+    if (auto* group = dynamic_cast<platform::Group*>(&root)) {
+        for (const auto& child : group->children()) {
+            if (auto* found = findNamed(*child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
 // The whole game headless, from launch values, with every sound and stream loaded so that what
 // the world plays shows in the audio log. Scenarios are asked for against an empty table: each
 // request is then a log line naming it, and nothing pauses the world unless a test loads the
@@ -108,6 +119,13 @@ class WorldRun {
         if (def.sheet.empty()) def.sheet = "Test/enemy.png";
         const game::EnemyRow& kept = rows_.emplace_back(std::move(def));
         return game::spawnEnemy(w(), kept, x, y, {.aggressive = aggressive, .level = level});
+    }
+    // True while `mapObjectList` still has an entry for `obj` (removed or not).
+    bool isListed(const platform::DisplayObject& obj) {
+        for (const auto& ref : w().screen.mapObjectList) {
+            if (ref.lock().get() == &obj) return true;
+        }
+        return false;
     }
     // A prop's type by its name; a name no prop of the game has ("statue") is a prop of no kind.
     static game::PropType propKind(std::string_view name) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -43,6 +45,7 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         {"--screenshot-at", "0:x.png"},
         {"--seed", "-1"},
         {"--ads", "some"},
+        {"--renderer", "gpu"},
         {"--state-hash"},  // only a headless run ends where the hash is taken
         {"--bogus"},
         // A photograph of a frame the run never reaches would silently not be taken.
@@ -53,6 +56,39 @@ TEST(Options, MistakesAreReportedNotGuessed) {
         std::string err;
         EXPECT_FALSE(parseOptions(args, err)) << args[0];
         EXPECT_FALSE(err.empty());
+    }
+}
+
+// The window's renderer: the command line's choice, else GLOAMREACH_RENDERER's, else the game's
+// own (auto); a name that is none of them stops the start.
+TEST(Options, TheRendererComesFromTheCommandLineOrElseTheEnvironment) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* env;
+        const char* renderer;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {{}, nullptr, ""},
+        {{}, "", ""},
+        {{}, "software", "software"},
+        {{"--renderer", "accelerated"}, "software", "accelerated"},
+        {{"--renderer", "auto"}, nullptr, "auto"},
+        {{}, "gpu", nullptr},
+        {{"--renderer", "software"}, "gpu", "software"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.env ? c.env : "(unset)") + " " +
+                     (c.args.empty() ? "" : c.args[1]));
+        std::string err;
+        auto o = parseOptions(c.args, err);
+        ASSERT_TRUE(o) << err;
+        const bool ok = applyRendererEnvironment(*o, c.env, err);
+        EXPECT_EQ(ok, c.renderer != nullptr);
+        if (ok) {
+            EXPECT_EQ(o->renderer, c.renderer);
+        } else {
+            EXPECT_NE(err.find("GLOAMREACH_RENDERER"), std::string::npos) << err;
+        }
     }
 }
 
@@ -130,6 +166,49 @@ TEST(Options, FilesTheOptionsNameAreCheckedBeforeTheRun) {
         std::string err;
         EXPECT_EQ(checkOptionPaths(o, err), c.mentions.empty());
         if (c.mentions.empty()) continue;
+        EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
+    }
+}
+
+// Only a regular file of a sound size is an input file: a device would be read until the memory
+// ran out, a named pipe would hold the game before its start.
+TEST(InputScript, OnlyARegularFileOfASoundSizeIsRead) {
+    testing_support::TempDir dir;
+    const std::string script = (dir / "in.txt").string(), pipe = (dir / "pipe").string(),
+                      big = (dir / "big.txt").string();
+    std::ofstream(script) << "3 tap 1 2\n";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::ofstream(big) << "1 tap 1 2\n";
+    std::filesystem::resize_file(big, kMaxScriptBytes + 1);  // sparse: no room taken
+    struct Case {
+        std::string path;
+        const char* mentions;  // empty: read
+    };
+    const Case cases[] = {
+        {script, ""},
+        {"/dev/zero", "is not a regular file"},
+        {"/dev/null", "is not a regular file"},
+        {pipe, "is not a regular file"},
+        {big, "is larger than an input file may be"},
+        {dir.path().string(), "is a folder"},
+        {(dir / "missing.txt").string(), "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string problem = inputScriptFileProblem(c.path), err;
+        std::optional<std::string> text = readInputScriptFile(c.path, err);
+        EXPECT_EQ(problem, err);
+        AppOptions o;
+        o.inputFile = c.path;
+        std::string checked;
+        EXPECT_EQ(checkOptionPaths(o, checked), !*c.mentions);
+        EXPECT_EQ(checked, err);
+        if (!*c.mentions) {
+            EXPECT_EQ(text, "3 tap 1 2\n");
+            continue;
+        }
+        EXPECT_FALSE(text);
+        EXPECT_EQ(err.rfind("--input " + c.path + " ", 0), 0u) << err;
         EXPECT_NE(err.find(c.mentions), std::string::npos) << err;
     }
 }

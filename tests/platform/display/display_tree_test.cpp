@@ -38,6 +38,32 @@ TEST(DisplayTree, InsertOrderReinsertAndReorder) {
     EXPECT_EQ(g->numChildren(), 2);
 }
 
+// A new order of all the children at once; anything that is not one of them changes nothing.
+TEST(DisplayTree, ReorderTakesAWholeOrderOrNone) {
+    Engine engine;
+    auto g = newGroup(engine.stage().root());
+    std::vector<std::shared_ptr<Rect>> kids;
+    for (int i = 0; i < 4; ++i) kids.push_back(newRect(*g, 0, 0, 1, 1));
+    struct Case {
+        std::vector<int> order;
+        bool taken;
+    };
+    const Case cases[] = {{{2, 0, 3, 1}, true},
+                          {{0, 1, 2}, false},
+                          {{0, 1, 1, 3}, false},
+                          {{0, 1, 2, 4}, false},
+                          {{-1, 1, 2, 3}, false}};
+    for (const Case& c : cases) {
+        std::vector<DisplayObject*> before;
+        for (int i = 0; i < g->numChildren(); ++i) before.push_back(g->child(i));
+        EXPECT_EQ(g->reorder(c.order), c.taken);
+        for (int i = 0; i < g->numChildren(); ++i) {
+            EXPECT_EQ(g->child(i), c.taken ? before[c.order[i]] : before[i]);
+            EXPECT_EQ(g->child(i)->parent(), g.get());
+        }
+    }
+}
+
 TEST(DisplayTree, RemovingAGroupRemovesItsSubtreeAndKeepsFieldsReadable) {
     Engine engine;
     auto g = newGroup(engine.stage().root());

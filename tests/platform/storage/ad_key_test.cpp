@@ -47,8 +47,16 @@ TEST_F(AdKeyTest, ComesFromTheEnvironmentFirstThenFromAdsJson) {
 TEST_F(AdKeyTest, ABadSettingsFileGivesNoKeyAndNeverQuotesIt) {
     const std::vector<std::string> bad{
         R"({"appKey": ")" + kKey,  // cut short: the parser's message would quote the key
-        R"({"appKey": 12})",           R"(["appKey", ")" + kKey + "\"]",
-        R"({"key": ")" + kKey + "\"}", R"({"appKey": ""})",
+        R"({"appKey": 12})",
+        R"(["appKey", ")" + kKey + "\"]",
+        R"({"key": ")" + kKey + "\"}",
+        R"({"appKey": ""})",
+        // Read under a save's rules: the whole file counts, and it nests no deeper than a save.
+        R"({"appKey": ")" + kKey + "\"}" + std::string("\0junk", 5),
+        R"({"appKey": ")" + kKey + R"(", "x": )" + std::string(40, '[') + std::string(40, ']') +
+            "}",
+        // A settings file far larger than one can be is not read.
+        R"({"appKey": ")" + kKey + R"(", "pad": ")" + std::string(kMaxAdSettingsBytes, ' ') + "\"}",
     };
     for (const std::string& text : bad) {
         SCOPED_TRACE(text);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/storage/json.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/storage/storage.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/log_capture.hpp"
 #include "temp_folder.hpp"
 
@@ -42,21 +46,76 @@ TEST_F(PreferencesTest, ValuesRoundTripAndAMissingValueIsNotFalse) {
     EXPECT_TRUE(logs.lines().empty());
 }
 
-TEST_F(PreferencesTest, AGarbageFileReadsAsEmptyIsLoggedAndIsReplacedAtTheNextWrite) {
-    for (const char* garbage : {"{\"adConsent\": \"tr", "not json at all", "[\"true\"]", "\"true\"",
-                                "", "\x01\x02\xff"}) {
-        SCOPED_TRACE(garbage);
-        writeRaw(garbage);
+// A damaged file is the player's settings in a form we cannot read: kept aside as a save is,
+// before the next write replaces it.
+TEST_F(PreferencesTest, AGarbageFileReadsAsEmptyAndIsKeptAsideBeforeTheNextWrite) {
+    const std::string kept = std::string(Preferences::kFileName) + ".bad";
+    const std::string garbage[] = {
+        "{\"adConsent\": \"tr",
+        "not json at all",
+        "[\"true\"]",
+        "\"true\"",
+        "",
+        "\x01\x02\xff",
+        std::string("{\"adConsent\": \"true\"}\0{}", 23),
+        std::string(20, '[') + std::string(20, ']'),
+    };
+    for (const std::string& text : garbage) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(temp.path() / kept);
+        writeRaw(text);
         logs.clear();
         Preferences prefs(store);
         EXPECT_EQ(prefs.get("adConsent"), std::nullopt);
-        EXPECT_TRUE(logs.contains("preferences.json"));
+        EXPECT_TRUE(logs.contains("preferences.json.bad"));
+        EXPECT_EQ(store.read(kept), text);
         ASSERT_TRUE(prefs.set("hardModeOn", "true"));
-        auto text = store.read(Preferences::kFileName);
-        auto doc = parseJson(*text, "rewritten preferences");
+        auto doc = parseJson(*store.read(Preferences::kFileName), "rewritten preferences");
         ASSERT_TRUE(doc);
         EXPECT_EQ(*doc, nlohmann::json({{"hardModeOn", "true"}}));
+        EXPECT_EQ(store.read(kept), text);
     }
+}
+
+// Two short values need little room: a file far larger is not read at all (a gigabyte once took
+// seconds and a gigabyte of memory at every launch), nor is anything but a regular file.
+TEST_F(PreferencesTest, AFileLargerThanPreferencesCanBeOrNotAFileIsMovedAsideUnread) {
+    const std::string kept = std::string(Preferences::kFileName) + ".bad";
+    const std::filesystem::path file = temp.path() / Preferences::kFileName;
+    // Sound JSON, only too large: a size check before reading is all that refuses it.
+    writeRaw("{\"adConsent\": \"true\", \"pad\": \"" + std::string(Preferences::kMaxBytes, ' ') +
+             "\"}");
+    const auto size = std::filesystem::file_size(file);
+    {
+        Preferences prefs(store);
+        EXPECT_EQ(prefs.get("adConsent"), std::nullopt);
+        EXPECT_TRUE(logs.contains("kept it as preferences.json.bad"));
+        EXPECT_EQ(std::filesystem::file_size(temp.path() / kept), size);
+        EXPECT_TRUE(prefs.set("adConsent", "false"));
+    }
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);  // read, it would wait for a writer
+    Preferences prefs(store);
+    EXPECT_EQ(prefs.get("adConsent"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_fifo(temp.path() / kept));
+    EXPECT_TRUE(prefs.set("adConsent", "true"));
+    EXPECT_EQ(Preferences(store).get("adConsent"), "true");
+}
+
+// Where the damaged file cannot be kept aside (a nearly full disk), it is not replaced either.
+TEST_F(PreferencesTest, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
+    const std::string damaged = "{\"adConsent\": " + std::string(32 * 1024, '9');
+    writeRaw(damaged);
+    auto nearlyFull = std::make_optional<testing_support::FileSizeLimit>(8 * 1024);
+    Preferences prefs(store);
+    EXPECT_TRUE(logs.contains("not replaced until it can be"));
+    EXPECT_FALSE(prefs.set("adConsent", "true"));
+    EXPECT_TRUE(store.read(Preferences::kFileName) == damaged);
+    nearlyFull.reset();
+    // Room again: the next write keeps the file aside first.
+    ASSERT_TRUE(prefs.set("adConsent", "true"));
+    EXPECT_TRUE(store.read(std::string(Preferences::kFileName) + ".bad") == damaged);
+    EXPECT_EQ(Preferences(store).get("adConsent"), "true");
 }
 
 TEST_F(PreferencesTest, ValuesThatAreNotTextAreSkippedAndTheRestKept) {
@@ -79,8 +138,9 @@ TEST_F(PreferencesTest, AFailedWriteReportsFalseAndKeepsTheValuesAsTheyWere) {
     ASSERT_TRUE(good.set("adConsent", "false"));
     std::filesystem::create_directory(temp.path() / "blocker");
     Storage blocked(temp.path() / "blocker");
-    std::filesystem::create_directory(temp.path() / "blocker" / Preferences::kFileName);
     Preferences stuck(blocked);
+    // A folder put in the file's place after the launch: the new file cannot be renamed over it.
+    std::filesystem::create_directory(temp.path() / "blocker" / Preferences::kFileName);
     EXPECT_FALSE(stuck.set("adConsent", "true"));
     EXPECT_EQ(stuck.get("adConsent"), std::nullopt);
 }
@@ -125,6 +185,67 @@ TEST(JsonTest, TextIsDecodedWholeAndWithinItsLimits) {
             EXPECT_TRUE(logs.contains(c.why)) << testing::PrintToString(logs.lines());
         }
     }
+}
+
+// One number too large for a double once made a whole save undecodable. Where the caller asks, it
+// is read as the largest double of its sign and counted; what only looks like one, or is
+// malformed, is left as it is.
+TEST(JsonTest, ANumberBeyondADoubleIsReadAsTheLargestOne) {
+    testing_support::LogCapture logs;
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    struct Case {
+        std::string text;
+        std::optional<nlohmann::json> value;
+        std::size_t beyond;
+    };
+    const Case cases[] = {
+        {"1e400", kLargest, 1},
+        {"-1e400", -kLargest, 1},
+        {R"({"a": [1E+309, 2, -9.5e99999999999999999999]})",
+         nlohmann::json{{"a", {kLargest, 2, -kLargest}}}, 2},
+        {std::string(400, '7'), kLargest, 1},
+        {"0.5e310", kLargest, 1},
+        {"1.7976931348623157e308", kLargest, 0},
+        {"1e-400", 0.0, 0},  // below the smallest: the parser reads it as 0 as it always did
+        {"0.000e99999", 0.0, 0},
+        {R"(["1e400", "\"1e400"])", nlohmann::json{"1e400", "\"1e400"}, 0},
+        // Malformed stays malformed, however large.
+        {"01e400", std::nullopt, 0},
+        {"1e400.5", std::nullopt, 0},
+        {"-e400", std::nullopt, 0},
+        {"1.e400", std::nullopt, 0},
+        {"[1e400", std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::size_t beyond = 99;
+        std::optional<nlohmann::json> value =
+            parseJson(c.text, "numbers", {}, JsonFaults::quoted, &beyond);
+        EXPECT_EQ(value, c.value);
+        if (value) {
+            EXPECT_EQ(beyond, c.beyond);
+        }
+        // Asked for nothing, a caller gets the strict reading: such a number is a fault.
+        if (c.beyond > 0) {
+            EXPECT_EQ(parseJson(c.text, "strict numbers"), std::nullopt);
+        }
+    }
+}
+
+// A file that holds a secret is refused without a word of its text.
+TEST(JsonTest, AFaultCanBeReportedByPositionAlone) {
+    testing_support::LogCapture logs;
+    const std::string text = R"({"appKey": "s3cr3t-k3y)";
+    EXPECT_FALSE(parseJson(text, "ads.json", {}, JsonFaults::positionOnly));
+    EXPECT_TRUE(logs.contains("ads.json: it is not valid JSON (at byte"));
+    EXPECT_FALSE(logs.contains("s3cr3t"));
+    EXPECT_FALSE(parseJson(text, "quoted"));
+    EXPECT_TRUE(logs.contains("s3cr3t"));  // the ordinary message does quote it
+    // ... but not without end: a long damaged string makes no line of its length.
+    logs.clear();
+    EXPECT_FALSE(parseJson("[\"" + std::string(100000, 'x'), "long"));
+    ASSERT_EQ(logs.lines().size(), 1u);
+    EXPECT_LT(logs.lines()[0].size(), 1000u);
 }
 
 TEST(JsonTest, EncodingRefusesAValueNestedDeeperThanItsLimit) {

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "platform/storage/storage.hpp"
+#include "support/file_size_limit.hpp"
 #include "support/log_capture.hpp"
 #include "support/unprivileged.hpp"
 #include "temp_folder.hpp"
@@ -187,10 +190,13 @@ pid_t endedProcess() {
     return pid;
 }
 
+// A write under way holds its temporary file's lock; a killed one's is free, whatever its process
+// id. In a container the game is always process 2, so a killed launch's id is the live one's.
 TEST_F(StorageTest, ALaunchRemovesTheTemporaryFilesThatKilledWritesLeft) {
     ASSERT_TRUE(store.write("savefile_mode1.json", "{}"));
     const std::string ended = std::to_string(endedProcess());
     const std::string alive = std::to_string(::getpid());
+    const std::string underWay = ".savefile_mode1.json.tmp-" + alive + "-0123456789abcdef";
     struct Case {
         std::string name;
         bool removed;
@@ -198,22 +204,44 @@ TEST_F(StorageTest, ALaunchRemovesTheTemporaryFilesThatKilledWritesLeft) {
     const Case cases[] = {
         {".savefile_mode1.json.tmp-" + ended + "-0", true},
         {".preferences.json.tmp-" + ended + "-17", true},
-        {".savefile_mode1.json.tmp-" + alive + "-3", false},  // a write under way
-        {"savefile_mode1.json.tmp-" + ended + "-0", false},   // not a name the store makes
+        {".savefile_mode1.json.tmp-" + alive + "-3", true},  // a killed run with our id
+        {".savefile_mode2.json.tmp-" + alive + "-00ff00ff00ff00ff", true},
+        {underWay, false},
+        {"savefile_mode1.json.tmp-" + ended + "-0", false},  // not a name the store makes
         {".notes.tmp-" + ended, false},
         {".notes.tmp-abc-1", false},
+        {".notes.tmp-1-xyz", false},
     };
     for (const Case& c : cases) std::ofstream(store.directory() / c.name) << "part";
     fs::create_directory(store.directory() / (".folder.tmp-" + ended + "-2"));
+    const int held = ::open((store.directory() / underWay).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
     Storage relaunched(store.directory());
+    ::close(held);
     for (const Case& c : cases) {
         EXPECT_EQ(fs::exists(store.directory() / c.name), !c.removed) << c.name;
     }
     EXPECT_TRUE(fs::is_directory(store.directory() / (".folder.tmp-" + ended + "-2")));
-    EXPECT_TRUE(logs.contains("removed 2 temporary files"));
+    EXPECT_TRUE(logs.contains("removed 4 temporary files"));
     EXPECT_EQ(relaunched.read("savefile_mode1.json"), "{}");
     Storage nowhere(temp.path() / "never-made");  // a folder not made yet is no error
+}
+
+// A run with the same process id as a killed one must not trip over the temporaries it left:
+// every name the writer could pick by that id and a count is taken already.
+TEST_F(StorageTest, AWriteBesideTheTemporariesOfAKilledRunWithTheSameIdSucceeds) {
+    ASSERT_TRUE(store.write("save.json", "old"));
+    const std::string alive = std::to_string(::getpid());
+    for (int count = 0; count < 1000; ++count) {
+        std::ofstream(store.directory() / (".save.json.tmp-" + alive + "-" + std::to_string(count)))
+            << "part";
+    }
+    EXPECT_TRUE(store.write("save.json", "new"));
+    EXPECT_EQ(store.read("save.json"), "new");
+    EXPECT_EQ(Storage(store.directory()).removeStaleTemporaries(), 0);  // the relaunch took them
+    EXPECT_EQ(files(), (std::vector<std::string>{"save.json"}));
 }
 
 TEST_F(StorageTest, ReadingTellsAMissingFileFromOneThatCannotBeRead) {
@@ -286,6 +314,67 @@ TEST_F(StorageTest, KeptAsideCopiesRotateAndTheOldestGoes) {
     EXPECT_FALSE(store.keepAside("none.json", ".bad", 3, Storage::Aside::copy));
     EXPECT_FALSE(store.keepAside("none.json", ".bad", 3, Storage::Aside::move));
     EXPECT_FALSE(store.keepAside("s.json", "/../x", 3, Storage::Aside::copy));
+}
+
+// On a nearly full disk the newest copy cannot be written; the ones kept before stay in their
+// places instead of moving up a number at every attempt until the oldest are gone.
+TEST_F(StorageTest, ACopyAsideThatCannotBeWrittenMovesNoOlderCopy) {
+    ASSERT_TRUE(store.write("s.json", "first"));
+    ASSERT_TRUE(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy));
+    ASSERT_TRUE(store.write("s.json", "second"));
+    ASSERT_TRUE(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy));
+    const std::string large(64 * 1024, 'x');
+    ASSERT_TRUE(store.write("s.json", large));
+    {
+        testing_support::FileSizeLimit nearlyFull(16 * 1024);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_FALSE(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy));
+        }
+    }
+    EXPECT_EQ(store.read("s.json.bad"), "second");
+    EXPECT_EQ(store.read("s.json.bad.1"), "first");
+    EXPECT_TRUE(store.read("s.json") == large);
+    EXPECT_EQ(files(), (std::vector<std::string>{"s.json", "s.json.bad", "s.json.bad.1"}));
+    EXPECT_EQ(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy), "s.json.bad");
+    EXPECT_TRUE(store.read("s.json.bad") == large);
+    EXPECT_EQ(store.read("s.json.bad.2"), "first");
+}
+
+// What must be kept aside before it is replaced and cannot be yet is not replaced: each write
+// tries the keeping again first.
+TEST_F(StorageTest, AFileThatMustBeKeptAsideFirstIsNotReplacedUntilItIs) {
+    const std::string original(64 * 1024, 'o');
+    ASSERT_TRUE(store.write("s.json", original));
+    {
+        testing_support::FileSizeLimit nearlyFull(16 * 1024);
+        EXPECT_FALSE(store.keepAsideBeforeReplacing("s.json", ".bad", 3, Storage::Aside::copy));
+        EXPECT_TRUE(store.mustKeepAsideFirst("s.json"));
+        logs.clear();
+        EXPECT_FALSE(store.write("s.json", "new"));
+        EXPECT_TRUE(logs.contains("not saving over it"));
+        EXPECT_TRUE(store.write("other.json", "fine"));  // only that file waits
+    }
+    EXPECT_TRUE(store.read("s.json") == original);
+    EXPECT_TRUE(store.write("s.json", "new"));
+    EXPECT_FALSE(store.mustKeepAsideFirst("s.json"));
+    EXPECT_TRUE(store.read("s.json.bad") == original);
+    EXPECT_EQ(store.read("s.json"), "new");
+
+    // A file the player removed, or one gone meanwhile, needs no keeping.
+    for (bool removedByTheGame : {true, false}) {
+        ASSERT_TRUE(store.write("t.json", original));
+        {
+            testing_support::FileSizeLimit nearlyFull(16 * 1024);
+            EXPECT_FALSE(store.keepAsideBeforeReplacing("t.json", ".bad", 3, Storage::Aside::copy));
+        }
+        if (removedByTheGame) {
+            EXPECT_TRUE(store.remove("t.json"));
+        } else {
+            fs::remove(store.directory() / "t.json");
+        }
+        EXPECT_TRUE(store.write("t.json", "new"));
+        EXPECT_FALSE(fs::exists(store.directory() / "t.json.bad"));
+    }
 }
 
 TEST_F(StorageTest, CopyAsideKeepsADamagedSaveBesideTheOriginal) {

@@ -1,0 +1,86 @@
+#include "game/services/inventory_menu.hpp"
+
+#include <memory>
+
+#include "game/hero/stat_formulas.hpp"
+#include "game/records/hero.hpp"
+#include "game/records/world.hpp"
+#include "game/services/handovers.hpp"
+#include "game/services/in_game_menu.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/visit/pause.hpp"
+#include "platform/display/factory.hpp"
+
+namespace game {
+namespace {
+
+constexpr const char* kMenuButtonImage = "Background/inventoryButton2.png";
+constexpr double kMenuButtonSize = 30, kMenuButtonLeft = 28, kMenuButtonTop = 20;
+
+void openInventory(World& w) {
+    if (w.fight.enemyEngaged) {
+        w.ctx.sounds.playSound("error");
+        w.hud.mapTap = false;  // a refused tap leaves the next opening on its status page
+        return;
+    }
+    if (auto hero = w.hero()) scaleHeroStats(w, *hero);
+    if (w.hud.inGameMenu) w.hud.inGameMenu->show(w.hud.mapTap);
+    pauseGame(w);
+    w.hud.menuOpen = true;
+    hideRestOrTeleport(w);
+    w.ctx.sounds.playSound("beep");
+}
+
+}  // namespace
+
+void closeInventory(World& w) {
+    if (w.hud.inGameMenu) w.hud.inGameMenu->hide();
+    w.hud.mapTap = false;
+    resumeGame(w);
+    w.hud.menuOpen = false;
+}
+
+void toggleInventory(World& w, const platform::ButtonEvent& event) {
+    if (event.phase != platform::ButtonPhase::Ended) return;
+    if (w.hud.menuOpen) {
+        closeInventory(w);
+    } else {
+        openInventory(w);
+    }
+}
+
+void buildInventoryButton(World& w) {
+    platform::Group* ui = w.layer(&Layers::uiGroup);
+    if (!ui) return;
+    auto button = platform::newButton(*ui, {.defaultFile = kMenuButtonImage,
+                                            .overFile = kMenuButtonImage,
+                                            .width = kMenuButtonSize,
+                                            .height = kMenuButtonSize,
+                                            .x = w.screenLeft + kMenuButtonLeft,
+                                            .y = w.screenTop + kMenuButtonTop,
+                                            .label = "Menu",
+                                            .font = "LCD_Solid.ttf",
+                                            .fontSize = 7,
+                                            .labelColorDefault = {1, 1, 1, 1},
+                                            .labelColorOver = {0.8f, 0.8f, 0.8f, 1},
+                                            .labelAlign = platform::TextAlign::Left,
+                                            .labelXOffset = -8,
+                                            .labelYOffset = -10,
+                                            .onEvent = whileVisiting(w, toggleInventory)});
+    button->alpha = 0.9;
+    button->debugName = "inventoryButton";
+    w.hud.inventoryButton = button;
+}
+
+void listenToMiniMapTap(World& w) {
+    auto mini = w.hud.miniMap.lock();
+    if (!mini) return;
+    mini->addTapListener(whileVisiting(w, [](World& w, const platform::TapEvent&) {
+        if (w.story.showcaseOrStory) return true;
+        w.hud.mapTap = true;
+        toggleInventory(w, {.phase = platform::ButtonPhase::Ended});
+        return true;
+    }));
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+#include <box2d/b2_world.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/body_record.hpp"
+
+namespace platform::physics_detail {
+
+// Fills the element's inner and outer radius from its shape (0 when it has none).
+void measureReach(Element& element);
+
+// Continuous collision where tunnelling is possible, after a step made without the solver's own
+// (which sweeps every moving body against everything static, walking the whole contact list
+// once per impact it finds, so that in a crowd it grows with the square of the crowd).
+//
+// To pass through something in one step, a solid element has to move more than its own inner
+// radius (its middle passes the other's), a sensor one more than twice that (it has to pass the
+// other whole); one that moved less is left to the step's contacts. One that moved that far is
+// swept along the step's path: a solid element against solid static and kinematic elements, and
+// a bullet's elements against whatever they may touch, moving bodies and sensors included, so
+// that a fast shot also meets what it would have jumped over. A body is put back
+// where it first touched something solid it did not touch at the start, or a sensor it touches
+// neither at the start nor at the end, a little inside, so that the next step's contact begins
+// there. The others stand where the step left them.
+//
+// `records` holds the start of the step of each body in its solver position and angle.
+void sweepFastBodies(b2World& world, const std::vector<std::unique_ptr<BodyRecord>>& records);
+
+}  // namespace platform::physics_detail

@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/behaviour/fight_fixture.hpp"
+#include "game/records/enemy_unit.hpp"
+#include "game/records/hero.hpp"
+#include "game/roster/spawn_enemy.hpp"
+
+namespace boss_test {
+
+// The constructor that places each boss type, as the screens call it.
+inline constexpr std::pair<std::string_view, std::string_view> kConstructors[] = {
+    {"heart", "createEnemyHeartHoarder"},
+    {"emperor", "createEnemyEmperor"},
+    {"darkHunter", "createEnemyDarkHunter"},
+    {"guardian", "createEnemyGuardian"},
+    {"panda", "createEnemyPanda"},
+    {"tarnished", "createEnemyTarnished"},
+    {"ancient", "createEnemyAncient"},
+    {"bloodKing", "createEnemyBloodKing"},
+    {"huge", "createEnemyHuge"},
+    {"caged", "createEnemyCaged"},
+    {"warlock", "createEnemyWarlock"},
+    {"mediumGreen", "createEnemyMedium"},
+    {"medium", "createEnemyMediumRed"},
+    {"wizard", "createEnemyWizardRed"},
+    {"scavenger", "createEnemyScavengerBlue"},
+    {"ballBoss", "createEnemyBall"},
+};
+
+// Real bosses, by their own constructors, beside a hero standing in the open (FightTest).
+class BossTest : public behaviour_test::FightTest {
+  protected:
+    // The boss of `type` at (dx, dy) from the hero, facing him and standing still, with the
+    // statistics its level gives; not aggressive, so nothing fights until the test says so.
+    std::shared_ptr<game::EnemyUnit> boss(std::string_view type, double dx, double dy = 0,
+                                          int level = 10) {
+        std::string_view constructor;
+        for (const auto& [t, c] : kConstructors) {
+            if (t == type) constructor = c;
+        }
+        auto b = game::spawnNamed(w(), constructor, hero().x + dx, hero().y + dy,
+                                  {.aggressive = false, .level = level, .isBoss = true});
+        EXPECT_NE(b, nullptr) << type;
+        if (!b) return nullptr;
+        EXPECT_EQ(game::unitTypeName(b->type), type);
+        b->facing = dx > 0   ? game::Facing::left
+                    : dx < 0 ? game::Facing::right
+                             : (dy < 0 ? game::Facing::down : game::Facing::up);
+        b->xScale = dx > 0 ? -1 : 1;
+        b->state = game::EnemyState::idle;
+        return b;
+    }
+
+    // Statistics that make a blow easy to tell: 20 + 18 + 1..5 against the hero's 9 + 11.
+    static void plainBlows(game::EnemyUnit& b) {
+        b.str = 20;
+        b.power = 18;
+        b.luck = 5;
+    }
+};
+
+}  // namespace boss_test
