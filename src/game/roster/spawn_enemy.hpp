@@ -17,6 +17,10 @@ struct World;
 // health bar, and the lists (`enemyList`; all but townspeople also `timeScaledList`).
 std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& row, double x, double y,
                                       const SpawnArgs& args = {});
+// The unit keeps pointing to its row for its whole life: a row that dies with the call (a
+// temporary) would leave it reading freed memory, so it is refused at compile time.
+std::shared_ptr<EnemyUnit> spawnEnemy(World& w, EnemyRow&& row, double x, double y,
+                                      const SpawnArgs& args = {}) = delete;
 
 // The row of a named constructor ("createEnemyGuard"), or nullptr.
 const EnemyRow* rosterRow(std::string_view constructor);
