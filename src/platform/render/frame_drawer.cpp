@@ -184,7 +184,9 @@ void FrameDrawer::drawRect(const DisplayObject& o, double radius, const Affine& 
                 // fills a pair of triangles that make a box as a box and rasterises anything
                 // else triangle by triangle, far slower (the busy-frame benchmark draws a
                 // quarter faster). The pixels are the same.
-                for (const auto& box : rectBandBoxes(left, top, w, h, sw).all()) {
+                // Kept in a local: the boxes must outlive the loop over them.
+                const auto boxes = rectBandBoxes(left, top, w, h, sw);
+                for (const auto& box : boxes.all()) {
                     mesh_.fillConvex(box, t, c);
                 }
             } else {
