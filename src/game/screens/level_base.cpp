@@ -26,13 +26,14 @@ LevelBase levelBase(const LevelBaseRule& rule, const GameData& record, bool bloo
     return out;
 }
 
-std::optional<int> placedLevel(const LevelSpec& spec, int base) {
-    switch (spec.kind) {
-        case LevelSpec::Kind::base:
-            return base + (spec.from == spec.to ? spec.from : platform::random(spec.from, spec.to));
-        case LevelSpec::Kind::fixed:
-            return spec.level;
-        case LevelSpec::Kind::none:
+std::optional<int> placedLevel(const LevelChoice& choice, int base) {
+    switch (choice.kind) {
+        case LevelChoice::Kind::base:
+            return base + (choice.from == choice.to ? choice.from
+                                                    : platform::random(choice.from, choice.to));
+        case LevelChoice::Kind::fixed:
+            return choice.level;
+        case LevelChoice::Kind::none:
             break;
     }
     return std::nullopt;

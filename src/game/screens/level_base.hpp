@@ -13,8 +13,8 @@ struct LevelBase {
 LevelBase levelBase(const LevelBaseRule& rule, const GameData& record, bool bloodMoonOn,
                     int heroLevel);
 
-// The level a placed enemy takes: L plus a whole number drawn from the spec's range (drawn once,
-// for this enemy), the spec's fixed level, or none (the constructor's rule).
-std::optional<int> placedLevel(const LevelSpec& spec, int base);
+// The level a placed enemy takes: L plus a whole number drawn from the choice's range (drawn once,
+// for this enemy), the choice's fixed level, or none (the constructor's rule).
+std::optional<int> placedLevel(const LevelChoice& choice, int base);
 
 }  // namespace game

@@ -86,19 +86,19 @@ constexpr When gateClosed(std::string_view blocker) {
 
 // The level of a placed enemy: the screen's base plus a whole number drawn from `from` to `to`, a
 // fixed level, or none (the constructor's own rule: the hero's level).
-struct LevelSpec {
+struct LevelChoice {
     enum class Kind { base, fixed, none } kind = Kind::base;
     int from = 0, to = 0;
     int level = 0;
 };
-constexpr LevelSpec base(int from = 0, int to = 0) {
+constexpr LevelChoice base(int from = 0, int to = 0) {
     return {.from = from, .to = to};
 }
-constexpr LevelSpec fixedLevel(int level) {
-    return {.kind = LevelSpec::Kind::fixed, .level = level};
+constexpr LevelChoice fixedLevel(int level) {
+    return {.kind = LevelChoice::Kind::fixed, .level = level};
 }
-constexpr LevelSpec noLevel() {
-    return {.kind = LevelSpec::Kind::none};
+constexpr LevelChoice noLevel() {
+    return {.kind = LevelChoice::Kind::none};
 }
 
 // An enemy, animal or townsperson by its named constructor.
@@ -106,7 +106,7 @@ struct UnitSpot {
     std::string_view constructor;
     MapPoint at;
     bool aggressive = true;
-    LevelSpec level{};
+    LevelChoice level{};
     std::optional<EnemyState> state;  // "idle" for camp guards; none: the constructor's
     bool isStronger = false;
     std::optional<int> number;  // activators: the passage they open
@@ -153,7 +153,7 @@ struct ScatterSpot {
     int count = 1;
     MapRect within{};
     bool aggressive = true;
-    LevelSpec level{};
+    LevelChoice level{};
 };
 
 // An enemy camp: the tent always; while the chest's key in `treasure` is true, the chest and its

@@ -67,7 +67,7 @@ constexpr CampRow kCamps[] = {
 };
 
 constexpr UnitSpot roaming(std::string_view constructor, MapPoint at,
-                           LevelSpec level = base(0, 1)) {
+                           LevelChoice level = base(0, 1)) {
     return {.constructor = constructor, .at = at, .level = level};
 }
 // The three strong guards keep the south-west corner, where the warning is given.
