@@ -59,16 +59,16 @@ bool revengeOnBoss(World& w, EnemyProjectile& shot, EnemyUnit& boss, Revenge rev
     return true;
 }
 
-void shotContact(World& w, EnemyProjectile& shot, EnemyUnit& boss, const BossShot& spec,
+void shotContact(World& w, EnemyProjectile& shot, EnemyUnit& boss, const BossShot& def,
                  const platform::CollisionEvent& e) {
     if (Hero* hero = heroStruck(e)) {
         if (boss.isDead || hero->dashing()) return;
-        if (spec.explodesOnHero) createExplosion(w, shot.x, shot.y);
-        hitOnHero(w, boss, e, shot, spec.knock);
-        if (spec.afterHit == AfterHit::goes) shot.removeSelf();
+        if (def.explodesOnHero) createExplosion(w, shot.x, shot.y);
+        hitOnHero(w, boss, e, shot, def.knock);
+        if (def.afterHit == AfterHit::goes) shot.removeSelf();
         return;
     }
-    if (revengeOnBoss(w, shot, boss, spec.revenge, e)) return;
+    if (revengeOnBoss(w, shot, boss, def.revenge, e)) return;
     const WorldObject* other = worldObject(e.other);
     if (shot.wallCollider && other && other->wall) {
         createExplosion(w, shot.x, shot.y);
@@ -247,44 +247,44 @@ std::shared_ptr<platform::DisplayObject> bossHitBox(World& w, EnemyUnit& boss, c
     return box;
 }
 
-std::shared_ptr<EnemyProjectile> launchBossShot(World& w, EnemyUnit& boss, const BossShot& spec) {
-    platform::Group* group = layerOf(w, spec.layer);
+std::shared_ptr<EnemyProjectile> launchBossShot(World& w, EnemyUnit& boss, const BossShot& def) {
+    platform::Group* group = layerOf(w, def.layer);
     if (!group) return nullptr;
-    const int fw = static_cast<int>(spec.width), fh = static_cast<int>(spec.height);
+    const int fw = static_cast<int>(def.width), fh = static_cast<int>(def.height);
     auto sheet = platform::newImageSheet(
-        spec.image,
+        def.image,
         {.frameWidth = fw, .frameHeight = fh, .sheetContentWidth = fw, .sheetContentHeight = fh});
     auto shot = platform::newSprite<EnemyProjectile>(*group, sheet, {{.name = "shot"}});
     setCategory(*shot, Category::enemyShot);
-    shot->debugName = spec.image;
-    shot->x = spec.x;
-    shot->y = spec.y;
-    shot->rotation = spec.rotation;
-    if (spec.mirrored) shot->xScale = -1;
-    shot->speedBox = std::hypot(spec.vx, spec.vy);
+    shot->debugName = def.image;
+    shot->x = def.x;
+    shot->y = def.y;
+    shot->rotation = def.rotation;
+    if (def.mirrored) shot->xScale = -1;
+    shot->speedBox = std::hypot(def.vx, def.vy);
     shot->isBullet = true;
     auto& physics = platform::physics();
-    if (spec.bodyRadius > 0 || spec.bodyWidth > 0) {
-        platform::FixtureDef body =
-            spec.bodyRadius > 0 ? platform::FixtureDef::circle(spec.bodyRadius)
-                                : platform::FixtureDef::box(spec.bodyWidth, spec.bodyHeight);
+    if (def.bodyRadius > 0 || def.bodyWidth > 0) {
+        platform::FixtureDef body = def.bodyRadius > 0
+                                        ? platform::FixtureDef::circle(def.bodyRadius)
+                                        : platform::FixtureDef::box(def.bodyWidth, def.bodyHeight);
         body.isSensor = true;
         physics.addBody(*shot, platform::BodyType::Dynamic, {body});
         physics.setBullet(*shot, true);
     } else {
         addSensorBody(*shot, true);
     }
-    physics.setLinearVelocity(*shot, spec.vx, spec.vy);
+    physics.setLinearVelocity(*shot, def.vx, def.vy);
     std::weak_ptr<EnemyProjectile> ref = shot;
     std::weak_ptr<EnemyUnit> owner = boss.as<EnemyUnit>();
-    onContactBegan(w, *shot, [ref, owner, spec](World& w, const platform::CollisionEvent& e) {
+    onContactBegan(w, *shot, [ref, owner, def](World& w, const platform::CollisionEvent& e) {
         auto s = ref.lock();
         auto b = owner.lock();
-        if (s && !s->isRemoved() && b) shotContact(w, *s, *b, spec, e);
+        if (s && !s->isRemoved() && b) shotContact(w, *s, *b, def, e);
     });
-    armFlagAfter(w, *shot, spec.smackableAfter, &EnemyProjectile::smackable);
-    armFlagAfter(w, *shot, spec.wallsAfter, &EnemyProjectile::wallCollider);
-    removeAfterLife(w, *shot, spec.lifetime);
+    armFlagAfter(w, *shot, def.smackableAfter, &EnemyProjectile::smackable);
+    armFlagAfter(w, *shot, def.wallsAfter, &EnemyProjectile::wallCollider);
+    removeAfterLife(w, *shot, def.lifetime);
     return shot;
 }
 

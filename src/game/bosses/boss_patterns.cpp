@@ -70,10 +70,10 @@ void beamWave(World& w, EnemyUnit& boss, const BeamWave& wave) {
     front.x = boss.x + front.x * s;
     front.y = boss.y + front.y;
     bossHitBox(w, boss, front, wave.frontLife);
-    const BeamWave* spec = &wave;
+    const BeamWave* beamWave = &wave;
     bossStep(
         w, boss, wave.firstKey, kFirstBlastMs,
-        [spec](World& w, EnemyUnit& b) { blastStep(w, b, spec, 1); }, kNoGuard);
+        [beamWave](World& w, EnemyUnit& b) { blastStep(w, b, beamWave, 1); }, kNoGuard);
     bossResetAfter(w, boss, wave.resetAt, wave.resetKey);
 }
 

@@ -16,24 +16,56 @@
 //  5. Test the moves in tests/game/bosses/<boss>_test.cpp with the boss fixture
 //     (tests/game/bosses/boss_fixture.hpp), which places the real boss beside the hero.
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "game/bosses/move_id.hpp"
+#include "game/core/name_table.hpp"
 
 namespace game {
 
 struct World;
 struct EnemyUnit;
 
+// The form a move takes, where one move has several: its shots together or one after another,
+// the guardian's beam or ring, the emperor's strike, the heart's minions. Named only in log lines.
+enum class Variant : std::uint8_t {
+    none,
+    simultaneous,
+    sequential,
+    beam,
+    ring,
+    attack,
+    stomp,
+    electricity,
+    ghoul,
+    spitter,
+};
+inline constexpr NameTable<Variant, 10> kVariantNames = {{
+    {Variant::none, ""},
+    {Variant::simultaneous, "simultaneous"},
+    {Variant::sequential, "sequential"},
+    {Variant::beam, "beam"},
+    {Variant::ring, "ring"},
+    {Variant::attack, "attack"},
+    {Variant::stomp, "stomp"},
+    {Variant::electricity, "electricity"},
+    {Variant::ghoul, "ghoul"},
+    {Variant::spitter, "spitter"},
+}};
+constexpr std::string_view variantName(Variant v) {
+    return nameIn(kVariantNames, v);
+}
+
 // What a turn passes to its move besides the boss (the hero is the visit's). Each move reads the
 // fields it has a use for; a field left at its default means "the move's own default".
 struct MoveArgs {
-    int count = 0;          // how many: shots, waves, throws, beams, rings
-    double interval = 0;    // ms between them
-    std::string_view word;  // a mode or a variant: "simultaneous", "ghoul", "stomp", "ring"
-    bool flag = false;      // a yes or no of the move's own (the heart's slam with its swords)
+    int count = 0;                    // how many: shots, waves, throws, beams, rings
+    double interval = 0;              // ms between them
+    Variant variant = Variant::none;  // which form of the move, for a move that has several
+    bool flag = false;  // a yes or no of the move's own (the heart's slam with its swords)
 };
 
 using MoveFn = void (*)(World& w, EnemyUnit& boss, const MoveArgs& args);

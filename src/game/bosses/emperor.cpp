@@ -67,12 +67,12 @@ void fourStomps(World& w, EnemyUnit& boss) {
     }
 }
 
-void strike(World& w, EnemyUnit& boss, const std::string& mode) {
-    if (mode == "attack") {
+void strike(World& w, EnemyUnit& boss, Variant mode) {
+    if (mode == Variant::attack) {
         bossPose(boss, "attack");
         bossStep(w, boss, "emperor2", 300, katana, kNoGuard);
         bossResetAfter(w, boss, 800, "emperor7");
-    } else if (mode == "stomp") {
+    } else if (mode == Variant::stomp) {
         bossPose(boss, "stomp");
         bossStep(
             w, boss, "emperor4", 300, [](World& w, EnemyUnit& b) { stomp(w, b, b.x, b.y); },
@@ -82,7 +82,7 @@ void strike(World& w, EnemyUnit& boss, const std::string& mode) {
                   .heroAlive = true,
                   .line = "Boss is dead or invalid, skipping second batch"});
         bossResetAfter(w, boss, 1600, "emperor7");
-    } else if (mode == "electricity") {
+    } else if (mode == Variant::electricity) {
         bossPose(boss, "electricity");
         w.ctx.sounds.playSound("thunder");
         bossStep(
@@ -90,7 +90,7 @@ void strike(World& w, EnemyUnit& boss, const std::string& mode) {
             [](World& w, EnemyUnit& b) { strikeBox(w, b, b.x, b.y - 10, 80, 40, 400); }, kNoGuard);
         bossResetAfter(w, boss, 700, "emperor7");
     } else {
-        platform::log("Invalid attack mode: ", mode,
+        platform::log("Invalid attack mode: ", variantName(mode),
                       ", expected 'attack', 'stomp', or 'electricity'");
     }
 }
@@ -101,8 +101,7 @@ void bossEmperorDashStrike(World& w, EnemyUnit& boss, const MoveArgs& args) {
     w.ctx.sounds.playSound("dash");
     auto hero = w.hero();
     glideTo(w, boss, hero->x, hero->y, 350);
-    bossLater(w, boss, 200,
-              [mode = std::string(args.word)](World& w, EnemyUnit& b) { strike(w, b, mode); },
+    bossLater(w, boss, 200, [mode = args.variant](World& w, EnemyUnit& b) { strike(w, b, mode); },
               {.hero = false, .bossAlive = true, .line = "Boss missing or dead after dash"});
 }
 
@@ -169,8 +168,9 @@ void beamStep(World& w, EnemyUnit& boss, const std::shared_ptr<BeamRun>& run) {
 void bossEmperorBeamUp(World& w, EnemyUnit& boss, const MoveArgs& args) {
     if (!guardHolds(w, boss, kStartGuard)) return;
     bossPose(boss, "beam");
-    auto run = std::make_shared<BeamRun>(BeamRun{.wanted = args.count > 0 ? args.count : 1,
-                                                 .together = args.word == "simultaneous"});
+    auto run =
+        std::make_shared<BeamRun>(BeamRun{.wanted = args.count > 0 ? args.count : 1,
+                                          .together = args.variant == Variant::simultaneous});
     bossStep(
         w, boss, "emperor4", 500, [run](World& w, EnemyUnit& b) { beamStep(w, b, run); }, kNoGuard);
     // The reset comes whether or not every beam has risen.
@@ -197,19 +197,28 @@ constexpr BossTurn kTurns[] = {
      .then = markBuffed},
     {.k = atLeast(5), .phase = Phase::two, .move = M::bossEmperorBeamUp, .args = {.count = 3}},
     {.k = atLeast(5), .phase = Phase::one, .move = M::bossEmperorBeamUp, .args = {.count = 2}},
-    {.k = at(4), .mode = Mode::hard, .move = M::bossEmperorDashStrike, .args = {.word = "stomp"}},
+    {.k = at(4),
+     .mode = Mode::hard,
+     .move = M::bossEmperorDashStrike,
+     .args = {.variant = Variant::stomp}},
     {.k = at(4),
      .mode = Mode::normal,
      .move = M::bossEmperorDashStrike,
-     .args = {.word = "electricity"}},
+     .args = {.variant = Variant::electricity}},
     {.k = at(3),
      .phase = Phase::two,
      .move = M::bossEmperorBeamUp,
-     .args = {.count = 4, .word = "simultaneous"}},
+     .args = {.count = 4, .variant = Variant::simultaneous}},
     {.k = at(3), .phase = Phase::one, .move = M::bossEmperorBeamUp},
     {.k = at(2), .phase = Phase::two, .move = M::bossEmperorBeamUp, .args = {.count = 3}},
-    {.k = at(2), .phase = Phase::one, .move = M::bossEmperorDashStrike, .args = {.word = "attack"}},
-    {.k = at(1), .phase = Phase::two, .move = M::bossEmperorDashStrike, .args = {.word = "stomp"}},
+    {.k = at(2),
+     .phase = Phase::one,
+     .move = M::bossEmperorDashStrike,
+     .args = {.variant = Variant::attack}},
+    {.k = at(1),
+     .phase = Phase::two,
+     .move = M::bossEmperorDashStrike,
+     .args = {.variant = Variant::stomp}},
     {.k = at(1), .phase = Phase::one, .move = M::bossEmperorBeamUp},
 };
 

@@ -50,10 +50,10 @@ constexpr EffectSheet kRingLook{.path = kRingBlast,
 
 constexpr Guard kSilently{.line = nullptr};
 
-void aimedBlast(World& w, EnemyUnit& boss, std::string_view kind) {
+void aimedBlast(World& w, EnemyUnit& boss, Variant kind) {
     if (!guardHolds(w, boss, kSilently)) return;
-    const bool ring = kind == "ring";
-    if (!ring && kind != "beam") {
+    const bool ring = kind == Variant::ring;
+    if (!ring && kind != Variant::beam) {
         platform::log("Invalid animation type. Use 'beam' or 'ring'.");
         return;
     }
@@ -90,7 +90,7 @@ void aimedBlast(World& w, EnemyUnit& boss, std::string_view kind) {
 }
 
 void beamMove(World& w, EnemyUnit& boss, const MoveArgs& args) {
-    aimedBlast(w, boss, args.word);
+    aimedBlast(w, boss, args.variant);
 }
 
 // ---- The ground beams
@@ -191,7 +191,7 @@ void comeBack(World& w, EnemyUnit& boss, const std::shared_ptr<Barrage>& barrage
         })));
     bossStep(w, boss, "attack", kBlastAfterMs, [pass](World& w, EnemyUnit& b) {
         if (pass < kPasses) {
-            aimedBlast(w, b, platform::random(0, 1) == 1 ? "ring" : "beam");
+            aimedBlast(w, b, platform::random(0, 1) == 1 ? Variant::ring : Variant::beam);
         } else {
             groundBeams(w, b);
         }
@@ -278,7 +278,7 @@ constexpr BossTurn kTurns[] = {
      .coin = Coin::heads,
      .windUp = kAttack,
      .move = M::bossBeam,
-     .args = {.word = "beam"}},
+     .args = {.variant = Variant::beam}},
     {.k = atLeast(5),
      .mode = Mode::hard,
      .coin = Coin::tails,
@@ -290,12 +290,12 @@ constexpr BossTurn kTurns[] = {
      .phase = Phase::one,
      .windUp = kAttack,
      .move = M::bossBeam,
-     .args = {.word = "beam"}},
+     .args = {.variant = Variant::beam}},
     {.k = between(1, 2),
      .phase = Phase::one,
      .windUp = kAttack,
      .move = M::bossBeam,
-     .args = {.word = "ring"}},
+     .args = {.variant = Variant::ring}},
 };
 
 }  // namespace

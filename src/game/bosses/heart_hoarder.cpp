@@ -233,7 +233,7 @@ void bossHeartDoubleSlash(World& w, EnemyUnit& boss, const MoveArgs&) {
 void bossHeartSummonMinions(World& w, EnemyUnit& boss, const MoveArgs& args) {
     if (!guardHolds(w, boss, kStart)) return;
     const platform::Point home{boss.x, boss.y};
-    const bool ghouls = args.word == "ghoul";
+    const bool ghouls = args.variant == Variant::ghoul;
     vanish(w, boss, 300, stepGuard("Boss missing or dead after vanish"),
            [home, ghouls](World& w, EnemyUnit& b) {
                // Parked out of the way beyond the content's right edge while its minions fight.
@@ -475,8 +475,11 @@ constexpr BossTurn kTurns[] = {
     {.k = at(4),
      .phase = Phase::two,
      .move = M::bossHeartSummonMinions,
-     .args = {.word = "spitter"}},
-    {.k = at(4), .phase = Phase::one, .move = M::bossHeartSummonMinions, .args = {.word = "ghoul"}},
+     .args = {.variant = Variant::spitter}},
+    {.k = at(4),
+     .phase = Phase::one,
+     .move = M::bossHeartSummonMinions,
+     .args = {.variant = Variant::ghoul}},
     {.k = at(3), .phase = Phase::two, .move = M::bossSlamBurn, .args = {.flag = true}},
     {.k = at(3), .phase = Phase::one, .move = M::bossHeartDoubleSlash},
     {.k = at(2), .move = M::bossHeartDoubleSlash},

@@ -283,7 +283,7 @@ constexpr BossTurn kTurns[] = {
     {.k = at(5),
      .windUp = kAttack3,
      .move = M::bossEruptions,
-     .args = {.count = 6, .word = "simultaneous"}},
+     .args = {.count = 6, .variant = Variant::simultaneous}},
     {.k = at(4),
      .phase = Phase::two,
      .windUp = kStill,
@@ -321,7 +321,7 @@ constexpr BossTurn kTurns[] = {
      .phase = Phase::two,
      .windUp = kAttack3,
      .move = M::bossEruptions,
-     .args = {.count = 6, .word = "sequential"}},
+     .args = {.count = 6, .variant = Variant::sequential}},
     {.k = at(1), .phase = Phase::one, .move = M::bossHugePunchOrBurstLine},
 };
 

@@ -242,7 +242,7 @@ void burstRound(World& w, EnemyUnit& boss, const GroundBurst& burst, double radi
 
 // ---- Throws
 
-struct ThrowSpec {
+struct HeroThrow {
     std::optional<double> dx;  // none: away from the box
     double factor;
     double lastsMs;
@@ -253,20 +253,20 @@ bool throwRefused(World& w, const Hero* hero, const platform::DisplayObject* box
     return !hero || hero->isDead || (flags && flags->isDead) || w.ctx.app.leavingStage;
 }
 
-void throwHero(World& w, const platform::DisplayObject& box, const ThrowSpec& spec) {
+void throwHero(World& w, const platform::DisplayObject& box, const HeroThrow& how) {
     auto hero = w.hero();
     if (throwRefused(w, hero.get(), &box)) {
         platform::log(kInvalidAtStart);
         return;
     }
     const double dy = box.y - hero->y;
-    const double dx = spec.dx.value_or(box.x - hero->x);
+    const double dx = how.dx.value_or(box.x - hero->x);
     const double d = std::hypot(dx, dy);
-    platform::physics().setLinearVelocity(*hero, dx * d * spec.factor, dy * d * -0.1);
+    platform::physics().setLinearVelocity(*hero, dx * d * how.factor, dy * d * -0.1);
     hero->pushWayback = true;
     std::weak_ptr<const platform::DisplayObject> boxRef = box.shared_from_this();
     // The hero owns the end of his throw: it comes even when the box that threw him is gone.
-    afterDelay(w, *hero, spec.lastsMs, [boxRef](World& w) {
+    afterDelay(w, *hero, how.lastsMs, [boxRef](World& w) {
         auto hero = w.hero();
         auto box = boxRef.lock();
         if (throwRefused(w, hero.get(), box.get())) platform::log(kInvalidAtStart);
@@ -294,7 +294,7 @@ void healMove(World& w, EnemyUnit& boss, const MoveArgs&) {
     bossHeal(w, boss);
 }
 void eruptionsMove(World& w, EnemyUnit& boss, const MoveArgs& a) {
-    bossEruptions(w, boss, a.word, a.count > 0 ? a.count : 6);
+    bossEruptions(w, boss, a.variant, a.count > 0 ? a.count : 6);
 }
 void burstRingsMove(World& w, EnemyUnit& boss, const MoveArgs&) {
     bossBurstRings(w, boss);
@@ -388,12 +388,12 @@ void groundBurst(World& w, EnemyUnit& boss, const GroundBurst& burst, double x, 
         kNoGuard);
 }
 
-void bossEruptions(World& w, EnemyUnit& boss, std::string_view mode, int count) {
+void bossEruptions(World& w, EnemyUnit& boss, Variant mode, int count) {
     if (boss.isRemoved()) return;
-    const bool together = mode == "simultaneous";
+    const bool together = mode == Variant::simultaneous;
     if (together) {
         for (int i = 0; i < count; ++i) erupt(w, boss);
-    } else if (mode == "sequential") {
+    } else if (mode == Variant::sequential) {
         erupt(w, boss);
         for (int i = 1; i < count; ++i) {
             bossStep(w, boss, "warlock2", 200.0 * i, erupt, {.line = nullptr});

@@ -47,7 +47,7 @@ struct GroundBurst {
 void groundBurst(World& w, EnemyUnit& boss, const GroundBurst& burst, double x, double y);
 
 // `count` eruptions round the hero, all at once ("simultaneous") or 200 ms apart ("sequential").
-void bossEruptions(World& w, EnemyUnit& boss, std::string_view mode, int count = 6);
+void bossEruptions(World& w, EnemyUnit& boss, Variant mode, int count = 6);
 // Two rings of six bursts round the boss, at 50 and (300 ms later) 100 units.
 void bossBurstRings(World& w, EnemyUnit& boss);
 // One ring of six smaller, quicker bursts at 50 units.

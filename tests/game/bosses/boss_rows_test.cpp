@@ -102,7 +102,9 @@ std::string described(const BossTurn* turn) {
     std::string s(game::moveName(turn->move).substr(4));
     if (turn->args.count) s += " x" + std::to_string(turn->args.count);
     if (turn->args.interval) s += " @" + std::to_string(static_cast<int>(turn->args.interval));
-    if (!turn->args.word.empty()) s += " " + std::string(turn->args.word);
+    if (turn->args.variant != game::Variant::none) {
+        s += " " + std::string(game::variantName(turn->args.variant));
+    }
     if (turn->args.flag) s += " +";
     return s;
 }

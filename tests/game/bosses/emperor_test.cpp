@@ -58,18 +58,18 @@ class EmperorTest : public BossTest {
 TEST_F(EmperorTest, EachDashStrikeKeepsItsTimeline) {
     using Timeline = std::vector<std::pair<double, std::size_t>>;
     const struct {
-        const char* mode;
+        game::Variant mode;
         Timeline boxes;
         double reset;
     } rows[] = {
-        {"attack", {{0, 0}, {500, 1}, {800, 0}}, 1000},
-        {"stomp", {{0, 0}, {500, 1}, {900, 0}, {1100, 4}, {1500, 0}}, 1800},
-        {"electricity", {{0, 0}, {250, 1}, {650, 0}}, 900},
+        {game::Variant::attack, {{0, 0}, {500, 1}, {800, 0}}, 1000},
+        {game::Variant::stomp, {{0, 0}, {500, 1}, {900, 0}, {1100, 4}, {1500, 0}}, 1800},
+        {game::Variant::electricity, {{0, 0}, {250, 1}, {650, 0}}, 900},
     };
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.mode);
+        SCOPED_TRACE(std::string(game::variantName(r.mode)));
         auto b = emperor();
-        run(*b, MoveId::bossEmperorDashStrike, {.word = r.mode});
+        run(*b, MoveId::bossEmperorDashStrike, {.variant = r.mode});
         const auto seen = boxes(r.reset - 50);
         ASSERT_EQ(seen.size(), r.boxes.size());
         for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -83,7 +83,7 @@ TEST_F(EmperorTest, EachDashStrikeKeepsItsTimeline) {
         h.advanceMs(800);
     }
     auto b = emperor();
-    run(*b, MoveId::bossEmperorDashStrike, {.word = "electricity"});
+    run(*b, MoveId::bossEmperorDashStrike, {.variant = game::Variant::electricity});
     to(300);
     const double full = hero().health;
     touchHero(*one(kStrike));
@@ -98,7 +98,7 @@ TEST_F(EmperorTest, TheCutTakesItsSideFromTheFacingAndABadModeOrDeathStrikesNoth
          {game::Facing::right, game::Facing::left, game::Facing::up, game::Facing::down}) {
         SCOPED_TRACE(game::facingName(facing));
         auto b = emperor();
-        run(*b, MoveId::bossEmperorDashStrike, {.word = "attack"});
+        run(*b, MoveId::bossEmperorDashStrike, {.variant = game::Variant::attack});
         b->facing = facing;
         to(530);
         auto box = one(kStrike);
@@ -110,13 +110,13 @@ TEST_F(EmperorTest, TheCutTakesItsSideFromTheFacingAndABadModeOrDeathStrikesNoth
         h.advanceMs(1000);
     }
     auto b = emperor();
-    run(*b, MoveId::bossEmperorDashStrike, {.word = "spin"});
+    run(*b, MoveId::bossEmperorDashStrike, {.variant = game::Variant::ring});  // not a strike
     to(1000);
     EXPECT_EQ(
-        h.log().count("Invalid attack mode: spin, expected 'attack', 'stomp', or 'electricity'"),
+        h.log().count("Invalid attack mode: ring, expected 'attack', 'stomp', or 'electricity'"),
         1);
     EXPECT_EQ(b->stateAnim, game::AnimState::attack);
-    run(*b, MoveId::bossEmperorDashStrike, {.word = "attack"});
+    run(*b, MoveId::bossEmperorDashStrike, {.variant = game::Variant::attack});
     b->isDead = true;
     to(1000);
     EXPECT_EQ(h.log().count("Boss missing or dead after dash"), 1);
@@ -165,7 +165,7 @@ TEST_F(EmperorTest, BeamsRiseOneAfterAnotherOrAllAtOnceUnderTheHero) {
     EXPECT_TRUE(shadow->isRemoved());
 
     h.advanceMs(1000);
-    run(*b, MoveId::bossEmperorBeamUp, {.count = 4, .word = "simultaneous"});
+    run(*b, MoveId::bossEmperorBeamUp, {.count = 4, .variant = game::Variant::simultaneous});
     to(530);
     const auto four = all(kShadow);
     EXPECT_EQ(four.size(), 4u);

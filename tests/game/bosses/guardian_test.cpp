@@ -29,7 +29,7 @@ TEST_F(GuardianTest, TheRingHurtsFrom200MsTheBeamAtOnce) {
     auto b = boss("guardian", -100);
     plainBlows(*b);
     start();
-    game::runBossMove(w(), *b, MoveId::bossBeam, {.word = "ring"});
+    game::runBossMove(w(), *b, MoveId::bossBeam, {.variant = game::Variant::ring});
     auto box = one("bossHitBox");
     ASSERT_NE(box, nullptr);
     EXPECT_DOUBLE_EQ(box->rotation, 0);
@@ -46,7 +46,7 @@ TEST_F(GuardianTest, TheRingHurtsFrom200MsTheBeamAtOnce) {
 
     h.advanceMs(400);
     start();
-    game::runBossMove(w(), *b, MoveId::bossBeam, {.word = "beam"});
+    game::runBossMove(w(), *b, MoveId::bossBeam, {.variant = game::Variant::beam});
     box = one("bossHitBox");
     full = hero().health;
     touchHero(*box);
@@ -56,7 +56,8 @@ TEST_F(GuardianTest, TheRingHurtsFrom200MsTheBeamAtOnce) {
     to(920);
     EXPECT_TRUE(box->isRemoved());
 
-    game::runBossMove(w(), *b, MoveId::bossBeam, {.word = "laser"});
+    game::runBossMove(w(), *b, MoveId::bossBeam,
+                      {.variant = game::Variant::stomp});  // neither beam nor ring
     EXPECT_EQ(h.log().count("Invalid animation type. Use 'beam' or 'ring'."), 1);
 }
 

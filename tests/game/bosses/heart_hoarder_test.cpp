@@ -169,20 +169,20 @@ TEST_F(HeartTest, TheDoubleSlashStrikesEitherSideOfTheHeroAndComesHome) {
 // of sight meanwhile and is back after 3 s.
 TEST_F(HeartTest, TheSummonPlacesItsMinionsByModeAndKindAndTheHeartComesBack) {
     const struct {
-        const char* kind;
+        game::Variant kind;
         bool hard;
         game::UnitType type;
         int count;
-    } rows[] = {{"ghoul", false, game::UnitType::ghoulMini, 2},
-                {"ghoul", true, game::UnitType::ghoulMini, 3},
-                {"spitter", false, game::UnitType::spitter, 1},
-                {"spitter", true, game::UnitType::spitter, 2}};
+    } rows[] = {{game::Variant::ghoul, false, game::UnitType::ghoulMini, 2},
+                {game::Variant::ghoul, true, game::UnitType::ghoulMini, 3},
+                {game::Variant::spitter, false, game::UnitType::spitter, 1},
+                {game::Variant::spitter, true, game::UnitType::spitter, 2}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(std::string(r.kind) + (r.hard ? " hard" : ""));
+        SCOPED_TRACE(std::string(game::variantName(r.kind)) + (r.hard ? " hard" : ""));
         w().isHardMode = r.hard;
         auto b = heart();
         const double x = b->x, y = b->y;
-        run(*b, MoveId::bossHeartSummonMinions, {.word = r.kind});
+        run(*b, MoveId::bossHeartSummonMinions, {.variant = r.kind});
         to(335);
         int count = 0;
         for (const auto& weak : w().screen.enemyList) {

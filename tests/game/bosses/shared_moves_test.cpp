@@ -245,7 +245,7 @@ TEST_F(SharedMovesTest, EruptionsHurtOnlyFrom700To1000MsAndComeAtOnceOrInSequenc
     auto b = boss("warlock", 200);
     plainBlows(*b);
     start();
-    game::bossEruptions(w(), *b, "simultaneous");
+    game::bossEruptions(w(), *b, game::Variant::simultaneous);
     auto sprites = all(kBigBurst);
     auto boxes = all(kBox);
     ASSERT_EQ(sprites.size(), 6u);
@@ -267,7 +267,7 @@ TEST_F(SharedMovesTest, EruptionsHurtOnlyFrom700To1000MsAndComeAtOnceOrInSequenc
     EXPECT_TRUE(all(kBox).empty());
 
     start();
-    game::bossEruptions(w(), *b, "sequential", 4);
+    game::bossEruptions(w(), *b, game::Variant::sequential, 4);
     EXPECT_EQ(all(kBigBurst).size(), 1u);
     to(220);
     EXPECT_EQ(all(kBigBurst).size(), 2u);
@@ -277,7 +277,7 @@ TEST_F(SharedMovesTest, EruptionsHurtOnlyFrom700To1000MsAndComeAtOnceOrInSequenc
 
     start();
     game::setEnemyAttackState(w(), *b);
-    game::bossEruptions(w(), *b, "everywhere");
+    game::bossEruptions(w(), *b, game::Variant::ring);  // a form eruptions do not have
     EXPECT_EQ(h.log().count("Invalid variation specified. Use 'simultaneous' or 'sequential'."), 1);
     EXPECT_TRUE(all(kBigBurst).empty());
     to(520);
@@ -398,7 +398,10 @@ TEST_F(SharedMovesTest,
         {"tarnished", [](game::World& w, game::EnemyUnit& b) { game::bossLaunchMissile(w, b); },
          600},
         {"warlock",
-         [](game::World& w, game::EnemyUnit& b) { game::bossEruptions(w, b, "sequential"); }, 300},
+         [](game::World& w, game::EnemyUnit& b) {
+             game::bossEruptions(w, b, game::Variant::sequential);
+         },
+         300},
         {"medium", [](game::World& w, game::EnemyUnit& b) { game::bossBurstRings(w, b); }, 100},
         {"medium", [](game::World& w, game::EnemyUnit& b) { game::bossBurstLine(w, b, 100); }, 150},
     };
@@ -423,7 +426,7 @@ TEST_F(SharedMovesTest,
     auto warlock = boss("warlock", 0, 150);
     game::bossMultiShot(w(), *scavenger, 3, 200);
     game::bossLaunchMissile(w(), *tarnished);
-    game::bossEruptions(w(), *warlock, "sequential");
+    game::bossEruptions(w(), *warlock, game::Variant::sequential);
     game::bossBurstLine(w(), *warlock, 100);
     h.advanceMs(100);
     game::reloadCurrentStage(w());
