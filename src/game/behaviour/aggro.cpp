@@ -40,7 +40,7 @@ void setAggro(World& w, EnemyUnit& enemy, bool on) {
     // Nothing in the game calms an enemy this way; turning the aggro off only clears the flag.
     if (!on) return;
     enemy.state = EnemyState::chase;
-    if (enemy.subType == "sleep") enemy.subType = "awake";
+    enemy.wakeUp();
     if (!enemy.isAttacking) startEnemyAttacks(w, enemy);
     if (!enemy.isBoss) return;
     if (!w.fight.bossFightMusic) {

@@ -63,7 +63,7 @@ void standIdle(EnemyUnit& e) {
 }
 
 void onPatrol(World& w, EnemyUnit& e, const Conduct& conduct) {
-    if (conduct.onPatrol == Conduct::OnPatrol::standIdle || e.subType == "sleep") {
+    if (conduct.onPatrol == Conduct::OnPatrol::standIdle || e.sleep == Sleep::asleep) {
         standIdle(e);
     } else if (!conduct.movesByItsMoves) {
         patrol(w, e);
@@ -82,7 +82,7 @@ void stepEnemy(World& w, EnemyUnit& e) {
             break;
         case EnemyState::return_:
             e.idle = false;
-            if (e.subType == "awake") e.subType = "sleep";
+            if (e.sleep == Sleep::awake) e.sleep = Sleep::asleep;
             returnToStart(w, e);
             break;
         case EnemyState::patrol:

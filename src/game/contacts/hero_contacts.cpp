@@ -221,7 +221,7 @@ void engage(World& w, EnemyUnit& enemy) {
 
 void aggro(const Contact& c, EnemyUnit& enemy) {
     if (c.heroPart != kAggro || !eligible(c, enemy)) return;
-    if (enemy.subType == "sleep") enemy.subType = "awake";
+    enemy.wakeUp();
     targetIfNone(c.w, enemy);
     setAggro(c.w, enemy, true);
     enemy.state = EnemyState::chase;

@@ -39,7 +39,7 @@ struct WorldObject {
 
     // The kind in detail is each record's own: a unit's UnitType, a prop's PropType.
     std::string name;     // "Hero" on the hero (exits and shots recognise him by it)
-    std::string subType;  // "sleep" for sleeping kinds, "boneBlocker", ...
+    std::string subType;  // a variety of its kind: "boneBlocker", ...
     int number = 0;       // activators, blockers, rocks, lava: which one of the screen
 
     bool isEnemy = false;     // enemies, bosses and animals

@@ -6,6 +6,7 @@
 
 #include "game/core/enemy_state_kind.hpp"
 #include "game/core/facing.hpp"
+#include "game/core/sleep.hpp"
 #include "game/core/unit_kind.hpp"
 #include "game/core/unit_type.hpp"
 #include "game/core/world_object.hpp"
@@ -42,6 +43,10 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     bool oneAtaTime = false;  // the dark hunter's ball-tank mini: its death lets him summon again
     bool isStronger = false;  // the red trash's stronger variant
     std::optional<EnemyState> initialState;  // taken again on arriving home
+    Sleep sleep = Sleep::never;
+    void wakeUp() {
+        if (sleep == Sleep::asleep) sleep = Sleep::awake;
+    }
     int level = 1;
 
     // ---- Position and body state

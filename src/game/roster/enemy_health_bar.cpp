@@ -32,7 +32,7 @@ constexpr BarLook kBossLook{
 
 // Sleepers and units placed idle keep their bar out of the way until the hero picks them.
 bool showsOnlyWhileTargeted(const EnemyUnit& enemy) {
-    return enemy.subType == "sleep" || enemy.initialState == EnemyState::idle;
+    return enemy.sleep == Sleep::asleep || enemy.initialState == EnemyState::idle;
 }
 
 void setFill(EnemyUnit& enemy, double fullWidth) {

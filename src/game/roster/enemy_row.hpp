@@ -117,6 +117,7 @@ struct EnemyRow {
     UnitType type = UnitType::none;
     UnitKind kind = UnitKind::range;  // a fighter's; animals are animals, townspeople have none
     std::string subType;
+    bool sleeper = false;  // sleeps until the hero comes near, and again once back home
     Role role = Role::Enemy;
     bool isBoss = false;
     std::string_view constructor;  // the named constructor that places this row

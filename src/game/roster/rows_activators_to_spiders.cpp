@@ -108,11 +108,11 @@ void miniSpiderPopIn(World& w, EnemyUnit& mini, const SpawnArgs&) {
 // The two activators differ in type, sheet, start sequence and in how the weapons treat them;
 // the rocket activator is a sleeper, whose bar shows only while it is the current target, and
 // the ball-tank activator's bar never shows: its death opens the passage of its number.
-EnemyRow activator(UnitType type, std::string_view constructor, std::string_view subType,
+EnemyRow activator(UnitType type, std::string_view constructor, bool sleeper,
                    std::string_view startSequence, Conduct::Activator kind) {
     const bool ballTank = kind == Conduct::Activator::ballTank;
     return {.type = type,
-            .subType = std::string(subType),
+            .sleeper = sleeper,
             .constructor = constructor,
             .spawnType = true,
             .aggressive = false,
@@ -144,9 +144,9 @@ EnemyRow activator(UnitType type, std::string_view constructor, std::string_view
 }
 
 const EnemyRow kRows[] = {
-    activator(UnitType::ballTankActivator, "createEnemyBallTankActivator", "", "toExplode",
+    activator(UnitType::ballTankActivator, "createEnemyBallTankActivator", false, "toExplode",
               Conduct::Activator::ballTank),
-    activator(UnitType::rocketActivator, "createEnemyRocketActivator", "sleep", "idle",
+    activator(UnitType::rocketActivator, "createEnemyRocketActivator", true, "idle",
               Conduct::Activator::rocket),
     {.type = UnitType::tooth,
      .constructor = "createEnemyToothWalker",

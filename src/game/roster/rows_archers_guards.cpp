@@ -318,7 +318,7 @@ const EnemyRow kRows[] = {
     // wake it from up to 90 away.
     {.type = UnitType::botBomb,
      .kind = UnitKind::melee,
-     .subType = "sleep",
+     .sleeper = true,
      .constructor = "createEnemyBotBomb",
      .start = StartState::none,
      .sheet = "botBomb",

@@ -270,7 +270,7 @@ const EnemyRow kRows[] = {
     // A sleeper: it stands where it was placed until something wakes it.
     {.type = UnitType::ghoul,
      .kind = UnitKind::melee,
-     .subType = "sleep",
+     .sleeper = true,
      .constructor = "createEnemyGhoul",
      .sheet = "ghoul",
      .startSequence = "idle",
@@ -421,7 +421,7 @@ const EnemyRow kRows[] = {
     // A sleeper, like the ghoul.
     {.type = UnitType::bat,
      .kind = UnitKind::melee,
-     .subType = "sleep",
+     .sleeper = true,
      .constructor = "createEnemyBat",
      .sheet = "bat",
      .startSequence = "idle",

@@ -151,6 +151,7 @@ std::shared_ptr<EnemyUnit> spawnEnemy(World& w, const EnemyRow& placed, double x
         e.kind = row.kind;
     }
     e.subType = row.subType;
+    e.sleep = row.sleeper ? Sleep::asleep : Sleep::never;
     e.isEnemy = row.role != Role::Townsperson;
     e.isBoss = row.isBoss || args.isBoss;
     e.isFriendly = !fighter;

@@ -37,18 +37,19 @@ class AggroTest : public BehaviourTest {
 TEST_F(AggroTest, TheHerosAggroCircleTurnsAnAggressiveEnemyOnHimAndMakesItHisTarget) {
     const struct {
         bool aggressive;
-        const char* subType;
-    } rows[] = {{true, ""}, {true, "sleep"}, {false, ""}};
+        bool sleeper;
+    } rows[] = {{true, false}, {true, true}, {false, false}};
     for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << "aggressive " << r.aggressive << " " << r.subType);
-        auto e = enemy({.subType = r.subType}, 650, 300, r.aggressive);  // 50 from him
+        SCOPED_TRACE(testing::Message()
+                     << "aggressive " << r.aggressive << " sleeper " << r.sleeper);
+        auto e = enemy({.sleeper = r.sleeper}, 650, 300, r.aggressive);  // 50 from him
         h.step();
         EXPECT_EQ(e->isAggro, r.aggressive);
         EXPECT_EQ(e->state, r.aggressive ? game::EnemyState::chase : game::EnemyState::patrol);
         EXPECT_EQ(attacksStarted(*e), r.aggressive);
         EXPECT_EQ(w().fight.currentTarget.lock() == e, r.aggressive);
-        if (std::string(r.subType) == "sleep") {
-            EXPECT_EQ(e->subType, "awake");
+        if (r.sleeper) {
+            EXPECT_EQ(e->sleep, game::Sleep::awake);
         }
         game::clearTarget(w());
         e->removeSelf();

@@ -145,19 +145,19 @@ TEST_F(StateTest, AReturningEnemyCalmsDownWalksHomeAndTakesUpItsStartingState) {
         {game::EnemyState::idle, game::EnemyState::idle, "idle"},
     };
     for (const auto& r : rows) {
-        auto e = enemy({.subType = "sleep"}, 500, 300);
+        auto e = enemy({.sleeper = true}, 500, 300);
         e->initialState = r.initial;
         e->x = 600;
         e->state = game::EnemyState::return_;
         e->isAggro = e->isAttacking = true;
-        e->subType = "awake";
+        e->sleep = game::Sleep::awake;
         e->idle = true;
         game::stepEnemy(w(), *e);
         EXPECT_FALSE(e->isAggro);
         EXPECT_FALSE(e->isAttacking);
         EXPECT_FALSE(e->idle);
-        EXPECT_EQ(e->subType, "sleep");  // back to sleep
-        EXPECT_DOUBLE_EQ(e->x, 599);     // a hundredth of the way
+        EXPECT_EQ(e->sleep, game::Sleep::asleep);  // back to sleep
+        EXPECT_DOUBLE_EQ(e->x, 599);               // a hundredth of the way
         EXPECT_EQ(e->facing, game::Facing::left);
         EXPECT_EQ(e->sequence(), "left");
 
@@ -186,40 +186,40 @@ TEST_F(StateTest, EachStateAndTypeTakesItsOwnStep) {
         const char* type;
         game::UnitKind kind;
         game::EnemyState state;
-        const char* subType;
+        bool sleeper;
         const char* stateAnim;
         bool moves;
         const char* pose;  // nullptr: left as it was
     } rows[] = {
-        {"a chaser", "archer", game::UnitKind::range, game::EnemyState::chase, "", "", true,
+        {"a chaser", "archer", game::UnitKind::range, game::EnemyState::chase, false, "", true,
          "right"},
-        {"a ranged chaser attacking", "archer", game::UnitKind::range, game::EnemyState::chase, "",
-         "attack", false, nullptr},
-        {"a melee chaser attacking", "slime", game::UnitKind::melee, game::EnemyState::chase, "",
+        {"a ranged chaser attacking", "archer", game::UnitKind::range, game::EnemyState::chase,
+         false, "attack", false, nullptr},
+        {"a melee chaser attacking", "slime", game::UnitKind::melee, game::EnemyState::chase, false,
          "attack", true, "attack_right"},
-        {"the panda chasing", "panda", game::UnitKind::melee, game::EnemyState::chase, "", "",
+        {"the panda chasing", "panda", game::UnitKind::melee, game::EnemyState::chase, false, "",
          false, nullptr},
         {"the dark hunter chasing", "darkHunter", game::UnitKind::range, game::EnemyState::chase,
-         "", "", false, nullptr},
-        {"a walker on patrol", "archer", game::UnitKind::range, game::EnemyState::patrol, "", "",
+         false, "", false, nullptr},
+        {"a walker on patrol", "archer", game::UnitKind::range, game::EnemyState::patrol, false, "",
          true, "right"},
-        {"a guard on patrol", "guard", game::UnitKind::melee, game::EnemyState::patrol, "", "",
+        {"a guard on patrol", "guard", game::UnitKind::melee, game::EnemyState::patrol, false, "",
          false, "idle"},
-        {"the bot bomb on patrol", "botBomb", game::UnitKind::melee, game::EnemyState::patrol, "",
-         "", false, "idle"},
-        {"a sleeper on patrol", "archer", game::UnitKind::range, game::EnemyState::patrol, "sleep",
-         "", false, "idle"},
-        {"the panda on patrol", "panda", game::UnitKind::melee, game::EnemyState::patrol, "", "",
+        {"the bot bomb on patrol", "botBomb", game::UnitKind::melee, game::EnemyState::patrol,
+         false, "", false, "idle"},
+        {"a sleeper on patrol", "archer", game::UnitKind::range, game::EnemyState::patrol, true, "",
+         false, "idle"},
+        {"the panda on patrol", "panda", game::UnitKind::melee, game::EnemyState::patrol, false, "",
          false, nullptr},
-        {"an idle one", "archer", game::UnitKind::range, game::EnemyState::idle, "", "", false,
+        {"an idle one", "archer", game::UnitKind::range, game::EnemyState::idle, false, "", false,
          nullptr},
-        {"the thrown mini toad", "toad", game::UnitKind::range, game::EnemyState::notpatrol, "", "",
-         false, nullptr},
+        {"the thrown mini toad", "toad", game::UnitKind::range, game::EnemyState::notpatrol, false,
+         "", false, nullptr},
     };
     putHero(900, 300);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
-        auto e = enemy(kindOf(r.type, {.kind = r.kind, .subType = r.subType}), 800, 300);
+        auto e = enemy(kindOf(r.type, {.kind = r.kind, .sleeper = r.sleeper}), 800, 300);
         e->patrolWaypoints = {{900, 300}, {900, 400}, {700, 400}, {700, 300}};
         e->state = r.state;
         e->stateAnim = game::AnimState::none;

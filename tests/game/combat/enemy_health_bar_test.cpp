@@ -96,7 +96,7 @@ TEST_F(CombatTest, ADeadUnitsBarIsNoLongerRedrawn) {
 }
 
 TEST_F(CombatTest, SleepersAndIdleUnitsShowTheirBarOnlyWhileTargeted) {
-    auto sleeper = spawn(kindOf(game::UnitType::guard, {.subType = "sleep"}), 1200, 400, false);
+    auto sleeper = spawn(kindOf(game::UnitType::guard, {.sleeper = true}), 1200, 400, false);
     // A unit keeps pointing to its row for its whole life, so the row outlives the test.
     static const game::EnemyRow idleRow =
         kindOf(game::UnitType::guard,
@@ -105,7 +105,7 @@ TEST_F(CombatTest, SleepersAndIdleUnitsShowTheirBarOnlyWhileTargeted) {
                                  {.aggressive = false, .initialState = game::EnemyState::idle});
     auto activator = spawn(kindOf(game::UnitType::ballTankActivator), 1320, 400, false);
     for (const auto& unit : {sleeper, idle, activator}) {
-        SCOPED_TRACE(std::string(game::unitTypeName(unit->type)) + unit->subType);
+        SCOPED_TRACE(std::string(game::unitTypeName(unit->type)));
         w().fight.currentTarget.reset();
         h.step();
         EXPECT_FALSE(barOf(*unit).isVisible);

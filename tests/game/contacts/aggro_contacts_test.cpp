@@ -18,9 +18,9 @@ using game::kTarget;
 
 TEST_F(ContactsTest, AnEnemyEnteringTheAggroCircleWakesChasesAndEngages) {
     auto e =
-        spawn(kindOf(game::UnitType::slime, {.subType = "sleep", .attackSpeed = 1000}), 1200, 400);
+        spawn(kindOf(game::UnitType::slime, {.sleeper = true, .attackSpeed = 1000}), 1200, 400);
     contact(*e, kAggro, 2);
-    EXPECT_EQ(e->subType, "awake");
+    EXPECT_EQ(e->sleep, game::Sleep::awake);
     EXPECT_TRUE(e->isAggro);
     EXPECT_EQ(e->state, game::EnemyState::chase);
     EXPECT_TRUE(e->isEngage);

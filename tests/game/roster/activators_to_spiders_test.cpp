@@ -46,7 +46,7 @@ TEST_F(RosterTest, AnActivatorIsAStillLevelOneTargetOfOneHealthPoint) {
     }
     EXPECT_EQ(game::createEnemyBallTankActivator(w(), 1200, 400, 4)->number, 4);
     EXPECT_EQ(game::createEnemyRocketActivator(w(), 1200, 400, 3)->number, 3);
-    EXPECT_EQ(game::createEnemyRocketActivator(w(), 1200, 400, 3)->subType, "sleep");
+    EXPECT_EQ(game::createEnemyRocketActivator(w(), 1200, 400, 3)->sleep, game::Sleep::asleep);
     EXPECT_EQ(game::createEnemyBallTankActivator(w(), 1200, 400)->number, 0);
 }
 

@@ -119,7 +119,7 @@ TEST_F(RosterTest, TheGhoulAndTheBatAreSleepersWithASquareAllTheSame) {
     for (auto* make : {game::createEnemyGhoul, game::createEnemyBat, game::createEnemyWasp}) {
         auto u = make(w(), 1200, 400, true, std::nullopt);
         const bool sleeper = u->type != game::UnitType::wasp;
-        EXPECT_EQ(u->subType, sleeper ? "sleep" : "") << u->type;
+        EXPECT_EQ(u->sleep, sleeper ? game::Sleep::asleep : game::Sleep::never) << u->type;
         EXPECT_EQ(u->state, EnemyState::patrol) << u->type;
         EXPECT_EQ(u->patrolWaypoints.size(), 4u) << u->type;
         EXPECT_FALSE(u->idle) << u->type;

@@ -88,7 +88,7 @@ std::set<std::string> sequencesPlayed(const EnemyRow& row) {
     if (row.role == Role::Townsperson) return out;
     out.insert("death");
     const game::Conduct& c = row.conduct;
-    if (c.onPatrol == game::Conduct::OnPatrol::standIdle || row.subType == "sleep") {
+    if (c.onPatrol == game::Conduct::OnPatrol::standIdle || row.sleeper) {
         out.insert("idle");
     }
     const bool walks = row.role == Role::Animal || (c.fights() && !c.movesByItsMoves);

@@ -90,7 +90,7 @@ TEST_F(RosterTest, TheBotBombKeepsItsBaseStatisticsAndStandsWithoutAStateOrPatro
     EXPECT_EQ(bomb->power, 20);
     EXPECT_EQ(bomb->str, 20);
     EXPECT_EQ(bomb->state, EnemyState::none);
-    EXPECT_EQ(bomb->subType, "sleep");
+    EXPECT_EQ(bomb->sleep, game::Sleep::asleep);
     EXPECT_FALSE(bomb->idle);
     EXPECT_TRUE(bomb->patrolWaypoints.empty());
     EXPECT_FALSE(bomb->listensToCollisions);

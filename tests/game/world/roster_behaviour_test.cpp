@@ -57,12 +57,11 @@ TEST_F(WorldTest, AUnitIsBuiltByItsRole) {
 
 TEST_F(WorldTest, AggroWakesTheEnemyAndStartsOneAttackLoop) {
     enterWorld();
-    auto e =
-        spawn(kindOf(game::UnitType::slime, {.subType = "sleep", .attackSpeed = 1000}), 300, 120);
+    auto e = spawn(kindOf(game::UnitType::slime, {.sleeper = true, .attackSpeed = 1000}), 300, 120);
     game::setAggro(w(), *e, true);
     EXPECT_TRUE(e->isAggro);
     EXPECT_EQ(e->state, game::EnemyState::chase);
-    EXPECT_EQ(e->subType, "awake");
+    EXPECT_EQ(e->sleep, game::Sleep::awake);
     ASSERT_TRUE(e->timers->count("attackTransition"));
     game::setAggro(w(), *e, true);  // already aggressive: nothing more
     h.advanceMs(370);
