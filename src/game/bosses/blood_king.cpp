@@ -51,8 +51,8 @@ std::shared_ptr<platform::DisplayObject> kingBox(World& w, EnemyUnit& boss, cons
 void bossBloodKingBuffTeleport(World& w, EnemyUnit& boss, const MoveArgs&) {
     auto hero = w.hero();
     // Past his first fall he takes no buff: he must still fall to his final blow.
-    if (!hero || boss.isRemoved() || hasFallenOnce(boss)) return;
-    boss.alreadyBuffed = true;
+    if (!hero || boss.isRemoved() || boss.bossState.hasFallenOnce()) return;
+    boss.bossState.alreadyBuffed = true;
     enemyHeal(w, boss, std::floor(0.1 * boss.maxHealth));
     w.ctx.sounds.playSound("buff");
     const bool onHisRight = hero->x <= kTeleportSideAt;
@@ -214,7 +214,7 @@ struct Geyser : platform::Sprite, WorldObject {
 const SheetLook kBloodUp{"Characters/EnemyEffects/bloodUp.png", 140, 47, 17};
 
 bool kingStands(const EnemyUnit& boss) {
-    return !boss.isRemoved() && !boss.isDead && !hasFallenOnce(boss);
+    return !boss.isRemoved() && !boss.isDead && !boss.bossState.hasFallenOnce();
 }
 
 void geyserAt(World& w, EnemyUnit& boss, double x, double y) {

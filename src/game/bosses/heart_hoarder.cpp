@@ -409,8 +409,8 @@ void bossHeartSliceVolley(World& w, EnemyUnit& boss, const MoveArgs&) {
 
 void bossHeartVanishStory(World& w, EnemyUnit& boss, const MoveArgs&) {
     // A heart standing through its defeat scene takes no half-way scene any more.
-    if (hasFallenOnce(boss)) return;
-    boss.alreadyStory = true;
+    if (boss.bossState.hasFallenOnce()) return;
+    boss.bossState.alreadyStory = true;
     boss.isInvinsible = true;
     play(w, boss, "vanish", "windFast");
     bossLater(w, boss, 400,

@@ -218,7 +218,7 @@ void bossScavengerGrenadeThrow(World& w, EnemyUnit& boss, const MoveArgs& args) 
 void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
     auto hero = w.hero();
     // Standing through its defeat scene, it takes no buff and plays no half-way scene.
-    if (!hero || boss.isRemoved() || hasFallenOnce(boss)) return;
+    if (!hero || boss.isRemoved() || boss.bossState.hasFallenOnce()) return;
     boss.isInvinsible = true;
     const double x = hero->x < kBuffDashSideAt ? hero->x + 170 : hero->x - 170;
     boss.facing = boss.x < x ? Facing::right : Facing::left;
@@ -229,7 +229,7 @@ void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
             markStoryHalfway(w, b);
             playStoryScene(w, b, "scenarioScavenger4");
             normalRobot(w);
-            b.alreadyBuffed = true;
+            b.bossState.alreadyBuffed = true;
         }
         bossReset(w, b);
         b.isInvinsible = false;

@@ -40,7 +40,7 @@ enum class RobotCalms { no, always, whileAngry };
 // the scene, which then deals the final blow).
 struct FirstFall {
     std::size_t storyRow;  // its row in kStoryBosses: type, counter, cancel
-    bool EnemyUnit::*fallen;
+    bool BossState::*fallen;
     int bound, becomes;
     const char* scenario;
     RobotCalms robot;
@@ -49,10 +49,10 @@ struct FirstFall {
 };
 
 constexpr std::array<FirstFall, 3> kFirstFalls = {{
-    {kBloodKingRow, &EnemyUnit::bloodKingDead, 3, 4, "scenarioBloodKing3", RobotCalms::always,
+    {kBloodKingRow, &BossState::bloodKingDead, 3, 4, "scenarioBloodKing3", RobotCalms::always,
      "beat", true},
-    {kHeartRow, &EnemyUnit::heartDead, 3, 4, "scenarioHeart3", RobotCalms::no, "beat", false},
-    {kScavengerRow, &EnemyUnit::scavengerDead, 5, 6, "scenarioScavenger5", RobotCalms::whileAngry,
+    {kHeartRow, &BossState::heartDead, 3, 4, "scenarioHeart3", RobotCalms::no, "beat", false},
+    {kScavengerRow, &BossState::scavengerDead, 5, 6, "scenarioScavenger5", RobotCalms::whileAngry,
      "down", false},
 }};
 
@@ -73,11 +73,11 @@ bool holdForDefeatScene(World& w, EnemyUnit& enemy) {
     if (enemy.health > 0) return false;
     for (const FirstFall& fall : kFirstFalls) {
         const StoryBoss& row = kStoryBosses[fall.storyRow];
-        if (enemy.type != row.type || enemy.*fall.fallen) continue;
+        if (enemy.type != row.type || enemy.bossState.*fall.fallen) continue;
         const int counter = w.gameData.integer("mapStage", row.counter);
         if (counter > fall.bound) return false;
 
-        enemy.*fall.fallen = true;
+        enemy.bossState.*fall.fallen = true;
         enemy.isInvinsible = true;
         enemy.stateAnim = AnimState::death;
         enemy.health = 1;
@@ -107,7 +107,7 @@ bool holdForDefeatScene(World& w, EnemyUnit& enemy) {
 // A hit the unit survives.
 void survive(World& w, EnemyUnit& enemy) {
     std::weak_ptr<EnemyUnit> ref = enemy.as<EnemyUnit>();
-    auto flashes = [](const EnemyUnit& e) { return !e.boneChaseUsed && !e.isFrozen; };
+    auto flashes = [](const EnemyUnit& e) { return !e.bossState.boneChaseUsed && !e.isFrozen; };
     if (flashes(enemy)) {
         enemy.brightness = 1;
         platform::timers().performWithDelay(enemy, kFlashMs, [ref, flashes] {

@@ -279,10 +279,10 @@ TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
     heart->health = heart->maxHealth / 2.0;
     heart->attackKind = 6;
     EXPECT_EQ(next(*heart), "HeartVanishStory");
-    heart->alreadyStory = true;
+    heart->bossState.alreadyStory = true;
     heart->attackKind = 6;
     EXPECT_EQ(next(*heart), "Heal");
-    heart->alreadyHealed = true;
+    heart->bossState.alreadyHealed = true;
     heart->attackKind = 6;
     EXPECT_EQ(next(*heart), "Heal");  // the second heal, while at half health or below
     heart->health = heart->maxHealth * 0.6;
@@ -300,19 +300,19 @@ TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
 
     auto hunter = boss("darkHunter", 150);
     hunter->health = hunter->maxHealth / 2.0;
-    hunter->oneMini = true;
+    hunter->bossState.oneMini = true;
     EXPECT_EQ(next(*hunter), "DarkHunterBeamOrArrowBomb");  // its tank still lives
 
     auto warlock = boss("warlock", 150);
     warlock->health = warlock->maxHealth / 2.0;
-    warlock->boneChaseUsed = true;
+    warlock->bossState.boneChaseUsed = true;
     EXPECT_EQ(next(*warlock), "WarlockBoneBullets x1 @250");
 
     auto huge = boss("huge", 150);
     huge->health = huge->maxHealth * 0.45;
     huge->attackKind = 5;
     EXPECT_EQ(next(*huge), "Heal");
-    huge->alreadyHealed = true;
+    huge->bossState.alreadyHealed = true;
     huge->attackKind = 5;
     EXPECT_EQ(next(*huge), "HugeThrowToad");
 }

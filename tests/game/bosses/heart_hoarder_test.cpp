@@ -305,7 +305,7 @@ TEST_F(HeartTest, TheScenesPlayByTheStoryCounterOnAFirstVisitAndOnARetry) {
         h.advanceMs(1500);
 
         run(*b, MoveId::bossHeartVanishStory);
-        EXPECT_TRUE(b->alreadyStory);
+        EXPECT_TRUE(b->bossState.alreadyStory);
         to(750);
         EXPECT_EQ(scenarioRequests("scenarioHeart2") - second, r.halfway ? 1 : 0);
         EXPECT_EQ(w().fight.bossFight.halfway, r.halfway);
@@ -340,7 +340,7 @@ TEST_F(HeartTest, TheVanishStoryComesOutOnTheSideTheArenaLeaves) {
 // Its moves refuse a heart past its first fall, with the start line.
 TEST_F(HeartTest, NoMoveStartsForAHeartPastItsFirstFall) {
     auto b = heart();
-    b->heartDead = true;
+    b->bossState.heartDead = true;
     const int lines = h.log().count("Boss or hero invalid at start");
     for (MoveId m :
          {MoveId::bossSlamBurn, MoveId::bossHeartDoubleSlash, MoveId::bossHeartSummonMinions,
@@ -349,7 +349,7 @@ TEST_F(HeartTest, NoMoveStartsForAHeartPastItsFirstFall) {
     }
     EXPECT_EQ(h.log().count("Boss or hero invalid at start") - lines, 5);
     run(*b, MoveId::bossHeartVanishStory);
-    EXPECT_FALSE(b->alreadyStory);
+    EXPECT_FALSE(b->bossState.alreadyStory);
     h.advanceMs(1000);
     EXPECT_EQ(b->sequence(), "idle");
 }
