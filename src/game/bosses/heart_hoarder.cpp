@@ -12,6 +12,7 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/boss_story.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -486,9 +487,26 @@ constexpr BossTurn kTurns[] = {
     {.k = at(1), .move = M::bossHeartOpeningSlam},
 };
 
+// Its own turns start its scenes: the aggro engages nothing. Beaten at its first fall, it idles.
+constexpr StoryBoss kStory{.slot = kHeartRow,
+                           .type = UnitType::heart,
+                           .counter = "hearthhoarderStory",
+                           .engagement = std::nullopt,
+                           .firstFall = {.fallen = &BossState::heartDead,
+                                         .bound = 3,
+                                         .becomes = 4,
+                                         .scenario = "scenarioHeart3",
+                                         .robot = RobotCalms::no,
+                                         .pose = "beat",
+                                         .stopsRobot = false},
+                           .firstFallPose = "idle",
+                           .finalBlowAt = 4,
+                           .finalBlowNext = 5,
+                           .robot = RobotReaction::none};
+
 }  // namespace
 
 extern const BossRow kHeartHoarderFight{
-    .type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1, .moves = kMoves};
+    .type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1, .moves = kMoves, .story = &kStory};
 
 }  // namespace game

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "game/behaviour/attack_common.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_motion.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/boss_story.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/robot_hostile.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
@@ -291,9 +291,31 @@ constexpr BossTurn kTurns[] = {
      .then = turnTheRobot},
 };
 
+// Engaged at any step up to its third, it holds for the opening scene; the robot fights on its
+// side until the half-way scene, and calms at its first fall if it was still angry.
+constexpr StoryBoss kStory{.slot = kScavengerRow,
+                           .type = UnitType::scavenger,
+                           .counter = "scavengerStory",
+                           .engagement = StoryEngagement{kFromTheStart, 3, 4, "scenarioScavenger3"},
+                           .firstFall = {.fallen = &BossState::scavengerDead,
+                                         .bound = 5,
+                                         .becomes = 6,
+                                         .scenario = "scenarioScavenger5",
+                                         .robot = RobotCalms::whileAngry,
+                                         .pose = "down",
+                                         .stopsRobot = false},
+                           .firstFallPose = "beat",
+                           .finalBlowAt = 6,
+                           .finalBlowNext = 7,
+                           .robot = RobotReaction::angryUntilHalfway};
+
 }  // namespace
 
-extern const BossRow kScavengerFight{
-    .type = "scavenger", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kScavengerFight{.type = "scavenger",
+                                     .turns = kTurns,
+                                     .wrapAt = 5,
+                                     .wrapTo = 0,
+                                     .moves = kMoves,
+                                     .story = &kStory};
 
 }  // namespace game

@@ -7,9 +7,9 @@
 
 #include "boss_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_attack.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/robot_hostile.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"

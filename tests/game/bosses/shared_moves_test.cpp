@@ -11,9 +11,9 @@
 
 #include "boss_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/records/camera_group.hpp"
 #include "game/records/world.hpp"

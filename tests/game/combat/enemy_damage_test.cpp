@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat_fixture.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/enemy_death.hpp"
 #include "game/combat/loot.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contacts_fixture.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/hero/hero.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/visit/pause.hpp"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/records/enemy_unit.hpp"

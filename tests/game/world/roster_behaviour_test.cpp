@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/behaviour/aggro.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_fixture.hpp"

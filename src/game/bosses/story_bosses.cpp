@@ -1,9 +1,13 @@
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/behaviour/enemy_timers.hpp"
+#include "game/bosses/boss_rows.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/robot_hostile.hpp"
 #include "game/records/enemy_unit.hpp"
@@ -21,7 +25,7 @@ constexpr double kStoryPauseDelayMs = 400;
 constexpr double kBeatenPoseDelayMs = 300;
 
 int rowIndex(const StoryBoss& row) {
-    return static_cast<int>(&row - kStoryBosses.data());
+    return static_cast<int>(row.slot);
 }
 
 int storyStep(World& w, const StoryBoss& row) {
@@ -44,7 +48,7 @@ void posePaused(EnemyUnit& boss, const StoryBoss& row) {
 }
 
 StoryBossBinding& bindingOf(World& w, const StoryBoss& row) {
-    return w.fight.storyBosses[static_cast<std::size_t>(rowIndex(row))];
+    return w.fight.storyBosses[row.slot];
 }
 
 void holdBoundBoss(World& w, const StoryBoss& row) {
@@ -78,17 +82,25 @@ void noBossFor(const StoryBoss& row, const char* hook) {
 
 }  // namespace
 
-static_assert(kStoryBosses.size() == kStoryBossCount, "one binding a story boss");
+const StoryBoss* storyBossOf(const EnemyUnit& unit) {
+    const BossRow* row = bossRowOf(unit);
+    return row ? row->story : nullptr;
+}
 
-const StoryBoss* storyBossOf(UnitType type) {
-    for (const StoryBoss& row : kStoryBosses) {
-        if (type == row.type) return &row;
-    }
-    return nullptr;
+std::span<const std::reference_wrapper<const StoryBoss>> storyBosses() {
+    static const std::vector<std::reference_wrapper<const StoryBoss>> bySlot = [] {
+        std::vector<std::reference_wrapper<const StoryBoss>> parts;
+        for (const BossRow* row : everyBossRow()) {
+            if (row->story) parts.emplace_back(*row->story);
+        }
+        std::ranges::sort(parts, {}, [](const StoryBoss& part) { return part.slot; });
+        return parts;
+    }();
+    return bySlot;
 }
 
 void engageStoryBoss(World& w, EnemyUnit& boss) {
-    const StoryBoss* row = storyBossOf(boss.type);
+    const StoryBoss* row = storyBossOf(boss);
     if (!row || !row->engagement) return;
     markFight(w, *row);
     const StoryEngagement& step = *row->engagement;
@@ -100,7 +112,7 @@ void engageStoryBoss(World& w, EnemyUnit& boss) {
 }
 
 void bindStoryBoss(World& w, EnemyUnit& unit) {
-    if (const StoryBoss* row = storyBossOf(unit.type)) {
+    if (const StoryBoss* row = storyBossOf(unit)) {
         bindingOf(w, *row).boss = unit.as<EnemyUnit>();
     }
 }
@@ -152,7 +164,7 @@ void storyBossFinalBlow(World& w, const StoryBoss& row) {
 }
 
 void runStoryBossFollowUps(World& w) {
-    for (const StoryBoss& row : kStoryBosses) {
+    for (const StoryBoss& row : storyBosses()) {
         if (w.fight.bossFight.row == rowIndex(row)) {
             resumeStoryBoss(w, row);
             if (robotTurns(row.robot, w.fight.bossFight.halfway)) angryRobot(w);
@@ -167,40 +179,40 @@ void runStoryBossFollowUps(World& w) {
 }
 
 void pauseBloodking(World& w, EnemyUnit& boss) {
-    pauseStoryBoss(w, boss, kStoryBosses[kBloodKingRow]);
+    pauseStoryBoss(w, boss, *kBloodKingFight.story);
 }
 void pauseScavenger(World& w, EnemyUnit& boss) {
-    pauseStoryBoss(w, boss, kStoryBosses[kScavengerRow]);
+    pauseStoryBoss(w, boss, *kScavengerFight.story);
 }
 void pauseHeart(World& w, EnemyUnit& boss) {
-    pauseStoryBoss(w, boss, kStoryBosses[kHeartRow]);
+    pauseStoryBoss(w, boss, *kHeartHoarderFight.story);
 }
 void resumeBloodking(World& w) {
-    resumeStoryBoss(w, kStoryBosses[kBloodKingRow]);
+    resumeStoryBoss(w, *kBloodKingFight.story);
 }
 void resumeScavenger(World& w) {
-    resumeStoryBoss(w, kStoryBosses[kScavengerRow]);
+    resumeStoryBoss(w, *kScavengerFight.story);
 }
 void resumeHeart(World& w) {
-    resumeStoryBoss(w, kStoryBosses[kHeartRow]);
+    resumeStoryBoss(w, *kHeartHoarderFight.story);
 }
 void cancelBloodking(EnemyUnit& boss) {
-    cancelStoryBoss(boss, kStoryBosses[kBloodKingRow]);
+    cancelStoryBoss(boss, *kBloodKingFight.story);
 }
 void cancelScavenger(EnemyUnit& boss) {
-    cancelStoryBoss(boss, kStoryBosses[kScavengerRow]);
+    cancelStoryBoss(boss, *kScavengerFight.story);
 }
 void cancelHeart(EnemyUnit& boss) {
-    cancelStoryBoss(boss, kStoryBosses[kHeartRow]);
+    cancelStoryBoss(boss, *kHeartHoarderFight.story);
 }
 void finalDMg(World& w) {
-    storyBossFinalBlow(w, kStoryBosses[kBloodKingRow]);
+    storyBossFinalBlow(w, *kBloodKingFight.story);
 }
 void finalDMgScavenger(World& w) {
-    storyBossFinalBlow(w, kStoryBosses[kScavengerRow]);
+    storyBossFinalBlow(w, *kScavengerFight.story);
 }
 void finalDMgHeart(World& w) {
-    storyBossFinalBlow(w, kStoryBosses[kHeartRow]);
+    storyBossFinalBlow(w, *kHeartHoarderFight.story);
 }
 
 }  // namespace game
