@@ -317,7 +317,7 @@ constexpr BossTurn kTurns[] = {
 
 // Engaged at the start of his story, he holds for the opening scene; at his first fall the robot
 // calms and stops; the final blow sets his corner of the map on fire.
-constexpr StoryBoss kStory{.slot = kBloodKingRow,
+constexpr StoryBoss kStory{.slot = kBloodKingSlot,
                            .type = UnitType::bloodKing,
                            .counter = "bloodkingStory",
                            .engagement = StoryEngagement{1, 1, 2, "scenarioBloodKing"},

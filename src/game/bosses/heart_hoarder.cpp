@@ -488,7 +488,7 @@ constexpr BossTurn kTurns[] = {
 };
 
 // Its own turns start its scenes: the aggro engages nothing. Beaten at its first fall, it idles.
-constexpr StoryBoss kStory{.slot = kHeartRow,
+constexpr StoryBoss kStory{.slot = kHeartSlot,
                            .type = UnitType::heart,
                            .counter = "hearthhoarderStory",
                            .engagement = std::nullopt,

@@ -240,7 +240,7 @@ void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
 // The first turn of a cycle also turns the robot on the hero, until the half-way scene.
 void turnTheRobot(World& w, EnemyUnit& boss) {
     const bool halfway =
-        w.fight.bossFight.row == static_cast<int>(kScavengerRow) && w.fight.bossFight.halfway;
+        w.fight.bossFight.row == static_cast<int>(kScavengerSlot) && w.fight.bossFight.halfway;
     auto robot = w.robot();
     if (halfway || (robot && robot->angry) || boss.isRemoved()) return;
     angryRobot(w);
@@ -293,7 +293,7 @@ constexpr BossTurn kTurns[] = {
 
 // Engaged at any step up to its third, it holds for the opening scene; the robot fights on its
 // side until the half-way scene, and calms at its first fall if it was still angry.
-constexpr StoryBoss kStory{.slot = kScavengerRow,
+constexpr StoryBoss kStory{.slot = kScavengerSlot,
                            .type = UnitType::scavenger,
                            .counter = "scavengerStory",
                            .engagement = StoryEngagement{kFromTheStart, 3, 4, "scenarioScavenger3"},

@@ -24,12 +24,12 @@ namespace {
 constexpr double kStoryPauseDelayMs = 400;
 constexpr double kBeatenPoseDelayMs = 300;
 
-int rowIndex(const StoryBoss& row) {
-    return static_cast<int>(row.slot);
+int slotOf(const StoryBoss& story) {
+    return static_cast<int>(story.slot);
 }
 
-int storyStep(World& w, const StoryBoss& row) {
-    return w.gameData.integer("mapStage", row.counter);
+int storyStep(World& w, const StoryBoss& story) {
+    return w.gameData.integer("mapStage", story.counter);
 }
 
 void playPose(EnemyUnit& boss, const char* pose) {
@@ -39,26 +39,26 @@ void playPose(EnemyUnit& boss, const char* pose) {
 
 // The hold itself: it also catches the steps the boss started after the game's pause, and the
 // idle pose replaces whatever attack pose the boss was caught in.
-void posePaused(EnemyUnit& boss, const StoryBoss& row) {
-    forEachTimer(boss, [&row](platform::TimerHandle h) {
+void posePaused(EnemyUnit& boss, const StoryBoss& story) {
+    forEachTimer(boss, [&story](platform::TimerHandle h) {
         platform::timers().pause(h);
-        if (row.holdNote) platform::log(row.holdNote);
+        if (story.holdNote) platform::log(story.holdNote);
     });
     playPose(boss, "idle");
 }
 
-StoryBossBinding& bindingOf(World& w, const StoryBoss& row) {
-    return w.fight.storyBosses[row.slot];
+StoryBossBinding& bindingOf(World& w, const StoryBoss& story) {
+    return w.fight.storyBosses[story.slot];
 }
 
-void holdBoundBoss(World& w, const StoryBoss& row) {
-    auto boss = bindingOf(w, row).boss.lock();
-    if (platform::alive(boss)) posePaused(*boss, row);
+void holdBoundBoss(World& w, const StoryBoss& story) {
+    auto boss = bindingOf(w, story).boss.lock();
+    if (platform::alive(boss)) posePaused(*boss, story);
 }
 
 // A fight that goes on keeps what it has reached.
-void markFight(World& w, const StoryBoss& row) {
-    if (w.fight.bossFight.row != rowIndex(row)) w.fight.bossFight = {.row = rowIndex(row)};
+void markFight(World& w, const StoryBoss& story) {
+    if (w.fight.bossFight.row != slotOf(story)) w.fight.bossFight = {.row = slotOf(story)};
 }
 
 bool robotTurns(RobotReaction reaction, bool halfway) {
@@ -73,10 +73,10 @@ bool robotTurns(RobotReaction reaction, bool halfway) {
     return false;
 }
 
-// A hook of the story called with no living boss of its row in this visit: nothing happens, and
+// A hook of the story called with no living boss of its kind in this visit: nothing happens, and
 // the log says so once.
-void noBossFor(const StoryBoss& row, const char* hook) {
-    platform::log("No living ", unitTypeName(row.type), " in this visit: its story's ", hook,
+void noBossFor(const StoryBoss& story, const char* hook) {
+    platform::log("No living ", unitTypeName(story.type), " in this visit: its story's ", hook,
                   " does nothing");
 }
 
@@ -100,80 +100,83 @@ std::span<const std::reference_wrapper<const StoryBoss>> storyBosses() {
 }
 
 void engageStoryBoss(World& w, EnemyUnit& boss) {
-    const StoryBoss* row = storyBossOf(boss);
-    if (!row || !row->engagement) return;
-    markFight(w, *row);
-    const StoryEngagement& step = *row->engagement;
-    const int now = storyStep(w, *row);
+    const StoryBoss* story = storyBossOf(boss);
+    if (!story || !story->engagement) return;
+    markFight(w, *story);
+    const StoryEngagement& step = *story->engagement;
+    const int now = storyStep(w, *story);
     if (now < step.from || now > step.upTo) return;
-    w.gameData.set("mapStage", row->counter, step.engaged);
-    pauseStoryBoss(w, boss, *row);
+    w.gameData.set("mapStage", story->counter, step.engaged);
+    pauseStoryBoss(w, boss, *story);
     w.ctx.story.startScenario(step.scenario);
 }
 
 void bindStoryBoss(World& w, EnemyUnit& unit) {
-    if (const StoryBoss* row = storyBossOf(unit)) {
-        bindingOf(w, *row).boss = unit.as<EnemyUnit>();
+    if (const StoryBoss* story = storyBossOf(unit)) {
+        bindingOf(w, *story).boss = unit.as<EnemyUnit>();
     }
 }
 
-std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& row) {
-    auto boss = bindingOf(w, row).boss.lock();
+std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& story) {
+    auto boss = bindingOf(w, story).boss.lock();
     return platform::alive(boss) ? boss : nullptr;
 }
 
-void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& row) {
-    StoryBossBinding& binding = bindingOf(w, row);
+void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& story) {
+    StoryBossBinding& binding = bindingOf(w, story);
     binding.boss = boss.as<EnemyUnit>();
     platform::timers().cancel(binding.hold);
     // A plain timer of the boss's own, outside its table, so the game's pause does not hold it.
     binding.hold = platform::timers().performWithDelay(
-        boss, kStoryPauseDelayMs, whileVisiting(w, [&row](World& w) { holdBoundBoss(w, row); }));
+        boss, kStoryPauseDelayMs,
+        whileVisiting(w, [&story](World& w) { holdBoundBoss(w, story); }));
 }
 
-void resumeStoryBoss(World& w, const StoryBoss& row) {
-    auto boss = boundStoryBoss(w, row);
+void resumeStoryBoss(World& w, const StoryBoss& story) {
+    auto boss = boundStoryBoss(w, story);
     if (!boss) {
-        noBossFor(row, "resume");
+        noBossFor(story, "resume");
         return;
     }
-    platform::timers().cancel(bindingOf(w, row).hold);
+    platform::timers().cancel(bindingOf(w, story).hold);
     forEachTimer(*boss, [](platform::TimerHandle h) { platform::timers().resume(h); });
 }
 
-void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row) {
+void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& story) {
     if (boss.isRemoved()) {
-        noBossFor(row, "cancel");
+        noBossFor(story, "cancel");
         return;
     }
     forEachTimer(boss, [](platform::TimerHandle h) { platform::timers().cancel(h); });
     std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
-    platform::timers().performWithDelay(boss, kBeatenPoseDelayMs, [ref, pose = row.firstFallPose] {
-        if (auto b = ref.lock(); platform::alive(b)) playPose(*b, pose);
-    });
+    platform::timers().performWithDelay(boss, kBeatenPoseDelayMs,
+                                        [ref, pose = story.firstFallPose] {
+                                            if (auto b = ref.lock(); platform::alive(b))
+                                                playPose(*b, pose);
+                                        });
 }
 
-void storyBossFinalBlow(World& w, const StoryBoss& row) {
-    auto boss = boundStoryBoss(w, row);
+void storyBossFinalBlow(World& w, const StoryBoss& story) {
+    auto boss = boundStoryBoss(w, story);
     if (!boss) {
-        noBossFor(row, "final blow");
+        noBossFor(story, "final blow");
         return;
     }
-    platform::log("Final blow: ", unitTypeName(row.type));
+    platform::log("Final blow: ", unitTypeName(story.type));
     enemyTakeDamage(w, *boss, 1);
 }
 
 void runStoryBossFollowUps(World& w) {
-    for (const StoryBoss& row : storyBosses()) {
-        if (w.fight.bossFight.row == rowIndex(row)) {
-            resumeStoryBoss(w, row);
-            if (robotTurns(row.robot, w.fight.bossFight.halfway)) angryRobot(w);
+    for (const StoryBoss& story : storyBosses()) {
+        if (w.fight.bossFight.row == slotOf(story)) {
+            resumeStoryBoss(w, story);
+            if (robotTurns(story.robot, w.fight.bossFight.halfway)) angryRobot(w);
         }
-        if (storyStep(w, row) == row.finalBlowAt) {
-            w.gameData.set("mapStage", row.counter, row.finalBlowNext);
+        if (storyStep(w, story) == story.finalBlowAt) {
+            w.gameData.set("mapStage", story.counter, story.finalBlowNext);
             saveWorld(w);
-            storyBossFinalBlow(w, row);
-            if (row.firesAfterFinalBlow) addFireEveryWhere();
+            storyBossFinalBlow(w, story);
+            if (story.firesAfterFinalBlow) addFireEveryWhere();
         }
     }
 }

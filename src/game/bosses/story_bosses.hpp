@@ -68,7 +68,7 @@ struct StoryBoss {
 inline constexpr int kFromTheStart = std::numeric_limits<int>::min();
 
 // The slots, in the order the closing of a scene attends to them.
-inline constexpr std::size_t kBloodKingRow = 0, kScavengerRow = 1, kHeartRow = 2;
+inline constexpr std::size_t kBloodKingSlot = 0, kScavengerSlot = 1, kHeartSlot = 2;
 
 // The story part of the unit's boss row, or nullptr for any other unit.
 const StoryBoss* storyBossOf(const EnemyUnit& unit);
@@ -80,31 +80,31 @@ std::span<const std::reference_wrapper<const StoryBoss>> storyBosses();
 // any other enemy.
 void engageStoryBoss(World& w, EnemyUnit& boss);
 
-// The helpers of a row act on the boss bound to it in this visit: the one made last of that type,
-// or the one of the latest hold. A helper whose boss is gone, or was made in an earlier visit,
-// does nothing but log one line saying so.
+// The helpers of a story part act on the boss bound to it in this visit: the one made last of that
+// type, or the one of the latest hold. A helper whose boss is gone, or was made in an earlier
+// visit, does nothing but log one line saying so.
 void bindStoryBoss(World& w, EnemyUnit& unit);  // nothing for any other unit
-std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& row);
+std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& story);
 
-// Holds a story boss for its scene: binds it to the row, and 400 ms later (the scene has begun by
-// then, and the delay is no timer of its table, so the game's pause does not hold it) pauses every
-// timer of its `timers` table and shows "idle".
-void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& row);
+// Holds a story boss for its scene: binds it to its story part, and 400 ms later (the scene has
+// begun by then, and the delay is no timer of its table, so the game's pause does not hold it)
+// pauses every timer of its `timers` table and shows "idle".
+void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& story);
 // The end of the scene: the bound boss's timers run on. A hold still to land is called off, so
 // a scene closed within 400 ms does not leave the boss frozen.
-void resumeStoryBoss(World& w, const StoryBoss& row);
+void resumeStoryBoss(World& w, const StoryBoss& story);
 // The first fall of the boss the damage handler has just struck (the bound one, in play): its
 // timers are dropped and 300 ms later it shows its beaten pose. Nothing for a removed boss.
-void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row);
+void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& story);
 // The last point of damage to the bound boss.
-void storyBossFinalBlow(World& w, const StoryBoss& row);
+void storyBossFinalBlow(World& w, const StoryBoss& story);
 
-// The story bosses' part of the closing of a scene with nobody to talk to, row by row: the boss
+// The story bosses' part of the closing of a scene with nobody to talk to, slot by slot: the boss
 // being fought is resumed and the robot reacts; a counter at its final-blow step moves on, is
 // saved and the final blow falls (the blood king's fires follow his).
 void runStoryBossFollowUps(World& w);
 
-// The game's own names for the rows' helpers.
+// The game's own names for each story boss's helpers.
 void pauseBloodking(World& w, EnemyUnit& boss);
 void pauseScavenger(World& w, EnemyUnit& boss);
 void pauseHeart(World& w, EnemyUnit& boss);

@@ -54,7 +54,7 @@ TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold)
 
     // Nothing made yet in this visit: the helpers find nobody.
     w().gameData.set("mapStage", "bloodkingStory", 4);
-    w().fight.bossFight = {.row = static_cast<int>(game::kBloodKingRow)};
+    w().fight.bossFight = {.row = static_cast<int>(game::kBloodKingSlot)};
     game::runStoryBossFollowUps(w());
     EXPECT_EQ(finalBlows(), 0);
     for (const game::StoryBoss& row : game::storyBosses()) {
@@ -68,10 +68,11 @@ TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold)
         void (*finalBlow)(game::World&);
         const char* pose;
     } rows[] = {
-        {game::kBloodKingRow, game::resumeBloodking, game::cancelBloodking, game::finalDMg, "beat"},
-        {game::kScavengerRow, game::resumeScavenger, game::cancelScavenger, game::finalDMgScavenger,
+        {game::kBloodKingSlot, game::resumeBloodking, game::cancelBloodking, game::finalDMg,
          "beat"},
-        {game::kHeartRow, game::resumeHeart, game::cancelHeart, game::finalDMgHeart, "idle"},
+        {game::kScavengerSlot, game::resumeScavenger, game::cancelScavenger,
+         game::finalDMgScavenger, "beat"},
+        {game::kHeartSlot, game::resumeHeart, game::cancelHeart, game::finalDMgHeart, "idle"},
     };
     for (const auto& r : rows) {
         const game::StoryBoss& row = game::storyBosses()[r.row];
@@ -103,7 +104,7 @@ TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold)
 TEST_F(StoryBindingTest, AHoldBindsItsBossToTheHelpers) {
     auto first = boss(game::UnitType::scavenger, 1100);
     auto later = boss(game::UnitType::scavenger, 1300);
-    EXPECT_EQ(game::boundStoryBoss(w(), game::storyBosses()[game::kScavengerRow]), later);
+    EXPECT_EQ(game::boundStoryBoss(w(), game::storyBosses()[game::kScavengerSlot]), later);
     auto firstStep = arm(w(), *first, 2000);
     auto laterStep = arm(w(), *later, 2000);
     game::pauseScavenger(w(), *first);

@@ -81,9 +81,9 @@ TEST(BossRows, TheThreeStoryBossesAndNoOthersHaveAStoryPart) {
         const char* counter;
         std::size_t slot;
     } kStoryBosses[] = {
-        {"bloodKing", game::UnitType::bloodKing, "bloodkingStory", game::kBloodKingRow},
-        {"scavenger", game::UnitType::scavenger, "scavengerStory", game::kScavengerRow},
-        {"heart", game::UnitType::heart, "hearthhoarderStory", game::kHeartRow},
+        {"bloodKing", game::UnitType::bloodKing, "bloodkingStory", game::kBloodKingSlot},
+        {"scavenger", game::UnitType::scavenger, "scavengerStory", game::kScavengerSlot},
+        {"heart", game::UnitType::heart, "hearthhoarderStory", game::kHeartSlot},
     };
     std::size_t found = 0;
     for (const BossRow* row : game::everyBossRow()) {

@@ -297,7 +297,7 @@ TEST_F(HeartTest, TheScenesPlayByTheStoryCounterOnAFirstVisitAndOnARetry) {
         const int second = scenarioRequests("scenarioHeart2");
         run(*b, MoveId::bossHeartOpeningSlam);
         EXPECT_EQ(scenarioRequests("scenarioHeart1") - first, r.opening ? 1 : 0);
-        EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(game::kHeartRow));
+        EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(game::kHeartSlot));
         to(450);
         game::runStoryBossFollowUps(w());  // the scene, if any, is read
         to(1100);                          // the slam comes in either case

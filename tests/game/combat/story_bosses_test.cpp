@@ -57,14 +57,14 @@ TEST_F(StoryBossTest, TheFirstEngagementMarksTheFightAndStartsTheSceneOnlyWhereT
         const char* scenario;  // nullptr: no scene
         bool marked;
     } rows[] = {
-        {game::kBloodKingRow, 0, 0, nullptr, true},
-        {game::kBloodKingRow, 1, 2, "scenarioBloodKing", true},
-        {game::kBloodKingRow, 2, 2, nullptr, true},
-        {game::kScavengerRow, -5, 4, "scenarioScavenger3", true},
-        {game::kScavengerRow, 3, 4, "scenarioScavenger3", true},
-        {game::kScavengerRow, 4, 4, nullptr, true},
+        {game::kBloodKingSlot, 0, 0, nullptr, true},
+        {game::kBloodKingSlot, 1, 2, "scenarioBloodKing", true},
+        {game::kBloodKingSlot, 2, 2, nullptr, true},
+        {game::kScavengerSlot, -5, 4, "scenarioScavenger3", true},
+        {game::kScavengerSlot, 3, 4, "scenarioScavenger3", true},
+        {game::kScavengerSlot, 4, 4, nullptr, true},
         // The heart's own turns start its scenes and its fight.
-        {game::kHeartRow, 1, 1, nullptr, false},
+        {game::kHeartSlot, 1, 1, nullptr, false},
     };
     const auto fileBefore = h.readDataFile(game::saveFileName(1));
     for (const auto& r : rows) {
@@ -89,15 +89,15 @@ TEST_F(StoryBossTest, TheFirstEngagementMarksTheFightAndStartsTheSceneOnlyWhereT
 
     // Nothing for an ordinary enemy, and a fight that goes on keeps its half-way mark.
     auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
-    w().fight.bossFight = {.row = rowOf(game::kScavengerRow), .halfway = true};
+    w().fight.bossFight = {.row = rowOf(game::kScavengerSlot), .halfway = true};
     game::engageStoryBoss(w(), *guard);
     auto scavenger = boss(game::UnitType::scavenger);
     game::engageStoryBoss(w(), *scavenger);
-    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kScavengerRow));
+    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kScavengerSlot));
     EXPECT_TRUE(w().fight.bossFight.halfway);
     auto king = boss(game::UnitType::bloodKing, 1300);
     game::engageStoryBoss(w(), *king);
-    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kBloodKingRow));
+    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kBloodKingSlot));
     EXPECT_FALSE(w().fight.bossFight.halfway);
 }
 
@@ -206,12 +206,12 @@ TEST_F(StoryBossTest, TheRobotTurnsOnTheHeroAsTheBossBeingFoughtWants) {
         bool halfway, angry;
     } rows[] = {
         {-1, false, false},
-        {rowOf(game::kBloodKingRow), false, false},
-        {rowOf(game::kBloodKingRow), true, true},
-        {rowOf(game::kScavengerRow), false, true},
-        {rowOf(game::kScavengerRow), true, false},
-        {rowOf(game::kHeartRow), false, false},
-        {rowOf(game::kHeartRow), true, false},
+        {rowOf(game::kBloodKingSlot), false, false},
+        {rowOf(game::kBloodKingSlot), true, true},
+        {rowOf(game::kScavengerSlot), false, true},
+        {rowOf(game::kScavengerSlot), true, false},
+        {rowOf(game::kHeartSlot), false, false},
+        {rowOf(game::kHeartSlot), true, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.row << " halfway " << r.halfway);

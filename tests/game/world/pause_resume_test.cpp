@@ -255,8 +255,8 @@ TEST_F(PauseTest, TheStoryFollowUpsRunInTheirOrderWithNobodyThere) {
 
 TEST_F(PauseTest, TheRobotTurnsOnTheHeroAfterItsWarningAndInTheStoryFights) {
     constexpr int kNoFight = -1;
-    constexpr int kBloodKing = static_cast<int>(game::kBloodKingRow);
-    constexpr int kScavenger = static_cast<int>(game::kScavengerRow);
+    constexpr int kBloodKing = static_cast<int>(game::kBloodKingSlot);
+    constexpr int kScavenger = static_cast<int>(game::kScavengerSlot);
     struct Row {
         bool firstAngry;
         int fighting;  // the story boss row whose fight is on
