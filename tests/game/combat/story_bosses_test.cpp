@@ -1,4 +1,4 @@
-// The three story bosses, row by row: their engagement, the hold for a scene and its end, the
+// The three story bosses, one by one: their engagement, the hold for a scene and its end, the
 // first fall's pose, and what the closing of a scene does for the boss being fought.
 #include "game/bosses/story_bosses.hpp"
 
@@ -164,8 +164,8 @@ TEST_F(StoryBossTest, TheFirstFallDropsTheBossesStepsAndShowsItsPose300MsLater) 
 }
 
 // The closing of a scene: a counter at its final-blow step moves on and is saved, then the last
-// point lands, row by row in the table's order.
-TEST_F(StoryBossTest, TheFinalBlowsFallInTheTablesOrderOnlyAtTheirStep) {
+// point lands, boss by boss in the order of their slots.
+TEST_F(StoryBossTest, TheFinalBlowsFallInTheOrderOfTheSlotsOnlyAtTheirStep) {
     std::vector<std::shared_ptr<game::EnemyUnit>> bosses;
     std::vector<double> health;
     for (const game::StoryBoss& row : game::storyBosses()) {
