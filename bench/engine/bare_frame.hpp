@@ -10,7 +10,8 @@
 // The software renderer modulates colours and mirrors images far slower than it copies them, so
 // a hand-written program for it bakes tinted, mirrored and white copies up front; so does this,
 // as the engine's texture cache does. A missing file draws the engine's own placeholder pixels,
-// so the placeholder case draws the same picture too.
+// kept the right way up as the engine keeps them (neither mirrored nor turned half round), so
+// the placeholder case draws the same picture too.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -232,21 +233,29 @@ class BareFrame {
               double h, double bw, double bh, double alpha) {
         SDL_Surface* pixels = from.pixels;
         if (!pixels) return;
-        if (o.yScale < 0) {
+        double sx = o.xScale, sy = o.yScale, angle = std::fmod(o.rotation, 360.0);
+        // The engine reads a half turn as a mirror both ways, and never mirrors a placeholder:
+        // one turned half round is drawn the right way up in the same box.
+        if (from.upright && std::abs(std::abs(angle) - 180.0) < 1e-9) {
+            angle = 0;
+            sx = -sx;
+            sy = -sy;
+        }
+        if (sy < 0 && !from.upright) {
             ++skipped_;
             return;
         }
         const platform::Affine t = o.contentTransform();
         const double tx = t.tx - left_, ty = t.ty - top_;
-        const double sx = o.xScale, sy = o.yScale;
         const double l = -o.anchorX * bw, tp = -o.anchorY * bh;
-        const double px = tx + std::min(sx * l, sx * (l + w)), py = ty + sy * tp;
+        const double px = tx + std::min(sx * l, sx * (l + w)),
+                     py = ty + std::min(sy * tp, sy * (tp + h));
         Copy c{};
         c.dst.x = roundPx(px);
         c.dst.y = roundPx(py);
         c.dst.w = roundPx(px + std::abs(sx) * w) - c.dst.x;
-        c.dst.h = roundPx(py + sy * h) - c.dst.y;
-        c.angle = std::fmod(o.rotation, 360.0);
+        c.dst.h = roundPx(py + std::abs(sy) * h) - c.dst.y;
+        c.angle = angle;
         c.center = {static_cast<float>(tx - c.dst.x), static_cast<float>(ty - c.dst.y)};
         if (c.dst.w <= 0 || c.dst.h <= 0) return;
         const SDL_Rect frame{0, 0, surface_->w, surface_->h};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "game/core/world_object.hpp"
 #include "game/records/world.hpp"
@@ -19,10 +20,34 @@ DepthKey depthOf(const platform::DisplayObject& obj, int index) {
     return {1, y, index};
 }
 
-bool drawnBefore(const DepthKey& a, const DepthKey& b) {
+// A function object, so that the sorts below compare inline.
+constexpr auto drawnBefore = [](const DepthKey& a, const DepthKey& b) {
     if (a.tier != b.tier) return a.tier < b.tier;
     if (a.y != b.y) return a.y < b.y;
     return a.index < b.index;
+};
+
+// Puts the keys in drawing order; false when they were in it already. From one frame to the
+// next objects move a little, so the keys come nearly in order and sorting them by insertion
+// costs a pass and a few moves. Past a budget of moves (a layer just filled, a crowd shuffled)
+// the general sort finishes the work, so the worst case stays n log n. No two keys are equal
+// (the index tells equals apart), so both ways give the one order.
+bool sortKeys(std::vector<DepthKey>& keys) {
+    const std::size_t budget = 4 * keys.size() + 64;
+    std::size_t moves = 0;
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (!drawnBefore(keys[i], keys[i - 1])) continue;
+        const DepthKey k = keys[i];
+        std::size_t j = i;
+        for (; j > 0 && drawnBefore(k, keys[j - 1]); --j) keys[j] = keys[j - 1];
+        keys[j] = k;
+        moves += i - j;
+        if (moves > budget) {
+            std::sort(keys.begin(), keys.end(), drawnBefore);
+            break;
+        }
+    }
+    return moves > 0;
 }
 
 }  // namespace
@@ -36,8 +61,7 @@ void sortWorldByDepth(World& w) {
     for (const auto& child : layer->children()) {
         keys.push_back(depthOf(*child, static_cast<int>(keys.size())));
     }
-    if (std::is_sorted(keys.begin(), keys.end(), drawnBefore)) return;
-    std::sort(keys.begin(), keys.end(), drawnBefore);
+    if (!sortKeys(keys)) return;
     std::vector<int>& order = w.layers.depthOrder;
     order.clear();
     for (const DepthKey& k : keys) order.push_back(k.index);

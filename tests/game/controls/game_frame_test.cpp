@@ -1,11 +1,15 @@
 // One game frame: the charge meters, stamina and the sprint, the robot's ammunition, the depth
 // sort, and the robot's follow and facing.
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "controls_fixture.hpp"
 #include "game/combat/robot_hostile.hpp"
 #include "game/props/map_prop.hpp"
+#include "game/visit/depth_sort.hpp"
 #include "platform/display/factory.hpp"
 
 namespace {
@@ -153,6 +157,74 @@ TEST_F(ControlsTest, TheWorldLayerDrawsMapObjectsByTheirHeightOverEverythingElse
     hero().y = 320;
     h.step();
     EXPECT_GT(layer->indexOf(&hero()), layer->indexOf(low.get()));
+}
+
+// The painter's order the sort must reach from the layer as it stands: plain children, then map
+// objects by height, then overlays, each keeping its present order among equals.
+std::vector<const platform::DisplayObject*> paintersOrder(const platform::Group& layer) {
+    struct Entry {
+        int tier;
+        double y;
+        const platform::DisplayObject* obj;
+    };
+    std::vector<Entry> entries;
+    for (const auto& c : layer.children()) {
+        const auto* flags = game::worldObject(c.get());
+        const bool overlay = game::categoryOf(*c) == game::Category::overlay;
+        const int tier = overlay ? 2 : (flags && flags->isMapObject ? 1 : 0);
+        const double y = std::isnan(c->y) ? -INFINITY : c->y;
+        entries.push_back({tier, tier == 1 ? y : 0, c.get()});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.tier != b.tier ? a.tier < b.tier : a.y < b.y;
+    });
+    std::vector<const platform::DisplayObject*> out;
+    for (const Entry& e : entries) out.push_back(e.obj);
+    return out;
+}
+
+std::vector<const platform::DisplayObject*> childrenOf(const platform::Group& layer) {
+    std::vector<const platform::DisplayObject*> out;
+    for (const auto& c : layer.children()) out.push_back(c.get());
+    return out;
+}
+
+// A layer filled in reverse (far past the few moves of a usual frame), then a frame in which a
+// few objects step past their neighbours, ties and a height that is not a number among them:
+// each time the layer ends in the one painter's order.
+TEST_F(ControlsTest, TheDepthSortReachesThePaintersOrderFromAShuffledOrANearlySortedLayer) {
+    auto layer = w().layers.worldLayer.lock();
+    std::vector<std::shared_ptr<game::MapProp>> props;
+    for (int i = 0; i < 150; ++i) {
+        props.push_back(game::spawnProp(w(),
+                                        {.image = "Test/rock.png",
+                                         .body = {game::PropElement::box(6, 4)},
+                                         .type = game::PropType::rock},
+                                        20.0 + i * 9 % 1500, 560.0 - i * 3));
+    }
+    props[10]->y = props[11]->y;  // a tie keeps the order the two stand in
+    props[40]->y = NAN;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"filled in reverse", [] {}},
+        {"a few steps past neighbours",
+         [&] {
+             props[5]->y -= 4;
+             props[70]->y += 7;
+             props[71]->y = props[69]->y;
+             props[149]->y = 600;
+         }},
+        {"nothing moved", [] {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const auto want = paintersOrder(*layer);
+        game::sortWorldByDepth(w());
+        EXPECT_EQ(childrenOf(*layer), want);
+    }
 }
 
 TEST_F(ControlsTest, TheRobotFollowsByItsShareOfTheGapOutsideItsDeadZone) {
