@@ -16,20 +16,14 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kBeam = "Characters/EnemyEffects/beamDown.png";
 const std::string kRock = "Characters/EnemyEffects/rockHand.png";
 const std::string kShadow = "Characters/EnemyEffects/boneShadow.png";
 
-class AncientTest : public BossTest {
-  protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
-};
+class AncientTest : public BossMoveTest {};
 
 // Five beams 40 apart, from the boss's own x to 160 ahead, 17 below it; facing up, ahead is -x.
 // The wave says when it has run its course; the reset comes at 1100 ms.

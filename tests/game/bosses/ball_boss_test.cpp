@@ -19,6 +19,7 @@
 
 namespace {
 
+using boss_test::BossMoveTest;
 using boss_test::BossTest;
 using game::EnemyProjectile;
 using game::MoveId;
@@ -27,12 +28,8 @@ using platform::physics;
 const std::string kBall = "Characters/EnemyEffects/throwBall.png";
 const std::string kChain = "bossHitBox";
 
-class BallBossTest : public BossTest {
+class BallBossTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyUnit> ballBoss(double dx, double dy = 0) {
         auto b = boss("ballBoss", dx, dy, 4);
         plainBlows(*b);

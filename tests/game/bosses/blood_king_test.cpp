@@ -14,7 +14,7 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kBox = "bloodKingBox";
@@ -23,21 +23,10 @@ const std::string kShadow = "Characters/EnemyEffects/boneShadow.png";
 const std::string kGeyser = "Characters/EnemyEffects/bloodUp.png";
 const std::string kSlash = "Characters/EnemyEffects/bloodShadow.png";
 
-class BloodKingTest : public BossTest {
+class BloodKingTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyUnit> king(double dx = 150, double dy = 0) {
-        auto b = boss("bloodKing", dx, dy, 10);
-        plainBlows(*b);
-        game::setEnemyAttackState(w(), *b);
-        return b;
-    }
-    void run(game::EnemyUnit& b, MoveId move, game::MoveArgs args = {}) {
-        start();
-        game::runBossMove(w(), b, move, args);
+        return fighter("bloodKing", dx, dy, 10);
     }
 };
 

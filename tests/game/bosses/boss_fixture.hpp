@@ -4,7 +4,9 @@
 #include <string_view>
 #include <utility>
 
+#include "game/behaviour/enemy_animation.hpp"
 #include "game/behaviour/fight_fixture.hpp"
+#include "game/bosses/boss_attack.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/roster/spawn_enemy.hpp"
@@ -60,6 +62,29 @@ class BossTest : public behaviour_test::FightTest {
         b.str = 20;
         b.power = 18;
         b.luck = 5;
+    }
+};
+
+// One boss's moves, watched whole: the hero outlives any of them.
+class BossMoveTest : public BossTest {
+  protected:
+    void SetUp() override {
+        BossTest::SetUp();
+        hero().health = 100000;
+    }
+    // The boss of `type` ready to strike: plain blows, in its attack state.
+    std::shared_ptr<game::EnemyUnit> fighter(std::string_view type, double dx, double dy = 0,
+                                             int level = 10) {
+        auto b = boss(type, dx, dy, level);
+        if (!b) return nullptr;
+        plainBlows(*b);
+        game::setEnemyAttackState(w(), *b);
+        return b;
+    }
+    // Starts the clock and runs one move of the boss.
+    void run(game::EnemyUnit& b, game::MoveId move, game::MoveArgs args = {}) {
+        start();
+        game::runBossMove(w(), b, move, args);
     }
 };
 

@@ -13,28 +13,17 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kCage = "cagedCage";
 const std::string kSlash = "cagedSlash";
 const std::string kBolt = "cagedBolt";
 
-class CagedTest : public BossTest {
+class CagedTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyUnit> caged(double dx = 150, double dy = 0) {
-        auto b = boss("caged", dx, dy, 10);
-        plainBlows(*b);
-        game::setEnemyAttackState(w(), *b);
-        return b;
-    }
-    void run(game::EnemyUnit& b, MoveId move, game::MoveArgs args = {}) {
-        start();
-        game::runBossMove(w(), b, move, args);
+        return fighter("caged", dx, dy, 10);
     }
     int spiders() {
         int n = 0;

@@ -13,19 +13,15 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kArrow = "Characters/EnemyEffects/darkArrow.png";
 const std::string kArrowBomb = "Characters/EnemyEffects/darkArrowBomb.png";
 const std::string kBeam = "Characters/EnemyEffects/hunterBeamBig.png";
 
-class DarkHunterTest : public BossTest {
+class DarkHunterTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyUnit> hunter(double dx = -150, double dy = 0) {
         auto b = boss("darkHunter", dx, dy);
         plainBlows(*b);

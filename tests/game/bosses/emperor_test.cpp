@@ -14,7 +14,7 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kStrike = "emperorStrike";
@@ -22,21 +22,10 @@ const std::string kShadow = "Characters/EnemyEffects/boneShadow.png";
 const std::string kBeam = "Characters/EnemyEffects/beamUp.png";
 const std::string kBox = "bossHitBox";
 
-class EmperorTest : public BossTest {
+class EmperorTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyUnit> emperor(double dx = 150) {
-        auto b = boss("emperor", dx, 0, 10);
-        plainBlows(*b);
-        game::setEnemyAttackState(w(), *b);
-        return b;
-    }
-    void run(game::EnemyUnit& b, MoveId move, game::MoveArgs args = {}) {
-        start();
-        game::runBossMove(w(), b, move, args);
+        return fighter("emperor", dx, 0, 10);
     }
     // When the number of strike boxes changes, counted from start(), frame by frame up to
     // `until`.

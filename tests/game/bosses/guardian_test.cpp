@@ -12,16 +12,10 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
-class GuardianTest : public BossTest {
-  protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
-};
+class GuardianTest : public BossMoveTest {};
 
 // The ring's box hurts from 200 to 600 ms, the beam's from the start to 900 ms; both lie from
 // the boss towards the hero. Any other kind does nothing but say so.

@@ -20,7 +20,7 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 using platform::physics;
 
@@ -28,22 +28,14 @@ const std::string kBlast = "Characters/EnemyEffects/tarnishedBeam.png";
 const std::string kBox = "bossHitBox";
 const std::string kSlice = "Characters/EnemyEffects/slices.png";
 
-class HeartTest : public BossTest {
+class HeartTest : public BossMoveTest {
   protected:
     void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
+        BossMoveTest::SetUp();
         w().gameData.set("mapStage", "hearthhoarderStory", 1);
     }
     std::shared_ptr<game::EnemyUnit> heart(double dx = 120, double dy = 0) {
-        auto b = boss("heart", dx, dy, 30);
-        plainBlows(*b);
-        game::setEnemyAttackState(w(), *b);
-        return b;
-    }
-    void run(game::EnemyUnit& b, MoveId move, game::MoveArgs args = {}) {
-        start();
-        game::runBossMove(w(), b, move, args);
+        return fighter("heart", dx, dy, 30);
     }
     std::vector<double> xs(const std::string& name) {
         std::vector<double> out;

@@ -15,18 +15,14 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 using platform::physics;
 
 const std::string kRock = "Characters/EnemyEffects/rockThrow.png";
 
-class HugeTest : public BossTest {
+class HugeTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyUnit> toad() {
         auto t = one("toad");
         return t ? std::static_pointer_cast<game::EnemyUnit>(t) : nullptr;

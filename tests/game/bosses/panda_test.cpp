@@ -17,19 +17,13 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kBomb = "Characters/EnemyEffects/heroBomb.png";
 const std::string kShield = "Characters/EnemyEffects/pandaShield.png";
 
-class PandaTest : public BossTest {
-  protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
-};
+class PandaTest : public BossMoveTest {};
 
 // The curve leaves from its start, peaks `rise` above the middle and ends on its target.
 TEST(BombArc, ARisesAboveTheMiddleOfItsEnds) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 using platform::physics;
 
@@ -27,21 +27,10 @@ const std::string kBlast = "scavengerBlast";
 const std::string kGrenade = "scavengerGrenade";
 const std::string kBomb = "Characters/EnemyEffects/heroBomb.png";
 
-class ScavengerTest : public BossTest {
+class ScavengerTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyUnit> scavenger(double dx = 120, double dy = 0) {
-        auto b = boss("scavenger", dx, dy, 10);
-        plainBlows(*b);
-        game::setEnemyAttackState(w(), *b);
-        return b;
-    }
-    void run(game::EnemyUnit& b, MoveId move, game::MoveArgs args = {}) {
-        start();
-        game::runBossMove(w(), b, move, args);
+        return fighter("scavenger", dx, dy, 10);
     }
 };
 

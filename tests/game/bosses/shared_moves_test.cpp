@@ -24,7 +24,7 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using platform::physics;
 
 const std::string kPhoton = "Background/photon.png";
@@ -37,12 +37,8 @@ const std::string kSmallBurst = "Characters/EnemyEffects/bigBurstOne.png";
 const std::string kLineBurst = "Characters/EnemyEffects/burstOne.png";
 const std::string kBox = "bossHitBox";
 
-class SharedMovesTest : public BossTest {
+class SharedMovesTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     double dist(const platform::DisplayObject& o) {
         return std::hypot(o.x - hero().x, o.y - hero().y);
     }

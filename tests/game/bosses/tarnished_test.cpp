@@ -13,19 +13,13 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kShadow = "Characters/EnemyEffects/boneShadow.png";
 const std::string kBlast = "Characters/EnemyEffects/tarnishedBeam.png";
 
-class TarnishedTest : public BossTest {
-  protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
-};
+class TarnishedTest : public BossMoveTest {};
 
 // Up for 500 ms, then over the landing point with its shadow there: beside the hero, on his left
 // from x 950 and above him from y 600, else on his right and below him; a body that passes

@@ -15,18 +15,17 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kShadow = "Characters/EnemyEffects/boneShadow.png";
 const std::string kBones = "Characters/EnemyEffects/bones.png";
 const std::string kBullet = "Characters/EnemyEffects/boneBullet.png";
 
-class WarlockTest : public BossTest {
+class WarlockTest : public BossMoveTest {
   protected:
     void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
+        BossMoveTest::SetUp();
         platform::rng().script([](int lo, int) { return lo; });  // a chase step every 1800 ms
     }
 };

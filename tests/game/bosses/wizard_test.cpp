@@ -13,17 +13,13 @@
 
 namespace {
 
-using boss_test::BossTest;
+using boss_test::BossMoveTest;
 using game::MoveId;
 
 const std::string kBall = "Characters/EnemyEffects/magicBall.png";
 
-class WizardTest : public BossTest {
+class WizardTest : public BossMoveTest {
   protected:
-    void SetUp() override {
-        BossTest::SetUp();
-        hero().health = 100000;
-    }
     std::shared_ptr<game::EnemyProjectile> newest() {
         return std::static_pointer_cast<game::EnemyProjectile>(one(kBall));
     }
