@@ -8,8 +8,9 @@
 // steers the floating joystick along a path round the screen's walls, and swings the sword at
 // whatever comes near, the bosses among them.
 //
-//   play_to_hub OUT.txt [--shots DIR] [--max-frames N]
+//   play_to_hub OUT.txt [--shots DIR] [--trace] [--max-frames N]
 //
+// --shots writes a picture of every 300th frame into DIR; --trace prints what the bot sees.
 // Exit status 0 when the hero reached the hub and the save says so, 1 otherwise (the reason is
 // printed; the file is then not written).
 #include <algorithm>
@@ -53,6 +54,8 @@ namespace {
 
 // The run the e2e test asks of the binary, apart from its folders and --input.
 constexpr const char* kSeed = "7";
+constexpr const char* kUsage =
+    "usage: play_to_hub OUT.txt [--shots DIR] [--trace] [--max-frames N]\n";
 
 // The screens on the way: the start screen, the first screen and the hub camp.
 constexpr int kStart = 20, kFirst = 1, kHub = 2;
@@ -567,12 +570,12 @@ int main(int argc, char** argv) {
         } else if (out.empty()) {
             out = args[i];
         } else {
-            std::cerr << "usage: play_to_hub OUT.txt [--shots DIR] [--max-frames N]\n";
+            std::cerr << kUsage;
             return 2;
         }
     }
     if (out.empty()) {
-        std::cerr << "usage: play_to_hub OUT.txt [--shots DIR] [--max-frames N]\n";
+        std::cerr << kUsage;
         return 2;
     }
     const auto tmp = std::filesystem::temp_directory_path() /
