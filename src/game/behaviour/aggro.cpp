@@ -1,8 +1,8 @@
 #include "game/behaviour/aggro.hpp"
 
 #include "game/behaviour/enemy_attack.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"

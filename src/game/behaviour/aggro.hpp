@@ -9,7 +9,7 @@ struct EnemyUnit;
 // Turning it on sets the state chase, wakes a sleeper and, unless it is attacking, starts its
 // attacks (a boss's turns or an ordinary attack loop). A boss's first aggro of the fight also
 // starts the fight music, eases a boss two or more levels above the hero (-2 power and defence),
-// runs a story boss's first engagement (behaviour/story_bosses.hpp) and closes the boss area 5 ms
+// runs a story boss's first engagement (bosses/story_bosses.hpp) and closes the boss area 5 ms
 // later unless it is closed already. The counters these scenes move on are saved by later steps.
 void setAggro(World& w, EnemyUnit& enemy, bool on);
 

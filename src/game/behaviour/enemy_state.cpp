@@ -75,7 +75,7 @@ void onPatrol(World& w, EnemyUnit& e, const Conduct& conduct) {
 void stepEnemy(World& w, EnemyUnit& e) {
     const Conduct& conduct = rowOf(e).conduct;
     if (!conduct.fights() || e.isFrozen) return;
-    if (e.bloodKingDead || e.scavengerDead || e.heartDead) return;
+    if (e.bossState.hasFallenOnce()) return;
     switch (e.state) {
         case EnemyState::chase:
             if (!conduct.movesByItsMoves) chase(w, e);

@@ -2,7 +2,7 @@
 
 #include "game/behaviour/animal_wander.hpp"
 #include "game/behaviour/enemy_patrol.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
 #include "platform/physics/physics_world.hpp"

@@ -10,6 +10,7 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/boss_story.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/core/world_object.hpp"
 #include "game/records/enemy_unit.hpp"
@@ -51,8 +52,8 @@ std::shared_ptr<platform::DisplayObject> kingBox(World& w, EnemyUnit& boss, cons
 void bossBloodKingBuffTeleport(World& w, EnemyUnit& boss, const MoveArgs&) {
     auto hero = w.hero();
     // Past his first fall he takes no buff: he must still fall to his final blow.
-    if (!hero || boss.isRemoved() || hasFallenOnce(boss)) return;
-    boss.alreadyBuffed = true;
+    if (!hero || boss.isRemoved() || boss.bossState.hasFallenOnce()) return;
+    boss.bossState.alreadyBuffed = true;
     enemyHeal(w, boss, std::floor(0.1 * boss.maxHealth));
     w.ctx.sounds.playSound("buff");
     const bool onHisRight = hero->x <= kTeleportSideAt;
@@ -214,7 +215,7 @@ struct Geyser : platform::Sprite, WorldObject {
 const SheetLook kBloodUp{"Characters/EnemyEffects/bloodUp.png", 140, 47, 17};
 
 bool kingStands(const EnemyUnit& boss) {
-    return !boss.isRemoved() && !boss.isDead && !hasFallenOnce(boss);
+    return !boss.isRemoved() && !boss.isDead && !boss.bossState.hasFallenOnce();
 }
 
 void geyserAt(World& w, EnemyUnit& boss, double x, double y) {
@@ -314,9 +315,33 @@ constexpr BossTurn kTurns[] = {
     {.k = at(1), .move = M::bossBloodKingShadowSlash},
 };
 
+// Engaged at the start of his story, he holds for the opening scene; at his first fall the robot
+// calms and stops; the final blow sets his corner of the map on fire.
+constexpr StoryBoss kStory{.slot = kBloodKingSlot,
+                           .type = UnitType::bloodKing,
+                           .counter = "bloodkingStory",
+                           .engagement = StoryEngagement{1, 1, 2, "scenarioBloodKing"},
+                           .firstFall = {.fallen = &BossState::bloodKingDead,
+                                         .bound = 3,
+                                         .becomes = 4,
+                                         .scenario = "scenarioBloodKing3",
+                                         .robot = RobotCalms::always,
+                                         .pose = "beat",
+                                         .stopsRobot = true},
+                           .firstFallPose = "beat",
+                           .finalBlowAt = 4,
+                           .finalBlowNext = 5,
+                           .robot = RobotReaction::angryOnceHalfway,
+                           .firesAfterFinalBlow = true,
+                           .holdNote = "Enemy attack timer paused!"};
+
 }  // namespace
 
-extern const BossRow kBloodKingFight{
-    .type = "bloodKing", .turns = kTurns, .wrapAt = 6, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kBloodKingFight{.type = "bloodKing",
+                                     .turns = kTurns,
+                                     .wrapAt = 6,
+                                     .wrapTo = 0,
+                                     .moves = kMoves,
+                                     .story = &kStory};
 
 }  // namespace game

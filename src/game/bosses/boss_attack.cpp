@@ -49,6 +49,28 @@ void laterTurn(World& w, EnemyUnit& boss) {
     armEnemyTimer(w, boss, "turningOff3", kBusyShare * boss.attackSpeed, notBusy);
 }
 
+// The one-time flag a turn asks about: the fight's record, but the shield, which every unit has.
+bool bossFlag(const EnemyUnit& boss, BossFlag flag) {
+    const BossState& s = boss.bossState;
+    switch (flag) {
+        case BossFlag::none:
+            return false;
+        case BossFlag::story:
+            return s.alreadyStory;
+        case BossFlag::healed:
+            return s.alreadyHealed;
+        case BossFlag::buffed:
+            return s.alreadyBuffed;
+        case BossFlag::shielded:
+            return boss.shielded;
+        case BossFlag::oneMini:
+            return s.oneMini;
+        case BossFlag::boneChaseUsed:
+            return s.boneChaseUsed;
+    }
+    return false;
+}
+
 bool inRange(const Counter& c, int k) {
     return k >= c.from && k <= c.to;
 }
@@ -166,14 +188,14 @@ void runBossMove(World& w, EnemyUnit& boss, MoveId move, const MoveArgs& args) {
 }
 
 void rememberSummoner(World& w, EnemyUnit& boss) {
-    boss.oneMini = true;
+    boss.bossState.oneMini = true;
     w.fight.summoner = boss.as<EnemyUnit>();
 }
 
 void bossCheckForSummon(World& w) {
     // A summoner removed from the display still clears its flag: nothing reads it any more, and
     // the handle ends with the visit, so a summon of an earlier visit never reaches this one.
-    if (auto summoner = w.fight.summoner.lock()) summoner->oneMini = false;
+    if (auto summoner = w.fight.summoner.lock()) summoner->bossState.oneMini = false;
 }
 
 }  // namespace game

@@ -111,7 +111,7 @@ bool guardHolds(World& w, const EnemyUnit& boss, const Guard& guard) {
                        (!guard.bossAlive || !boss.isDead) &&
                        (!guard.heroAlive || (hero && !hero->isDead)) &&
                        (!guard.notLeaving || !w.ctx.app.leavingStage) &&
-                       (!guard.notFallen || !hasFallenOnce(boss));
+                       (!guard.notFallen || !boss.bossState.hasFallenOnce());
     if (!holds && guard.line) platform::log(guard.line);
     return holds;
 }
@@ -335,55 +335,6 @@ platform::FrameHandle watchEachFrame(World& w, platform::DisplayObject& owner,
             if (w.ctx.app.leavingStage || !fn(w)) platform::frameListeners().remove(*handle);
         }));
     return *handle;
-}
-
-bool bossFlag(const EnemyUnit& boss, BossFlag flag) {
-    switch (flag) {
-        case BossFlag::none:
-            return false;
-        case BossFlag::story:
-            return boss.alreadyStory;
-        case BossFlag::healed:
-            return boss.alreadyHealed;
-        case BossFlag::buffed:
-            return boss.alreadyBuffed;
-        case BossFlag::shielded:
-            return boss.shielded;
-        case BossFlag::oneMini:
-            return boss.oneMini;
-        case BossFlag::boneChaseUsed:
-            return boss.boneChaseUsed;
-    }
-    return false;
-}
-
-void setBossFlag(EnemyUnit& boss, BossFlag flag, bool on) {
-    switch (flag) {
-        case BossFlag::none:
-            return;
-        case BossFlag::story:
-            boss.alreadyStory = on;
-            return;
-        case BossFlag::healed:
-            boss.alreadyHealed = on;
-            return;
-        case BossFlag::buffed:
-            boss.alreadyBuffed = on;
-            return;
-        case BossFlag::shielded:
-            boss.shielded = on;
-            return;
-        case BossFlag::oneMini:
-            boss.oneMini = on;
-            return;
-        case BossFlag::boneChaseUsed:
-            boss.boneChaseUsed = on;
-            return;
-    }
-}
-
-bool hasFallenOnce(const EnemyUnit& boss) {
-    return boss.heartDead || boss.bloodKingDead || boss.scavengerDead;
 }
 
 }  // namespace game

@@ -212,12 +212,4 @@ bool heroToTheSide(const EnemyUnit& boss, const Hero& hero);
 platform::FrameHandle watchEachFrame(World& w, platform::DisplayObject& owner,
                                      std::function<bool(World&)> fn);
 
-// ---- The boss's one-time flags
-
-bool bossFlag(const EnemyUnit& boss, BossFlag flag);
-void setBossFlag(EnemyUnit& boss, BossFlag flag, bool on = true);
-// A story boss standing at 1 health through its defeat scene: its moves, heal and buffs do
-// nothing any more.
-bool hasFallenOnce(const EnemyUnit& boss);
-
 }  // namespace game

@@ -28,6 +28,7 @@ namespace game {
 
 struct World;
 struct EnemyUnit;
+struct StoryBoss;
 
 // The form a move takes, where one move has several: its shots together or one after another,
 // the guardian's beam or ring, the emperor's strike, the heart's minions. Named only in log lines.
@@ -154,6 +155,9 @@ struct BossRow {
     double phase2At = 0.5;
     std::optional<double> phase2AttackSpeed;  // the pace from the first phase-2 turn on
     std::span<const MoveEntry> moves;         // the moves this boss's file builds
+    // The scenes, counter and hooks of a boss whose fight the story interrupts
+    // (bosses/story_bosses.hpp); none for every other boss.
+    const StoryBoss* story = nullptr;
 };
 
 }  // namespace game

@@ -47,7 +47,7 @@ MoveFn findMove(const BossRow& row, MoveId id) {
 }
 
 void markBuffed(World&, EnemyUnit& boss) {
-    setBossFlag(boss, BossFlag::buffed);
+    boss.bossState.alreadyBuffed = true;
 }
 
 }  // namespace game

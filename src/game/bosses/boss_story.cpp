@@ -1,6 +1,6 @@
 #include "game/bosses/boss_story.hpp"
 
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
@@ -9,37 +9,37 @@ namespace game {
 namespace {
 
 int rowIndex(const StoryBoss* row) {
-    return row ? static_cast<int>(row - kStoryBosses.data()) : -1;
+    return row ? static_cast<int>(row->slot) : -1;
 }
 
 }  // namespace
 
 int storyCounter(World& w, const EnemyUnit& boss) {
-    const StoryBoss* row = storyBossOf(boss.type);
+    const StoryBoss* row = storyBossOf(boss);
     return row ? w.gameData.integer("mapStage", row->counter) : 0;
 }
 
 void setStoryCounter(World& w, const EnemyUnit& boss, int value) {
-    if (const StoryBoss* row = storyBossOf(boss.type)) {
+    if (const StoryBoss* row = storyBossOf(boss)) {
         w.gameData.set("mapStage", row->counter, value);
     }
 }
 
 void markStoryFight(World& w, const EnemyUnit& boss) {
-    const int row = rowIndex(storyBossOf(boss.type));
+    const int row = rowIndex(storyBossOf(boss));
     if (row >= 0 && w.fight.bossFight.row != row) w.fight.bossFight = {.row = row};
 }
 
 void markStoryHalfway(World& w, const EnemyUnit& boss) {
     markStoryFight(w, boss);
-    if (w.fight.bossFight.row == rowIndex(storyBossOf(boss.type))) {
+    if (w.fight.bossFight.row == rowIndex(storyBossOf(boss))) {
         w.fight.bossFight.halfway = true;
     }
 }
 
 void playStoryScene(World& w, EnemyUnit& boss, const char* scenario) {
     w.ctx.story.startScenario(scenario);
-    if (const StoryBoss* row = storyBossOf(boss.type)) pauseStoryBoss(w, boss, *row);
+    if (const StoryBoss* row = storyBossOf(boss)) pauseStoryBoss(w, boss, *row);
 }
 
 }  // namespace game

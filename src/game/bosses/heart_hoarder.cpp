@@ -12,6 +12,7 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/boss_story.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -409,8 +410,8 @@ void bossHeartSliceVolley(World& w, EnemyUnit& boss, const MoveArgs&) {
 
 void bossHeartVanishStory(World& w, EnemyUnit& boss, const MoveArgs&) {
     // A heart standing through its defeat scene takes no half-way scene any more.
-    if (hasFallenOnce(boss)) return;
-    boss.alreadyStory = true;
+    if (boss.bossState.hasFallenOnce()) return;
+    boss.bossState.alreadyStory = true;
     boss.isInvinsible = true;
     play(w, boss, "vanish", "windFast");
     bossLater(w, boss, 400,
@@ -486,9 +487,26 @@ constexpr BossTurn kTurns[] = {
     {.k = at(1), .move = M::bossHeartOpeningSlam},
 };
 
+// Its own turns start its scenes: the aggro engages nothing. Beaten at its first fall, it idles.
+constexpr StoryBoss kStory{.slot = kHeartSlot,
+                           .type = UnitType::heart,
+                           .counter = "hearthhoarderStory",
+                           .engagement = std::nullopt,
+                           .firstFall = {.fallen = &BossState::heartDead,
+                                         .bound = 3,
+                                         .becomes = 4,
+                                         .scenario = "scenarioHeart3",
+                                         .robot = RobotCalms::no,
+                                         .pose = "beat",
+                                         .stopsRobot = false},
+                           .firstFallPose = "idle",
+                           .finalBlowAt = 4,
+                           .finalBlowNext = 5,
+                           .robot = RobotReaction::none};
+
 }  // namespace
 
 extern const BossRow kHeartHoarderFight{
-    .type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1, .moves = kMoves};
+    .type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1, .moves = kMoves, .story = &kStory};
 
 }  // namespace game

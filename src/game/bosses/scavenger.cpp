@@ -5,12 +5,12 @@
 #include <string>
 
 #include "game/behaviour/attack_common.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_motion.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/boss_story.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/robot_hostile.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
@@ -218,7 +218,7 @@ void bossScavengerGrenadeThrow(World& w, EnemyUnit& boss, const MoveArgs& args) 
 void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
     auto hero = w.hero();
     // Standing through its defeat scene, it takes no buff and plays no half-way scene.
-    if (!hero || boss.isRemoved() || hasFallenOnce(boss)) return;
+    if (!hero || boss.isRemoved() || boss.bossState.hasFallenOnce()) return;
     boss.isInvinsible = true;
     const double x = hero->x < kBuffDashSideAt ? hero->x + 170 : hero->x - 170;
     boss.facing = boss.x < x ? Facing::right : Facing::left;
@@ -229,7 +229,7 @@ void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
             markStoryHalfway(w, b);
             playStoryScene(w, b, "scenarioScavenger4");
             normalRobot(w);
-            b.alreadyBuffed = true;
+            b.bossState.alreadyBuffed = true;
         }
         bossReset(w, b);
         b.isInvinsible = false;
@@ -240,7 +240,7 @@ void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
 // The first turn of a cycle also turns the robot on the hero, until the half-way scene.
 void turnTheRobot(World& w, EnemyUnit& boss) {
     const bool halfway =
-        w.fight.bossFight.row == static_cast<int>(kScavengerRow) && w.fight.bossFight.halfway;
+        w.fight.bossFight.row == static_cast<int>(kScavengerSlot) && w.fight.bossFight.halfway;
     auto robot = w.robot();
     if (halfway || (robot && robot->angry) || boss.isRemoved()) return;
     angryRobot(w);
@@ -291,9 +291,31 @@ constexpr BossTurn kTurns[] = {
      .then = turnTheRobot},
 };
 
+// Engaged at any step up to its third, it holds for the opening scene; the robot fights on its
+// side until the half-way scene, and calms at its first fall if it was still angry.
+constexpr StoryBoss kStory{.slot = kScavengerSlot,
+                           .type = UnitType::scavenger,
+                           .counter = "scavengerStory",
+                           .engagement = StoryEngagement{kFromTheStart, 3, 4, "scenarioScavenger3"},
+                           .firstFall = {.fallen = &BossState::scavengerDead,
+                                         .bound = 5,
+                                         .becomes = 6,
+                                         .scenario = "scenarioScavenger5",
+                                         .robot = RobotCalms::whileAngry,
+                                         .pose = "down",
+                                         .stopsRobot = false},
+                           .firstFallPose = "beat",
+                           .finalBlowAt = 6,
+                           .finalBlowNext = 7,
+                           .robot = RobotReaction::angryUntilHalfway};
+
 }  // namespace
 
-extern const BossRow kScavengerFight{
-    .type = "scavenger", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kScavengerFight{.type = "scavenger",
+                                     .turns = kTurns,
+                                     .wrapAt = 5,
+                                     .wrapTo = 0,
+                                     .moves = kMoves,
+                                     .story = &kStory};
 
 }  // namespace game

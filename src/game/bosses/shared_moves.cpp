@@ -353,8 +353,8 @@ void createExplosionMissile(World& w, const platform::DisplayObject& obj) {
 void bossPowerUp(World& w, EnemyUnit& boss) {
     // A story boss standing through its defeat scene takes no buff: it must still fall to its
     // final blow.
-    if (hasFallenOnce(boss)) return;
-    setBossFlag(boss, BossFlag::buffed);
+    if (boss.bossState.hasFallenOnce()) return;
+    boss.bossState.alreadyBuffed = true;
     boss.str *= 1.1;
     boss.power *= 1.1;
     boss.def *= 1.1;
@@ -365,9 +365,9 @@ void bossPowerUp(World& w, EnemyUnit& boss) {
 
 void bossHeal(World& w, EnemyUnit& boss) {
     // Healed at its first fall, a story boss would outlive the final blow of its defeat scene.
-    if (boss.isDead || hasFallenOnce(boss)) return;
+    if (boss.isDead || boss.bossState.hasFallenOnce()) return;
     boss.isHealing = true;
-    setBossFlag(boss, BossFlag::healed);
+    boss.bossState.alreadyHealed = true;
     enemyHeal(w, boss, std::floor(0.28 * boss.maxHealth));
     w.ctx.sounds.playSound("buff");
     bossResetAfter(w, boss, 500, "empero10");

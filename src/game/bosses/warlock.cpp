@@ -84,7 +84,7 @@ void chaseStep(World& w, EnemyUnit& boss, double interval, std::shared_ptr<bool>
 
 void boneChase(World& w, EnemyUnit& boss, const MoveArgs&) {
     if (!guardHolds(w, boss, kStartGuard)) return;
-    boss.boneChaseUsed = true;
+    boss.bossState.boneChaseUsed = true;
     bossPose(boss, "attack_" + std::string(facingName(orRight(boss.facing))));
     boss.setFillColor(kDarkGrey, kDarkGrey, kDarkGrey);
     bossStep(

@@ -1,11 +1,10 @@
 #include "game/combat/enemy_damage.hpp"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <string_view>
 
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/enemy_death.hpp"
 #include "game/combat/floating_text.hpp"
 #include "game/combat/freeze_crystal.hpp"
@@ -32,30 +31,6 @@ constexpr double kHealShakeMs = 200, kHealShakeMagnitude = 2.2;
 constexpr double kHitEffectSide = 10, kHitEffectAbove = 10, kHitEffectAboveFar = 20;
 constexpr double kDefeatMusicVolume = 0.5;
 
-// What the robot does as a story boss falls the first time.
-enum class RobotCalms { no, always, whileAngry };
-
-// A story boss's first fall: it stands at 1 health through its defeat scene, which starts while
-// its story counter is at most `bound`; the counter becomes `becomes` (saved by the resume after
-// the scene, which then deals the final blow).
-struct FirstFall {
-    std::size_t storyRow;  // its row in kStoryBosses: type, counter, cancel
-    bool EnemyUnit::*fallen;
-    int bound, becomes;
-    const char* scenario;
-    RobotCalms robot;
-    const char* pose;
-    bool stopsRobot;
-};
-
-constexpr std::array<FirstFall, 3> kFirstFalls = {{
-    {kBloodKingRow, &EnemyUnit::bloodKingDead, 3, 4, "scenarioBloodKing3", RobotCalms::always,
-     "beat", true},
-    {kHeartRow, &EnemyUnit::heartDead, 3, 4, "scenarioHeart3", RobotCalms::no, "beat", false},
-    {kScavengerRow, &EnemyUnit::scavengerDead, 5, 6, "scenarioScavenger5", RobotCalms::whileAngry,
-     "down", false},
-}};
-
 void stopBody(platform::DisplayObject& obj) {
     if (platform::PhysicsWorld::hasCurrent()) platform::physics().setLinearVelocity(obj, 0, 0);
 }
@@ -71,43 +46,42 @@ void playPose(EnemyUnit& enemy, const char* name) {
 // with no scene to end, nothing would ever deal its final blow.
 bool holdForDefeatScene(World& w, EnemyUnit& enemy) {
     if (enemy.health > 0) return false;
-    for (const FirstFall& fall : kFirstFalls) {
-        const StoryBoss& row = kStoryBosses[fall.storyRow];
-        if (enemy.type != row.type || enemy.*fall.fallen) continue;
-        const int counter = w.gameData.integer("mapStage", row.counter);
-        if (counter > fall.bound) return false;
+    const StoryBoss* row = storyBossOf(enemy);
+    if (!row) return false;
+    const FirstFall& fall = row->firstFall;
+    if (enemy.bossState.*fall.fallen) return false;
+    const int counter = w.gameData.integer("mapStage", row->counter);
+    if (counter > fall.bound) return false;
 
-        enemy.*fall.fallen = true;
-        enemy.isInvinsible = true;
-        enemy.stateAnim = AnimState::death;
-        enemy.health = 1;
-        stopBody(enemy);
+    enemy.bossState.*fall.fallen = true;
+    enemy.isInvinsible = true;
+    enemy.stateAnim = AnimState::death;
+    enemy.health = 1;
+    stopBody(enemy);
 
-        w.ctx.sounds.stopMusic();
-        w.ctx.sounds.playMusic("mystery", {.volume = kDefeatMusicVolume});
-        w.screen.whatMusic = "mystery";
+    w.ctx.sounds.stopMusic();
+    w.ctx.sounds.playMusic("mystery", {.volume = kDefeatMusicVolume});
+    w.screen.whatMusic = "mystery";
 
-        w.gameData.set("mapStage", row.counter, fall.becomes);
-        w.ctx.story.startScenario(fall.scenario);
-        auto robot = w.robot();
-        if (fall.robot == RobotCalms::always ||
-            (fall.robot == RobotCalms::whileAngry && robot && robot->angry)) {
-            normalRobot(w);
-        }
-        cancelStoryBoss(enemy, row);
-        playPose(enemy, fall.pose);
-
-        if (w.fight.bossFight.row == static_cast<int>(fall.storyRow)) w.fight.bossFight = {};
-        if (fall.stopsRobot && robot) stopBody(*robot);
-        return true;
+    w.gameData.set("mapStage", row->counter, fall.becomes);
+    w.ctx.story.startScenario(fall.scenario);
+    auto robot = w.robot();
+    if (fall.robot == RobotCalms::always ||
+        (fall.robot == RobotCalms::whileAngry && robot && robot->angry)) {
+        normalRobot(w);
     }
-    return false;
+    cancelStoryBoss(enemy, *row);
+    playPose(enemy, fall.pose);
+
+    if (w.fight.bossFight.row == static_cast<int>(row->slot)) w.fight.bossFight = {};
+    if (fall.stopsRobot && robot) stopBody(*robot);
+    return true;
 }
 
 // A hit the unit survives.
 void survive(World& w, EnemyUnit& enemy) {
     std::weak_ptr<EnemyUnit> ref = enemy.as<EnemyUnit>();
-    auto flashes = [](const EnemyUnit& e) { return !e.boneChaseUsed && !e.isFrozen; };
+    auto flashes = [](const EnemyUnit& e) { return !e.bossState.boneChaseUsed && !e.isFrozen; };
     if (flashes(enemy)) {
         enemy.brightness = 1;
         platform::timers().performWithDelay(enemy, kFlashMs, [ref, flashes] {

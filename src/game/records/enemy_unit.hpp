@@ -10,6 +10,7 @@
 #include "game/core/unit_kind.hpp"
 #include "game/core/unit_type.hpp"
 #include "game/core/world_object.hpp"
+#include "game/records/boss_state.hpp"
 #include "game/records/timers_table.hpp"
 #include "platform/display/geometry.hpp"
 #include "platform/display/sprite.hpp"
@@ -82,10 +83,8 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     // One-shot flags for the next floating number over the unit: a heal, or experience.
     bool isHealing = false, expGain = false;
 
-    // ---- Boss story flags (false on every unit; the boss moves set them)
-    bool alreadyHealed = false, alreadyBuffed = false, alreadyStory = false;
-    bool heartDead = false, bloodKingDead = false, scavengerDead = false;
-    bool boneChaseUsed = false, oneMini = false;
+    // What a boss's fight has used up (unset on every other unit; the boss moves set it).
+    BossState bossState;
 
     // The running timers of the unit's behaviour; dropped (nullopt) when the screen is left.
     std::optional<TimersTable> timers = TimersTable{};

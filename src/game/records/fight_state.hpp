@@ -11,9 +11,9 @@ namespace game {
 
 struct EnemyUnit;
 
-// The story boss whose fight is on, if any: one record instead of a flag per boss. `row` indexes
-// the story-boss table (behaviour/story_bosses.hpp); `halfway` is set once its first fall is
-// past.
+// The story boss whose fight is on, if any: one record instead of a flag per boss. `row` is the
+// slot of its story part (bosses/story_bosses.hpp); `halfway` is set once its half-way scene
+// has played.
 struct BossFight {
     int row = -1;  // -1: no story boss fight
     bool halfway = false;
@@ -26,7 +26,7 @@ struct StoryBossBinding {
     std::weak_ptr<EnemyUnit> boss;
     platform::TimerHandle hold;
 };
-inline constexpr std::size_t kStoryBossCount = 3;  // rows of the story-boss table
+inline constexpr std::size_t kStoryBossCount = 3;  // the slots of the story bosses
 
 // Targeting and fighting.
 struct FightState {
@@ -42,7 +42,7 @@ struct FightState {
     bool bossFightMusic = false;
     bool walledUp = false;
     BossFight bossFight;
-    std::array<StoryBossBinding, kStoryBossCount> storyBosses;  // by row of the story-boss table
+    std::array<StoryBossBinding, kStoryBossCount> storyBosses;  // by story slot
     // The boss that summoned last in this visit: the death of its summon lets it summon again.
     std::weak_ptr<EnemyUnit> summoner;
     // The sprites a hit-stop slows.

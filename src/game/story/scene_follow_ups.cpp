@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/robot_hostile.hpp"
 #include "game/hud/hud_buttons.hpp"
 #include "game/records/world.hpp"

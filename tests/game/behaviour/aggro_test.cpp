@@ -8,7 +8,7 @@
 #include <string>
 
 #include "behaviour_fixture.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"

@@ -252,10 +252,14 @@ TEST_F(StateTest, AGuardHomeAgainShowsIdleOnceOnItsFirstPatrolStep) {
 
 TEST_F(StateTest, FrozenAndBeatenEnemiesTakeNoStepAndAHitStopHoldsEveryoneButTheMarkers) {
     putHero(900, 300);
-    for (auto mark : {&game::EnemyUnit::isFrozen, &game::EnemyUnit::bloodKingDead,
-                      &game::EnemyUnit::scavengerDead, &game::EnemyUnit::heartDead}) {
+    for (auto mark : {&game::BossState::bloodKingDead, &game::BossState::scavengerDead,
+                      &game::BossState::heartDead, static_cast<bool game::BossState::*>(nullptr)}) {
         auto e = chaser(800, 300);
-        (*e).*mark = true;
+        if (mark) {
+            e->bossState.*mark = true;
+        } else {
+            e->isFrozen = true;
+        }
         game::updateEnemyState(w(), *e);
         EXPECT_DOUBLE_EQ(e->x, 800);
         e->removeSelf();

@@ -6,7 +6,7 @@
 
 #include "behaviour_fixture.hpp"
 #include "game/behaviour/enemy_timers.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "platform/core/engine.hpp"
@@ -49,15 +49,15 @@ class StoryBindingTest : public BehaviourTest {
 // A boss fought again with its story past the engagement gets no hold before its fight flag
 // makes the closing of a scene resume it, or before its first fall: the helpers still find it.
 TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold) {
-    for (const game::StoryBoss& row : game::kStoryBosses) boss(row.type);
+    for (const game::StoryBoss& row : game::storyBosses()) boss(row.type);
     nextVisit();
 
     // Nothing made yet in this visit: the helpers find nobody.
     w().gameData.set("mapStage", "bloodkingStory", 4);
-    w().fight.bossFight = {.row = static_cast<int>(game::kBloodKingRow)};
+    w().fight.bossFight = {.row = static_cast<int>(game::kBloodKingSlot)};
     game::runStoryBossFollowUps(w());
     EXPECT_EQ(finalBlows(), 0);
-    for (const game::StoryBoss& row : game::kStoryBosses) {
+    for (const game::StoryBoss& row : game::storyBosses()) {
         EXPECT_EQ(game::boundStoryBoss(w(), row), nullptr) << row.type;
     }
 
@@ -68,13 +68,14 @@ TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold)
         void (*finalBlow)(game::World&);
         const char* pose;
     } rows[] = {
-        {game::kBloodKingRow, game::resumeBloodking, game::cancelBloodking, game::finalDMg, "beat"},
-        {game::kScavengerRow, game::resumeScavenger, game::cancelScavenger, game::finalDMgScavenger,
+        {game::kBloodKingSlot, game::resumeBloodking, game::cancelBloodking, game::finalDMg,
          "beat"},
-        {game::kHeartRow, game::resumeHeart, game::cancelHeart, game::finalDMgHeart, "idle"},
+        {game::kScavengerSlot, game::resumeScavenger, game::cancelScavenger,
+         game::finalDMgScavenger, "beat"},
+        {game::kHeartSlot, game::resumeHeart, game::cancelHeart, game::finalDMgHeart, "idle"},
     };
     for (const auto& r : rows) {
-        const game::StoryBoss& row = game::kStoryBosses[r.row];
+        const game::StoryBoss& row = game::storyBosses()[r.row];
         SCOPED_TRACE(game::unitTypeName(row.type));
         auto b = boss(row.type);
         EXPECT_EQ(game::boundStoryBoss(w(), row), b);
@@ -103,7 +104,7 @@ TEST_F(StoryBindingTest, OnALaterVisitTheHelpersActOnThatVisitsBossWithoutAHold)
 TEST_F(StoryBindingTest, AHoldBindsItsBossToTheHelpers) {
     auto first = boss(game::UnitType::scavenger, 1100);
     auto later = boss(game::UnitType::scavenger, 1300);
-    EXPECT_EQ(game::boundStoryBoss(w(), game::kStoryBosses[game::kScavengerRow]), later);
+    EXPECT_EQ(game::boundStoryBoss(w(), game::storyBosses()[game::kScavengerSlot]), later);
     auto firstStep = arm(w(), *first, 2000);
     auto laterStep = arm(w(), *later, 2000);
     game::pauseScavenger(w(), *first);
@@ -147,7 +148,7 @@ TEST_F(StoryBindingTest, TheBloodKingsHoldNotesEveryTimerOfHisTable) {
         platform::timers().cancel(arm(w(), *b, 500, "cancelled"));
         arm(w(), *b, 2000, "pending");
         const int before = h.log().count("Enemy attack timer paused!");
-        game::pauseStoryBoss(w(), *b, *game::storyBossOf(type));
+        game::pauseStoryBoss(w(), *b, *game::storyBossOf(*b));
         h.advanceMs(380);
         EXPECT_EQ(h.log().count("Enemy attack timer paused!"), before);
         h.advanceMs(40);
@@ -160,7 +161,7 @@ TEST_F(StoryBindingTest, TheBloodKingsHoldNotesEveryTimerOfHisTable) {
 // A hook called with no living boss of its row in this visit does nothing and says so, once a
 // call: the resume at the close of a scene, the cancel of a removed boss, the final blow.
 TEST_F(StoryBindingTest, AHookWithNoLivingBossDoesNothingAndLogsOneLine) {
-    for (const game::StoryBoss& row : game::kStoryBosses) {
+    for (const game::StoryBoss& row : game::storyBosses()) {
         SCOPED_TRACE(game::unitTypeName(row.type));
         auto b = boss(row.type);
         b->removeSelf();

@@ -7,8 +7,8 @@
 
 #include "boss_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/records/world.hpp"
 #include "platform/core/engine.hpp"
 
@@ -62,7 +62,7 @@ TEST_F(BloodKingTest, TheBuffTeleportHealsATenthAndPlaysTheHalfwaySceneByTheCoun
         const int scenes = scenarioRequests("scenarioBloodKing2");
         run(*b, MoveId::bossBloodKingBuffTeleport);
         EXPECT_DOUBLE_EQ(b->health, before + std::floor(0.1 * b->maxHealth));
-        EXPECT_TRUE(b->alreadyBuffed);
+        EXPECT_TRUE(b->bossState.alreadyBuffed);
         EXPECT_DOUBLE_EQ(b->x, r.heroX + r.dx);
         EXPECT_DOUBLE_EQ(b->xScale, r.xScale);
         to(530);
@@ -75,11 +75,11 @@ TEST_F(BloodKingTest, TheBuffTeleportHealsATenthAndPlaysTheHalfwaySceneByTheCoun
     }
     // Past his first fall: no buff at all.
     auto b = king();
-    b->bloodKingDead = true;
+    b->bossState.bloodKingDead = true;
     b->health = 1;
     run(*b, MoveId::bossBloodKingBuffTeleport);
     EXPECT_DOUBLE_EQ(b->health, 1);
-    EXPECT_FALSE(b->alreadyBuffed);
+    EXPECT_FALSE(b->bossState.alreadyBuffed);
 }
 
 // The teleport strike comes from the side of his home: a hero left of it is struck from his
@@ -199,7 +199,7 @@ TEST_F(BloodKingTest, TheGeysersRiseWhereTheHeroStoodAndStopWithTheKingsFall) {
 
     h.advanceMs(2000);
     run(*b, MoveId::bossBloodKingGeysers, {.count = 2});
-    b->bloodKingDead = true;
+    b->bossState.bloodKingDead = true;
     to(540);
     EXPECT_EQ(h.log().count("Beam up sequence stopped: count=0"), 1);
     EXPECT_EQ(one(kShadow), nullptr);

@@ -169,13 +169,13 @@ TEST_F(BossAttackTest, ATanksDeathFreesItsSummonerOnlyWhileTheSummonerIsThere) {
     game::bossCheckForSummon(w());  // nobody has summoned in this visit
     auto hunter = boss("darkHunter", 150);
     game::rememberSummoner(w(), *hunter);
-    EXPECT_TRUE(hunter->oneMini);
+    EXPECT_TRUE(hunter->bossState.oneMini);
     auto tank = game::createEnemyBallTankMini(w(), hero().x - 60, hero().y);
     ASSERT_NE(tank, nullptr);
     ASSERT_TRUE(tank->oneAtaTime);
     start();
     game::enemyTakeDamage(w(), *tank, tank->maxHealth * 10);
-    EXPECT_FALSE(hunter->oneMini);
+    EXPECT_FALSE(hunter->bossState.oneMini);
 
     hunter->removeSelf();
     std::weak_ptr<game::EnemyUnit> gone = hunter;

@@ -35,7 +35,7 @@ TEST_F(BossMovesTest, AGuardSaysItsLineWhenTheBossTheHeroOrTheScreenFailIt) {
     app().leavingStage = true;
     EXPECT_FALSE(game::guardHolds(w(), *b, {.notLeaving = true, .line = nullptr}));
     app().leavingStage = false;
-    b->heartDead = true;
+    b->bossState.heartDead = true;
     EXPECT_FALSE(game::guardHolds(w(), *b, {.notFallen = true, .line = nullptr}));
     EXPECT_EQ(h.log().count("Boss or hero invalid at start"), 1);
 }

@@ -1,6 +1,7 @@
 // The bosses' rows: every turn names a move that some file builds (or its boss is still to
-// come), every boss of the roster has its row, every wind-up pose is on the boss's sheet, and the
-// turn order of every boss, in and out of phase 2, is the one its fight is designed to have.
+// come), the story bosses and only they carry a story part, every boss of the roster has its
+// row, every wind-up pose is on the boss's sheet, and the turn order of every boss, in and out
+// of phase 2, is the one its fight is designed to have.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include "game/bosses/boss_attack.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/bosses/story_bosses.hpp"
+#include "game/records/fight_state.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "platform/core/random.hpp"
@@ -67,6 +70,48 @@ TEST(BossRows, EveryTurnNamesAMoveThatIsBuiltUnlessItsBossIsStillToCome) {
         }
     }
     EXPECT_EQ(types.size(), std::size(boss_test::kConstructors));
+}
+
+// The bosses whose fight the story interrupts, each with its story counter and its place in the
+// order the closing of a scene attends to them. No other boss has a story part.
+TEST(BossRows, TheThreeStoryBossesAndNoOthersHaveAStoryPart) {
+    const struct {
+        std::string_view type;
+        game::UnitType unit;
+        const char* counter;
+        std::size_t slot;
+    } kStoryBosses[] = {
+        {"bloodKing", game::UnitType::bloodKing, "bloodkingStory", game::kBloodKingSlot},
+        {"scavenger", game::UnitType::scavenger, "scavengerStory", game::kScavengerSlot},
+        {"heart", game::UnitType::heart, "hearthhoarderStory", game::kHeartSlot},
+    };
+    std::size_t found = 0;
+    for (const BossRow* row : game::everyBossRow()) {
+        SCOPED_TRACE(std::string(row->type));
+        const auto* story = std::find_if(std::begin(kStoryBosses), std::end(kStoryBosses),
+                                         [row](const auto& s) { return s.type == row->type; });
+        if (story == std::end(kStoryBosses)) {
+            EXPECT_EQ(row->story, nullptr) << "a story part on a boss the story never stops";
+            continue;
+        }
+        ++found;
+        ASSERT_NE(row->story, nullptr);
+        EXPECT_EQ(row->story->type, story->unit);
+        EXPECT_STREQ(row->story->counter, story->counter);
+        EXPECT_EQ(row->story->slot, story->slot);
+    }
+    EXPECT_EQ(found, std::size(kStoryBosses));
+    // One part a slot, and one slot a binding of the fight.
+    ASSERT_EQ(game::storyBosses().size(), game::kStoryBossCount);
+    for (std::size_t slot = 0; slot < game::kStoryBossCount; ++slot) {
+        EXPECT_EQ(game::storyBosses()[slot].get().slot, slot);
+    }
+    // The roster places each story boss from a row whose type is its story part's.
+    for (const game::EnemyRow& enemyRow : game::bossRows()) {
+        if (enemyRow.bossRow && enemyRow.bossRow->story) {
+            EXPECT_EQ(enemyRow.bossRow->story->type, enemyRow.type);
+        }
+    }
 }
 
 class BossRowTest : public BossTest {};
@@ -279,10 +324,10 @@ TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
     heart->health = heart->maxHealth / 2.0;
     heart->attackKind = 6;
     EXPECT_EQ(next(*heart), "HeartVanishStory");
-    heart->alreadyStory = true;
+    heart->bossState.alreadyStory = true;
     heart->attackKind = 6;
     EXPECT_EQ(next(*heart), "Heal");
-    heart->alreadyHealed = true;
+    heart->bossState.alreadyHealed = true;
     heart->attackKind = 6;
     EXPECT_EQ(next(*heart), "Heal");  // the second heal, while at half health or below
     heart->health = heart->maxHealth * 0.6;
@@ -300,19 +345,19 @@ TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
 
     auto hunter = boss("darkHunter", 150);
     hunter->health = hunter->maxHealth / 2.0;
-    hunter->oneMini = true;
+    hunter->bossState.oneMini = true;
     EXPECT_EQ(next(*hunter), "DarkHunterBeamOrArrowBomb");  // its tank still lives
 
     auto warlock = boss("warlock", 150);
     warlock->health = warlock->maxHealth / 2.0;
-    warlock->boneChaseUsed = true;
+    warlock->bossState.boneChaseUsed = true;
     EXPECT_EQ(next(*warlock), "WarlockBoneBullets x1 @250");
 
     auto huge = boss("huge", 150);
     huge->health = huge->maxHealth * 0.45;
     huge->attackKind = 5;
     EXPECT_EQ(next(*huge), "Heal");
-    huge->alreadyHealed = true;
+    huge->bossState.alreadyHealed = true;
     huge->attackKind = 5;
     EXPECT_EQ(next(*huge), "HugeThrowToad");
 }

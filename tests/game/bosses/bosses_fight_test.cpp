@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "boss_fixture.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/roster/spawn_enemy.hpp"
 #include "platform/core/engine.hpp"
 

@@ -99,7 +99,7 @@ TEST_F(CagedTest, TheCageHealHealsEveryTimeWithItsCages) {
         EXPECT_GE(healed, 35);
         EXPECT_LE(healed, 41);
         EXPECT_EQ(all(kCage).size(), 4u);  // the first has gone
-        EXPECT_FALSE(b->alreadyHealed);
+        EXPECT_FALSE(b->bossState.alreadyHealed);
         to(1730);
         EXPECT_EQ(b->stateAnim, game::AnimState::walk);
     }

@@ -52,12 +52,12 @@ TEST_F(DarkHunterTest, OneTankAtATimeAndItsDeathFreesOnlyItsOwnSummoner) {
     EXPECT_NEAR(t->y, b->y - 10, 2);
     EXPECT_TRUE(t->aggressive);
     EXPECT_TRUE(t->oneAtaTime);
-    EXPECT_TRUE(b->oneMini);
+    EXPECT_TRUE(b->bossState.oneMini);
     to(1420);
     EXPECT_EQ(b->sequence(), "idle");
 
     game::enemyDies(w(), *t);
-    EXPECT_FALSE(b->oneMini);
+    EXPECT_FALSE(b->bossState.oneMini);
 
     // A summoner gone from the screen: a later tank's death still ends quietly.
     game::runBossMove(w(), *b, MoveId::bossDarkHunterSummonTank);

@@ -11,8 +11,8 @@
 #include "boss_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/behaviour/enemy_timers.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/records/world.hpp"
 #include "platform/core/engine.hpp"
@@ -209,12 +209,12 @@ TEST_F(HeartTest, TheSummonPlacesItsMinionsByModeAndKindAndTheHeartComesBack) {
 }
 
 // The slide: it comes in 250 right of the hero at 400 ms, slides to 250 left of where he stood in
-// 800 ms, then from 250 left of him to 300 right in 700; its body hurts him (push-back 40 from
-// the heart); 300 ms later it is back at its own height somewhere from 800 to 1000, solid and no
-// longer invincible at the reset (2500).
-// Off until mended: since the facing and screen work met on main, the heart faces the wrong way on
-// the slide's way back (xScale -1 where 1 is due) and ends short of the hero.
-TEST_F(HeartTest, DISABLED_TheSlideCrossesTheHeroTwiceAndComesBackToItsHeight) {
+// 800 ms, then from 250 left of him to 300 right of him in 700; its body hurts him (push-back 40
+// from the heart) whenever it crosses him, and each hurt's hit-stop holds the slide a moment, so
+// the legs are timed from what the heart does rather than from the clock; 300 ms after the second
+// leg it is back at its own height somewhere from 800 to 1000, solid, and 300 ms later it is no
+// longer invincible.
+TEST_F(HeartTest, TheSlideCrossesTheHeroTwiceAndComesBackToItsHeight) {
     auto b = heart();
     const double y = b->y, heroX = hero().x;
     run(*b, MoveId::bossSlideAttack);
@@ -227,18 +227,31 @@ TEST_F(HeartTest, DISABLED_TheSlideCrossesTheHeroTwiceAndComesBackToItsHeight) {
     EXPECT_LT(hero().health, full);
     const platform::Point push = physics().linearVelocity(hero());
     EXPECT_NEAR(std::hypot(push.x, push.y), 40, 1e-3);
-    to(1250);
-    EXPECT_NEAR(b->x, heroX - 250, 25);
+
+    double t = 410, lastLeftX = b->x;
+    while (b->xScale == -1 && t < 1500) {
+        lastLeftX = b->x;
+        to(t += 17);
+    }
+    // 800 ms of sliding and at most a few hit-stops.
+    EXPECT_GE(t, 1200);
+    EXPECT_LE(t, 1350);
+    EXPECT_NEAR(lastLeftX, heroX - 250, 15);
     EXPECT_DOUBLE_EQ(b->xScale, 1);
-    to(1970);
-    EXPECT_NEAR(b->x, hero().x + 300, 5);  // the hero was pushed back meanwhile
-    to(2280);
+    EXPECT_NEAR(b->x, hero().x - 250, 15);  // the hero was pushed back meanwhile
+
+    const double turnedAt = t, target = hero().x + 300;
+    while (std::abs(b->x - target) > 0.5 && t < turnedAt + 1000) to(t += 17);
+    EXPECT_GE(t, turnedAt + 680);
+    EXPECT_LE(t, turnedAt + 850);
+    const double arrived = t;
+    to(arrived + 340);
     EXPECT_GE(b->x, 800);
     EXPECT_LE(b->x, 1000);
     EXPECT_DOUBLE_EQ(b->y, y);
     expectOwnFlags(*b);
     EXPECT_TRUE(b->isInvinsible);
-    to(2600);
+    to(arrived + 680);
     EXPECT_FALSE(b->isInvinsible);
     EXPECT_EQ(b->stateAnim, game::AnimState::walk);
 }
@@ -297,7 +310,7 @@ TEST_F(HeartTest, TheScenesPlayByTheStoryCounterOnAFirstVisitAndOnARetry) {
         const int second = scenarioRequests("scenarioHeart2");
         run(*b, MoveId::bossHeartOpeningSlam);
         EXPECT_EQ(scenarioRequests("scenarioHeart1") - first, r.opening ? 1 : 0);
-        EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(game::kHeartRow));
+        EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(game::kHeartSlot));
         to(450);
         game::runStoryBossFollowUps(w());  // the scene, if any, is read
         to(1100);                          // the slam comes in either case
@@ -305,7 +318,7 @@ TEST_F(HeartTest, TheScenesPlayByTheStoryCounterOnAFirstVisitAndOnARetry) {
         h.advanceMs(1500);
 
         run(*b, MoveId::bossHeartVanishStory);
-        EXPECT_TRUE(b->alreadyStory);
+        EXPECT_TRUE(b->bossState.alreadyStory);
         to(750);
         EXPECT_EQ(scenarioRequests("scenarioHeart2") - second, r.halfway ? 1 : 0);
         EXPECT_EQ(w().fight.bossFight.halfway, r.halfway);
@@ -340,7 +353,7 @@ TEST_F(HeartTest, TheVanishStoryComesOutOnTheSideTheArenaLeaves) {
 // Its moves refuse a heart past its first fall, with the start line.
 TEST_F(HeartTest, NoMoveStartsForAHeartPastItsFirstFall) {
     auto b = heart();
-    b->heartDead = true;
+    b->bossState.heartDead = true;
     const int lines = h.log().count("Boss or hero invalid at start");
     for (MoveId m :
          {MoveId::bossSlamBurn, MoveId::bossHeartDoubleSlash, MoveId::bossHeartSummonMinions,
@@ -349,7 +362,7 @@ TEST_F(HeartTest, NoMoveStartsForAHeartPastItsFirstFall) {
     }
     EXPECT_EQ(h.log().count("Boss or hero invalid at start") - lines, 5);
     run(*b, MoveId::bossHeartVanishStory);
-    EXPECT_FALSE(b->alreadyStory);
+    EXPECT_FALSE(b->bossState.alreadyStory);
     h.advanceMs(1000);
     EXPECT_EQ(b->sequence(), "idle");
 }

@@ -7,9 +7,9 @@
 
 #include "boss_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_attack.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/robot_hostile.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
@@ -211,7 +211,7 @@ TEST_F(ScavengerTest, TheBuffDashPlaysTheHalfwaySceneOnlyWhileTheStoryAllows) {
         EXPECT_EQ(b->facing, r.dx > 0 ? game::Facing::right : game::Facing::left);
         EXPECT_FALSE(b->isInvinsible);
         EXPECT_EQ(scenarioRequests("scenarioScavenger4") - scenes, r.scene ? 1 : 0);
-        EXPECT_EQ(b->alreadyBuffed, r.scene);
+        EXPECT_EQ(b->bossState.alreadyBuffed, r.scene);
         EXPECT_EQ(w().fight.bossFight.halfway, r.scene);
         EXPECT_EQ(w().robot()->angry, !r.scene);
         EXPECT_EQ(w().gameData.integer("mapStage", "scavengerStory"), r.counter);
@@ -224,7 +224,7 @@ TEST_F(ScavengerTest, TheBuffDashPlaysTheHalfwaySceneOnlyWhileTheStoryAllows) {
 // Past its first fall the laser burst, the dash bomb and the grenades do nothing.
 TEST_F(ScavengerTest, NothingStartsOnceTheScavengerHasFallen) {
     auto b = scavenger();
-    b->scavengerDead = true;
+    b->bossState.scavengerDead = true;
     const double x = b->x;
     for (MoveId m : {MoveId::bossScavengerLaserBurst, MoveId::bossScavengerDashBomb,
                      MoveId::bossScavengerGrenadeThrow, MoveId::bossScavengerBuffDash}) {
@@ -234,7 +234,7 @@ TEST_F(ScavengerTest, NothingStartsOnceTheScavengerHasFallen) {
     EXPECT_EQ(one(kLaser), nullptr);
     EXPECT_EQ(one(kBomb), nullptr);
     EXPECT_DOUBLE_EQ(b->x, x);
-    EXPECT_FALSE(b->alreadyBuffed);
+    EXPECT_FALSE(b->bossState.alreadyBuffed);
 }
 
 }  // namespace

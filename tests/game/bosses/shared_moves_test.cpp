@@ -11,9 +11,9 @@
 
 #include "boss_fixture.hpp"
 #include "game/behaviour/enemy_animation.hpp"
-#include "game/behaviour/story_bosses.hpp"
 #include "game/bosses/boss_attack.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/records/camera_group.hpp"
 #include "game/records/world.hpp"
@@ -103,7 +103,7 @@ TEST_F(SharedMovesTest, TheMediumGreenThrowsClodsWithoutAPoseAndADeadOrFallenBos
         std::function<void(game::EnemyUnit&)> spoil;
     } refused[] = {
         {"dead", [](game::EnemyUnit& b) { b.isDead = true; }},
-        {"past its first fall", [](game::EnemyUnit& b) { b.scavengerDead = true; }},
+        {"past its first fall", [](game::EnemyUnit& b) { b.bossState.scavengerDead = true; }},
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(r.what);
@@ -191,7 +191,7 @@ TEST_F(SharedMovesTest, APowerUpAndAHealChangeTheBossOnceAndNotADeadOne) {
     EXPECT_EQ(ancient->str, 22);
     EXPECT_EQ(ancient->power, 33);
     EXPECT_EQ(ancient->def, 11);
-    EXPECT_TRUE(ancient->alreadyBuffed);
+    EXPECT_TRUE(ancient->bossState.alreadyBuffed);
 
     auto emperor = boss("emperor", -150);
     emperor->maxHealth = 1000;
@@ -199,7 +199,7 @@ TEST_F(SharedMovesTest, APowerUpAndAHealChangeTheBossOnceAndNotADeadOne) {
     game::setEnemyAttackState(w(), *emperor);
     game::bossHeal(w(), *emperor);
     EXPECT_DOUBLE_EQ(emperor->health, 780);
-    EXPECT_TRUE(emperor->alreadyHealed);
+    EXPECT_TRUE(emperor->bossState.alreadyHealed);
     h.advanceMs(520);
     EXPECT_EQ(emperor->stateAnim, game::AnimState::walk);
     emperor->health = 990;
@@ -222,7 +222,7 @@ TEST_F(SharedMovesTest, APowerUpAndAHealChangeTheBossOnceAndNotADeadOne) {
 TEST_F(SharedMovesTest, AStoryBossHealedDuringItsFirstFallStillDiesToItsFinalBlow) {
     auto heart = boss("heart", 150);
     heart->health = heart->maxHealth / 2.0;
-    heart->alreadyStory = true;
+    heart->bossState.alreadyStory = true;
     heart->attackKind = 6;
     const game::BossTurn* turn = game::nextBossTurn(w(), *heart, game::kHeartHoarderFight);
     ASSERT_EQ(turn->move, game::MoveId::bossHeal);
@@ -230,7 +230,7 @@ TEST_F(SharedMovesTest, AStoryBossHealedDuringItsFirstFallStillDiesToItsFinalBlo
     h.advanceMs(300);
     heart->isHittable = true;
     game::enemyTakeDamage(w(), *heart, heart->health);
-    ASSERT_TRUE(heart->heartDead);
+    ASSERT_TRUE(heart->bossState.heartDead);
     ASSERT_DOUBLE_EQ(heart->health, 1);
     h.advanceMs(400);  // the heal's wind-up has ended
     EXPECT_DOUBLE_EQ(heart->health, 1);

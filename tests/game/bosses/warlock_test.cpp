@@ -38,7 +38,7 @@ TEST_F(WarlockTest, TheBoneChaseRaisesBonesWhereTheHeroStoodUntilTheBossDies) {
     auto b = boss("warlock", 150);
     start();
     game::runBossMove(w(), *b, MoveId::bossBoneChase);
-    EXPECT_TRUE(b->boneChaseUsed);
+    EXPECT_TRUE(b->bossState.boneChaseUsed);
     EXPECT_FLOAT_EQ(b->fill.r, 0.2F);
     to(620);
     auto shadow = one(kShadow);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "combat_fixture.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/enemy_death.hpp"
 #include "game/combat/loot.hpp"
@@ -314,16 +314,16 @@ struct FirstFallCase {
     int bound;
     const char* scenario;
     const char* pose;
-    bool EnemyUnit::*fallen;
+    bool game::BossState::*fallen;
 };
 
 const FirstFallCase kFirstFalls[] = {
     {"createEnemyBloodKing", "bloodkingStory", 3, "scenarioBloodKing3", "beat",
-     &EnemyUnit::bloodKingDead},
+     &game::BossState::bloodKingDead},
     {"createEnemyHeartHoarder", "hearthhoarderStory", 3, "scenarioHeart3", "beat",
-     &EnemyUnit::heartDead},
+     &game::BossState::heartDead},
     {"createEnemyScavengerBlue", "scavengerStory", 5, "scenarioScavenger5", "down",
-     &EnemyUnit::scavengerDead},
+     &game::BossState::scavengerDead},
 };
 
 TEST_F(EnemyDamageTest, AStoryBossStandsAtOneHealthThroughItsDefeatScene) {
@@ -337,7 +337,7 @@ TEST_F(EnemyDamageTest, AStoryBossStandsAtOneHealthThroughItsDefeatScene) {
         EXPECT_FALSE(boss->isDead);
         EXPECT_DOUBLE_EQ(boss->health, 1);
         EXPECT_TRUE(boss->isInvinsible);
-        EXPECT_TRUE((*boss).*c.fallen);
+        EXPECT_TRUE(boss->bossState.*c.fallen);
         EXPECT_EQ(boss->sequence(), c.pose);
         EXPECT_EQ(played("mystery"), mystery + 1);
         EXPECT_EQ(w().screen.whatMusic, "mystery");

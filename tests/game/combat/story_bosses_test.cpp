@@ -1,6 +1,6 @@
 // The three story bosses, row by row: their engagement, the hold for a scene and its end, the
 // first fall's pose, and what the closing of a scene does for the boss being fought.
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +41,12 @@ class StoryBossTest : public CombatTest {
     static int rowOf(std::size_t i) { return static_cast<int>(i); }
 };
 
-TEST_F(StoryBossTest, EachBossIsFoundByItsTypeAndNoOtherEnemyIs) {
-    for (const game::StoryBoss& row : game::kStoryBosses) {
-        EXPECT_EQ(game::storyBossOf(row.type), &row) << game::unitTypeName(row.type);
+TEST_F(StoryBossTest, EachBossFindsItsStoryPartThroughItsRowAndNoOtherEnemyDoes) {
+    for (const game::StoryBoss& row : game::storyBosses()) {
+        EXPECT_EQ(game::storyBossOf(*boss(row.type)), &row) << game::unitTypeName(row.type);
     }
-    EXPECT_EQ(game::storyBossOf(game::UnitType::guard), nullptr);
-    EXPECT_EQ(game::storyBossOf(game::UnitType::none), nullptr);
+    EXPECT_EQ(game::storyBossOf(*boss(game::UnitType::tarnished)), nullptr);
+    EXPECT_EQ(game::storyBossOf(*spawn(kindOf(game::UnitType::guard), 1200, 400, false)), nullptr);
 }
 
 // The engagement moves the story on only from the steps its row allows, and never saves.
@@ -57,18 +57,18 @@ TEST_F(StoryBossTest, TheFirstEngagementMarksTheFightAndStartsTheSceneOnlyWhereT
         const char* scenario;  // nullptr: no scene
         bool marked;
     } rows[] = {
-        {game::kBloodKingRow, 0, 0, nullptr, true},
-        {game::kBloodKingRow, 1, 2, "scenarioBloodKing", true},
-        {game::kBloodKingRow, 2, 2, nullptr, true},
-        {game::kScavengerRow, -5, 4, "scenarioScavenger3", true},
-        {game::kScavengerRow, 3, 4, "scenarioScavenger3", true},
-        {game::kScavengerRow, 4, 4, nullptr, true},
+        {game::kBloodKingSlot, 0, 0, nullptr, true},
+        {game::kBloodKingSlot, 1, 2, "scenarioBloodKing", true},
+        {game::kBloodKingSlot, 2, 2, nullptr, true},
+        {game::kScavengerSlot, -5, 4, "scenarioScavenger3", true},
+        {game::kScavengerSlot, 3, 4, "scenarioScavenger3", true},
+        {game::kScavengerSlot, 4, 4, nullptr, true},
         // The heart's own turns start its scenes and its fight.
-        {game::kHeartRow, 1, 1, nullptr, false},
+        {game::kHeartSlot, 1, 1, nullptr, false},
     };
     const auto fileBefore = h.readDataFile(game::saveFileName(1));
     for (const auto& r : rows) {
-        const game::StoryBoss& row = game::kStoryBosses[r.row];
+        const game::StoryBoss& row = game::storyBosses()[r.row];
         SCOPED_TRACE(testing::Message() << game::unitTypeName(row.type) << " at " << r.before);
         w().fight.bossFight = {};
         w().gameData.set("mapStage", row.counter, r.before);
@@ -89,15 +89,15 @@ TEST_F(StoryBossTest, TheFirstEngagementMarksTheFightAndStartsTheSceneOnlyWhereT
 
     // Nothing for an ordinary enemy, and a fight that goes on keeps its half-way mark.
     auto guard = spawn(kindOf(game::UnitType::guard), 1200, 400, false);
-    w().fight.bossFight = {.row = rowOf(game::kScavengerRow), .halfway = true};
+    w().fight.bossFight = {.row = rowOf(game::kScavengerSlot), .halfway = true};
     game::engageStoryBoss(w(), *guard);
     auto scavenger = boss(game::UnitType::scavenger);
     game::engageStoryBoss(w(), *scavenger);
-    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kScavengerRow));
+    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kScavengerSlot));
     EXPECT_TRUE(w().fight.bossFight.halfway);
     auto king = boss(game::UnitType::bloodKing, 1300);
     game::engageStoryBoss(w(), *king);
-    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kBloodKingRow));
+    EXPECT_EQ(w().fight.bossFight.row, rowOf(game::kBloodKingSlot));
     EXPECT_FALSE(w().fight.bossFight.halfway);
 }
 
@@ -168,7 +168,7 @@ TEST_F(StoryBossTest, TheFirstFallDropsTheBossesStepsAndShowsItsPose300MsLater) 
 TEST_F(StoryBossTest, TheFinalBlowsFallInTheTablesOrderOnlyAtTheirStep) {
     std::vector<std::shared_ptr<game::EnemyUnit>> bosses;
     std::vector<double> health;
-    for (const game::StoryBoss& row : game::kStoryBosses) {
+    for (const game::StoryBoss& row : game::storyBosses()) {
         w().gameData.set("mapStage", row.counter, row.finalBlowAt);
         bosses.push_back(boss(row.type, 1200 + 60 * bosses.size()));
         health.push_back(bosses.back()->health);
@@ -184,8 +184,8 @@ TEST_F(StoryBossTest, TheFinalBlowsFallInTheTablesOrderOnlyAtTheirStep) {
                                                "Final blow: heart"}));
     auto saved = savedRecord();
     ASSERT_TRUE(saved);
-    for (std::size_t i = 0; i < game::kStoryBosses.size(); ++i) {
-        const game::StoryBoss& row = game::kStoryBosses[i];
+    for (std::size_t i = 0; i < game::storyBosses().size(); ++i) {
+        const game::StoryBoss& row = game::storyBosses()[i];
         SCOPED_TRACE(row.type);
         EXPECT_EQ(step(row), row.finalBlowNext);
         EXPECT_EQ((*saved)["mapStage"][row.counter], row.finalBlowNext);
@@ -193,7 +193,7 @@ TEST_F(StoryBossTest, TheFinalBlowsFallInTheTablesOrderOnlyAtTheirStep) {
     }
 
     // Past the step, or before it: nothing more.
-    for (const game::StoryBoss& row : game::kStoryBosses) {
+    for (const game::StoryBoss& row : game::storyBosses()) {
         w().gameData.set("mapStage", row.counter, row.finalBlowAt - 1);
     }
     game::runStoryBossFollowUps(w());
@@ -206,12 +206,12 @@ TEST_F(StoryBossTest, TheRobotTurnsOnTheHeroAsTheBossBeingFoughtWants) {
         bool halfway, angry;
     } rows[] = {
         {-1, false, false},
-        {rowOf(game::kBloodKingRow), false, false},
-        {rowOf(game::kBloodKingRow), true, true},
-        {rowOf(game::kScavengerRow), false, true},
-        {rowOf(game::kScavengerRow), true, false},
-        {rowOf(game::kHeartRow), false, false},
-        {rowOf(game::kHeartRow), true, false},
+        {rowOf(game::kBloodKingSlot), false, false},
+        {rowOf(game::kBloodKingSlot), true, true},
+        {rowOf(game::kScavengerSlot), false, true},
+        {rowOf(game::kScavengerSlot), true, false},
+        {rowOf(game::kHeartSlot), false, false},
+        {rowOf(game::kHeartSlot), true, false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.row << " halfway " << r.halfway);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contacts_fixture.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/hero/hero.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/visit/pause.hpp"
@@ -122,10 +122,10 @@ TEST_F(ContactsTest, TheBloodKingAndTheScavengerStartTheirScenesAtTheirFirstEnga
         const char* scenario;  // nullptr: no scene
         std::size_t fighting;  // the story-boss row whose fight is marked
     } rows[] = {
-        {"bloodKing", "bloodkingStory", 1, 2, "scenarioBloodKing", game::kBloodKingRow},
-        {"bloodKing", "bloodkingStory", 2, 2, nullptr, game::kBloodKingRow},
-        {"scavenger", "scavengerStory", 3, 4, "scenarioScavenger3", game::kScavengerRow},
-        {"scavenger", "scavengerStory", 5, 5, nullptr, game::kScavengerRow},
+        {"bloodKing", "bloodkingStory", 1, 2, "scenarioBloodKing", game::kBloodKingSlot},
+        {"bloodKing", "bloodkingStory", 2, 2, nullptr, game::kBloodKingSlot},
+        {"scavenger", "scavengerStory", 3, 4, "scenarioScavenger3", game::kScavengerSlot},
+        {"scavenger", "scavengerStory", 5, 5, nullptr, game::kScavengerSlot},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.type << " " << r.value);

@@ -44,8 +44,9 @@ const BossCase kBosses[] = {
 };
 
 bool hasStoryFlagSet(const game::EnemyUnit& u) {
-    return u.alreadyStory || u.alreadyHealed || u.alreadyBuffed || u.heartDead || u.bloodKingDead ||
-           u.scavengerDead;
+    const game::BossState& s = u.bossState;
+    return s.alreadyStory || s.alreadyHealed || s.alreadyBuffed || s.heartDead || s.bloodKingDead ||
+           s.scavengerDead;
 }
 
 // Each constructor places its own boss (the two mediums are saved under each other's names),

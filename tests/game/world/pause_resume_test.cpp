@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/records/enemy_unit.hpp"
@@ -255,8 +255,8 @@ TEST_F(PauseTest, TheStoryFollowUpsRunInTheirOrderWithNobodyThere) {
 
 TEST_F(PauseTest, TheRobotTurnsOnTheHeroAfterItsWarningAndInTheStoryFights) {
     constexpr int kNoFight = -1;
-    constexpr int kBloodKing = static_cast<int>(game::kBloodKingRow);
-    constexpr int kScavenger = static_cast<int>(game::kScavengerRow);
+    constexpr int kBloodKing = static_cast<int>(game::kBloodKingSlot);
+    constexpr int kScavenger = static_cast<int>(game::kScavengerSlot);
     struct Row {
         bool firstAngry;
         int fighting;  // the story boss row whose fight is on

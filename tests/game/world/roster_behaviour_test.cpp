@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/behaviour/aggro.hpp"
-#include "game/behaviour/story_bosses.hpp"
+#include "game/bosses/story_bosses.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_fixture.hpp"
@@ -89,7 +89,7 @@ TEST_F(WorldTest, ABossesFirstAggroStartsTheFightAndEasesAStrongBoss) {
     EXPECT_TRUE(w().fight.bossFightMusic);
     EXPECT_EQ(boss->power, power - 2);  // level 3 against the hero's 1
     EXPECT_EQ(boss->def, def - 2);
-    EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(game::kBloodKingRow));
+    EXPECT_EQ(w().fight.bossFight.row, static_cast<int>(game::kBloodKingSlot));
     EXPECT_EQ(w().gameData.integer("mapStage", "bloodkingStory"), 2);
     EXPECT_EQ(scenarioRequests("scenarioBloodKing"), 1);
     EXPECT_EQ(played("bossFight"), 1);

@@ -135,8 +135,8 @@ class WorldRun {
         return kindOf(type.c_str(), std::move(row));
     }
     // A test's own row (the template's body and statistics unless it says otherwise) that acts
-    // as the kind `type` does: the conduct, techniques, sounds, rewards and bar of the roster's
-    // first row of that type.
+    // as the kind `type` does: the conduct, techniques, sounds, rewards, bar and boss row of the
+    // roster's first row of that type.
     static game::EnemyRow kindOf(const char* type, game::EnemyRow row = {}) {
         const auto t = game::unitTypeNamed(type);
         EXPECT_TRUE(t) << type;
@@ -164,6 +164,7 @@ class WorldRun {
         row.barHeight = kind->barHeight;
         row.barHidden = kind->barHidden;
         row.bossTitle = kind->bossTitle;
+        row.bossRow = kind->bossRow;
         return row;
     }
 

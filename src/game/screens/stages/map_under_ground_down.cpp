@@ -41,19 +41,15 @@ constexpr ExitRow kExits[] = {
 
 }  // namespace
 
-constexpr ScreenDef kMapUnderGroundDown{.stage = 22,
-                                        .builder = "buildMapUnderGroundDown",
-                                        .mapName = "mapUnderGroundDown",
-                                        .stem = "underGroundDown",
-                                        .word = "twentytwo",
-                                        .width = 1080,
-                                        .height = 1620,
-                                        .music = "mystery",
-                                        .underGround = true,
-                                        .walls = WallForm::rectangles,
-                                        .roofLayer = ScreenLayer::effects,
-                                        .roofShapes = kWalls,
-                                        .exits = kExits,
-                                        .level = {.base = 13}};
+constexpr ScreenDef kMapUnderGroundDown = cave({.stage = 22,
+                                                .builder = "buildMapUnderGroundDown",
+                                                .mapName = "mapUnderGroundDown",
+                                                .stem = "underGroundDown",
+                                                .word = "twentytwo",
+                                                .width = 1080,
+                                                .height = 1620,
+                                                .roofShapes = kWalls,
+                                                .exits = kExits,
+                                                .level = {.base = 13}});
 
 }  // namespace game

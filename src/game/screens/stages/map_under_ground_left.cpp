@@ -32,17 +32,13 @@ constexpr ExitRow kExits[] = {
 
 }  // namespace
 
-constexpr ScreenDef kMapUnderGroundLeft{.stage = 25,
-                                        .builder = "buildMapUnderGroundLeft",
-                                        .mapName = "mapUnderGroundLeft",
-                                        .stem = "underGroundLeft",
-                                        .word = "twentyfive",
-                                        .music = "mystery",
-                                        .underGround = true,
-                                        .walls = WallForm::rectangles,
-                                        .roofLayer = ScreenLayer::effects,
-                                        .roofShapes = kWalls,
-                                        .exits = kExits,
-                                        .level = {.base = 18}};
+constexpr ScreenDef kMapUnderGroundLeft = cave({.stage = 25,
+                                                .builder = "buildMapUnderGroundLeft",
+                                                .mapName = "mapUnderGroundLeft",
+                                                .stem = "underGroundLeft",
+                                                .word = "twentyfive",
+                                                .roofShapes = kWalls,
+                                                .exits = kExits,
+                                                .level = {.base = 18}});
 
 }  // namespace game

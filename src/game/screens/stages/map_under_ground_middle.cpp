@@ -30,17 +30,13 @@ constexpr ExitRow kExits[] = {
 
 }  // namespace
 
-constexpr ScreenDef kMapUnderGroundMiddle{.stage = 23,
-                                          .builder = "buildMapUnderGroundMiddle",
-                                          .mapName = "mapUnderGroundMiddle",
-                                          .stem = "underGroundMiddle",
-                                          .word = "twentythree",
-                                          .music = "mystery",
-                                          .underGround = true,
-                                          .walls = WallForm::rectangles,
-                                          .roofLayer = ScreenLayer::effects,
-                                          .roofShapes = kWalls,
-                                          .exits = kExits,
-                                          .level = {.base = 1, .heroLevel = true}};
+constexpr ScreenDef kMapUnderGroundMiddle = cave({.stage = 23,
+                                                  .builder = "buildMapUnderGroundMiddle",
+                                                  .mapName = "mapUnderGroundMiddle",
+                                                  .stem = "underGroundMiddle",
+                                                  .word = "twentythree",
+                                                  .roofShapes = kWalls,
+                                                  .exits = kExits,
+                                                  .level = {.base = 1, .heroLevel = true}});
 
 }  // namespace game

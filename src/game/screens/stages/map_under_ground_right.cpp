@@ -45,19 +45,15 @@ constexpr ExitRow kExits[] = {
 
 }  // namespace
 
-constexpr ScreenDef kMapUnderGroundRight{.stage = 24,
-                                         .builder = "buildMapUnderGroundRight",
-                                         .mapName = "mapUnderGroundRight",
-                                         .stem = "underGroundRight",
-                                         .word = "twentyfour",
-                                         .width = 1080,
-                                         .height = 1620,
-                                         .music = "mystery",
-                                         .underGround = true,
-                                         .walls = WallForm::rectangles,
-                                         .roofLayer = ScreenLayer::effects,
-                                         .roofShapes = kWalls,
-                                         .exits = kExits,
-                                         .level = {.base = 1, .heroLevel = true}};
+constexpr ScreenDef kMapUnderGroundRight = cave({.stage = 24,
+                                                 .builder = "buildMapUnderGroundRight",
+                                                 .mapName = "mapUnderGroundRight",
+                                                 .stem = "underGroundRight",
+                                                 .word = "twentyfour",
+                                                 .width = 1080,
+                                                 .height = 1620,
+                                                 .roofShapes = kWalls,
+                                                 .exits = kExits,
+                                                 .level = {.base = 1, .heroLevel = true}});
 
 }  // namespace game

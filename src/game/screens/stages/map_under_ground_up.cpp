@@ -33,19 +33,15 @@ constexpr ExitRow kExits[] = {
 
 }  // namespace
 
-constexpr ScreenDef kMapUnderGroundUp{.stage = 21,
-                                      .builder = "buildMapUnderGroundUp",
-                                      .mapName = "mapUnderGroundUp",
-                                      .stem = "underGroundUp",
-                                      .word = "twentyone",
-                                      .width = 1080,
-                                      .height = 1620,
-                                      .music = "mystery",
-                                      .underGround = true,
-                                      .walls = WallForm::rectangles,
-                                      .roofLayer = ScreenLayer::effects,
-                                      .roofShapes = kWalls,
-                                      .exits = kExits,
-                                      .level = {.base = 12}};
+constexpr ScreenDef kMapUnderGroundUp = cave({.stage = 21,
+                                              .builder = "buildMapUnderGroundUp",
+                                              .mapName = "mapUnderGroundUp",
+                                              .stem = "underGroundUp",
+                                              .word = "twentyone",
+                                              .width = 1080,
+                                              .height = 1620,
+                                              .roofShapes = kWalls,
+                                              .exits = kExits,
+                                              .level = {.base = 12}});
 
 }  // namespace game

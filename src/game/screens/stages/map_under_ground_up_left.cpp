@@ -30,17 +30,13 @@ constexpr ExitRow kExits[] = {
 
 }  // namespace
 
-constexpr ScreenDef kMapUnderGroundUpLeft{.stage = 26,
-                                          .builder = "buildMapUnderGroundUpLeft",
-                                          .mapName = "mapUnderGroundUpLeft",
-                                          .stem = "underGroundUpLeft",
-                                          .word = "twentysix",
-                                          .music = "mystery",
-                                          .underGround = true,
-                                          .walls = WallForm::rectangles,
-                                          .roofLayer = ScreenLayer::effects,
-                                          .roofShapes = kWalls,
-                                          .exits = kExits,
-                                          .level = {.base = 21}};
+constexpr ScreenDef kMapUnderGroundUpLeft = cave({.stage = 26,
+                                                  .builder = "buildMapUnderGroundUpLeft",
+                                                  .mapName = "mapUnderGroundUpLeft",
+                                                  .stem = "underGroundUpLeft",
+                                                  .word = "twentysix",
+                                                  .roofShapes = kWalls,
+                                                  .exits = kExits,
+                                                  .level = {.base = 21}});
 
 }  // namespace game

@@ -31,4 +31,14 @@ extern const ScreenDef kMapUnderGroundRight;   // 24
 extern const ScreenDef kMapUnderGroundLeft;    // 25
 extern const ScreenDef kMapUnderGroundUpLeft;  // 26
 
+// The caves under the world (21 to 26) share their music, their walls drawn as rectangles above
+// the effects, and their cave colours where the art is missing.
+constexpr ScreenDef cave(ScreenDef def) {
+    def.music = "mystery";
+    def.underGround = true;
+    def.walls = WallForm::rectangles;
+    def.roofLayer = ScreenLayer::effects;
+    return def;
+}
+
 }  // namespace game

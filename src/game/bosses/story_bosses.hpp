@@ -1,12 +1,13 @@
 #pragma once
-#include <array>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <span>
 
 #include "game/core/unit_type.hpp"
+#include "game/records/boss_state.hpp"
 
 namespace game {
 
@@ -28,14 +29,34 @@ enum class RobotReaction {
     angryUntilHalfway,  // turns on the hero until the boss is past half-way
 };
 
-// A boss whose fight the story interrupts with scenes. While a scene plays the boss stands still
-// in its idle pose; when it closes its steps run on; at its first fall its steps are dropped and
-// it shows its beaten pose until the defeat scene ends; then the final blow deals the last point.
+// What the robot does as a story boss falls the first time.
+enum class RobotCalms { no, always, whileAngry };
+
+// A story boss's first fall: it stands at 1 health through its defeat scene, which starts while
+// its story counter is at most `bound`; the counter becomes `becomes` (saved by the resume after
+// the scene, which then deals the final blow).
+struct FirstFall {
+    bool BossState::*fallen;  // its own flag of the fall
+    int bound, becomes;
+    const char* scenario;
+    RobotCalms robot;
+    const char* pose;  // shown at once
+    bool stopsRobot;
+};
+
+// The story part of a boss whose fight the story interrupts with scenes, held by its BossRow.
+// While a scene plays the boss stands still in its idle pose; when it closes its steps run on;
+// at its first fall its steps are dropped and it shows its beaten pose until the defeat scene
+// ends; then the final blow deals the last point.
 struct StoryBoss {
+    // Its place in the order the closing of a scene attends to the story bosses, and the slot
+    // of its binding and of its fight (`bossFight.row`).
+    std::size_t slot;
     UnitType type;        // the boss's `type`
     const char* counter;  // its story counter in the save's `mapStage`
     // Its engagement by the aggro; none where the boss's own turns start its first scene.
     std::optional<StoryEngagement> engagement;
+    FirstFall firstFall;
     const char* firstFallPose;       // shown 300 ms after the cancel at its first fall
     int finalBlowAt, finalBlowNext;  // the defeat scene's end moves the counter on, saved
     RobotReaction robot;
@@ -46,67 +67,44 @@ struct StoryBoss {
 // An engagement that any counter up to its `upTo` allows.
 inline constexpr int kFromTheStart = std::numeric_limits<int>::min();
 
-// In the order the closing of a scene attends to them.
-inline constexpr std::size_t kBloodKingRow = 0, kScavengerRow = 1, kHeartRow = 2;
-inline constexpr std::array<StoryBoss, 3> kStoryBosses = {{
-    {.type = UnitType::bloodKing,
-     .counter = "bloodkingStory",
-     .engagement = StoryEngagement{1, 1, 2, "scenarioBloodKing"},
-     .firstFallPose = "beat",
-     .finalBlowAt = 4,
-     .finalBlowNext = 5,
-     .robot = RobotReaction::angryOnceHalfway,
-     .firesAfterFinalBlow = true,
-     .holdNote = "Enemy attack timer paused!"},
-    {.type = UnitType::scavenger,
-     .counter = "scavengerStory",
-     .engagement = StoryEngagement{kFromTheStart, 3, 4, "scenarioScavenger3"},
-     .firstFallPose = "beat",
-     .finalBlowAt = 6,
-     .finalBlowNext = 7,
-     .robot = RobotReaction::angryUntilHalfway},
-    {.type = UnitType::heart,
-     .counter = "hearthhoarderStory",
-     .engagement = std::nullopt,
-     .firstFallPose = "idle",
-     .finalBlowAt = 4,
-     .finalBlowNext = 5,
-     .robot = RobotReaction::none},
-}};
+// The slots, in the order the closing of a scene attends to them.
+inline constexpr std::size_t kBloodKingSlot = 0, kScavengerSlot = 1, kHeartSlot = 2;
 
-// The row of a boss type, or nullptr for any other enemy.
-const StoryBoss* storyBossOf(UnitType type);
+// The story part of the unit's boss row, or nullptr for any other unit.
+const StoryBoss* storyBossOf(const EnemyUnit& unit);
+// Every story part of the boss rows, by slot.
+std::span<const std::reference_wrapper<const StoryBoss>> storyBosses();
 
 // The first engagement of an enemy (the aggro's, and the hero's aggro sensor's): for a story boss
 // with an engagement, marks its fight (`bossFight`) and runs its engagement step. Nothing for
 // any other enemy.
 void engageStoryBoss(World& w, EnemyUnit& boss);
 
-// The helpers of a row act on the boss bound to it in this visit: the one made last of that type,
-// or the one of the latest hold. A helper whose boss is gone, or was made in an earlier visit,
-// does nothing but log one line saying so.
+// The helpers of a story part act on the boss bound to it in this visit: the one made last of that
+// type, or the one of the latest hold. A helper whose boss is gone, or was made in an earlier
+// visit, does nothing but log one line saying so.
 void bindStoryBoss(World& w, EnemyUnit& unit);  // nothing for any other unit
-std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& row);
+std::shared_ptr<EnemyUnit> boundStoryBoss(World& w, const StoryBoss& story);
 
-// Holds a story boss for its scene: binds it to the row, and 400 ms later (the scene has begun by
-// then, and the delay is no timer of its table, so the game's pause does not hold it) pauses every
-// timer of its `timers` table and shows "idle".
-void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& row);
+// Holds a story boss for its scene: binds it to its story part, and 400 ms later (the scene has
+// begun by then, and the delay is no timer of its table, so the game's pause does not hold it)
+// pauses every timer of its `timers` table and shows "idle".
+void pauseStoryBoss(World& w, EnemyUnit& boss, const StoryBoss& story);
 // The end of the scene: the bound boss's timers run on. A hold still to land is called off, so
 // a scene closed within 400 ms does not leave the boss frozen.
-void resumeStoryBoss(World& w, const StoryBoss& row);
+void resumeStoryBoss(World& w, const StoryBoss& story);
 // The first fall of the boss the damage handler has just struck (the bound one, in play): its
 // timers are dropped and 300 ms later it shows its beaten pose. Nothing for a removed boss.
-void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& row);
+void cancelStoryBoss(EnemyUnit& boss, const StoryBoss& story);
 // The last point of damage to the bound boss.
-void storyBossFinalBlow(World& w, const StoryBoss& row);
+void storyBossFinalBlow(World& w, const StoryBoss& story);
 
-// The story bosses' part of the closing of a scene with nobody to talk to, row by row: the boss
+// The story bosses' part of the closing of a scene with nobody to talk to, slot by slot: the boss
 // being fought is resumed and the robot reacts; a counter at its final-blow step moves on, is
 // saved and the final blow falls (the blood king's fires follow his).
 void runStoryBossFollowUps(World& w);
 
-// The game's own names for the rows' helpers.
+// The game's own names for each story boss's helpers.
 void pauseBloodking(World& w, EnemyUnit& boss);
 void pauseScavenger(World& w, EnemyUnit& boss);
 void pauseHeart(World& w, EnemyUnit& boss);
