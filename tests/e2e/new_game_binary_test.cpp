@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "e2e/game_process.hpp"
+#include "support/temp_dir.hpp"
+
+namespace {
+
+const std::string kScript = std::string(GLOAM_SOURCE_DIR) + "/tests/e2e/data/new-game-to-hub.txt";
+
+// The run the script was made for: its header's "# frames: N" line.
+int framesOf(const std::string& path) {
+    std::ifstream in(path);
+    const std::string tag = "# frames: ";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(tag, 0) == 0) return std::stoi(line.substr(tag.size()));
+    }
+    return 0;
+}
+
+}  // namespace
+
+// A new game played through the real binary: from the start screen past the ball boss, through
+// the first screen's red-ring gate and past the Medium, to the hub camp, all with the sword. The
+// save the game wrote on arriving is what a player coming back would load.
+TEST(NewGameBinary, APlayedNewGameReachesTheHubWithBothBossesBeatenAndSavesThere) {
+    const int frames = framesOf(kScript);
+    ASSERT_GT(frames, 0) << kScript << " names no frame count";
+    testing_support::TempDir dir;
+    const auto data = dir / "data";
+    e2e::RunResult run = e2e::runGameProcess(
+        {"--headless", "--frames", std::to_string(frames), "--input", kScript, "--seed", "7",
+         "--data-dir", data.string(), "--assets", e2e::emptyFolder(dir / "assets")});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    std::ifstream in(data / "savefile_mode1.json");
+    ASSERT_TRUE(in) << "no save in slot 1";
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto save = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_FALSE(save.is_discarded());
+
+    EXPECT_EQ(save["mapStage"]["no"], 2) << "the hero is not on the hub";
+    EXPECT_EQ(save["boss"]["ballBoss"], false);
+    EXPECT_EQ(save["boss"]["medium"], false);
+    // The red ring was struck out of its ship and placed: the gate before the arena stays open.
+    EXPECT_EQ(save["blockers"]["leftCenterMiddle"], false);
+    EXPECT_EQ(save["blockers"]["leftCenterMiddleKey"], false);
+    // The sword's kills: the hero has risen from the first level and never fell on the way.
+    EXPECT_GT(save["hero"]["level"].get<int>(), 1);
+    EXPECT_GT(save["hero"]["exp"].get<double>(), 10);
+    EXPECT_EQ(save["extra"]["loseCount"], 0);
+    // He stands where the first screen's east exit brings him.
+    EXPECT_NEAR(save["hero"]["x"].get<double>(), 90, 2);
+}
