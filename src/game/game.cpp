@@ -17,11 +17,12 @@ void registerGameScenes(GameContext& ctx) {
     registerWorldScene(ctx);
 }
 
-void startGame(platform::App& app) {
+GameContext& startGame(platform::App& app) {
     auto ctx = std::make_shared<GameContext>();
     app.keep(ctx);
     registerGameScenes(*ctx);
     startUp(app, *ctx);
+    return *ctx;
 }
 
 }  // namespace game

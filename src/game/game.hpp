@@ -13,7 +13,8 @@ struct GameContext;
 void registerGameScenes(GameContext& ctx);
 
 // The game's entry: makes the game context (kept by the app for its whole run), registers the
-// scenes and runs the start-up, which ends by going to the logo.
-void startGame(platform::App& app);
+// scenes and runs the start-up, which ends by going to the logo. The context is handed back for
+// whoever drives the game from outside (a bot reading the world); the app keeps it alive.
+GameContext& startGame(platform::App& app);
 
 }  // namespace game

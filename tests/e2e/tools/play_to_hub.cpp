@@ -598,13 +598,8 @@ int main(int argc, char** argv) {
     std::string hash;
     {
         platform::App app(*options);
-        // As game::startGame does, keeping the context at hand to read the world.
-        auto ctx = std::make_shared<game::GameContext>();
-        app.keep(ctx);
-        game::registerGameScenes(*ctx);
-        game::startUp(app, *ctx);
-
-        Bot bot(app, *ctx);
+        game::GameContext& ctx = game::startGame(app);
+        Bot bot(app, ctx);
         bot.trace = trace;
         std::optional<int> atHub;
         for (int frame = 1; frame <= maxFrames; ++frame) {
@@ -618,7 +613,7 @@ int main(int argc, char** argv) {
             if (!shots.empty() && frame % 300 == 0) {
                 app.screenshot(shots + "/frame-" + std::to_string(frame) + ".png");
             }
-            game::World* w = game::currentWorld(*ctx);
+            game::World* w = game::currentWorld(ctx);
             if (w && w->hero() && w->hero()->isDead) {
                 std::cerr << "frame " << frame << ": the hero died on stage " << w->whatStage
                           << " at (" << w->hero()->x << ", " << w->hero()->y << ")\n";
