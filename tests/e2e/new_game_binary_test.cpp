@@ -10,7 +10,9 @@
 
 namespace {
 
-const std::string kScript = std::string(GLOAM_SOURCE_DIR) + "/tests/e2e/data/new-game-to-hub.txt";
+std::string dataFile(const std::string& name) {
+    return std::string(GLOAM_SOURCE_DIR) + "/tests/e2e/data/" + name;
+}
 
 // The run the script was made for: its header's "# frames: N" line.
 int framesOf(const std::string& path) {
@@ -22,18 +24,15 @@ int framesOf(const std::string& path) {
     return 0;
 }
 
-}  // namespace
-
-// A new game played through the real binary: from the start screen past the ball boss, through
-// the first screen's red-ring gate and past the Medium, to the hub camp, all with the sword. The
-// save the game wrote on arriving is what a player coming back would load.
-TEST(NewGameBinary, APlayedNewGameReachesTheHubWithBothBossesBeatenAndSavesThere) {
-    const int frames = framesOf(kScript);
-    ASSERT_GT(frames, 0) << kScript << " names no frame count";
+// Plays the script through the real binary in a fresh data folder, with the seed it was made
+// with, and reads back what slot 1 holds afterwards.
+void playAndLoadSave(const std::string& script, nlohmann::json& save) {
+    const int frames = framesOf(script);
+    ASSERT_GT(frames, 0) << script << " names no frame count";
     testing_support::TempDir dir;
     const auto data = dir / "data";
     e2e::RunResult run = e2e::runGameProcess(
-        {"--headless", "--frames", std::to_string(frames), "--input", kScript, "--seed", "7",
+        {"--headless", "--frames", std::to_string(frames), "--input", script, "--seed", "7",
          "--data-dir", data.string(), "--assets", e2e::emptyFolder(dir / "assets")});
     ASSERT_EQ(run.status, 0) << run.err;
 
@@ -41,8 +40,18 @@ TEST(NewGameBinary, APlayedNewGameReachesTheHubWithBothBossesBeatenAndSavesThere
     ASSERT_TRUE(in) << "no save in slot 1";
     std::stringstream text;
     text << in.rdbuf();
-    const auto save = nlohmann::json::parse(text.str(), nullptr, false);
+    save = nlohmann::json::parse(text.str(), nullptr, false);
     ASSERT_FALSE(save.is_discarded());
+}
+
+}  // namespace
+
+// A new game played through the real binary: from the start screen past the ball boss, through
+// the first screen's red-ring gate and past the Medium, to the hub camp, all with the sword. The
+// save the game wrote on arriving is what a player coming back would load.
+TEST(NewGameBinary, APlayedNewGameReachesTheHubWithBothBossesBeatenAndSavesThere) {
+    nlohmann::json save;
+    ASSERT_NO_FATAL_FAILURE(playAndLoadSave(dataFile("new-game-to-hub.txt"), save));
 
     EXPECT_EQ(save["mapStage"]["no"], 2) << "the hero is not on the hub";
     EXPECT_EQ(save["boss"]["ballBoss"], false);
@@ -56,4 +65,20 @@ TEST(NewGameBinary, APlayedNewGameReachesTheHubWithBothBossesBeatenAndSavesThere
     EXPECT_EQ(save["extra"]["loseCount"], 0);
     // He stands where the first screen's east exit brings him.
     EXPECT_NEAR(save["hero"]["x"].get<double>(), 90, 2);
+}
+
+// The same new game goes on from the hub back west over the first screen, its bosses staying
+// beaten and its gate open behind him, and out of its south exit to the screen below, where the
+// game saves on his arrival.
+TEST(NewGameBinary, TheNewGameGoesOnFromTheHubOverTheFirstScreenToTheOneBelowAndSavesThere) {
+    nlohmann::json save;
+    ASSERT_NO_FATAL_FAILURE(playAndLoadSave(dataFile("new-game-to-stage-7.txt"), save));
+
+    EXPECT_EQ(save["mapStage"]["no"], 7) << "the hero is not on the screen below the first";
+    EXPECT_EQ(save["boss"]["ballBoss"], false);
+    EXPECT_EQ(save["boss"]["medium"], false);
+    EXPECT_EQ(save["blockers"]["leftCenterMiddle"], false);
+    EXPECT_EQ(save["extra"]["loseCount"], 0);
+    // He stands where the first screen's south exit brings him.
+    EXPECT_NEAR(save["hero"]["y"].get<double>(), 60, 2);
 }

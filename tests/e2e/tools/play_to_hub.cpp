@@ -1,5 +1,6 @@
-// Plays a new game from the start screen through the first screen to the hub camp, as a simple
-// bot would, and writes every input it gave as an input file for the game binary's --input.
+// Plays a new game from the start screen through the first screen to the hub camp (and with
+// --on-to 7 back west over the first screen and out of its south exit to the screen below), as a
+// simple bot would, and writes every input it gave as an input file for the game binary's --input.
 //
 // The game runs in this process exactly as the binary runs it (the same options, parsed by the
 // same code, the same start-up, the same frame step, each event injected through the same
@@ -8,11 +9,11 @@
 // steers the floating joystick along a path round the screen's walls, and swings the sword at
 // whatever comes near, the bosses among them.
 //
-//   play_to_hub OUT.txt [--shots DIR] [--trace] [--max-frames N]
+//   play_to_hub OUT.txt [--on-to 7] [--shots DIR] [--trace] [--max-frames N]
 //
 // --shots writes a picture of every 300th frame into DIR; --trace prints what the bot sees.
-// Exit status 0 when the hero reached the hub and the save says so, 1 otherwise (the reason is
-// printed; the file is then not written).
+// Exit status 0 when the hero reached the last screen of his way and the save says so, 1
+// otherwise (the reason is printed; the file is then not written).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -55,10 +56,36 @@ namespace {
 // The run the e2e test asks of the binary, apart from its folders and --input.
 constexpr const char* kSeed = "7";
 constexpr const char* kUsage =
-    "usage: play_to_hub OUT.txt [--shots DIR] [--trace] [--max-frames N]\n";
+    "usage: play_to_hub OUT.txt [--on-to 7] [--shots DIR] [--trace] [--max-frames N]\n";
 
-// The screens on the way: the start screen, the first screen and the hub camp.
-constexpr int kStart = 20, kFirst = 1, kHub = 2;
+// The screens on the way after the start screen: the first screen, the hub camp and the screen
+// below the first.
+constexpr int kFirst = 1, kHub = 2, kBelowFirst = 7;
+
+// A way through the game: the screens the hero reaches in turn after the start screen, the file
+// it is kept in, what its header says of it and the bot's options that make it again.
+struct Way {
+    std::vector<int> stages;
+    const char* file;
+    const char* options;
+    const char* header;
+};
+
+const Way kToHub{
+    {kFirst, kHub},
+    "tests/e2e/data/new-game-to-hub.txt",
+    "",
+    "# A new game from the start screen to the hub camp: the ball boss and the Medium beaten\n"
+    "# with the sword on the way. Made by tests/e2e/tools/play_to_hub.cpp (a bot that\n"};
+
+// The screen below the first has far stronger enemies: the hero only passes into it.
+const Way kOnToBelowFirst{
+    {kFirst, kHub, kFirst, kBelowFirst},
+    "tests/e2e/data/new-game-to-stage-7.txt",
+    " --on-to 7",
+    "# A new game from the start screen to the hub camp, the ball boss and the Medium beaten\n"
+    "# with the sword on the way, then back west over the first screen and out of its south\n"
+    "# exit to the screen below it. Made by tests/e2e/tools/play_to_hub.cpp (a bot that\n"};
 
 // The title: the consent box's Decline, then slot 1 (a new game), at frames that the title's
 // own timing leaves them to.
@@ -73,6 +100,9 @@ constexpr double kClearance = 9;  // the hero's feet (7) and a little room
 constexpr double kEngage = 75;    // an enemy this near is fought before walking on
 constexpr double kSwordReach = 26;
 constexpr double kPostRadius = 14;  // a gate's post, about its body's centre
+// An enemy this many levels above the hero kills him before the sword kills it: he walks on
+// past it instead.
+constexpr int kOutmatched = 5;
 
 double dist(double ax, double ay, double bx, double by) {
     return std::hypot(ax - bx, ay - by);
@@ -222,7 +252,14 @@ platform::DisplayObject* findNamed(platform::DisplayObject& root, const std::str
 
 class Bot {
   public:
-    Bot(platform::App& app, game::GameContext& ctx) : app_(app), ctx_(ctx) {}
+    Bot(platform::App& app, game::GameContext& ctx, const Way& way)
+        : app_(app), ctx_(ctx), way_(way) {}
+
+    // The hero stands on the last screen of his way. Known as soon as the world shows it, before
+    // the bot has looked at it.
+    bool atEnd(int stage) const {
+        return leg_ + 1 >= way_.stages.size() && stage == way_.stages.back();
+    }
 
     // The events of `frame`, decided from the world as the frame before left it.
     void decide(int frame) {
@@ -277,10 +314,12 @@ class Bot {
     bool trace = false;
 
   private:
+    bool arrived() const { return leg_ == way_.stages.size(); }
+
     void play(game::World& w, game::Hero& hero) {
         if (stage_ != w.whatStage) enterStage(w);
-        // On the hub the walk is over: the hero stands where he arrived.
-        if (!field_ || stage_ == kHub) {
+        // On the last screen the walk is over: the hero stands where he arrived.
+        if (!field_ || arrived()) {
             release();
             return;
         }
@@ -291,6 +330,7 @@ class Bot {
             auto u = ref.lock();
             if (!u || u->isRemoved() || u->isDead || u->isFriendly || !u->hasHealthBar) continue;
             if (u->isBoss) boss = u;
+            if (u->level > hero.level + kOutmatched && !u->isBoss) continue;
             double d = dist(u->x, u->y, hero.x, hero.y);
             if (d < nearestD) nearestD = d, nearest = u;
         }
@@ -396,23 +436,32 @@ class Bot {
     void enterStage(game::World& w) {
         stage_ = w.whatStage;
         field_.reset();
+        std::cerr << "frame " << frame_ << ": on stage " << stage_ << "\n";
+        if (!arrived() && stage_ == way_.stages[leg_]) ++leg_;
         const game::ScreenDef* def = game::gameScreenDef(stage_);
-        if (!def) return;
+        if (!def || arrived()) return;
         auto walls = game::wallOutlines(*def, game::moduleWalls(ctx_.contentFolder, *def));
         field_ = std::make_unique<PathField>(*def, walls);
-        const int next = stage_ == kStart ? kFirst : kHub;
+        const int next = way_.stages[leg_];
+        bool found = false;
         for (const game::ExitRow& e : def->exits) {
-            if (e.toStage == next) {
+            if (e.toStage == next && !found) {
                 exit_ = e.area;
+                found = true;
             } else {
                 field_->avoid(e.area);
             }
+        }
+        // Off the way: no exit leads on, so the hero stands and the run fails.
+        if (!found) {
+            std::cerr << "stage " << stage_ << " has no exit to stage " << next << "\n";
+            field_.reset();
+            return;
         }
         aimedPosts_.clear();
         aimedAtBoss_.reset();
         aimed_ = false;
         nextAim_ = 0;
-        std::cerr << "frame " << frame_ << ": on stage " << stage_ << "\n";
     }
 
     // Aims the path again when a gate's posts came or went, or the boss moved off its mark:
@@ -524,6 +573,8 @@ class Bot {
 
     platform::App& app_;
     game::GameContext& ctx_;
+    const Way& way_;
+    std::size_t leg_ = 0;  // the screens of the way reached so far
     int frame_ = 0;
     int stage_ = 0;
     std::unique_ptr<PathField> field_;
@@ -560,8 +611,13 @@ int main(int argc, char** argv) {
     std::string out, shots;
     int maxFrames = 20000;
     bool trace = false;
+    const Way* way = &kToHub;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--shots" && i + 1 < args.size()) {
+        if (args[i] == "--on-to" && i + 1 < args.size() &&
+            args[i + 1] == std::to_string(kBelowFirst)) {
+            way = &kOnToBelowFirst;
+            ++i;
+        } else if (args[i] == "--shots" && i + 1 < args.size()) {
             shots = args[++i];
         } else if (args[i] == "--trace") {
             trace = true;
@@ -599,9 +655,10 @@ int main(int argc, char** argv) {
     {
         platform::App app(*options);
         game::GameContext& ctx = game::startGame(app);
-        Bot bot(app, ctx);
+        Bot bot(app, ctx, *way);
         bot.trace = trace;
-        std::optional<int> atHub;
+        const int last = way->stages.back();
+        std::optional<int> atEnd;
         for (int frame = 1; frame <= maxFrames; ++frame) {
             const std::size_t before = bot.events().size();
             bot.decide(frame);
@@ -619,34 +676,32 @@ int main(int argc, char** argv) {
                           << " at (" << w->hero()->x << ", " << w->hero()->y << ")\n";
                 break;
             }
-            if (w && w->whatStage == kHub && !app.engine().scenes().isChanging() && !atHub) {
-                atHub = frame;
-                std::cerr << "frame " << frame << ": at the hub\n";
+            if (w && bot.atEnd(w->whatStage) && !app.engine().scenes().isChanging() && !atEnd) {
+                atEnd = frame;
+                std::cerr << "frame " << frame << ": at the end of the way\n";
             }
-            // A second on the hub, for the save to settle.
-            if (atHub && frame >= *atHub + 60) break;
+            // A second on the last screen, for the save to settle.
+            if (atEnd && frame >= *atEnd + 60) break;
         }
         auto saved = savedRecord(dataDir);
-        if (atHub && saved && (*saved)["mapStage"]["no"] == kHub) result = 0;
+        if (atEnd && saved && (*saved)["mapStage"]["no"] == last) result = 0;
         hash = platform::formatStateHash(platform::stateHash(app.engine(), &app.physics()));
         lines = bot.lines();
     }
     std::filesystem::remove_all(tmp);
     std::cerr << "state hash after frame " << lastFrame << ": " << hash << "\n";
     if (result != 0) {
-        std::cerr << "the hero did not reach the hub\n";
+        std::cerr << "the hero did not reach stage " << way->stages.back() << "\n";
         return 1;
     }
     std::ofstream file(out, std::ios::binary);
-    file << "# A new game from the start screen to the hub camp: the ball boss and the Medium "
-            "beaten\n"
-            "# with the sword on the way. Made by tests/e2e/tools/play_to_hub.cpp (a bot that\n"
-            "# plays the game in process as the binary runs it); do not edit by hand. To make it\n"
+    file << way->header
+         << "# plays the game in process as the binary runs it); do not edit by hand. To make it\n"
             "# again after the game changes:\n"
             "#   cmake --build --preset debug --target play_to_hub\n"
-            "#   build/debug/tests/play_to_hub tests/e2e/data/new-game-to-hub.txt\n"
-            "# frames: "
-         << lastFrame << "\n# state hash: " << hash << "\n";
+            "#   build/debug/tests/play_to_hub "
+         << way->file << way->options << "\n# frames: " << lastFrame << "\n# state hash: " << hash
+         << "\n";
     for (const auto& line : lines) file << line << "\n";
     return file ? 0 : 1;
 }
