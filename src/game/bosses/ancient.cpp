@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/behaviour/attack_common.hpp"
+#include "game/bosses/boss_motion.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_patterns.hpp"
 #include "game/bosses/boss_rows.hpp"
@@ -62,7 +63,6 @@ void beamDownWave(World& w, EnemyUnit& boss, const MoveArgs&) {
 
 // ---- Falling rocks
 
-constexpr const char* kRockShadow = "Characters/EnemyEffects/boneShadow.png";
 constexpr const char* kRockHand = "Characters/EnemyEffects/rockHand.png";
 constexpr double kFallSpeed = 600;
 constexpr double kRockLife = 2000, kAfterLandingMs = 250;
@@ -71,16 +71,7 @@ constexpr double kRockLife = 2000, kAfterLandingMs = 250;
 // would be gone (`lifetime`), whatever became of the boss or the rock.
 std::shared_ptr<platform::DisplayObject> rockShadow(World& w, Layer layer, double x, double y,
                                                     double lifetime) {
-    platform::Group* group = layerOf(w, layer);
-    if (!group) return nullptr;
-    auto shadow = platform::newImageRect(*group, kRockShadow, 26, 8);
-    shadow->debugName = kRockShadow;
-    shadow->x = x;
-    shadow->y = y;
-    shadow->alpha = 0;
-    platform::transitions().to(*shadow, {.alpha = 0.9, .time = 300});
-    removeAfterLife(w, *shadow, lifetime);
-    return shadow;
+    return warningShadow(w, layer, x, y, 0.9, 300, lifetime, 26, 8);
 }
 
 void goTogether(World& w, platform::DisplayObject& rock, platform::DisplayObject* shadow,

@@ -42,11 +42,11 @@ void bodyIsSensor(EnemyUnit& boss, bool on) {
 }
 
 std::shared_ptr<platform::DisplayObject> warningShadow(World& w, Layer layer, double x, double y,
-                                                       double alpha, double fadeMs,
-                                                       double lifetime) {
+                                                       double alpha, double fadeMs, double lifetime,
+                                                       double width, double height) {
     platform::Group* group = layerOf(w, layer);
     if (!group) return nullptr;
-    auto shadow = platform::newImageRect(*group, kShadowImage, 16, 6);
+    auto shadow = platform::newImageRect(*group, kShadowImage, width, height);
     shadow->debugName = kShadowImage;
     shadow->x = x;
     shadow->y = y;

@@ -29,11 +29,11 @@ void fadeTo(World& w, EnemyUnit& boss, double alpha, double ms, BossTask done = 
 void bodyIsSensor(EnemyUnit& boss, bool on);
 
 // The shadow that warns of a blow from the ground: "Characters/EnemyEffects/boneShadow.png",
-// 16 by 6, at (x, y), fading in from alpha 0 to `alpha` in `fadeMs`. It ends itself after
-// `lifetime` ms (0: the move removes it).
+// 16 by 6 unless a size is given, at (x, y), fading in from alpha 0 to `alpha` in `fadeMs`. It
+// ends itself after `lifetime` ms (0: the move removes it).
 std::shared_ptr<platform::DisplayObject> warningShadow(World& w, Layer layer, double x, double y,
-                                                       double alpha, double fadeMs,
-                                                       double lifetime);
+                                                       double alpha, double fadeMs, double lifetime,
+                                                       double width = 16, double height = 6);
 
 // An effect on a sheet of several sequences or rows: made at (x, y) in `layer`, showing the first
 // sequence, and removed by itself after `lifetime` ms. `T` may be a record type of the world.

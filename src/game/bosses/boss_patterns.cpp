@@ -77,7 +77,10 @@ void beamWave(World& w, EnemyUnit& boss, const BeamWave& wave) {
     bossResetAfter(w, boss, wave.resetAt, wave.resetKey);
 }
 
-void ringCasts(World& w, EnemyUnit& boss, const RingCasts& casts) {
+void ringCasts(World& w, EnemyUnit& boss, const RingCasts& asked) {
+    RingCasts casts = asked;
+    if (casts.casts <= 0) casts.casts = 1;
+    if (casts.speed <= 0) casts.speed = 200;
     castStep(w, boss, casts, 0);
 }
 

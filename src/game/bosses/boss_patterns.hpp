@@ -39,6 +39,7 @@ void beamWave(World& w, EnemyUnit& boss, const BeamWave& wave);
 // its second, and `restMs` after the second the next cast. Each cast logs "Cast #n starting";
 // once all are done "Cast sequence stopped: count=" and the casts made. (A boss that is gone
 // takes its pending casts with it.)
+// A move asked with no count casts once, and with no pace its rings fly at 200.
 struct RingCasts {
     int casts;
     double speed;

@@ -190,17 +190,7 @@ void rockThrow(World& w, EnemyUnit& boss, const MoveArgs& args) {
 
 // ---- Punch or burst line
 
-constexpr GroundBurst kBurst{{.path = "Characters/EnemyEffects/bigBurstOne.png",
-                              .frameWidth = 47,
-                              .frameHeight = 38,
-                              .frames = 5,
-                              .time = 400},
-                             25,
-                             30,
-                             100,
-                             "huge5",
-                             400,
-                             "drop"};
+constexpr GroundBurst kBurst{kBigBurstOne, 25, 30, 100, "huge5", 400, "drop"};
 
 // The punch stops time a moment, throws the hero far, and then hurts him.
 void punchBox(World& w, EnemyUnit& boss, double sign) {

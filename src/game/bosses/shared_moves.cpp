@@ -200,17 +200,7 @@ constexpr GroundBurst kRingsBurst{
     "wizard",
     900,
     "eruption"};
-constexpr GroundBurst kRingBurst{{.path = "Characters/EnemyEffects/bigBurstOne.png",
-                                  .frameWidth = 47,
-                                  .frameHeight = 38,
-                                  .frames = 5,
-                                  .time = 400},
-                                 25,
-                                 30,
-                                 200,
-                                 "wizard",
-                                 500,
-                                 "eruption"};
+constexpr GroundBurst kRingBurst{kBigBurstOne, 25, 30, 200, "wizard", 500, "eruption"};
 constexpr GroundBurst kLineBurst{{.path = "Characters/EnemyEffects/burstOne.png",
                                   .frameWidth = 24,
                                   .frameHeight = 35,

@@ -36,6 +36,13 @@ void bossHeal(World& w, EnemyUnit& boss);
 
 // A ground burst: its sprite plays where it is made, its hit box hurts from `armAt` to `endAt`
 // ms after (armed by a step of the boss under `armKey`; sprite and box own their end).
+// The small bursts' sheet, shared by the ring of bursts and the huge boss's line.
+inline constexpr EffectSheet kBigBurstOne{.path = "Characters/EnemyEffects/bigBurstOne.png",
+                                          .frameWidth = 47,
+                                          .frameHeight = 38,
+                                          .frames = 5,
+                                          .time = 400};
+
 struct GroundBurst {
     EffectSheet sheet;
     double boxWidth, boxHeight;

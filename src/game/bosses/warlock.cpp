@@ -152,8 +152,8 @@ bool mayCastBones(World& w, EnemyUnit& boss) {
 void boneBullets(World& w, EnemyUnit& boss, const MoveArgs& args) {
     if (!guardHolds(w, boss, kBulletGuard)) return;
     ringCasts(w, boss,
-              {.casts = args.count > 0 ? args.count : 1,
-               .speed = args.interval > 0 ? args.interval : 200,
+              {.casts = args.count,
+               .speed = args.interval,
                .restMs = 600,
                .firstRingKey = "warlock2",
                .secondRingKey = "warlock3",

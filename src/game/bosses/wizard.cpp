@@ -66,8 +66,8 @@ void beginCast(World& w, EnemyUnit& boss) {
 void magicRings(World& w, EnemyUnit& boss, const MoveArgs& args) {
     if (!guardHolds(w, boss, kStartGuard)) return;
     ringCasts(w, boss,
-              {.casts = args.count > 0 ? args.count : 1,
-               .speed = args.interval > 0 ? args.interval : 200,
+              {.casts = args.count,
+               .speed = args.interval,
                .restMs = 1000,
                .firstRingKey = "wizard3",
                .secondRingKey = "wizard4",
