@@ -165,8 +165,8 @@ void dash(World& w, EnemyUnit& boss) {
     // The blow stops the hero dead after its hit-stop: of the push only its mark remains.
     onContactBegan(w, *box, [owner](World& w, const platform::CollisionEvent& e) {
         auto b = owner.lock();
-        Hero* hero = heroStruck(e);
-        if (!b || !hero || b->isDead || hero->dashing()) return;
+        Hero* hero = heroHitBy(b.get(), e);
+        if (!hero) return;
         applyLagEffect(w, 150, 0.05);
         hitOnHero(w, *b, e, *e.self);
         stopBody(hero);

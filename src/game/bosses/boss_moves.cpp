@@ -162,10 +162,15 @@ int rollBossBlow(EnemyUnit& boss, double guard) {
     return boss.dps;
 }
 
+Hero* heroHitBy(const EnemyUnit* boss, const platform::CollisionEvent& e) {
+    Hero* hero = heroStruck(e);
+    return hero && boss && !boss->isDead && !hero->dashing() ? hero : nullptr;
+}
+
 bool hitOnHero(World& w, EnemyUnit& boss, const platform::CollisionEvent& e,
                const platform::DisplayObject& source, const Knock& knock) {
-    Hero* hero = heroStruck(e);
-    if (!hero || boss.isDead || hero->dashing()) return false;
+    Hero* hero = heroHitBy(&boss, e);
+    if (!hero) return false;
     heroTakeDamage(w, *hero, rollBossBlow(boss, hero->def + hero->gear));
     knockHero(w, boss, source, knock);
     return true;

@@ -103,6 +103,9 @@ enum class AfterHit {
 // The boss's blow: floor(str + power + r - guard), r a whole number from 1 to its luck, at least
 // 1, stored in its `dps`.
 int rollBossBlow(EnemyUnit& boss, double guard);
+// The hero a blow of `boss` lands on: `e` begins on his hurt box, he is not dodging, and the
+// boss is still there and alive; nullptr otherwise.
+Hero* heroHitBy(const EnemyUnit* boss, const platform::CollisionEvent& e);
 // The blow on the hero when `e` is a contact beginning on his hurt box while the boss lives, he
 // is hittable and not dodging: rolled against his `def` + `gear`, dealt (his armour comes off,
 // and he is unhittable for 200 ms), and the knock from `source`. Returns whether it struck.

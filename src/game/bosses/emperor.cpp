@@ -38,8 +38,8 @@ void strikeBox(World& w, EnemyUnit& boss, double x, double y, double width, doub
     std::weak_ptr<EnemyUnit> owner = boss.as<EnemyUnit>();
     onContactBegan(w, *box, [owner](World& w, const platform::CollisionEvent& e) {
         auto b = owner.lock();
-        Hero* hero = heroStruck(e);
-        if (!b || b->isDead || !hero || hero->dashing()) return;
+        Hero* hero = heroHitBy(b.get(), e);
+        if (!hero) return;
         applyLagEffect(w, 100, 0.1, hero);
         hitOnHero(w, *b, e, *e.self);
     });

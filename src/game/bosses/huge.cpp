@@ -202,8 +202,8 @@ void punchBox(World& w, EnemyUnit& boss, double sign) {
     std::weak_ptr<EnemyUnit> owner = boss.as<EnemyUnit>();
     onContactBegan(w, *box, [owner](World& w, const platform::CollisionEvent& e) {
         auto b = owner.lock();
-        Hero* hero = heroStruck(e);
-        if (!b || !hero || b->isDead || hero->dashing()) return;
+        Hero* hero = heroHitBy(b.get(), e);
+        if (!hero) return;
         applyLagEffect(w, 150, 0.05);
         pushWayBackHero(w, *e.self);
         heroTakeDamage(w, *hero, rollBossBlow(*b, hero->def + hero->gear));

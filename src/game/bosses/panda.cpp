@@ -386,8 +386,7 @@ void throwBomb(World& w, EnemyUnit& boss, platform::Point target, int j) {
     // Met in the air, it bursts where it is.
     onContactBegan(w, *bomb, [owner, state](World& w, const platform::CollisionEvent& e) {
         auto b = owner.lock();
-        Hero* hero = heroStruck(e);
-        if (!b || b->isDead || !hero || hero->dashing() || !state->flight) return;
+        if (!heroHitBy(b.get(), e) || !state->flight) return;
         endArc(w, *state->flight);
     });
     // A bomb whose thrower is gone still ends: at the latest when a full flight would be over.

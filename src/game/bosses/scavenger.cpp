@@ -190,8 +190,7 @@ void fireGrenade(World& w, EnemyUnit& boss) {
     removeAfterLife(w, *shadow, 5000);
     onContactBegan(w, *bomb, [owner, flight](World& w, const platform::CollisionEvent& e) {
         auto b = owner.lock();
-        Hero* hero = heroStruck(e);
-        if (b && !b->isDead && hero && !hero->dashing()) endArc(w, *flight);
+        if (heroHitBy(b.get(), e)) endArc(w, *flight);
     });
     w.ctx.sounds.playSound("throwRock");
 }
