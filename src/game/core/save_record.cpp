@@ -123,6 +123,8 @@ void completeFrom(json& value, const json& fallback, const std::string& path, Me
     }
 }
 
+}  // namespace
+
 std::string joined(const std::vector<std::string>& items) {
     std::string list;
     for (const std::string& item : items) {
@@ -131,8 +133,6 @@ std::string joined(const std::vector<std::string>& items) {
     }
     return list;
 }
-
-}  // namespace
 
 GameData::GameData() : doc(json::object()) {}
 

@@ -122,4 +122,7 @@ LoadVerdict completeLoadedRecord(nlohmann::json& doc, std::vector<std::string>& 
 // The record for a decoded save file: completed as above, or the defaults when it is no record.
 GameData fromJson(nlohmann::json doc);
 
+// The names of a log line's list, comma-separated.
+std::string joined(const std::vector<std::string>& items);
+
 }  // namespace game

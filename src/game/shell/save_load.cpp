@@ -96,15 +96,6 @@ bool writeSave(int slot, const GameData& record) {
     return text && platform::storage().write(saveFileName(slot), *text);
 }
 
-std::string joined(const std::vector<std::string>& items) {
-    std::string list;
-    for (const std::string& item : items) {
-        if (!list.empty()) list += ", ";
-        list += item;
-    }
-    return list;
-}
-
 // Where a decoded record holds a number as large as a double can be: what the decoder made of a
 // number written beyond it. As deep as the decoder lets a save nest, no deeper.
 void largestNumbersIn(const nlohmann::json& value, const std::string& path,
