@@ -13,12 +13,11 @@
 namespace platform {
 namespace {
 
-// Whether arrays and objects in `text` nest deeper than `limit`, brackets inside strings aside.
-// Malformed text is left to the parser; this only has to see every real bracket.
-bool nestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
+// Follows a JSON text character by character and says which ones belong to a string (its quotes
+// included), so that the scans for brackets and numbers pass over what strings hold.
+struct StringTracker {
     bool inString = false, escaped = false;
-    for (char c : text) {
+    bool inside(char c) {
         if (inString) {
             if (escaped) {
                 escaped = false;
@@ -27,9 +26,21 @@ bool nestsDeeperThan(std::string_view text, int limit) {
             } else if (c == '"') {
                 inString = false;
             }
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
+            return true;
+        }
+        inString = c == '"';
+        return inString;
+    }
+};
+
+// Whether arrays and objects in `text` nest deeper than `limit`, brackets inside strings aside.
+// Malformed text is left to the parser; this only has to see every real bracket.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    StringTracker strings;
+    for (char c : text) {
+        if (strings.inside(c)) continue;
+        if (c == '[' || c == '{') {
             if (++depth > limit) return true;
         } else if (c == ']' || c == '}') {
             --depth;
@@ -105,23 +116,10 @@ std::optional<std::string> withinDoubleRange(const std::string& text, std::size_
     replaced = 0;
     std::string out;
     std::size_t copied = 0;
-    bool inString = false, escaped = false;
+    StringTracker strings;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-            continue;
-        }
+        if (strings.inside(c)) continue;
         if (c != '-' && (c < '0' || c > '9')) continue;
         std::size_t end = numberEnd(text, i);
         if (end == i) continue;
