@@ -12,14 +12,6 @@
 namespace platform::physics_detail {
 namespace {
 
-struct Candidates : b2QueryCallback {
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-        found.push_back(f);
-        return true;
-    }
-};
-
 // What a plain body is swept against: what the solver's own pass would stop it at.
 bool sweptAgainst(bool bullet, const b2Fixture& other) {
     return bullet || (!other.IsSensor() && other.GetBody()->GetType() != b2_dynamicBody);
@@ -68,61 +60,60 @@ void measureReach(Element& el) {
     el.outerRadius = outer + p.m_radius;
 }
 
-void sweepFastBodies(b2World& world, const std::vector<std::unique_ptr<BodyRecord>>& records) {
-    b2ContactFilter* filter = world.GetContactManager().m_contactFilter;
-    Candidates candidates;
-    for (const auto& r : records) {
-        b2Body* body = r ? r->body : nullptr;
-        if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
-        const float moved = (body->GetPosition() - r->solverPosition).Length();
-        const float turned = std::abs(body->GetAngle() - r->solverAngle);
-        if (moved == 0 && turned == 0) continue;
-        const b2Transform from(r->solverPosition, b2Rot(r->solverAngle));
-        const b2Transform& to = body->GetTransform();
-        const b2Sweep path = pathOf(*r, from);
-        float first = 1;  // the share of the step at the first touch
-        for (const Element& el : r->elements) {
-            b2Fixture* mine = el.fixture;
-            if (!mine) continue;
-            // A solid element passes through something once its middle does; a sensor one has
-            // to pass it whole to miss it.
-            const bool sensor = mine->IsSensor();
-            if (sensor && !r->bullet) continue;
-            if (moved + turned * el.outerRadius < (sensor ? 2 : 1) * el.innerRadius) continue;
-            const b2Shape* shape = mine->GetShape();
-            b2AABB start, finish, box;
-            shape->ComputeAABB(&start, from, 0);
-            shape->ComputeAABB(&finish, to, 0);
-            box.Combine(start, finish);
-            candidates.found.clear();
-            world.QueryAABB(&candidates, box);
-            for (b2Fixture* other : candidates.found) {
-                if (other->GetBody() == body || !sweptAgainst(r->bullet, *other)) continue;
-                if (filter && !filter->ShouldCollide(mine, other)) continue;
-                const b2Shape* otherShape = other->GetShape();
-                const b2Transform& there = other->GetBody()->GetTransform();
-                // Touching before the step: the contact is there already. A sensor touching
-                // after it is found by the next step's contact; a solid one may have gone in so
-                // deep that the solver would push it out on the far side.
-                if (b2TestOverlap(shape, 0, otherShape, 0, from, there)) continue;
-                const bool sensor = mine->IsSensor() || other->IsSensor();
-                if (sensor && b2TestOverlap(shape, 0, otherShape, 0, to, there)) continue;
-                b2TOIInput in;
-                in.proxyA.Set(shape, 0);
-                in.proxyB.Set(otherShape, 0);
-                in.sweepA = path;
-                in.sweepB = standing(*other->GetBody());
-                in.tMax = first;
-                b2TOIOutput out;
-                b2TimeOfImpact(&out, &in);
-                if (out.state == b2TOIOutput::e_touching && out.t < first) first = out.t;
-            }
+FastBodySweep::FastBodySweep(b2World& world)
+    : world_(world), filter_(world.GetContactManager().m_contactFilter) {}
+
+void FastBodySweep::sweep(BodyRecord& r) {
+    b2Body* body = r.body;
+    if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) return;
+    const float moved = (body->GetPosition() - r.solverPosition).Length();
+    const float turned = std::abs(body->GetAngle() - r.solverAngle);
+    if (moved == 0 && turned == 0) return;
+    const b2Transform from(r.solverPosition, b2Rot(r.solverAngle));
+    const b2Transform& to = body->GetTransform();
+    const b2Sweep path = pathOf(r, from);
+    float first = 1;  // the share of the step at the first touch
+    for (const Element& el : r.elements) {
+        b2Fixture* mine = el.fixture;
+        if (!mine) continue;
+        // A solid element passes through something once its middle does; a sensor one has
+        // to pass it whole to miss it.
+        const bool sensor = mine->IsSensor();
+        if (sensor && !r.bullet) continue;
+        if (moved + turned * el.outerRadius < (sensor ? 2 : 1) * el.innerRadius) continue;
+        const b2Shape* shape = mine->GetShape();
+        b2AABB start, finish, box;
+        shape->ComputeAABB(&start, from, 0);
+        shape->ComputeAABB(&finish, to, 0);
+        box.Combine(start, finish);
+        candidates_.found.clear();
+        world_.QueryAABB(&candidates_, box);
+        for (b2Fixture* other : candidates_.found) {
+            if (other->GetBody() == body || !sweptAgainst(r.bullet, *other)) continue;
+            if (filter_ && !filter_->ShouldCollide(mine, other)) continue;
+            const b2Shape* otherShape = other->GetShape();
+            const b2Transform& there = other->GetBody()->GetTransform();
+            // Touching before the step: the contact is there already. A sensor touching
+            // after it is found by the next step's contact; a solid one may have gone in so
+            // deep that the solver would push it out on the far side.
+            if (b2TestOverlap(shape, 0, otherShape, 0, from, there)) continue;
+            const bool sensor = mine->IsSensor() || other->IsSensor();
+            if (sensor && b2TestOverlap(shape, 0, otherShape, 0, to, there)) continue;
+            b2TOIInput in;
+            in.proxyA.Set(shape, 0);
+            in.proxyB.Set(otherShape, 0);
+            in.sweepA = path;
+            in.sweepB = standing(*other->GetBody());
+            in.tMax = first;
+            b2TOIOutput out;
+            b2TimeOfImpact(&out, &in);
+            if (out.state == b2TOIOutput::e_touching && out.t < first) first = out.t;
         }
-        if (first < 1) {
-            b2Transform at;
-            path.GetTransform(&at, first);
-            body->SetTransform(at.p, path.a0 + (path.a - path.a0) * first);
-        }
+    }
+    if (first < 1) {
+        b2Transform at;
+        path.GetTransform(&at, first);
+        body->SetTransform(at.p, path.a0 + (path.a - path.a0) * first);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <box2d/b2_world.h>
+#include <box2d/b2_world_callbacks.h>
 
 #include <memory>
 #include <vector>
@@ -25,7 +26,25 @@ void measureReach(Element& element);
 // neither at the start nor at the end, a little inside, so that the next step's contact begins
 // there. The others stand where the step left them.
 //
-// `records` holds the start of the step of each body in its solver position and angle.
-void sweepFastBodies(b2World& world, const std::vector<std::unique_ptr<BodyRecord>>& records);
+// A record holds the start of the step of its body in its solver position and angle. A body's
+// sweep reads no other record, so each body may be swept and then handed back to its object
+// before the next is swept.
+class FastBodySweep {
+  public:
+    explicit FastBodySweep(b2World& world);
+    void sweep(BodyRecord& r);
+
+  private:
+    struct Candidates : b2QueryCallback {
+        std::vector<b2Fixture*> found;
+        bool ReportFixture(b2Fixture* f) override {
+            found.push_back(f);
+            return true;
+        }
+    };
+    b2World& world_;
+    b2ContactFilter* filter_;
+    Candidates candidates_;
+};
 
 }  // namespace platform::physics_detail

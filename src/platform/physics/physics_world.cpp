@@ -58,7 +58,7 @@ struct PhysicsWorld::Impl {
         w->SetContactListener(&recorder);
         w->SetAllowSleeping(false);
         // The solver's continuous pass sweeps every moving body each step; ours sweeps only
-        // those that could pass through something (sweepFastBodies).
+        // those that could pass through something (FastBodySweep).
         w->SetContinuousPhysics(false);
         return w;
     }
@@ -337,12 +337,15 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Moving bodies hand their placement back to their objects. A body that did not move leaves
-    // the object's exact values alone.
-    void writeBack() {
+    // Moving bodies that could have passed through something are swept along their step, then
+    // hand their placement back to their objects: one pass, as each record is reached once. A
+    // body that did not move leaves the object's exact values alone.
+    void sweepAndWriteBack() {
+        physics_detail::FastBodySweep fast(*world);
         for (auto& r : records) {
             b2Body* b = r ? r->body : nullptr;
             if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
+            fast.sweep(*r);
             DisplayObject& o = *r->obj;
             const b2Vec2& p = b->GetPosition();
             if (p.x != r->solverPosition.x || p.y != r->solverPosition.y) {
@@ -731,8 +734,7 @@ void PhysicsWorld::step(double /*dtMs*/) {
     if (impl_->paused) return;
     impl_->syncIn();
     impl_->world->Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
-    physics_detail::sweepFastBodies(*impl_->world, impl_->records);
-    impl_->writeBack();
+    impl_->sweepAndWriteBack();
 }
 
 void PhysicsWorld::dispatchEvents() {
