@@ -136,6 +136,24 @@ void addSensorBody(platform::DisplayObject& obj, bool bullet,
     if (bullet) platform::physics().setBullet(obj, true);
 }
 
+void addShotBody(platform::DisplayObject& shot, platform::DisplayObject& thrower, double radius,
+                 double width, double height) {
+    auto& physics = platform::physics();
+    const auto throwerFeet = physics.element(thrower, kFeet);
+    const platform::CollisionFilter filter =
+        enemyShotFilter(throwerFeet ? throwerFeet->filter.groupIndex : 0);
+    if (radius <= 0 && width <= 0) {
+        addSensorBody(shot, true, filter);
+        return;
+    }
+    platform::FixtureDef body = radius > 0 ? platform::FixtureDef::circle(radius)
+                                           : platform::FixtureDef::box(width, height);
+    body.isSensor = true;
+    body.filter = filter;
+    physics.addBody(shot, platform::BodyType::Dynamic, {body});
+    physics.setBullet(shot, true);
+}
+
 std::shared_ptr<platform::DisplayObject> hitArea(platform::Group& layer, double x, double y,
                                                  double width, double height) {
     auto r = platform::newRect(layer, x, y, width, height);

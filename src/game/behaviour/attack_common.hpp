@@ -76,6 +76,12 @@ int onContactBegan(World& w, platform::DisplayObject& obj,
 void addSensorBody(platform::DisplayObject& obj, bool bullet = false,
                    const platform::CollisionFilter& filter = kEnemyBlowFilter);
 
+// A shot's sensor body, a fast one: a circle of `radius`, else a box of `width` by `height`,
+// else the shot's own bounds. It meets what shots meet and, of the units, only its thrower's
+// elements (so that a shot struck back can reach it).
+void addShotBody(platform::DisplayObject& shot, platform::DisplayObject& thrower, double radius,
+                 double width = 0, double height = 0);
+
 // The red explosion of a ball tank's end and of the explosive arrow: its seven frames played
 // once at (x, y) in `layer`, as `sequence` over `ms`.
 std::shared_ptr<platform::Sprite> redExplosion(platform::Group& layer, double x, double y,

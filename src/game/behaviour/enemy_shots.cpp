@@ -155,19 +155,8 @@ std::shared_ptr<EnemyProjectile> launchMissile(World& w, EnemyUnit& thrower,
     shot->rotation = m.rotation;
     shot->speedBox = std::hypot(m.vx, m.vy);
     shot->isBullet = true;
+    addShotBody(*shot, thrower, m.bodyRadius);
     auto& physics = platform::physics();
-    const auto throwerFeet = physics.element(thrower, kFeet);
-    const platform::CollisionFilter filter =
-        enemyShotFilter(throwerFeet ? throwerFeet->filter.groupIndex : 0);
-    if (m.bodyRadius > 0) {
-        platform::FixtureDef body = platform::FixtureDef::circle(m.bodyRadius);
-        body.isSensor = true;
-        body.filter = filter;
-        physics.addBody(*shot, platform::BodyType::Dynamic, {body});
-        physics.setBullet(*shot, true);
-    } else {
-        addSensorBody(*shot, true, filter);
-    }
     physics.setLinearVelocity(*shot, m.vx, m.vy);
     std::weak_ptr<EnemyProjectile> ref = shot;
     std::shared_ptr<EnemyUnit> owner = thrower.as<EnemyUnit>();

@@ -323,6 +323,7 @@ void throwBomb(World& w, EnemyUnit& e) {
     bomb->play();
     platform::FixtureDef body = platform::FixtureDef::box(20, 20, 0, -16);
     body.isSensor = true;
+    body.filter = kEnemyBlowFilter;  // it reads only the hero's hurt box
     platform::physics().addBody(*bomb, platform::BodyType::Dynamic, {body});
     std::weak_ptr<EnemyUnit> owner = e.as<EnemyUnit>();
     std::weak_ptr<LobbedBomb> bombRef = bomb;

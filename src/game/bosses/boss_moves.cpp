@@ -268,17 +268,8 @@ std::shared_ptr<EnemyProjectile> launchBossShot(World& w, EnemyUnit& boss, const
     if (def.mirrored) shot->xScale = -1;
     shot->speedBox = std::hypot(def.vx, def.vy);
     shot->isBullet = true;
+    addShotBody(*shot, boss, def.bodyRadius, def.bodyWidth, def.bodyHeight);
     auto& physics = platform::physics();
-    if (def.bodyRadius > 0 || def.bodyWidth > 0) {
-        platform::FixtureDef body = def.bodyRadius > 0
-                                        ? platform::FixtureDef::circle(def.bodyRadius)
-                                        : platform::FixtureDef::box(def.bodyWidth, def.bodyHeight);
-        body.isSensor = true;
-        physics.addBody(*shot, platform::BodyType::Dynamic, {body});
-        physics.setBullet(*shot, true);
-    } else {
-        addSensorBody(*shot, true);
-    }
     physics.setLinearVelocity(*shot, def.vx, def.vy);
     std::weak_ptr<EnemyProjectile> ref = shot;
     std::weak_ptr<EnemyUnit> owner = boss.as<EnemyUnit>();

@@ -214,7 +214,8 @@ void giveBody(World& w, const LootRef& ref, int experience) {
     if (!platform::alive(loot) || !hero || hero->isDead || w.ctx.app.leavingStage) return;
     if (!platform::PhysicsWorld::hasCurrent()) return;
     platform::PhysicsWorld& physics = platform::physics();
-    physics.addBodyFromBounds(*loot, platform::BodyType::Dynamic, {.isSensor = true});
+    physics.addBodyFromBounds(*loot, platform::BodyType::Dynamic,
+                              {.isSensor = true, .filter = kLootFilter});
     physics.setFixedRotation(*loot, loot->isFixedRotation);
     physics.setActive(*loot, false);
     physics.addCollisionListener(

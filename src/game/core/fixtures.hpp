@@ -28,6 +28,10 @@ inline constexpr std::uint16_t kUnitHurtCategory = 0x0004;
 inline constexpr std::uint16_t kEnemyShotCategory = 0x0008;
 inline constexpr std::uint16_t kEnemyBlowCategory = 0x0010;
 inline constexpr std::uint16_t kUnitCategories = kUnitFeetCategory | kUnitHurtCategory;
+// Dropped loot is only ever drawn in by the hero's loot sensor, and that sensor reads nothing
+// else: the two meet each other alone.
+inline constexpr std::uint16_t kLootCategory = 0x0020;
+inline constexpr std::uint16_t kHeroLootCategory = 0x0040;
 inline constexpr std::int16_t kLastUnitGroup = 32767;
 
 inline constexpr std::uint16_t allBut(std::uint16_t categories) {
@@ -39,6 +43,14 @@ inline constexpr platform::CollisionFilter kUnitHurtSensorFilter{
 inline constexpr platform::CollisionFilter kEnemyBlowFilter{
     .categoryBits = kEnemyBlowCategory,
     .maskBits = allBut(kUnitCategories | kEnemyShotCategory | kEnemyBlowCategory)};
+inline constexpr platform::CollisionFilter kLootFilter{.categoryBits = kLootCategory,
+                                                       .maskBits = kHeroLootCategory};
+inline constexpr platform::CollisionFilter kHeroLootFilter{.categoryBits = kHeroLootCategory,
+                                                           .maskBits = kLootCategory};
+// The hero's aggro and targeting circles read units, props and the like; shots and blows are
+// for his hurt box.
+inline constexpr platform::CollisionFilter kHeroReachFilter{
+    .maskBits = allBut(kEnemyShotCategory | kEnemyBlowCategory)};
 // The filter of a shot thrown by the unit of collision group `thrower` (0: none).
 inline constexpr platform::CollisionFilter enemyShotFilter(std::int16_t thrower) {
     return {.categoryBits = kEnemyShotCategory,

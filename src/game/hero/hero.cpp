@@ -1,5 +1,6 @@
 #include "game/hero/hero.hpp"
 
+#include "game/core/fixtures.hpp"
 #include "game/hero/hero_sheet.hpp"
 #include "game/hero/target_markers.hpp"
 #include "game/records/world.hpp"
@@ -22,14 +23,16 @@ std::vector<FixtureDef> heroBody() {
     hurtBox.isSensor = true;
     hurtBox.density = 1;
     hurtBox.friction = 1;
-    auto sensor = [](double radius) {
+    auto sensor = [](double radius, platform::CollisionFilter filter) {
         FixtureDef f = FixtureDef::circle(radius);
         f.isSensor = true;
         f.density = 0;
         f.friction = 0;
+        f.filter = filter;
         return f;
     };
-    return {feet, hurtBox, sensor(65), sensor(100), sensor(25)};
+    return {feet, hurtBox, sensor(65, kHeroReachFilter), sensor(100, kHeroReachFilter),
+            sensor(25, kHeroLootFilter)};
 }
 
 platform::ObjRef targetPoint(platform::Group& layer, double size) {

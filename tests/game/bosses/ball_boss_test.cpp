@@ -215,6 +215,30 @@ TEST_F(BallBossTest, TheBallHurtsTheHeroUnlessHeDodgesAndSentBackHurtsItsBoss) {
     EXPECT_DOUBLE_EQ(before - b->health, b->dps);
 }
 
+// Struck back, the ball meets the boss that threw it in the solver itself (not only as a
+// delivered contact): the shot's filter lets it reach its own thrower and no other unit.
+TEST_F(BallBossTest, AStruckBackBallFlyingIntoItsBossHurtsItAndNoOtherUnit) {
+    auto b = ballBoss(150);
+    auto other = ballBoss(150, 70);
+    game::runBossMove(w(), *b, MoveId::bossBallBossThrowBall);
+    auto shot = ball();
+    ASSERT_TRUE(shot);
+    h.advanceMs(110);
+    shot->smacked = true;
+    physics().setLinearVelocity(*shot, 0, 0);
+    const double bossBefore = b->health, otherBefore = other->health;
+    shot->x = other->x;
+    shot->y = other->y;
+    h.step(3);
+    EXPECT_FALSE(shot->isRemoved());
+    EXPECT_DOUBLE_EQ(other->health, otherBefore);
+    shot->x = b->x;
+    shot->y = b->y;
+    h.step(3);
+    EXPECT_TRUE(shot->isRemoved());
+    EXPECT_DOUBLE_EQ(bossBefore - b->health, b->dps);
+}
+
 // The whole fight: the boss placed on the screen engages the hero by his aggro sensor and takes
 // its turns 1650 ms apart: three chain strikes a cycle; from half health on, the second turn of
 // each cycle throws the ball instead.

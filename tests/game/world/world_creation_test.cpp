@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/combat/hit_effects.hpp"
+#include "game/core/fixtures.hpp"
 #include "game/hero/hero_sheet.hpp"
 #include "game/records/hud_button.hpp"
 #include "platform/display/factory.hpp"
@@ -109,18 +110,22 @@ TEST_F(WorldTest, LayersStackInTheirOrderWithTheWorldLayersInsideTheCamera) {
 }
 
 // A probe touching the hero at a chosen distance shows which of his elements reach it: the
-// elements are numbered feet, hurt box, aggro (65), targeting (100), loot (25).
+// elements are numbered feet, hurt box, aggro (65), targeting (100), loot (25). The loot circle
+// meets dropped loot alone, and nothing else meets it.
 TEST_F(WorldTest, TheHerosBodyElementsAreNumberedInTheirOrder) {
     enterWorld();
     struct Probe {
         double dy;  // below the hero's feet
+        platform::CollisionFilter filter;
         std::set<int> elements;
     };
     const Probe probes[] = {
-        {90, {4}},
-        {50, {3, 4}},
-        {20, {3, 4, 5}},
-        {0, {1, 2, 3, 4, 5}},
+        {90, {}, {4}},
+        {50, {}, {3, 4}},
+        {20, {}, {3, 4}},
+        {0, {}, {1, 2, 3, 4}},
+        {20, game::kLootFilter, {5}},
+        {50, game::kLootFilter, {}},
     };
     platform::Group& layer = *w().layers.worldLayer.lock();
     for (const Probe& p : probes) {
@@ -130,6 +135,7 @@ TEST_F(WorldTest, TheHerosBodyElementsAreNumberedInTheirOrder) {
         auto& physics = platform::physics();
         platform::FixtureDef dot = platform::FixtureDef::circle(1);
         dot.isSensor = true;
+        dot.filter = p.filter;
         physics.addBody(*probe, platform::BodyType::Static, {dot});
         physics.addCollisionListener(*probe, [&](const platform::CollisionEvent& e) {
             if (e.began() && e.other == &hero()) touched.insert(e.otherElement);
