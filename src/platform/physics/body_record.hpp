@@ -66,6 +66,10 @@ struct BodyRecord {
     double lastX = 0, lastY = 0, lastRotation = 0;
     b2Vec2 solverPosition{0, 0};
     float solverAngle = 0;
+
+    // Whether the element is a sensor as wanted: its solver fixture is made so, and brought to
+    // it whenever the record is reconciled (before every step).
+    bool sensor(const Element& el) const { return wholeSensor || el.def.isSensor; }
 };
 
 }  // namespace platform::physics_detail

@@ -77,8 +77,9 @@ void FastBodySweep::sweep(BodyRecord& r) {
         b2Fixture* mine = el.fixture;
         if (!mine) continue;
         // A solid element passes through something once its middle does; a sensor one has
-        // to pass it whole to miss it.
-        const bool sensor = mine->IsSensor();
+        // to pass it whole to miss it. (Read from the record: most bodies stop here, and the
+        // fixture would be one more place in memory to reach for each.)
+        const bool sensor = r.sensor(el);
         if (sensor && !r.bullet) continue;
         if (moved + turned * el.outerRadius < (sensor ? 2 : 1) * el.innerRadius) continue;
         const b2Shape* shape = mine->GetShape();

@@ -165,7 +165,7 @@ struct PhysicsWorld::Impl {
             rec.body->SetEnabled(rec.active);
         }
         for (auto& el : rec.elements) {
-            bool want = rec.wholeSensor || el.def.isSensor;
+            const bool want = rec.sensor(el);
             if (el.fixture && el.fixture->IsSensor() != want) el.fixture->SetSensor(want);
         }
         applyWaitingMotion(rec);
@@ -212,7 +212,7 @@ struct PhysicsWorld::Impl {
             fd.density = static_cast<float>(el.def.density);
             fd.friction = static_cast<float>(el.def.friction);
             fd.restitution = static_cast<float>(el.def.bounce);
-            fd.isSensor = rec.wholeSensor || el.def.isSensor;
+            fd.isSensor = rec.sensor(el);
             fd.filter.categoryBits = el.def.filter.categoryBits;
             fd.filter.maskBits = el.def.filter.maskBits;
             fd.filter.groupIndex = el.def.filter.groupIndex;
@@ -643,7 +643,7 @@ ElementInfo describeElement(const BodyRecord& rec, const physics_detail::Element
                      .height = d.height,
                      .angle = d.angle,
                      .isSensor = d.isSensor,
-                     .effectiveSensor = d.isSensor || rec.wholeSensor,
+                     .effectiveSensor = rec.sensor(el),
                      .filter = d.filter,
                      .density = d.density,
                      .friction = d.friction,
