@@ -6,14 +6,6 @@
 #include "game/shell/game_context.hpp"
 
 namespace game {
-namespace {
-
-int rowIndex(const StoryBoss* row) {
-    return row ? static_cast<int>(row->slot) : -1;
-}
-
-}  // namespace
-
 int storyCounter(World& w, const EnemyUnit& boss) {
     const StoryBoss* row = storyBossOf(boss);
     return row ? w.gameData.integer("mapStage", row->counter) : 0;
@@ -26,15 +18,14 @@ void setStoryCounter(World& w, const EnemyUnit& boss, int value) {
 }
 
 void markStoryFight(World& w, const EnemyUnit& boss) {
-    const int row = rowIndex(storyBossOf(boss));
-    if (row >= 0 && w.fight.bossFight.row != row) w.fight.bossFight = {.row = row};
+    if (const StoryBoss* row = storyBossOf(boss)) markStoryBossFight(w, *row);
 }
 
 void markStoryHalfway(World& w, const EnemyUnit& boss) {
-    markStoryFight(w, boss);
-    if (w.fight.bossFight.row == rowIndex(storyBossOf(boss))) {
-        w.fight.bossFight.halfway = true;
-    }
+    const StoryBoss* row = storyBossOf(boss);
+    if (!row) return;
+    markStoryBossFight(w, *row);
+    w.fight.bossFight.halfway = true;
 }
 
 void playStoryScene(World& w, EnemyUnit& boss, const char* scenario) {

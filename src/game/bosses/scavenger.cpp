@@ -238,8 +238,7 @@ void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
 
 // The first turn of a cycle also turns the robot on the hero, until the half-way scene.
 void turnTheRobot(World& w, EnemyUnit& boss) {
-    const bool halfway =
-        w.fight.bossFight.row == static_cast<int>(kScavengerSlot) && w.fight.bossFight.halfway;
+    const bool halfway = w.fight.bossFight.with(kScavengerSlot) && w.fight.bossFight.halfway;
     auto robot = w.robot();
     if (halfway || (robot && robot->angry) || boss.isRemoved()) return;
     angryRobot(w);

@@ -24,10 +24,6 @@ namespace {
 constexpr double kStoryPauseDelayMs = 400;
 constexpr double kBeatenPoseDelayMs = 300;
 
-int slotOf(const StoryBoss& story) {
-    return static_cast<int>(story.slot);
-}
-
 int storyStep(World& w, const StoryBoss& story) {
     return w.gameData.integer("mapStage", story.counter);
 }
@@ -54,11 +50,6 @@ StoryBossBinding& bindingOf(World& w, const StoryBoss& story) {
 void holdBoundBoss(World& w, const StoryBoss& story) {
     auto boss = bindingOf(w, story).boss.lock();
     if (platform::alive(boss)) posePaused(*boss, story);
-}
-
-// A fight that goes on keeps what it has reached.
-void markFight(World& w, const StoryBoss& story) {
-    if (w.fight.bossFight.row != slotOf(story)) w.fight.bossFight = {.row = slotOf(story)};
 }
 
 bool robotTurns(RobotReaction reaction, bool halfway) {
@@ -99,10 +90,17 @@ std::span<const std::reference_wrapper<const StoryBoss>> storyBosses() {
     return bySlot;
 }
 
+void markStoryBossFight(World& w, const StoryBoss& story) {
+    // A fight that goes on keeps what it has reached.
+    if (!w.fight.bossFight.with(story.slot)) {
+        w.fight.bossFight = {.row = static_cast<int>(story.slot)};
+    }
+}
+
 void engageStoryBoss(World& w, EnemyUnit& boss) {
     const StoryBoss* story = storyBossOf(boss);
     if (!story || !story->engagement) return;
-    markFight(w, *story);
+    markStoryBossFight(w, *story);
     const StoryEngagement& step = *story->engagement;
     const int now = storyStep(w, *story);
     if (now < step.from || now > step.upTo) return;
@@ -168,7 +166,7 @@ void storyBossFinalBlow(World& w, const StoryBoss& story) {
 
 void runStoryBossFollowUps(World& w) {
     for (const StoryBoss& story : storyBosses()) {
-        if (w.fight.bossFight.row == slotOf(story)) {
+        if (w.fight.bossFight.with(story.slot)) {
             resumeStoryBoss(w, story);
             if (robotTurns(story.robot, w.fight.bossFight.halfway)) angryRobot(w);
         }

@@ -75,6 +75,9 @@ const StoryBoss* storyBossOf(const EnemyUnit& unit);
 // Every story part of the boss rows, by slot.
 std::span<const std::reference_wrapper<const StoryBoss>> storyBosses();
 
+// The fight with this story boss is on (`bossFight`); one already on keeps its half-way mark.
+void markStoryBossFight(World& w, const StoryBoss& story);
+
 // The first engagement of an enemy (the aggro's, and the hero's aggro sensor's): for a story boss
 // with an engagement, marks its fight (`bossFight`) and runs its engagement step. Nothing for
 // any other enemy.

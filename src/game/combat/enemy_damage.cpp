@@ -73,7 +73,7 @@ bool holdForDefeatScene(World& w, EnemyUnit& enemy) {
     cancelStoryBoss(enemy, *row);
     playPose(enemy, fall.pose);
 
-    if (w.fight.bossFight.row == static_cast<int>(row->slot)) w.fight.bossFight = {};
+    if (w.fight.bossFight.with(row->slot)) w.fight.bossFight = {};
     if (fall.stopsRobot && robot) stopBody(*robot);
     return true;
 }

@@ -18,6 +18,7 @@ struct BossFight {
     int row = -1;  // -1: no story boss fight
     bool halfway = false;
     bool active() const { return row >= 0; }
+    bool with(std::size_t slot) const { return row == static_cast<int>(slot); }
 };
 
 // A story boss of this visit as its helpers find it: bound when it is made and again at each
