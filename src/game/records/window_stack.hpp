@@ -26,12 +26,16 @@ enum class WindowId : std::uint8_t {
 // window closed under another one leaves nothing behind for later.
 struct WindowRestores {
     bool campfireButtons = false;  // the campfire's rest, teleport and craft buttons show again
-    bool actionButtons = false;    // the action buttons pop back in
+    bool miniMap = false;          // the mini-map, its marker and the hero's dot show again
+    bool menuButton = false;       // the "Menu" button shows again
     bool menuButtonUse = false;    // the "Menu" button takes touches again
+    bool actionButtons = false;    // the action buttons pop back in
     WindowRestores& operator|=(const WindowRestores& o) {
         campfireButtons |= o.campfireButtons;
-        actionButtons |= o.actionButtons;
+        miniMap |= o.miniMap;
+        menuButton |= o.menuButton;
         menuButtonUse |= o.menuButtonUse;
+        actionButtons |= o.actionButtons;
         return *this;
     }
 };

@@ -190,15 +190,12 @@ void newAbilityWindow(World& w, const std::string& lootName) {
 
 void abilityAnnouncementClosed(World& w) {
     w.story.showcaseOrStory = false;
-    setMiniMapVisible(w, true);
 }
 
 // The crafting window under it keeps the world paused and, when it closes, gives the menu
-// button and the world back.
+// button's use and the world back.
 void craftAnnouncementClosed(World& w) {
     w.story.showingNewAbility = false;
-    if (auto menu = w.hud.inventoryButton.lock()) menu->isVisible = true;
-    setMiniMapVisible(w, true);
 }
 
 void showNewAbility(World& w, const std::string& key) {

@@ -33,6 +33,15 @@ void giveBack(World& w) {
     const bool resume = stack.holdsPause;
     if (stack.hidHud) setHudShown(w, true);
     if (owed.campfireButtons) showCampfireButtons(w);
+    if (owed.miniMap) {
+        for (const platform::ObjRef& ref :
+             {w.hud.miniMap, w.hud.destinationMini, w.hud.miniMapPlayer}) {
+            if (auto obj = ref.lock()) obj->isVisible = true;
+        }
+    }
+    if (owed.menuButton) {
+        if (auto menu = w.hud.inventoryButton.lock()) menu->isVisible = true;
+    }
     stack.holdsPause = stack.hidHud = false;
     stack.owed = {};
     if (resume) resumeGame(w);

@@ -30,7 +30,7 @@ constexpr std::array kWindows = {
     WindowDef{.id = WindowId::abilityAnnouncement,
               .name = "new-ability window",
               .hidesHud = false,
-              .restores = {.actionButtons = true, .menuButtonUse = true},
+              .restores = {.miniMap = true, .menuButtonUse = true, .actionButtons = true},
               .onClose = abilityAnnouncementClosed},
     // A crafted ability's window opens over the crafter, which holds the world; the "Menu"
     // button stays off until the hero walks away from the crafter.
@@ -38,6 +38,7 @@ constexpr std::array kWindows = {
               .name = "crafted-ability window",
               .pausesWorld = false,
               .hidesHud = false,
+              .restores = {.miniMap = true, .menuButton = true},
               .onClose = craftAnnouncementClosed},
 };
 
