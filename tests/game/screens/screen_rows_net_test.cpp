@@ -158,6 +158,65 @@ TEST(ScreenRowsNet, ABossStandsOnOneScreenAndAQuirkListedMustStillHold) {
                   {"stage 4 rowsB, exits[0]", "the fault is gone"}});
 }
 
+// An arrival in a gate's posts counts only where the hero can come in while they stand. Screen
+// 6 closes its southern corridor with posts while the wizard lives; the way in from screen 5's
+// northern exit puts him in them. It counts while he can reach that exit, not once screen 5
+// closes it too while the wizard lives.
+constexpr game::WallBox kCorridorSouth[] = {{.area = {0, 980, 700, 100}},
+                                            {.area = {900, 980, 720, 100}}};
+constexpr game::MapPoint kCorridorPostsSouth[] = {{700, 1050}, {736, 1050}, {772, 1050},
+                                                  {808, 1050}, {844, 1050}, {880, 1050}};
+constexpr game::GateRow kSouthGate[] = {{.when = game::bossAlive("wizard"),
+                                         .constructor = "createBgCrateRidgeBlocker2",
+                                         .points = kCorridorPostsSouth}};
+constexpr game::ExitRow kExitsD[] = {
+    {.area = {1610, 400, 10, 200}, .toStage = 5, .heroX = 60, .robotX = 70},
+    {.area = {700, 1070, 200, 10}, .toStage = 5, .heroY = 60, .robotY = 70}};
+constexpr game::MapPoint kArrivalsD[] = {{800, 500}};
+constexpr ScreenDef kScreenD{.stage = 6,
+                             .mapName = "rowsD",
+                             .word = "six",
+                             .walls = game::WallForm::separate,
+                             .wallBoxes = kCorridorSouth,
+                             .exits = kExitsD,
+                             .arrivals = kArrivalsD,
+                             .gates = kSouthGate};
+
+constexpr game::WallBox kCorridorNorth[] = {{.area = {0, 0, 700, 80}}, {.area = {900, 0, 720, 80}}};
+constexpr game::MapPoint kCorridorPostsNorth[] = {{700, 110}, {736, 110}, {772, 110},
+                                                  {808, 110}, {844, 110}, {880, 110}};
+constexpr game::GateRow kNorthGate[] = {{.when = game::bossAlive("wizard"),
+                                         .constructor = "createBgCrateRidgeBlocker2",
+                                         .points = kCorridorPostsNorth}};
+constexpr game::ExitRow kExitsC[] = {
+    {.area = {0, 400, 10, 200}, .toStage = 6, .heroX = 1560, .robotX = 1550},
+    {.area = {700, 0, 200, 10}, .toStage = 6, .heroY = 1000, .robotY = 990}};
+constexpr ScreenDef kOpenC{.stage = 5,
+                           .mapName = "rowsC",
+                           .word = "five",
+                           .walls = game::WallForm::separate,
+                           .wallBoxes = kCorridorNorth,
+                           .exits = kExitsC,
+                           .campfire = game::MapPoint{800, 500}};
+constexpr ScreenDef kGatedC = [] {
+    ScreenDef d = kOpenC;
+    d.gates = kNorthGate;
+    return d;
+}();
+constexpr const ScreenDef* kOpenWay[] = {&kOpenC, &kScreenD};
+constexpr const ScreenDef* kGatedWay[] = {&kGatedC, &kScreenD};
+
+TEST(ScreenRowsNet, AnArrivalInAGatesPostsCountsOnlyWhereTheHeroCanComeInWhileTheyStand) {
+    const Atlas open(kOpenWay), gated(kGatedWay);
+    expectFaults(placementFaults(kScreenD, open),
+                 {{"stage 6 rowsD, arrival by the way in by exits[1] of stage 5 rowsC",
+                   "in the posts of gates[0]"}});
+    expectFaults(placementFaults(kScreenD, gated), {});
+    // Both rows close their corridors.
+    expectFaults(gateSealFaults(kScreenD, gated), {});
+    expectFaults(gateSealFaults(kGatedC, gated), {});
+}
+
 // The net's posts are the bodies the game gives them: every post kind, stood on a screen.
 TEST_F(ScreensTest, APostsBodyStandsWhereTheNetTakesIt) {
     enterOn(*this, 1);
