@@ -35,14 +35,14 @@ int indexIn(const platform::Group& parent, const platform::DisplayObject& child)
 
 }  // namespace
 
-std::shared_ptr<platform::Image> addPanel(platform::Group& window, const PanelSpec& spec) {
+std::shared_ptr<platform::Image> addPanel(platform::Group& window, const PanelDef& def) {
     auto panel =
-        platform::newImageRect(window, std::string(spec.image), spec.at.width, spec.at.height);
-    place(*panel, spec.at.x, spec.at.y);
-    panel->alpha = spec.alpha;
+        platform::newImageRect(window, std::string(def.image), def.at.width, def.at.height);
+    place(*panel, def.at.x, def.at.y);
+    panel->alpha = def.alpha;
     panel->placeholderLook.opaque = true;
     panel->debugName = "windowPanel";
-    if (spec.takesTouches) {
+    if (def.takesTouches) {
         panel->addTapListener([](const platform::TapEvent&) { return true; });
         panel->addTouchListener([](const platform::TouchEvent&) { return true; });
     }
@@ -64,36 +64,36 @@ std::shared_ptr<platform::Image> addCloseImage(World& w, platform::Group& window
     return image;
 }
 
-std::shared_ptr<platform::Text> addText(platform::Group& parent, const TextSpec& spec) {
-    auto text = platform::newText(parent, {.text = spec.text,
-                                           .x = spec.x,
-                                           .y = spec.y,
+std::shared_ptr<platform::Text> addText(platform::Group& parent, const TextDef& def) {
+    auto text = platform::newText(parent, {.text = def.text,
+                                           .x = def.x,
+                                           .y = def.y,
                                            .font = "LCD_Solid.ttf",
-                                           .fontSize = spec.size,
-                                           .align = spec.align});
-    text->fill = spec.color;
+                                           .fontSize = def.size,
+                                           .align = def.align});
+    text->fill = def.color;
     return text;
 }
 
-Cell addCell(platform::Group& parent, const CellSpec& spec) {
+Cell addCell(platform::Group& parent, const CellDef& def) {
     Cell cell;
     auto frame =
-        platform::newImageRect(parent, std::string(spec.frame), spec.at.width, spec.at.height);
-    place(*frame, spec.at.x, spec.at.y);
-    frame->alpha = spec.frameAlpha;
+        platform::newImageRect(parent, std::string(def.frame), def.at.width, def.at.height);
+    place(*frame, def.at.x, def.at.y);
+    frame->alpha = def.frameAlpha;
     frame->debugName = "cellFrame";
     cell.frame = frame;
-    if (!spec.icon.empty()) {
-        auto icon = platform::newImageRect(parent, spec.icon, spec.iconSize, spec.iconSize);
-        place(*icon, spec.at.x + spec.iconDx, spec.at.y + spec.iconDy);
+    if (!def.icon.empty()) {
+        auto icon = platform::newImageRect(parent, def.icon, def.iconSize, def.iconSize);
+        place(*icon, def.at.x + def.iconDx, def.at.y + def.iconDy);
         icon->debugName = "cellIcon";
         cell.icon = icon;
     }
-    if (!spec.text.empty()) {
-        auto text = addText(parent, {.text = spec.text,
-                                     .x = spec.at.x + spec.textDx,
-                                     .y = spec.at.y + spec.textDy,
-                                     .size = spec.textSize});
+    if (!def.text.empty()) {
+        auto text = addText(parent, {.text = def.text,
+                                     .x = def.at.x + def.textDx,
+                                     .y = def.at.y + def.textDy,
+                                     .size = def.textSize});
         text->debugName = "cellText";
         cell.text = text;
     }
@@ -130,24 +130,24 @@ void onCellTap(World& w, const Cell& cell, WindowId id, void (*onTap)(World&, in
 }
 
 std::shared_ptr<platform::Button> addPressButton(World& w, platform::Group& parent, WindowId id,
-                                                 const PressSpec& spec, WindowAction onBegan,
+                                                 const PressDef& def, WindowAction onBegan,
                                                  WindowAction onEnded) {
     auto handler = [id, onBegan, onEnded](World& w, const platform::ButtonEvent& e) {
         if (!windowOnTop(w, id)) return;
         if (e.phase == platform::ButtonPhase::Began && onBegan) onBegan(w);
         if (e.phase == platform::ButtonPhase::Ended && onEnded) onEnded(w);
     };
-    auto button = platform::newButton(parent, {.defaultFile = std::string(spec.normal),
-                                               .overFile = std::string(spec.pressed),
-                                               .width = spec.at.width,
-                                               .height = spec.at.height,
-                                               .x = spec.at.x,
-                                               .y = spec.at.y,
-                                               .label = spec.label,
+    auto button = platform::newButton(parent, {.defaultFile = std::string(def.normal),
+                                               .overFile = std::string(def.pressed),
+                                               .width = def.at.width,
+                                               .height = def.at.height,
+                                               .x = def.at.x,
+                                               .y = def.at.y,
+                                               .label = def.label,
                                                .font = "LCD_Solid.ttf",
-                                               .fontSize = spec.labelSize,
-                                               .labelColorDefault = spec.labelColor,
-                                               .labelColorOver = spec.labelColor,
+                                               .fontSize = def.labelSize,
+                                               .labelColorDefault = def.labelColor,
+                                               .labelColorOver = def.labelColor,
                                                .onEvent = whileVisiting(w, handler)});
     button->debugName = "windowButton";
     return button;
@@ -165,30 +165,30 @@ void setButtonLabelColor(platform::Button& button, const platform::Color& c) {
     }
 }
 
-Tabs addTabs(World& w, platform::Group& parent, WindowId id, std::span<const TabSpec> specs,
+Tabs addTabs(World& w, platform::Group& parent, WindowId id, std::span<const TabDef> defs,
              const TabStyle& style, void (*onSelect)(World&, int index)) {
     Tabs tabs;
     tabs.selectedTint = style.selectedTint;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const TabSpec& spec = specs[i];
+    for (std::size_t i = 0; i < defs.size(); ++i) {
+        const TabDef& def = defs[i];
         const int index = static_cast<int>(i);
         Tabs::Tab tab;
         auto normal =
-            platform::newImageRect(parent, std::string(style.image), spec.at.width, spec.at.height);
-        place(*normal, spec.at.x, spec.at.y);
+            platform::newImageRect(parent, std::string(style.image), def.at.width, def.at.height);
+        place(*normal, def.at.x, def.at.y);
         normal->debugName = "tab";
         tab.normal = normal;
         if (!style.selectedImage.empty()) {
             auto selected = platform::newImageRect(parent, std::string(style.selectedImage),
-                                                   spec.at.width, spec.at.height);
-            place(*selected, spec.at.x, spec.at.y);
+                                                   def.at.width, def.at.height);
+            place(*selected, def.at.x, def.at.y);
             selected->debugName = "tabSelected";
             selected->isVisible = false;
             selected->setFillColor(style.selectedTint, style.selectedTint, style.selectedTint);
             tab.selected = selected;
         }
         auto label = addText(
-            parent, {.text = spec.label, .x = spec.at.x, .y = spec.at.y, .size = style.labelSize});
+            parent, {.text = def.label, .x = def.at.x, .y = def.at.y, .size = style.labelSize});
         label->debugName = "tabLabel";
         tab.label = label;
         auto select = guardedTap(w, id, [onSelect, index](World& w) { onSelect(w, index); });

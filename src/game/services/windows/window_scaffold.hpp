@@ -32,31 +32,31 @@ using WindowAction = void (*)(World&);
 
 // The window's backdrop. One that takes touches keeps a tap on it from reaching what lies
 // beneath (the world, the HUD); the menu's lets them through to the mini-map and the button.
-struct PanelSpec {
+struct PanelDef {
     std::string_view image;
     Place at;
     double alpha = 1;
     bool takesTouches = true;
 };
-std::shared_ptr<platform::Image> addPanel(platform::Group& window, const PanelSpec& spec);
+std::shared_ptr<platform::Image> addPanel(platform::Group& window, const PanelDef& def);
 
 // The close image: a tap on it runs `close` (by default the stack's close of `id`).
 std::shared_ptr<platform::Image> addCloseImage(World& w, platform::Group& window, WindowId id,
                                                const Place& at, WindowAction close = nullptr);
 
 // A text of a window, in the game's font.
-struct TextSpec {
+struct TextDef {
     std::string text;
     double x = 0, y = 0;
     double size = 8;
     platform::Color color{1, 1, 1, 1};
     platform::TextAlign align = platform::TextAlign::Center;
 };
-std::shared_ptr<platform::Text> addText(platform::Group& parent, const TextSpec& spec);
+std::shared_ptr<platform::Text> addText(platform::Group& parent, const TextDef& def);
 
 // A cell: a frame image with an icon on it and a text (a count, a name) at an offset from the
 // frame's centre. An empty icon or text is left out.
-struct CellSpec {
+struct CellDef {
     std::string_view frame = "Background/26by26.png";
     Place at;  // the frame's centre and size
     double frameAlpha = 1;
@@ -71,7 +71,7 @@ struct Cell {
     std::weak_ptr<platform::Image> frame, icon;
     std::weak_ptr<platform::Text> text;
 };
-Cell addCell(platform::Group& parent, const CellSpec& spec);
+Cell addCell(platform::Group& parent, const CellDef& def);
 // Draws the cell's icon from another file at the same place and size, under its text.
 void setCellIcon(Cell& cell, const std::string& path);
 void setCellText(const Cell& cell, const std::string& text);
@@ -82,7 +82,7 @@ void onCellTap(World& w, const Cell& cell, WindowId id, void (*onTap)(World&, in
 // A press button of a window: its normal image, the pressed one while held, its label. "began"
 // runs `onBegan` (a "beep", mostly); a release over it runs `onEnded`; a touch that slides off
 // does nothing but show the normal image again.
-struct PressSpec {
+struct PressDef {
     std::string_view normal = "Background/newButton1.png";
     std::string_view pressed = "Background/newButton2.png";
     Place at;
@@ -91,7 +91,7 @@ struct PressSpec {
     platform::Color labelColor{0, 0.8f, 0, 1};
 };
 std::shared_ptr<platform::Button> addPressButton(World& w, platform::Group& parent, WindowId id,
-                                                 const PressSpec& spec, WindowAction onBegan,
+                                                 const PressDef& def, WindowAction onBegan,
                                                  WindowAction onEnded);
 // Tints the button's images (not its label): a look only, the button takes presses either way.
 void tintButton(platform::Button& button, float r, float g, float b);
@@ -100,7 +100,7 @@ void setButtonLabelColor(platform::Button& button, const platform::Color& c);
 
 // A row of tabs: one image per tab with its label. The tab in use shows `selectedImage` (or the
 // normal one) tinted `selectedTint`; the others the normal image untinted.
-struct TabSpec {
+struct TabDef {
     std::string label;
     Place at;
 };
@@ -120,7 +120,7 @@ struct Tabs {
     int current = -1;  // none highlighted yet
 };
 // A tap on tab i runs `onSelect` with i; the window decides what it shows (selectTab, showPage).
-Tabs addTabs(World& w, platform::Group& parent, WindowId id, std::span<const TabSpec> specs,
+Tabs addTabs(World& w, platform::Group& parent, WindowId id, std::span<const TabDef> defs,
              const TabStyle& style, void (*onSelect)(World&, int index));
 // Highlights tab i (and no other); -1 highlights none.
 void selectTab(Tabs& tabs, int index);

@@ -144,8 +144,8 @@ TEST_F(WindowStackTest, TheScaffoldsTabsPagesPressAndCloseActOnlyForTheWindowOnT
     game::addPanel(*win.group, {.image = "Background/360by200.png",
                                 .at = {w().centerX, w().centerY, 360, 200}});
     auto close = game::addCloseImage(w(), *win.group, WindowId::merchant, {356, 40, 50, 28});
-    const game::TabSpec specs[] = {{"One", {356, 90, 50, 28}}, {"Two", {356, 130, 50, 28}}};
-    win.tabs = game::addTabs(w(), *win.group, WindowId::merchant, specs, {}, selectTestTab);
+    const game::TabDef defs[] = {{"One", {356, 90, 50, 28}}, {"Two", {356, 130, 50, 28}}};
+    win.tabs = game::addTabs(w(), *win.group, WindowId::merchant, defs, {}, selectTestTab);
     win.pages = game::makePages(*win.group, {buildFirstPage, buildSecondPage});
     win.press = game::addPressButton(w(), *win.group, WindowId::merchant,
                                      {.at = {w().centerX, 160, 60, 30}, .label = "Go"}, countBegan,
