@@ -178,6 +178,17 @@ TEST(Stages49, TheTarnishedsArenaIsSealedWhileTheBloodKingLivesAndOpenOnceHeHasF
             EXPECT_TRUE(walk.reaches(a, {900, 1000}, 30)) << "the campfire from " << a.x;
         }
         EXPECT_EQ(run.unplaced(), 0);
+
+        // Walking down past the arena's north-east corner, where the seal's top post stands
+        // furthest out from the wall: the hero stays north of it.
+        if (c.seal == 0) continue;
+        run.hero().x = 1178;
+        run.hero().y = 370;
+        for (int i = 0; i < 300; ++i) {
+            platform::physics().setLinearVelocity(run.hero(), 0, 60);
+            run.h.step();
+        }
+        EXPECT_LT(run.hero().y, 400);
     }
 }
 
