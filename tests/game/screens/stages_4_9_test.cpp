@@ -529,8 +529,8 @@ TEST(Stages49, EachBossFoughtDownByTheSwordOpensItsWallAndStaysBeaten) {
         const game::MapRect& out = w.screen.def->exits.front().area;
         EXPECT_FALSE(BuiltWalk(w).reachesRect(c.heroAt, out));
 
-        // Its health brought down to a few blows' worth, so that the fight stays short.
-        boss->health = std::min<double>(boss->health, 400);
+        // The whole of its health, blow by blow.
+        EXPECT_DOUBLE_EQ(boss->health, boss->maxHealth);
         run.strikeDown(*boss, 400);
         ASSERT_TRUE(boss->isDead);
         EXPECT_FALSE(w.gameData.flag("boss", c.key));
