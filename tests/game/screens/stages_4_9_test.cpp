@@ -3,6 +3,8 @@
 // ground and opening it with its key, the rocks and the branch gate worked as a player works
 // them, and both bosses fought down by the hero's sword.
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -297,12 +299,18 @@ TEST(Stages49, TheDungeonEntranceTakesTheHeroUndergroundWithoutAnAdvert) {
         if (e->row.toStage == 24) down = e;
     }
     ASSERT_NE(down, nullptr);
+    run.h.ads().setLoaded("interstitial", true);
+    run.h.ads().clearCalls();
     feetOn(run, *down);
     run.h.step();
     EXPECT_TRUE(run.app().isUnderGround);
     EXPECT_EQ(run.saved("mapStage", "no"), 24);
-    EXPECT_EQ(run.saved("hero", "x"), 330);
-    EXPECT_EQ(run.saved("hero", "y"), 1530);
+    down.reset();
+    untilBack(run);
+    EXPECT_EQ(run.w().whatStage, 24);
+    EXPECT_NEAR(run.hero().x, 330, 2);
+    EXPECT_NEAR(run.hero().y, 1530, 2);
+    EXPECT_TRUE(run.h.ads().calls().empty());
 }
 
 // ---- Stage 9
