@@ -6,13 +6,12 @@
 namespace game {
 namespace {
 
-// The blocks round the Dark Hunter's pocket: patrols turn back at them, shots fly over. The
-// north-eastern one ends 11 px short of x 670, so that the first two posts of the boss wall stand
-// beside it rather than in it; they still close the pocket against it.
+// The blocks round the Dark Hunter's pocket: patrols turn back at them, shots fly over. The boss
+// wall's first two posts stand on the north-eastern one, their bodies closing the way beside it.
 constexpr WallBox kWallBoxes[] = {
     {.area = {322.5, 782, 155, 170}, .wall = false, .isMapObject = true},
     {.area = {400, 992, 100, 80}, .wall = false, .isMapObject = true},
-    {.area = {440, 785, 219, 100}, .wall = false, .isMapObject = true},
+    {.area = {440, 785, 230, 100}, .wall = false, .isMapObject = true},
 };
 
 constexpr ExitRow kExits[] = {
