@@ -33,6 +33,8 @@ const Atlas& gameAtlas() {
 // What the screens' own design holds: points the screen places on the edge of its map.
 constexpr KnownQuirk kPlacementQuirks[] = {
     {2, "gates[1]", "the south posts stand on the map's bottom edge, their bodies above it"},
+    {9, "gates[0]",
+     "the Dark Hunter's last post stands below the map's bottom edge, its body above it"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
