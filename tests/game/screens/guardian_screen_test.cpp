@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/behaviour/aggro.hpp"
 #include "game/combat/enemy_damage.hpp"
 #include "game/combat/loot.hpp"
 #include "game/props/area_locks.hpp"
@@ -421,6 +422,22 @@ TEST_F(GuardianScreenTest, TheHerosBlowsBeatTheGuardianInsideItsWallAndOpenIt) {
     walkOnto(*beam);
     EXPECT_TRUE(saved("ability", "beam"));
     EXPECT_TRUE(Ground(w()).touches(Ground(w()).reach(kGuardian), exitTo(w(), 5)));
+}
+
+// One blow that both provokes the Guardian and fells it: the fight is over before its wall would
+// rise, and no wall is left to shut the hero in its ground.
+TEST_F(GuardianScreenTest, AGuardianFelledTheMomentItTurnsLeavesNoWallBehind) {
+    enter(record({{"blockers", "rightUpMiddle", false}}), {1030, 420});
+    h.advanceMs(100);
+    auto guardian = boss();
+    ASSERT_NE(guardian, nullptr);
+    game::setAggro(w(), *guardian, true);
+    game::enemyTakeDamage(w(), *guardian, 1e6);
+    ASSERT_TRUE(guardian->isDead);
+    h.advanceMs(1000);
+    EXPECT_EQ(posts(AreaLock::bossArea), 0u);
+    EXPECT_FALSE(w().fight.walledUp);
+    EXPECT_TRUE(Ground(w()).touches(Ground(w()).reach({hero().x, hero().y}), exitTo(w(), 5)));
 }
 
 TEST_F(GuardianScreenTest, TheSleepingTrashIgnoresTheHeroUntilHeStrikesIt) {
