@@ -331,15 +331,22 @@ TEST_F(GuardianScreenTest, TheBlueRingIsWonFromTheShipCarriedBackAndOpensTheGate
     EXPECT_EQ(scenarioRequests("scenarioActivatorAcquiredBlue"), 1);
     EXPECT_FALSE(saved("blockers", "rightUpMiddle"));
     EXPECT_EQ((*savedRecord())["keyItems"]["blueRing"], 0);
-    std::vector<std::shared_ptr<game::EnemyUnit>> wave;
-    for (const auto& ref : w().screen.enemyList) {
-        auto u = ref.lock();
-        if (u && u->level == hero().level && u->y < 620 && u->x > 1300 && u->x < 1520 &&
-            u->state != game::EnemyState::idle) {
-            wave.push_back(u);
-        }
+    // The wave is the last three the screen placed: two archers and a minion at the hero's
+    // level, each still beside its starting point.
+    const auto& placed = w().screen.enemyList;
+    ASSERT_GE(placed.size(), 3u);
+    const std::vector<std::pair<std::string_view, MapPoint>> wave = {
+        {"scifiArcherDark", {1500, 380}},
+        {"minion", {1420, 510}},
+        {"scifiArcherDark", {1350, 600}}};
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        auto u = placed[placed.size() - wave.size() + i].lock();
+        ASSERT_NE(u, nullptr);
+        EXPECT_TRUE(game::unitTypeName(u->type).starts_with(wave[i].first));
+        EXPECT_EQ(u->level, hero().level);
+        EXPECT_NEAR(u->x, wave[i].second.x, 10);
+        EXPECT_NEAR(u->y, wave[i].second.y, 10);
     }
-    EXPECT_EQ(wave.size(), 3u);
     h.advanceMs(1500);
     EXPECT_EQ(posts(AreaLock::blockArea), 0u);
     EXPECT_EQ(scenarioRequests("scenarioActivatorUsedBlue"), 1);
