@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -507,7 +508,7 @@ TEST(StagesThreeFive, TheLevelBaseFollowsTheBossesAndTheBloodMoonBringsItsDagger
 struct GateCase {
     const char* name;
     int stage;
-    std::vector<std::tuple<const char*, const char*, bool>> keys;
+    Keys keys;
     void (*raise)(game::World&);  // a gate that the build does not raise itself
     void (*open)(game::World&);
     MapPoint from;   // where the hero stands
@@ -554,10 +555,8 @@ TEST(StagesThreeFiveGates, EachGateClosesItsWayWhileItStandsAndOpensItOnceUnlock
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        world_test::WorldRun run;
-        game::GameData r = world_test::WorldRun::record();
-        for (const auto& [table, key, value] : c.keys) r.set(table, key, value);
-        enterGameScreen(run, c.stage, r);
+        WorldRun run;
+        enterGameScreen(run, c.stage, recordWith(c.keys));
         if (c.raise) c.raise(run.w());
         run.h.step();
         {
@@ -573,62 +572,102 @@ TEST(StagesThreeFiveGates, EachGateClosesItsWayWhileItStandsAndOpensItOnceUnlock
 
 // ---- Nothing a screen places closes a way
 
+// Where the hero arrives, and the exits (by their left edges) he can walk to from there.
+struct Way {
+    MapPoint from;
+    std::vector<double> exits;
+};
 struct WayCase {
     const char* name;
     int stage;
-    std::vector<std::tuple<const char*, const char*, bool>> keys;
-    std::vector<MapPoint> from;
-    std::vector<MapPoint> places;  // each within a sword's or a talk's reach
+    Keys keys;
+    std::vector<Way> ways;
+    std::vector<MapPoint> places;  // from the first way, each within a sword's or a talk's reach
 };
 
 // From wherever the hero arrives, around the walls and every tent, chest, post and piece of
-// scenery that stands: each exit that is open, and every place the screen's play needs.
-TEST(StagesThreeFiveWays, FromEveryArrivalTheHeroReachesTheExitsAndEveryPlaceThatMatters) {
+// scenery that stands: the exits that his gates leave open, and every place the screen's play
+// needs. No arrival is shut in.
+TEST(StagesThreeFiveWays, FromEveryArrivalTheHeroReachesTheOpenExitsAndEveryPlaceThatMatters) {
     const WayCase cases[] = {
         {"stage 3, everything closed",
          3,
          {},
-         {{215, 60}},
+         {{{215, 60}, {50}}},
          {{1100, 195}, {850, 420}, {1050, 730}, {580, 460}, {1530, 770}}},
+        {"stage 3, the Wizard beaten and the corner closed",
+         3,
+         {{"boss", "wizard", false}},
+         {{{215, 60}, {50}}, {{1335, 60}, {1210}}},
+         {{1100, 195}, {1050, 730}}},
         {"stage 3, everything open",
          3,
          {{"boss", "wizard", false}, {"blockers", "downCenterUp", false}},
-         {{215, 60}, {1335, 60}},
+         {{{215, 60}, {50, 1210}}, {{1335, 60}, {50, 1210}}},
          {{1050, 730}, {580, 460}, {1530, 770}, {850, 420}, {1400, 150}}},
         {"stage 5, everything closed",
          5,
          {},
-         {{880, 1020}, {1560, 380}},
+         {{{880, 1020}, {740, 1610}}, {{1560, 380}, {740, 1610}}},
          {{210, 790}, {1000, 600}, {1000, 460}, {100, 510}, {1330, 100}}},
         {"stage 5, everything open",
          5,
          {{"boss", "guardian", false}, {"blockers", "upCenterDown", false}},
-         {{880, 1020}, {60, 375}, {1560, 380}},
+         {{{880, 1020}, {740, 0, 1610}},
+          {{60, 375}, {740, 0, 1610}},
+          {{1560, 380}, {740, 0, 1610}}},
          {{210, 790}, {1000, 460}, {100, 510}, {1330, 100}, {430, 950}}},
     };
     for (const WayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        world_test::WorldRun run;
-        game::GameData r = world_test::WorldRun::record();
-        for (const auto& [table, key, value] : c.keys) r.set(table, key, value);
-        enterGameScreen(run, c.stage, r);
+        WorldRun run;
+        enterGameScreen(run, c.stage, recordWith(c.keys));
         run.h.step();
         const ScreenWalk walk(run.w());
-        for (const MapPoint& from : c.from) {
-            SCOPED_TRACE(testing::Message() << "from (" << from.x << ", " << from.y << ")");
-            ASSERT_TRUE(walk.standsFree(from));
-            const std::vector<char> seen = walk.reach(from);
+        for (const Way& way : c.ways) {
+            SCOPED_TRACE(testing::Message() << "from (" << way.from.x << ", " << way.from.y << ")");
+            ASSERT_TRUE(walk.standsFree(way.from));
+            const std::vector<char> seen = walk.reach(way.from);
             for (const auto& exit : exitsOf(run)) {
-                // A gate's exit stays out of reach while it stands (the test above).
-                if (c.keys.empty() && c.stage == 3 && exit->row.area.x == 1210) continue;
-                if (c.keys.empty() && c.stage == 5 && exit->row.toStage == 6) continue;
-                EXPECT_TRUE(walk.touches(seen, exit->row.area))
-                    << "the exit to " << exit->row.toStage;
+                const bool open = std::find(way.exits.begin(), way.exits.end(), exit->row.area.x) !=
+                                  way.exits.end();
+                EXPECT_EQ(walk.touches(seen, exit->row.area), open)
+                    << "the exit to " << exit->row.toStage << " at x " << exit->row.area.x;
             }
+            if (&way != &c.ways.front()) continue;
             for (const MapPoint& p : c.places) {
                 EXPECT_TRUE(walk.comesNear(seen, p, 30)) << "(" << p.x << ", " << p.y << ")";
             }
         }
+    }
+}
+
+// Coming from stage 6 while the Guardian lives, the hero lands among the west exit's posts, which
+// stand where the exit puts him: wherever they push him, he is not shut in. He stands before the
+// posts with the way back open, or behind them in the camp, or wedged between two of them, from
+// where a step east takes him into the camp.
+TEST(StageFive, ArrivingFromTheWestWhileTheGuardianLivesNeverShutsTheHeroIn) {
+    const MapRect westExit{0, 280, 10, 180}, hubExit{740, 1060, 290, 10};
+    for (double y : {283.0, 299.0, 339.0, 371.0, 387.0, 419.0, 467.0}) {
+        SCOPED_TRACE(y);
+        WorldRun run;
+        game::GameData r = world_test::WorldRun::record();
+        r.set("hero", "x", 60);
+        r.set("hero", "y", y);
+        enterGameScreen(run, 5, r);
+        run.h.advanceMs(1500);
+        auto wayOut = [&] {
+            const ScreenWalk walk(run.w());
+            const auto seen = walk.reach({run.hero().x, run.hero().y});
+            return walk.touches(seen, westExit) || walk.touches(seen, hubExit);
+        };
+        if (wayOut()) continue;
+        run.h.touch(0, platform::TouchPhase::Began, 80, 150);
+        run.h.touch(0, platform::TouchPhase::Moved, 100, 150);
+        run.h.step(40);
+        run.h.touch(0, platform::TouchPhase::Ended, 100, 150);
+        run.h.step(5);
+        EXPECT_TRUE(wayOut()) << "shut in at (" << run.hero().x << ", " << run.hero().y << ")";
     }
 }
 
