@@ -30,9 +30,12 @@ const Atlas& gameAtlas() {
     return atlas;
 }
 
-// What the screens' own design holds: points the screen places on the edge of its map.
+// What the screens' own design holds: points the screen places on the edge of its map or past it.
 constexpr KnownQuirk kPlacementQuirks[] = {
     {2, "gates[1]", "the south posts stand on the map's bottom edge, their bodies above it"},
+    {3, "bundles[21]", "one of the grass's thirteen groups grows far east of the map, unseen"},
+    {5, "bundles[7]",
+     "one of the stick skulls' thirteen groups stands far east of the map, unseen"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
@@ -61,6 +64,9 @@ constexpr KnownQuirk kSealQuirks[] = {
     {7, "gates[0]",
      "the emperor's wall closes only the eastern gap; the ridge gate's western posts close the "
      "other until pole tank 5 falls"},
+    {5, "gates[0]",
+     "the four block posts between the two rocks east of the middle stand on every build and "
+     "close nothing: no key opens them"},
 };
 
 TEST(ScreenRows, EveryGateSealsItsPassageWhileItStands) {
