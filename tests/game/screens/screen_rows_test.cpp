@@ -36,6 +36,8 @@ constexpr KnownQuirk kPlacementQuirks[] = {
     {3, "bundles[21]", "one of the grass's thirteen groups grows far east of the map, unseen"},
     {5, "bundles[7]",
      "one of the stick skulls' thirteen groups stands far east of the map, unseen"},
+    {9, "gates[0]",
+     "the Dark Hunter's last post stands below the map's bottom edge, its body above it"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
@@ -59,7 +61,7 @@ TEST(ScreenRows, ArrivalsCampfiresAndUnitsStandOnTheMapInOpenGround) {
     expectNone(withoutQuirks(std::move(faults), game::screenDefs(), kPlacementQuirks));
 }
 
-// Gates that close their passage only together with another gate.
+// Gates that close their passage only together with another gate, or by design close none.
 constexpr KnownQuirk kSealQuirks[] = {
     {7, "gates[0]",
      "the emperor's wall closes only the eastern gap; the ridge gate's western posts close the "
