@@ -38,6 +38,7 @@ constexpr KnownQuirk kPlacementQuirks[] = {
      "one of the stick skulls' thirteen groups stands far east of the map, unseen"},
     {9, "gates[0]",
      "the Dark Hunter's last post stands below the map's bottom edge, its body above it"},
+    {6, "bundles[26]", "one group of the Warlock's screen's green trees was set far below the map"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
