@@ -35,6 +35,9 @@ constexpr KnownQuirk kPlacementQuirks[] = {
     {2, "gates[1]", "the south posts stand on the map's bottom edge, their bodies above it"},
     {9, "gates[0]",
      "the Dark Hunter's last post stands below the map's bottom edge, its body above it"},
+    {11, "boss",
+     "the Panda stands on the edge of the lower turned rock of its hollow; it never moves, and the "
+     "hero strikes it from the open ground west of it"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
