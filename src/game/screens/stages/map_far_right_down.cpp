@@ -81,8 +81,9 @@ constexpr UnitSpot kEnemies[] = {
 // The Panda's wall, west of it, raised each time it turns on the hero.
 constexpr MapPoint kBossWallPosts[] = {{440, 70}, {427, 110}, {411, 150}, {421, 190}, {431, 230}};
 // While the Panda lives a row stands just below the eastern way in from stage 10, the hero
-// arriving above it. A post's body rises 32 to 68 above its foot, so the row stands 50 lower than
-// the bodies would hang from their feet: at 90 to 105 they would stand where he arrives.
+// arriving above it at y 60. A post's body rises 32 to 68 above its foot: with feet at 90 to 105
+// the bodies would stand where he arrives, so the feet stand 50 lower and the bodies close the
+// strip just below him.
 constexpr double kRowDrop = 50;
 constexpr MapPoint kRowPosts[] = {{1370, 100 + kRowDrop}, {1410, 105 + kRowDrop},
                                   {1450, 95 + kRowDrop},  {1490, 90 + kRowDrop},
