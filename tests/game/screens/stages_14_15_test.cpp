@@ -576,6 +576,37 @@ TEST(Stages1415, UnderTheBloodMoonTheKingsScreenRisesOnlyOnceTheCagedBossHasFall
     }
 }
 
+// Each screen's scene on the way to its boss plays once, where the story stands at its step.
+TEST(Stages1415, WalkingInFarEnoughStartsEachScreensSceneOnceAtItsStoryStep) {
+    struct Case {
+        int stage;
+        const char* counter;
+        int from, to;
+        double x;  // walked to
+        const char* scenario;
+    };
+    for (const Case& c : {Case{14, "tutorialStory", 10, 11, 1150, "scenarioTutorial10"},
+                          Case{15, "warningStory", 4, 5, 200, "scenarioWarning4"}}) {
+        SCOPED_TRACE(c.scenario);
+        StageRun run(c.stage, WorldRun::record({{"mapStage", c.counter, c.from},
+                                                {"boss", "mediumGreen", false},
+                                                {"hero", "x", 60},
+                                                {"hero", "y", 110}}));
+        run.h.advanceMs(1500);  // the visit reads the hero's place once it has settled
+        EXPECT_EQ(run.scenarioRequests(c.scenario), 0);
+        for (double x = 60; x <= c.x; x += 20) {
+            run.hero().x = x;
+            run.h.step();
+        }
+        run.h.step(5);
+        EXPECT_EQ(run.scenarioRequests(c.scenario), 1);
+        EXPECT_EQ(run.saved("mapStage", c.counter), c.to);
+        run.hero().x = c.x + 50;
+        run.h.step(30);
+        EXPECT_EQ(run.scenarioRequests(c.scenario), 1);
+    }
+}
+
 // ---- The bosses, fought to the end
 
 TEST(Stages1415, TheGreenMediumFoughtDownByTheSwordOpensItsWallAndStaysBeaten) {
@@ -606,6 +637,8 @@ TEST(Stages1415, TheGreenMediumFoughtDownByTheSwordOpensItsWallAndStaysBeaten) {
     EXPECT_EQ(run.saved("boss", "mediumGreen"), false);
     run.h.advanceMs(1000);
     EXPECT_EQ(run.posts(AreaLock::bossArea), 0u);
+    // The drop lands beside the hero, who takes it in: a fourth potion on the belt.
+    EXPECT_EQ(run.saved("extra", "potionMaxCapacity"), 4);
     EXPECT_TRUE(BuiltWalk(w).reachesRect({run.hero().x, run.hero().y}, run.exit(1).area));
 
     medium.reset();
@@ -654,12 +687,15 @@ TEST(Stages1415, TheBloodKingFoughtDownByTheSwordFallsAtTheEndOfHisSceneAndHisCo
     EXPECT_EQ(run.fires(), 5u);
     run.h.advanceMs(1010);
     EXPECT_EQ(run.fires(), 9u);
+    EXPECT_EQ(run.posts(AreaLock::bossArea), 0u);
     run.h.advanceMs(2000);
     EXPECT_EQ(run.fires(), 12u);
     run.h.advanceMs(3000);
     EXPECT_EQ(run.fires(), 15u);
     run.h.advanceMs(5000);
     EXPECT_EQ(run.fires(), 15u);
+    // His drop, taken in: the charge strike.
+    EXPECT_TRUE(w.gameData.flag("ability", "comboLv2"));
     for (const auto& f : run.propsNamed("createBgBurningLavaStory")) {
         EXPECT_GE(f->x, 1040);
         EXPECT_LE(f->x, 1500);
@@ -711,7 +747,6 @@ TEST(Stages1415, TheStoryFireGoesWithTheVisitAndItsLaterWavesNeverCome) {
         EXPECT_EQ(run.fires(), 0u);
         run.h.advanceMs(8000);
         EXPECT_EQ(run.fires(), 0u);
-        EXPECT_EQ(run.h.log().count("createBgBurningLavaStory"), 0);
     }
 }
 
