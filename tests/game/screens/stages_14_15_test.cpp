@@ -696,6 +696,11 @@ TEST(Stages1415, TheBloodKingFoughtDownByTheSwordFallsAtTheEndOfHisSceneAndHisCo
     EXPECT_EQ(run.fires(), 15u);
     // His drop, taken in: the charge strike.
     EXPECT_TRUE(w.gameData.flag("ability", "comboLv2"));
+    // The fires bar ground in the corner, never the way out of it.
+    EXPECT_TRUE(BuiltWalk(w).reaches({run.hero().x, run.hero().y}, {1000, 400}, 40));
+    for (const MapPoint& p : {MapPoint{1500, 1000}, MapPoint{1050, 1000}, MapPoint{1550, 680}}) {
+        EXPECT_TRUE(BuiltWalk(w).reaches(p, {1000, 400}, 40)) << p.x << ", " << p.y;
+    }
     for (const auto& f : run.propsNamed("createBgBurningLavaStory")) {
         EXPECT_GE(f->x, 1040);
         EXPECT_LE(f->x, 1500);
