@@ -1,0 +1,349 @@
+// The far west: the cave of stage 25, the Scavenger's screen above it (stage 17) and the surface
+// screen between stages 6 and 19 (stage 18), as the save record builds them; each gate closing
+// its ground, its puzzle worked through as a player works it with the keys saved after each
+// step, the walls standing where posts alone would let the hero by, and the Scavenger fought to
+// his end by the hero's sword.
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "built_walk.hpp"
+#include "game/behaviour/aggro.hpp"
+#include "game/combat/freeze.hpp"
+#include "game/combat/hook.hpp"
+#include "game/combat/laser.hpp"
+#include "game/combat/loot.hpp"
+#include "game/combat/scan.hpp"
+#include "game/core/fixtures.hpp"
+#include "game/core/talk_target.hpp"
+#include "game/props/area_locks.hpp"
+#include "game/records/enemy_unit.hpp"
+#include "game/roster/enemy_row.hpp"
+#include "game/screens/screens_fixture.hpp"
+#include "game/screens/world_graph.hpp"
+#include "game/services/talk.hpp"
+#include "game/visit/scene_exits.hpp"
+#include "platform/core/random.hpp"
+
+namespace screens_test {
+namespace {
+
+using game::AreaLock;
+using game::MapPoint;
+
+// One run of the game on one of the three screens, and what the tests ask of it.
+class StageRun : public WorldRun {
+  public:
+    StageRun() = default;
+    explicit StageRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
+    void enter(int stage, game::GameData r = record()) {
+        enterGameScreen(*this, stage, std::move(r));
+    }
+
+    // Units by type where they stand, bosses aside: townspeople and animals leave the enemy list
+    // at the first frame, so the world layer is asked.
+    std::map<std::string, int> census() {
+        std::map<std::string, int> n;
+        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
+            auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
+            if (u && !u->isRemoved() && !u->isBoss) ++n[std::string(game::unitTypeName(u->type))];
+        }
+        return n;
+    }
+    std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
+        std::vector<std::shared_ptr<game::EnemyUnit>> out;
+        for (const auto& ref : w().screen.enemyList) {
+            auto u = ref.lock();
+            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
+        }
+        return out;
+    }
+    std::shared_ptr<game::EnemyUnit> boss() {
+        for (const auto& ref : w().screen.enemyList) {
+            if (auto u = ref.lock(); u && u->isBoss && !u->isRemoved()) return u;
+        }
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
+        std::vector<std::shared_ptr<game::MapProp>> out;
+        for (const auto& ref : w().screen.mapObjectList) {
+            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
+            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
+        }
+        return out;
+    }
+    std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
+    std::shared_ptr<game::MapProp> only(std::string_view constructor) {
+        auto props = propsNamed(constructor);
+        EXPECT_EQ(props.size(), 1u) << constructor;
+        return props.empty() ? nullptr : props.front();
+    }
+    // The posts of a family still standing (the list keeps the opened ones).
+    std::size_t posts(AreaLock lock) {
+        std::size_t n = 0;
+        for (const auto& ref : w().screen.blockerList(lock)) {
+            auto post = ref.lock();
+            n += post && !post->isRemoved();
+        }
+        return n;
+    }
+    std::shared_ptr<game::MapProp> post(AreaLock lock, std::size_t i) {
+        return std::dynamic_pointer_cast<game::MapProp>(w().screen.blockerList(lock).at(i).lock());
+    }
+    bool lockDefined(AreaLock lock) { return static_cast<bool>(w().screen.lockSlot(lock)); }
+    bool markerPulses() { return platform::transitions().isActive(w().hud.destinationPulse); }
+    bool onScreen(const char* name) {
+        return world_test::findNamed(h.stage().root(), name) != nullptr;
+    }
+    // Rows whose constructor the build could not find.
+    int unplaced() {
+        return h.log().count("no unit constructor") + h.log().count("no prop constructor") +
+               h.log().count("no bundle or prop named") + h.log().count("no boss constructor");
+    }
+    std::shared_ptr<game::MapExit> exitTo(int stage) {
+        for (const auto& e : exitsOf(*this)) {
+            if (e->row.toStage == stage) return e;
+        }
+        ADD_FAILURE() << "no exit to " << stage;
+        return nullptr;
+    }
+    std::optional<nlohmann::json> saved(const char* sub, const char* key) {
+        auto r = savedRecord();
+        if (!r) return std::nullopt;
+        return (*r)[sub][key];
+    }
+
+    // Through the loading scene and back, past the moment the new visit settles.
+    void leaveAndComeBack() {
+        game::reloadCurrentStage(w());
+        untilBack(*this);
+        h.advanceMs(600);
+    }
+    // Reads a scenario of the real table through to its end, as a player taps on.
+    void readThrough() {
+        for (int i = 0; i < 400 && ctx().story.isRunning(); ++i) {
+            h.tap(300, 150);
+            h.step(2);
+        }
+        ASSERT_FALSE(ctx().story.isRunning());
+    }
+    // The hero's feet come against an object's first element, and he taps to talk.
+    void talkAt(platform::DisplayObject& obj) {
+        platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), game::kFeet,
+                                              obj, 1);
+        h.step();
+        game::onTalkButtonTap(w(), {.phase = platform::ButtonPhase::Ended});
+        h.step();
+    }
+    void standAt(MapPoint p, game::Direction facing = game::Direction::right) {
+        hero().x = p.x;
+        hero().y = p.y;
+        hero().direction = facing;
+        hero().health = hero().maxHealth;
+        hero().stamina = hero().maxStamina;
+    }
+    // Sword blows from `by` beside `target`, facing it, until `down` holds or `blows` have been
+    // dealt; the hero outlasts whatever answers, and a scene that opens is read through.
+    template <class Down>
+    void swingAt(platform::DisplayObject& target, MapPoint by, int blows, Down down) {
+        for (int i = 0; i < blows && !down(); ++i) {
+            if (ctx().story.isRunning()) readThrough();
+            standAt({target.x + by.x, target.y + by.y});
+            h.press("a");
+            h.step(20);
+        }
+    }
+    void strikeDown(game::EnemyUnit& target, int blows, MapPoint by = {-24, 2}) {
+        swingAt(target, by, blows, [&target] { return target.isDead; });
+    }
+    // The hero walks over to the item lying on the ground of that name and takes it in.
+    bool pickUp(const std::string& name) {
+        h.advanceMs(1500);  // its hop has landed
+        std::shared_ptr<game::LootPickup> item;
+        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
+            auto loot = std::dynamic_pointer_cast<game::LootPickup>(child);
+            if (loot && !loot->isRemoved() && loot->lootItem.name == name) item = loot;
+        }
+        if (!item) return false;
+        standAt({item->x, item->y + 10});
+        h.advanceMs(1000);
+        return item->isLooted;
+    }
+    // The hero set going with his feet at `from` at `velocity` for a while, as the joystick held
+    // one way would take him; where he ends up.
+    MapPoint pushed(MapPoint from, MapPoint velocity, int frames = 240) {
+        standAt(from);
+        for (int i = 0; i < frames; ++i) {
+            platform::physics().setLinearVelocity(hero(), velocity.x, velocity.y);
+            h.step();
+        }
+        return {hero().x, hero().y};
+    }
+    // The arrivals on this screen where the hero's feet stand free in the built world.
+    std::vector<MapPoint> arrivals() {
+        const BuiltWalk walk(w());
+        std::vector<MapPoint> out;
+        for (const game::Arrival& a : game::arrivalsOn(*w().screen.def, game::screenDefs())) {
+            if (walk.standsFree(a.at)) out.push_back(a.at);
+        }
+        return out;
+    }
+    // The enemies of the field sent away, so that only what a test does acts on the screen.
+    void clearTheField() {
+        for (const auto& ref : w().screen.enemyList) {
+            auto u = ref.lock();
+            if (!u || u->isRemoved() || u->isBoss) continue;
+            if (rowOf(*u).conduct.activator != game::Conduct::Activator::none) continue;
+            u->removeSelf();
+        }
+        h.step();
+    }
+};
+
+// ---- Stage 25
+
+TEST(Stages251718, TheCaveStandsWithItsGatesItsSkullHeadAndItsChestsByTheSaveRecord) {
+    struct Case {
+        const char* what;
+        game::GameData record;
+        std::size_t bonePosts, pocketPosts;
+        bool skullHead, soulShown;
+        int boneNumber;
+        std::size_t chests;
+    };
+    const Case cases[] = {
+        {"a new game", WorldRun::record(), 3, 3, true, false, 3, 2},
+        {"the soul taken and still held",
+         WorldRun::record({{"blockers", "ugLeftLeftKey", false},
+                           {"blockers", "ugLeftRight", false},
+                           {"keyItems", "boneSoul", 1}}),
+         3, 0, false, true, 3, 2},
+        {"the soul taken and spent elsewhere",
+         WorldRun::record({{"blockers", "ugLeftLeftKey", false}, {"keyItems", "boneSoul", 0}}), 3,
+         3, false, false, 3, 2},
+        {"both gates open, the chests emptied",
+         WorldRun::record({{"blockers", "ugLeftLeft", false},
+                           {"blockers", "ugLeftLeftKey", false},
+                           {"blockers", "ugLeftRight", false},
+                           {"keyItems", "boneSoul", 1},
+                           {"treasure", "twentyfive", false},
+                           {"treasure", "secondtwentyfive", false}}),
+         0, 0, false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StageRun run(25, c.record);
+        EXPECT_EQ(run.w().screen.mapName, "mapUnderGroundLeft");
+        EXPECT_EQ(exitsOf(run).size(), 2u);
+        EXPECT_EQ(run.boss(), nullptr);
+        EXPECT_FALSE(run.markerPulses());
+        EXPECT_EQ(run.posts(AreaLock::boneArea), c.bonePosts);
+        for (std::size_t i = 0; i < c.bonePosts; ++i) {
+            EXPECT_EQ(run.post(AreaLock::boneArea, i)->number, 3);
+        }
+        EXPECT_EQ(run.lockDefined(AreaLock::boneArea), c.bonePosts > 0);
+        EXPECT_EQ(run.posts(AreaLock::area), c.pocketPosts);
+        EXPECT_EQ(run.count("createBgPoleTank"), c.pocketPosts > 0 ? 1u : 0u);
+        EXPECT_EQ(run.unitsOfType("ballTankActivator").size(), c.pocketPosts > 0 ? 1u : 0u);
+        EXPECT_EQ(run.count("createBgSkullHeadActivator"), c.skullHead ? 1u : 0u);
+        EXPECT_EQ(run.w().screen.boneNumber, c.boneNumber);
+        EXPECT_EQ(run.onScreen("boneSoulCarried"), c.soulShown);
+        EXPECT_EQ(run.count("createBgTeasureBox3") + run.count("createBgTeasureBox2"), c.chests);
+        EXPECT_EQ(run.unplaced(), 0);
+    }
+}
+
+// The blood moon never comes down here: the cave's own stand at 18 and up to two more whatever
+// the bosses beaten and the hero's level.
+TEST(Stages251718, TheCavesTwentyFiveStandAtItsOwnLevelWithoutABloodMoon) {
+    StageRun run;
+    platform::rng().script([](int, int hi) { return hi; });
+    run.enter(25,
+              WorldRun::record(
+                  {{"boss", "huge", false}, {"boss", "bloodKing", false}, {"hero", "level", 40}}));
+    EXPECT_FALSE(run.w().screen.bloodMoonOn);
+    auto n = run.census();
+    EXPECT_EQ(n["shotGunDark"], 9);
+    EXPECT_EQ(n["warden"], 9);
+    EXPECT_EQ(n["bat"], 3);
+    EXPECT_EQ(n["ballTank"], 3);
+    EXPECT_EQ(n["dagger"], 1);
+    for (const auto& ref : run.w().screen.enemyList) {
+        auto u = ref.lock();
+        if (!u || rowOf(*u).conduct.activator != game::Conduct::Activator::none) continue;
+        EXPECT_EQ(u->level, 20) << game::unitTypeName(u->type);  // 18 + 2, drawn high
+        EXPECT_TRUE(u->aggressive) << game::unitTypeName(u->type);
+    }
+    auto fire = run.w().screen.campFire.lock();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_DOUBLE_EQ(fire->x, 600);
+    EXPECT_EQ(std::static_pointer_cast<platform::Sprite>(fire)->sequence(), "coal");
+}
+
+// From stage 22 the hero walks to the pole tank and strikes its enemy down, which opens the
+// pocket; seven blows break the skull head and he takes its soul (saved, and carried again after
+// a rebuild); the soul opens bone gate 3, and the way up to stage 17 is his.
+TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
+    StageRun run(25, WorldRun::record({{"hero", "level", 40}}));
+    run.useRealScenarios();
+    const MapPoint fromCaveDown{1550, 60}, skullSpot{1290, 640};
+    const game::MapRect up = run.exitTo(17)->row.area;
+    EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromCaveDown, skullSpot));
+    EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(fromCaveDown, up));
+    // Who comes up from stage 17 finds the gate's back and the way down again.
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect({170, 980}, up));
+    EXPECT_FALSE(BuiltWalk(run.w()).reaches({170, 980}, {150, 600}));
+
+    auto tanks = run.unitsOfType("ballTankActivator");
+    ASSERT_EQ(tanks.size(), 1u);
+    auto tank = tanks.front();
+    EXPECT_EQ(tank->number, 7);
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromCaveDown, {tank->x - 22, tank->y + 6}));
+    run.strikeDown(*tank, 20, {-22, 6});
+    ASSERT_TRUE(tank->isDead);
+    EXPECT_EQ(run.saved("blockers", "ugLeftRight"), false);
+    run.h.advanceMs(900);
+    EXPECT_EQ(run.posts(AreaLock::area), 0u);
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromCaveDown, skullSpot));
+
+    auto skull = run.only("createBgSkullHeadActivator");
+    ASSERT_NE(skull, nullptr);
+    run.swingAt(*skull, {-36, 4}, 30, [&skull] { return skull->isDead; });
+    ASSERT_TRUE(skull->isDead);
+    EXPECT_EQ(run.saved("blockers", "ugLeftLeftKey"), true);  // the soul still lies there
+    ASSERT_TRUE(run.pickUp("boneSoul"));
+    run.readThrough();
+    EXPECT_EQ(run.saved("blockers", "ugLeftLeftKey"), false);
+    EXPECT_EQ(run.saved("keyItems", "boneSoul"), 1);
+    EXPECT_TRUE(run.w().party.boneSoulCarriedisCarried);
+
+    // Rebuilt, the screen knows its gate's soul without the skull head.
+    skull.reset();
+    tank.reset();
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.count("createBgSkullHeadActivator"), 0u);
+    EXPECT_EQ(run.w().screen.boneNumber, 3);
+    EXPECT_TRUE(run.onScreen("boneSoulCarried"));
+    ASSERT_EQ(run.posts(AreaLock::boneArea), 3u);
+
+    run.talkAt(*run.post(AreaLock::boneArea, 1));
+    EXPECT_EQ(run.w().story.talkingTo, game::TalkTarget::boneBlocker);
+    run.readThrough();
+    run.h.advanceMs(800);
+    EXPECT_EQ(run.saved("blockers", "ugLeftLeft"), false);
+    EXPECT_EQ(run.saved("keyItems", "boneSoul"), 0);
+    EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
+    EXPECT_FALSE(run.onScreen("boneSoulCarried"));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromCaveDown, up));
+
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
+    EXPECT_FALSE(run.lockDefined(AreaLock::boneArea));
+    EXPECT_EQ(run.w().screen.boneNumber, 0);
+}
+
+}  // namespace
+}  // namespace screens_test
