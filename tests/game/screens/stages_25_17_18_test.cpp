@@ -116,8 +116,11 @@ class StageRun : public WorldRun {
         return (*r)[sub][key];
     }
 
-    // Through the loading scene and back, past the moment the new visit settles.
+    // Through the loading scene and back, past the moment the new visit settles, the hero
+    // coming back where he stands (as after a rest).
     void leaveAndComeBack() {
+        w().gameData.set("hero", "x", hero().x);
+        w().gameData.set("hero", "y", hero().y);
         game::reloadCurrentStage(w());
         untilBack(*this);
         h.advanceMs(600);
@@ -343,6 +346,272 @@ TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
     EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
     EXPECT_FALSE(run.lockDefined(AreaLock::boneArea));
     EXPECT_EQ(run.w().screen.boneNumber, 0);
+}
+
+// ---- Stage 17
+
+TEST(Stages251718, TheScavengersScreenStandsWithHisWallItsGatesAndItsCampsByTheSaveRecord) {
+    {
+        StageRun run(17);
+        EXPECT_EQ(run.w().screen.mapName, "mapLeftLeftDown");
+        auto exits = exitsOf(run);
+        ASSERT_EQ(exits.size(), 1u);
+        EXPECT_EQ(exits.front()->row.toStage, 25);
+        auto scavenger = run.boss();
+        ASSERT_NE(scavenger, nullptr);
+        EXPECT_EQ(game::unitTypeName(scavenger->type), "scavenger");
+        EXPECT_EQ(scavenger->level, 21);
+        EXPECT_NEAR(scavenger->x, 200, 1);
+        EXPECT_TRUE(run.markerPulses());
+        // His wall waits for him to turn on the hero.
+        EXPECT_TRUE(run.lockDefined(AreaLock::bossArea));
+        EXPECT_EQ(run.posts(AreaLock::bossArea), 0u);
+        ASSERT_EQ(run.posts(AreaLock::branchArea), 4u);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(run.post(AreaLock::branchArea, i)->number, 6);
+        auto fire = std::dynamic_pointer_cast<game::MapProp>(run.w().screen.blueFireCarried.lock());
+        ASSERT_NE(fire, nullptr);
+        EXPECT_DOUBLE_EQ(fire->x, 70);
+        EXPECT_EQ(fire->number, 3);
+        EXPECT_FALSE(fire->isCarried);
+        EXPECT_EQ(run.posts(AreaLock::smallArea), 4u);
+        auto tanks = run.unitsOfType("ballTankActivator");
+        ASSERT_EQ(tanks.size(), 1u);
+        EXPECT_EQ(tanks.front()->number, 8);
+        EXPECT_EQ(run.count("createBgBigRock"), 3u);
+        for (const auto& rock : run.propsNamed("createBgBigRock")) EXPECT_EQ(rock->number, 6);
+        EXPECT_EQ(run.count("createBgHand"), 1u);
+        EXPECT_EQ(run.count("createBgDungeonEntrance"), 1u);
+        EXPECT_EQ(run.count("createBgTeasureBox3") + run.count("createBgTeasureBox2"), 2u);
+        EXPECT_EQ(run.count("createCampEnemyTent1") + run.count("createCampEnemyTent1Dark") +
+                      run.count("createCampEnemyTent2Dark") + run.count("createCampEnemyTent3"),
+                  4u);
+        auto n = run.census();
+        EXPECT_EQ(n["storm"], 3 + 3 + 2);  // the field's and the two camps'
+        EXPECT_EQ(n["assassin"], 4 + 2 + 2);
+        EXPECT_EQ(n["eyeBall"], 6);
+        EXPECT_EQ(n["guardDark"], 5);
+        EXPECT_EQ(n["dagger"], 0);
+        int idle = 0;
+        for (const char* type : {"storm", "assassin"}) {
+            for (const auto& u : run.unitsOfType(type)) idle += u->state == game::EnemyState::idle;
+        }
+        EXPECT_EQ(idle, 9);
+        auto campfire = run.w().screen.campFire.lock();
+        ASSERT_NE(campfire, nullptr);
+        EXPECT_DOUBLE_EQ(campfire->x, 1000);
+        EXPECT_EQ(run.unplaced(), 0);
+    }
+    // The Scavenger beaten, pole tank 8 fallen, the branches thawed and the chests emptied.
+    StageRun run(17, WorldRun::record({{"boss", "scavenger", false},
+                                       {"blockers", "leftLeftLeft", false},
+                                       {"blockers", "leftLeftRight", false},
+                                       {"treasure", "seventeen", false},
+                                       {"treasure", "secondseventeen", false}}));
+    EXPECT_EQ(run.boss(), nullptr);
+    EXPECT_FALSE(run.markerPulses());
+    EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
+    EXPECT_EQ(run.posts(AreaLock::branchArea), 0u);
+    EXPECT_EQ(run.w().screen.blueFireCarried.lock(), nullptr);
+    EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
+    EXPECT_EQ(run.count("createBgPoleTank") + run.count("createBgBigRock"), 0u);
+    EXPECT_EQ(run.count("createBgHand"), 1u);  // the hand the fire stood by stays
+    EXPECT_EQ(run.count("createBgTeasureBox3") + run.count("createBgTeasureBox2"), 0u);
+    auto n = run.census();
+    EXPECT_EQ(n["storm"], 3);
+    EXPECT_EQ(n["assassin"], 4);
+    const BuiltWalk walk(run.w());
+    const MapPoint fromTheCave{1510, 820};
+    EXPECT_TRUE(walk.reaches(fromTheCave, {300, 300}));  // his corner, open
+    EXPECT_TRUE(walk.reaches(fromTheCave, {1000, 500}, 30));
+}
+
+// The scavenger townsperson waits on the hub only while pole tank 8 still stands.
+TEST(Stages251718, TheHubShowsTheScavengerOnlyWhileTheGapToHisCornerIsClosed) {
+    for (bool closed : {true, false}) {
+        SCOPED_TRACE(closed);
+        StageRun run(2, WorldRun::record(
+                            {{"boss", "bloodKing", false}, {"blockers", "leftLeftLeft", closed}}));
+        EXPECT_EQ(run.census()["scavengerNpc"], closed ? 1 : 0);
+    }
+}
+
+// With the Huge boss beaten the blood moon comes on every visit, but while the Scavenger lives
+// the screen keeps its base of 19 and brings no daggers.
+TEST(Stages251718, UnderTheBloodMoonTheScavengersScreenRisesOnlyOnceHeIsBeaten) {
+    for (bool alive : {true, false}) {
+        SCOPED_TRACE(alive ? "scavenger alive" : "scavenger beaten");
+        StageRun run;
+        platform::rng().script([](int lo, int) { return lo; });
+        run.enter(17, WorldRun::record({{"boss", "huge", false},
+                                        {"boss", "scavenger", alive},
+                                        {"hero", "level", 30}}));
+        ASSERT_TRUE(run.w().screen.bloodMoonOn);
+        const int level = alive ? 19 : 30;
+        const auto daggers = run.unitsOfType("dagger");
+        EXPECT_EQ(daggers.size(), alive ? 0u : 3u);
+        for (const auto& d : daggers) EXPECT_EQ(d->level, level + 1);  // base + 1..2, drawn low
+        const auto eyes = run.unitsOfType("eyeBall");
+        EXPECT_EQ(eyes.size(), 6u);
+        for (const auto& e : eyes) EXPECT_EQ(e->level, level);
+    }
+}
+
+// The blue fire goes with the robot; the branches it burns become lava numbered 6, which still
+// bars the corridor and saves nothing, so leaving brings the gate and the fire back; only a lava
+// frozen and thawed opens the way north for good.
+TEST(Stages251718, TheBlueFireBurnsTheBranchesButOnlyAThawedLavaOpensTheCorridorForGood) {
+    StageRun run(17, WorldRun::record({{"ability", "freeze", true}}));
+    run.useRealScenarios();
+    const MapPoint fromTheCave{1510, 820}, campfire{1000, 500};
+    EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
+    auto fire = std::dynamic_pointer_cast<game::MapProp>(run.w().screen.blueFireCarried.lock());
+    ASSERT_NE(fire, nullptr);
+    // The fire's camp lies on the way in.
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTheCave, {fire->x + 20, fire->y}, 30));
+
+    auto takeTheFire = [&] {
+        auto fire = std::dynamic_pointer_cast<game::MapProp>(run.w().screen.blueFireCarried.lock());
+        ASSERT_NE(fire, nullptr);
+        run.talkAt(*fire);
+        EXPECT_EQ(run.w().story.talkingTo, game::TalkTarget::blueFire);
+        run.readThrough();
+        run.h.step(2);
+        EXPECT_TRUE(run.w().party.blueFireCarriedisCarried);
+    };
+    auto burn = [&] {
+        run.talkAt(*run.post(AreaLock::branchArea, 2));
+        EXPECT_EQ(run.w().story.talkingTo, game::TalkTarget::branchActivator);
+        run.readThrough();
+        run.h.advanceMs(500);
+    };
+    fire.reset();
+    takeTheFire();
+    EXPECT_EQ(run.saved("mapStage", "blueFireStory"), 2);
+    const auto before = run.savedRecord();
+    burn();
+    auto lava = run.propsNamed("createBgBurningLava");
+    ASSERT_EQ(lava.size(), 4u);
+    for (const auto& l : lava) EXPECT_EQ(l->number, 6);
+    EXPECT_EQ(run.posts(AreaLock::branchArea), 0u);
+    EXPECT_EQ(run.savedRecord(), before);
+    EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
+
+    lava.clear();
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.posts(AreaLock::branchArea), 4u);
+    EXPECT_NE(run.w().screen.blueFireCarried.lock(), nullptr);
+    EXPECT_TRUE(run.propsNamed("createBgBurningLava").empty());
+
+    takeTheFire();
+    burn();
+    lava = run.propsNamed("createBgBurningLava");
+    ASSERT_EQ(lava.size(), 4u);
+    game::freezeEnemy(run.w(), *lava.back(), 1000);
+    run.h.advanceMs(1100);
+    EXPECT_EQ(run.saved("blockers", "leftLeftRight"), false);
+    EXPECT_EQ(run.propsNamed("createBgBurningLava").size(), 3u);
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
+
+    lava.clear();
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.posts(AreaLock::branchArea), 0u);
+    EXPECT_EQ(run.w().screen.blueFireCarried.lock(), nullptr);
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
+}
+
+// Pole tank 8 stands behind the posts and the rocks, out of the sword's reach: the robot's laser
+// strikes it from the east side of the gap. The posts open at once; the rocks, keyed to nothing,
+// still close the gap for the visit and are gone from the next build on.
+TEST(Stages251718, TheLaserFellsPoleTankEightFromAcrossTheGapAndTheRocksStandForTheVisit) {
+    StageRun run(17, WorldRun::record({{"blockers", "leftLeftRight", false}}));
+    run.clearTheField();
+    const MapPoint eastOfTheGap{632, 470}, hisCorner{300, 300};
+    run.standAt(eastOfTheGap, game::Direction::left);
+    run.h.step();
+    EXPECT_FALSE(BuiltWalk(run.w()).reaches(eastOfTheGap, hisCorner));
+    auto tank = run.unitsOfType("ballTankActivator").at(0);
+    for (int i = 0; i < 6 && run.w().fight.currentTarget.lock() != tank; ++i) {
+        run.h.press("w");
+        run.h.advanceMs(300);
+    }
+    ASSERT_EQ(run.w().fight.currentTarget.lock(), tank);
+    for (int i = 0; i < 5 && !tank->isDead; ++i) {
+        run.standAt(eastOfTheGap, game::Direction::left);
+        run.h.press("d");
+        run.h.advanceMs(600);
+    }
+    ASSERT_TRUE(tank->isDead);
+    EXPECT_EQ(run.saved("blockers", "leftLeftLeft"), false);
+    run.h.advanceMs(1200);
+    EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
+    EXPECT_EQ(run.count("createBgBigRock"), 3u);
+    EXPECT_FALSE(BuiltWalk(run.w()).reaches(eastOfTheGap, hisCorner));
+
+    tank.reset();
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.count("createBgBigRock"), 0u);
+    EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(eastOfTheGap, hisCorner));
+}
+
+// The Scavenger turns on the hero in his corner: his wall closes the gap behind them both, and
+// the sword brings him down through his scenes, the half-way one and the one of his first fall,
+// at whose end the last point falls. His death opens the wall, clears his key and leaves his
+// topaz, and no later build places him.
+TEST(Stages251718, TheScavengerFoughtDownByTheSwordFallsAtTheEndOfHisLastSceneAndStaysBeaten) {
+    StageRun run(17, WorldRun::record({{"hero", "level", 40},
+                                       {"blockers", "leftLeftLeft", false},
+                                       {"blockers", "leftLeftRight", false}}));
+    run.useRealScenarios();
+    auto& w = run.w();
+    auto scavenger = run.boss();
+    ASSERT_NE(scavenger, nullptr);
+    const MapPoint inHisCorner{320, 320};
+    const game::MapRect down = run.exitTo(25)->row.area;
+    run.standAt(inHisCorner);
+    run.h.step();
+    EXPECT_TRUE(BuiltWalk(w).reachesRect(inHisCorner, down));
+    game::setAggro(w, *scavenger, true);
+    run.h.step(2);
+    EXPECT_EQ(w.gameData.integer("mapStage", "scavengerStory"), 4);
+    ASSERT_TRUE(run.ctx().story.isRunning());
+    run.readThrough();
+    ASSERT_EQ(run.posts(AreaLock::bossArea), 3u);
+    EXPECT_FALSE(BuiltWalk(w).reachesRect(inHisCorner, down));
+
+    EXPECT_DOUBLE_EQ(scavenger->health, scavenger->maxHealth);
+    bool halfway = false, fellOnce = false;
+    for (int i = 0; i < 1500 && !scavenger->isDead; ++i) {
+        if (run.ctx().story.isRunning()) {
+            fellOnce = fellOnce || w.gameData.integer("mapStage", "scavengerStory") == 6;
+            run.readThrough();
+            continue;
+        }
+        halfway = halfway || w.fight.bossFight.halfway;
+        run.standAt({scavenger->x - 24, scavenger->y + 2});
+        run.h.press("a");
+        run.h.step(20);
+    }
+    ASSERT_TRUE(scavenger->isDead);
+    EXPECT_TRUE(halfway);
+    EXPECT_TRUE(fellOnce);
+    EXPECT_EQ(run.saved("mapStage", "scavengerStory"), 7);
+    EXPECT_EQ(run.saved("boss", "scavenger"), false);
+    run.h.advanceMs(1000);
+    EXPECT_EQ(run.posts(AreaLock::bossArea), 0u);
+    EXPECT_FALSE(w.fight.walledUp);
+    // The topaz lands beside the hero, who takes it in where he stands or walks over to it.
+    if (w.gameData.integer("inventory", "topaz") == 0) {
+        EXPECT_TRUE(run.pickUp("topaz"));
+    }
+    EXPECT_EQ(w.gameData.integer("inventory", "topaz"), 1);
+    EXPECT_EQ(run.saved("inventory", "topaz"), 1);
+    EXPECT_TRUE(BuiltWalk(w).reachesRect({run.hero().x, run.hero().y}, down));
+
+    scavenger.reset();
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.boss(), nullptr);
+    EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
 }
 
 }  // namespace
