@@ -63,6 +63,13 @@ constexpr KnownQuirk kSealQuirks[] = {
     {7, "gates[0]",
      "the emperor's wall closes only the eastern gap; the ridge gate's western posts close the "
      "other until pole tank 5 falls"},
+    {18, "gates[0]",
+     "bone gate 4 closes the way to the north-west only while the south corridor's posts stand "
+     "too; "
+     "the way round by the south is how the hero first reaches its skull head"},
+    {18, "gates[1]",
+     "the south corridor's posts close the way west only while bone gate 4 stands too; the gate "
+     "opens the short way north once the soul is brought"},
 };
 
 TEST(ScreenRows, EveryGateSealsItsPassageWhileItStands) {

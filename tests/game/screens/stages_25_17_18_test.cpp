@@ -614,5 +614,305 @@ TEST(Stages251718, TheScavengerFoughtDownByTheSwordFallsAtTheEndOfHisLastSceneAn
     EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
 }
 
+// ---- Stage 18
+
+TEST(Stages251718, TheWestSurfaceStandsWithItsDoorPostsItsGatesAndItsPuzzlesByTheSaveRecord) {
+    struct Case {
+        const char* what;
+        game::GameData record;
+        bool topExitShut;
+        std::size_t bonePosts, statues;
+        bool skullHead, soulShown;
+        int boneNumber;
+        std::size_t corridorPosts, chests;
+    };
+    const Case cases[] = {
+        {"a new game", WorldRun::record(), true, 3, 6, true, false, 4, 7, 2},
+        {"the rock on its button, the soul taken and held",
+         WorldRun::record({{"blockers", "leftLeftUpRight", false},
+                           {"blockers", "leftLeftUpLeftKey", false},
+                           {"keyItems", "boneSoul", 1}}),
+         false, 3, 6, false, true, 4, 7, 2},
+        {"every gate open, the chests emptied",
+         WorldRun::record({{"blockers", "leftLeftUpRight", false},
+                           {"blockers", "leftLeftUpLeft", false},
+                           {"blockers", "leftLeftUpLeftKey", false},
+                           {"blockers", "leftLeftUpDown", false},
+                           {"treasure", "eighteen", false},
+                           {"treasure", "secondeighteen", false}}),
+         false, 0, 5, false, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StageRun run(18, c.record);
+        auto& screen = run.w().screen;
+        EXPECT_EQ(screen.mapName, "mapLeftLeftUp");
+        EXPECT_EQ(exitsOf(run).size(), 2u);
+        EXPECT_EQ(run.boss(), nullptr);
+        // The door posts and the button while the top exit is shut; the rock below the exit, or
+        // dead on the button's spot once it has been brought there.
+        auto first =
+            std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker.lock());
+        auto second =
+            std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker2.lock());
+        EXPECT_EQ(first != nullptr, c.topExitShut);
+        EXPECT_EQ(second != nullptr, c.topExitShut);
+        if (first && second) {
+            EXPECT_DOUBLE_EQ(first->x, 1505);
+            EXPECT_DOUBLE_EQ(second->x, 1443);
+            EXPECT_DOUBLE_EQ(second->y, 40);
+        }
+        EXPECT_EQ(run.count("createBgCratesmallBlocker"),
+                  (c.topExitShut ? 2u : 0u) + c.corridorPosts);
+        EXPECT_EQ(run.count("createBgFloorButton"), c.topExitShut ? 1u : 0u);
+        auto rock = run.only("createBgPullableRidge");
+        ASSERT_NE(rock, nullptr);
+        EXPECT_EQ(rock->number, 3);
+        EXPECT_EQ(rock->isDead, !c.topExitShut);
+        EXPECT_DOUBLE_EQ(rock->y, c.topExitShut ? 70 : 610);
+
+        EXPECT_EQ(run.posts(AreaLock::boneArea), c.bonePosts);
+        for (std::size_t i = 0; i < c.bonePosts; ++i) {
+            EXPECT_EQ(run.post(AreaLock::boneArea, i)->number, 4);
+        }
+        EXPECT_EQ(run.count("createBgStatue"), c.statues);
+        EXPECT_EQ(run.count("createBgSkullHeadActivator"), c.skullHead ? 1u : 0u);
+        EXPECT_EQ(screen.boneNumber, c.boneNumber);
+        EXPECT_EQ(run.onScreen("boneSoulCarried"), c.soulShown);
+        EXPECT_EQ(run.posts(AreaLock::smallArea), c.corridorPosts);
+        EXPECT_EQ(run.unitsOfType("rocketActivator").size(), c.corridorPosts > 0 ? 2u : 0u);
+        EXPECT_EQ(countNamed(run.h.stage().root(), "createBgDirt"), c.corridorPosts > 0 ? 1 : 0);
+        EXPECT_EQ(run.count("createBgTeasureBox3") + run.count("createBgTeasureBox2"), c.chests);
+        EXPECT_EQ(run.count("createCampEnemyTent2") + run.count("createCampEnemyTent1"), 2u);
+        auto n = run.census();
+        EXPECT_EQ(n["warrior"], 9 + (c.chests ? 2 : 0));
+        EXPECT_EQ(n["hunter"], 4 + (c.chests ? 3 : 0));
+        EXPECT_EQ(n["caster"], 4);
+        EXPECT_EQ(n["trash"], 3);
+        EXPECT_EQ(n["gunner"], 2 + (c.chests ? 4 : 0));
+        EXPECT_EQ(n["dagger"], 0);
+        EXPECT_EQ(run.unplaced(), 0);
+
+        // From stage 6 the campfire is in reach, and the top exit once the rock lies on its button.
+        const BuiltWalk walk(run.w());
+        const MapPoint fromSix{1530, 960};
+        EXPECT_TRUE(walk.reaches(fromSix, {1060, 620}, 30));
+        EXPECT_EQ(walk.reachesRect(fromSix, run.exitTo(19)->row.area), !c.topExitShut);
+        EXPECT_EQ(walk.reaches(fromSix, {600, 150}), c.corridorPosts == 0);
+    }
+}
+
+// Standing on floor button 3 plays the door posts' opening and closing but opens nothing; the
+// hook drags the rock down from below the top exit, pull after pull, until the button takes it:
+// the posts go 300 ms later, the key is saved, and the top exit leads to stage 19.
+TEST(Stages251718, TheHookDragsTheRockOntoTheButtonAndTheTopExitOpens) {
+    StageRun run(18, WorldRun::record({{"ability", "hook", true}}));
+    run.clearTheField();
+    auto& screen = run.w().screen;
+    auto button = run.only("createBgFloorButton");
+    auto rock = run.only("createBgPullableRidge");
+    auto first = std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker.lock());
+    auto second = std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker2.lock());
+    ASSERT_TRUE(button && rock && first && second);
+    const game::MapRect top = run.exitTo(19)->row.area;
+    const MapPoint belowTheExit{1448, 200};
+    EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(belowTheExit, top));
+
+    run.standAt({1450, 590});
+    run.h.step(3);
+    EXPECT_EQ(button->sequence(), "pressed");
+    EXPECT_EQ(first->sequence(), "unlock");
+    EXPECT_EQ(second->sequence(), "unlock");
+    EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(belowTheExit, top));
+    run.standAt({1450, 680});
+    run.h.step(3);
+    EXPECT_EQ(button->sequence(), "floor");
+    EXPECT_EQ(second->sequence(), "lock");
+    EXPECT_TRUE(run.w().gameData.flag("blockers", "leftLeftUpRight"));
+
+    int pulls = 0;
+    for (; pulls < 12 && !rock->isDead; ++pulls) {
+        run.standAt({1448, rock->y + 100}, game::Direction::up);
+        run.hero().dx = 0;
+        run.hero().dy = -1;
+        game::onHookButton(run.w(), {.phase = platform::ButtonPhase::Ended});
+        run.h.advanceMs(1200);
+    }
+    ASSERT_TRUE(rock->isDead);
+    EXPECT_GE(pulls, 5);  // each pull brings it about a hundred units nearer
+    EXPECT_TRUE(button->isDead);
+    EXPECT_DOUBLE_EQ(rock->x, 1450);
+    EXPECT_DOUBLE_EQ(rock->y, 600);
+    EXPECT_EQ(run.saved("blockers", "leftLeftUpRight"), false);
+    EXPECT_TRUE(first->isRemoved());
+    EXPECT_TRUE(second->isRemoved());
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(belowTheExit, top));
+
+    first.reset();
+    second.reset();
+    button.reset();
+    rock.reset();
+    auto exit = run.exitTo(19);
+    feetOn(run, *exit);
+    run.h.step();
+    EXPECT_EQ(run.saved("mapStage", "no"), 19);
+    exit.reset();
+    untilBack(run);
+    EXPECT_EQ(run.w().whatStage, 19);
+    EXPECT_NEAR(run.hero().y, 1020, 2);
+}
+
+// Walking up to the post row the hero's feet find the story's dirt, which warns him once; the
+// hook bomb thrown from there over the posts sets off a rocket behind them, and the row opens
+// for good.
+TEST(Stages251718, TheDirtWarnsOnceAndAHookBombOnARocketOpensThePostRow) {
+    StageRun run(18, WorldRun::record({{"ability", "hook", true},
+                                       {"ability", "hookLv2", true},
+                                       {"mapStage", "warningStory", 8}}));
+    run.clearTheField();
+    const MapPoint east{960, 886}, west{700, 950};
+    EXPECT_FALSE(BuiltWalk(run.w()).reaches(east, west));
+
+    const MapPoint atTheRow = run.pushed(east, {-60, 0}, 120);
+    EXPECT_GT(atTheRow.x, 884.5);  // against the row's westmost post
+    EXPECT_LT(atTheRow.x, 900);
+    EXPECT_EQ(run.scenarioRequests("scenarioWarning7"), 1);
+    EXPECT_EQ(run.saved("mapStage", "warningStory"), 9);
+    run.pushed({960, 900}, {-60, 0}, 120);
+    EXPECT_EQ(run.scenarioRequests("scenarioWarning7"), 1);
+
+    const auto rockets = run.unitsOfType("rocketActivator");
+    ASSERT_EQ(rockets.size(), 2u);
+    std::shared_ptr<game::EnemyUnit> target;
+    for (int i = 0; i < 6 && !target; ++i) {
+        run.standAt(atTheRow, game::Direction::left);
+        run.h.press("w");
+        run.h.advanceMs(300);
+        auto t = run.w().fight.currentTarget.lock();
+        if (t && game::unitTypeName(t->type) == "rocketActivator") target = t;
+    }
+    ASSERT_NE(target, nullptr);
+    run.standAt(atTheRow, game::Direction::left);
+    run.h.key("e", platform::KeyPhase::Down);
+    run.h.step(120);
+    ASSERT_TRUE(run.hero().hookBomb);
+    run.h.key("e", platform::KeyPhase::Up);
+    run.h.advanceMs(3000);
+    EXPECT_EQ(run.saved("blockers", "leftLeftUpDown"), false);
+    EXPECT_TRUE(target->isDead);
+    EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(east, west));
+
+    target.reset();
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
+    EXPECT_TRUE(run.unitsOfType("rocketActivator").empty());
+    EXPECT_EQ(countNamed(run.h.stage().root(), "createBgDirt"), 0);
+}
+
+// Round by the opened south corridor, the hero breaks the skull head in the north-west and takes
+// its soul, which opens bone gate 4; no later build places the gate or its statue.
+TEST(Stages251718, TheSkullHeadsSoulOpensBoneGateFour) {
+    StageRun run(18,
+                 WorldRun::record({{"hero", "level", 40}, {"blockers", "leftLeftUpDown", false}}));
+    run.useRealScenarios();
+    run.clearTheField();
+    auto skull = run.only("createBgSkullHeadActivator");
+    ASSERT_NE(skull, nullptr);
+    EXPECT_EQ(skull->number, 4);
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches({1530, 960}, {skull->x - 36, skull->y + 4}));
+    run.swingAt(*skull, {-36, 4}, 30, [&skull] { return skull->isDead; });
+    ASSERT_TRUE(skull->isDead);
+    ASSERT_TRUE(run.pickUp("boneSoul"));
+    run.readThrough();
+    EXPECT_EQ(run.saved("blockers", "leftLeftUpLeftKey"), false);
+    EXPECT_EQ(run.saved("keyItems", "boneSoul"), 1);
+
+    ASSERT_EQ(run.posts(AreaLock::boneArea), 3u);
+    run.talkAt(*run.post(AreaLock::boneArea, 0));
+    run.readThrough();
+    run.h.advanceMs(800);
+    EXPECT_EQ(run.saved("blockers", "leftLeftUpLeft"), false);
+    EXPECT_EQ(run.saved("keyItems", "boneSoul"), 0);
+    EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
+
+    skull.reset();
+    run.leaveAndComeBack();
+    EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
+    EXPECT_EQ(run.count("createBgStatue"), 5u);
+    EXPECT_EQ(run.w().screen.boneNumber, 0);
+}
+
+// The blood moon comes to stage 18 only once the Huge boss is beaten, whoever else has fallen;
+// then the screen stands at the hero's level with five daggers.
+TEST(Stages251718, TheBloodMoonComesToTheWestSurfaceOnlyOnceTheHugeBossIsBeaten) {
+    for (bool huge : {true, false}) {
+        SCOPED_TRACE(huge ? "huge alive" : "huge beaten");
+        StageRun run;
+        platform::rng().script([](int lo, int) { return lo; });
+        run.enter(
+            18, WorldRun::record(
+                    {{"boss", "huge", huge}, {"boss", "bloodKing", false}, {"hero", "level", 30}}));
+        EXPECT_EQ(run.w().screen.bloodMoonOn, !huge);
+        const int level = huge ? 20 : 30;
+        const auto daggers = run.unitsOfType("dagger");
+        EXPECT_EQ(daggers.size(), huge ? 0u : 5u);
+        for (const auto& d : daggers) EXPECT_EQ(d->level, level + 1);
+        const auto warriors = run.unitsOfType("warrior");
+        EXPECT_EQ(warriors.size(), 9u + 2u);
+        for (const auto& u : warriors) EXPECT_EQ(u->level, level);
+    }
+}
+
+// ---- The walls where posts stop short
+
+// Pushed along the gap each gate leaves to its wall, the hero stays on his side: beneath the
+// Scavenger's last post, past the east end of bone gate 4 and beneath the last post of the south
+// corridor's row, walls of the screen close what the posts' bodies leave open.
+TEST(Stages251718, WhereAGatesPostsStopShortOfTheWallTheHeroCannotSlipBy) {
+    struct Case {
+        const char* what;
+        int stage;
+        game::GameData record;
+        AreaLock gate;
+        MapPoint from, velocity;
+        bool (*stayed)(MapPoint);
+    };
+    const Case cases[] = {
+        {"beneath the Scavenger's last post",
+         17,
+         WorldRun::record({{"blockers", "leftLeftLeft", false}}),
+         AreaLock::bossArea,
+         {600, 515},
+         {-60, 0},
+         [](MapPoint p) { return p.x > 584; }},
+        {"past bone gate 4's east end",
+         18,
+         WorldRun::record(),
+         AreaLock::boneArea,
+         {1215, 300},
+         {0, 60},
+         [](MapPoint p) { return p.y < 312; }},
+        {"beneath the south corridor's last post",
+         18,
+         WorldRun::record(),
+         AreaLock::smallArea,
+         {950, 1015},
+         {-60, 0},
+         [](MapPoint p) { return p.x > 915; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StageRun run(c.stage, c.record);
+        run.clearTheField();
+        // The Scavenger's wall, raised as his turning on the hero raises it.
+        if (c.gate == AreaLock::bossArea) game::callLock(run.w(), c.gate);
+        run.h.step();
+        ASSERT_GT(run.posts(c.gate), 0u);
+        const MapPoint end = run.pushed(c.from, c.velocity);
+        EXPECT_TRUE(c.stayed(end)) << "at (" << end.x << ", " << end.y << ")";
+    }
+}
+
 }  // namespace
 }  // namespace screens_test
