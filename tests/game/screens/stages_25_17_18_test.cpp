@@ -296,6 +296,7 @@ TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
     const game::MapRect up = run.exitTo(17)->row.area;
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromCaveDown, skullSpot));
     EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(fromCaveDown, up));
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromCaveDown, {600, 220}, 20));  // the campfire
     // Who comes up from stage 17 finds the gate's back and the way down again.
     EXPECT_TRUE(BuiltWalk(run.w()).reachesRect({170, 980}, up));
     EXPECT_FALSE(BuiltWalk(run.w()).reaches({170, 980}, {150, 600}));
@@ -667,7 +668,6 @@ TEST(Stages251718, TheWestSurfaceStandsWithItsDoorPostsItsGatesAndItsPuzzlesByTh
         EXPECT_EQ(run.count("createBgFloorButton"), c.topExitShut ? 1u : 0u);
         auto rock = run.only("createBgPullableRidge");
         ASSERT_NE(rock, nullptr);
-        EXPECT_EQ(rock->number, 3);
         EXPECT_EQ(rock->isDead, !c.topExitShut);
         EXPECT_DOUBLE_EQ(rock->y, c.topExitShut ? 70 : 610);
 
@@ -744,6 +744,9 @@ TEST(Stages251718, TheHookDragsTheRockOntoTheButtonAndTheTopExitOpens) {
     EXPECT_DOUBLE_EQ(rock->x, 1450);
     EXPECT_DOUBLE_EQ(rock->y, 600);
     EXPECT_EQ(run.saved("blockers", "leftLeftUpRight"), false);
+    // The rock is this screen's own: hooking it moves no rocks of the cave below stage 1.
+    EXPECT_EQ(run.saved("blockers", "ugDownDown"), true);
+    EXPECT_EQ(run.saved("blockers", "leftUpUp"), true);
     EXPECT_TRUE(first->isRemoved());
     EXPECT_TRUE(second->isRemoved());
     EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(belowTheExit, top));

@@ -141,7 +141,9 @@ constexpr GateRow kGates[] = {
 
 // While the top exit is shut: its door posts (the second in the exit's gap; the first stands in
 // the east corridor), the rock below the exit and floor button 3, which takes the rock when the
-// hook drags it over the button. Once it has, the rock stands dead on the button's spot. A
+// hook drags it over the button. Once it has, the rock stands dead on the button's spot. The
+// button knows its own number; the rock carries none, since the hook opens the passages of other
+// screens for rocks numbered as theirs (1 and 3), however far from them they are hooked. A
 // statue stands at the bone gate's east end while the gate does; the skull head of bone soul 4
 // waits in the north-west; the story's dirt lies on the post row.
 constexpr When kTopExitShut = gateClosed("leftLeftUpRight");
@@ -154,11 +156,10 @@ constexpr PropSpot kKeyItems[] = {
      .at = {1443, 40},
      .keep = Keep::leftUpAboveMiddleBlocker2,
      .when = kTopExitShut},
-    {.constructor = "createBgPullableRidge", .at = {1445, 70}, .number = 3, .when = kTopExitShut},
+    {.constructor = "createBgPullableRidge", .at = {1445, 70}, .when = kTopExitShut},
     {.constructor = "createBgFloorButton", .at = {1450, 610}, .number = 3, .when = kTopExitShut},
     {.constructor = "createBgPullableRidge",
      .at = {1450, 610},
-     .number = 3,
      .isDead = true,
      .when = {{"blockers", "leftLeftUpRight", false}}},
     {.constructor = "createBgStatue", .at = {1213, 345}, .when = gateClosed("leftLeftUpLeft")},
