@@ -14,16 +14,13 @@
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/freeze.hpp"
 #include "game/combat/hook.hpp"
-#include "game/combat/laser.hpp"
 #include "game/combat/loot.hpp"
-#include "game/combat/scan.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/roster/enemy_row.hpp"
 #include "game/screens/screens_fixture.hpp"
-#include "game/screens/world_graph.hpp"
 #include "game/services/talk.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
@@ -184,15 +181,6 @@ class StageRun : public WorldRun {
             h.step();
         }
         return {hero().x, hero().y};
-    }
-    // The arrivals on this screen where the hero's feet stand free in the built world.
-    std::vector<MapPoint> arrivals() {
-        const BuiltWalk walk(w());
-        std::vector<MapPoint> out;
-        for (const game::Arrival& a : game::arrivalsOn(*w().screen.def, game::screenDefs())) {
-            if (walk.standsFree(a.at)) out.push_back(a.at);
-        }
-        return out;
     }
     // The enemies of the field sent away, so that only what a test does acts on the screen.
     void clearTheField() {
