@@ -46,6 +46,9 @@ inline constexpr Guard kStartGuard{};
 inline constexpr Guard kStepGuard{.hero = false, .bossAlive = true, .line = nullptr};
 // Nothing asked at all.
 inline constexpr Guard kNoGuard{.hero = false, .line = nullptr};
+// A story boss standing through its defeat scene takes no heal, buff or half-way scene: it must
+// still fall to its final blow. The refusal says so with the start line.
+inline constexpr Guard kNotFallenGuard{.hero = false, .notFallen = true};
 
 // Whether the guard holds; logs its line when it does not.
 bool guardHolds(World& w, const EnemyUnit& boss, const Guard& guard);
