@@ -94,6 +94,8 @@ struct Knock {
     double speed = 60;
     bool fromBoss = false;
     Throw hurl = Throw::none;
+    // The knock comes before the blow, so that a blow that kills him still sends him flying.
+    bool beforeBlow = false;
 };
 
 // What becomes of a hurting object once it has struck.
