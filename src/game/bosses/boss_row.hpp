@@ -138,6 +138,9 @@ struct BossTurn {
     MoveArgs args;
     // In place of `args` when hard mode holds as the move starts (after the wind-up).
     std::optional<MoveArgs> hardArgs;
+    // In place of `args` when the boss is in phase 2 as the move starts (after the wind-up): a
+    // turn of a boss engaged again can bring phase 2 inside another turn's wind-up.
+    std::optional<MoveArgs> phase2Args;
     Shake shakeWithMove;
     TurnHook then = nullptr;  // right after the move has been started
 };

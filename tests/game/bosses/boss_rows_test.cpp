@@ -141,16 +141,16 @@ TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
     }
 }
 
-// A turn as the test names it: the move without its "boss", then its arguments.
-std::string described(const BossTurn* turn) {
+// A turn as the test names it: the move without its "boss", then the arguments it would start
+// with now.
+std::string described(const game::World& w, const game::EnemyUnit& boss, const BossTurn* turn) {
     if (!turn) return "-";
     std::string s(game::moveName(turn->move).substr(4));
-    if (turn->args.count) s += " x" + std::to_string(turn->args.count);
-    if (turn->args.interval) s += " @" + std::to_string(static_cast<int>(turn->args.interval));
-    if (turn->args.variant != game::Variant::none) {
-        s += " " + std::string(game::variantName(turn->args.variant));
-    }
-    if (turn->args.flag) s += " +";
+    const game::MoveArgs& args = game::turnArgs(w, boss, *turn);
+    if (args.count) s += " x" + std::to_string(args.count);
+    if (args.interval) s += " @" + std::to_string(static_cast<int>(args.interval));
+    if (args.variant != game::Variant::none) s += " " + std::string(game::variantName(args.variant));
+    if (args.flag) s += " +";
     return s;
 }
 
@@ -306,7 +306,7 @@ TEST_F(BossRowTest, EachBossTakesItsTurnsInItsOrderInAndOutOfPhase2) {
         const BossRow& row = *game::bossRowOf(order.type);
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < order.turns.size(); ++i) {
-            seen.push_back(described(game::nextBossTurn(w(), *b, row)));
+            seen.push_back(described(w(), *b, game::nextBossTurn(w(), *b, row)));
         }
         EXPECT_EQ(seen, order.turns);
         EXPECT_EQ(b->phase2, order.phase2);
@@ -318,7 +318,7 @@ TEST_F(BossRowTest, EachBossTakesItsTurnsInItsOrderInAndOutOfPhase2) {
 // and throws its toad at its sixth turn only at or below 45% of its health.
 TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
     auto next = [this](game::EnemyUnit& b) {
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
+        return described(w(), b, game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto heart = boss("heart", 150);
     heart->health = heart->maxHealth / 2.0;
@@ -369,7 +369,7 @@ TEST_F(BossRowTest, HardModeChangesTheRowsThatAskForIt) {
     platform::rng().script([&coin](int, int) { return coin; });
     auto next = [this](game::EnemyUnit& b, int k) {
         b.attackKind = k - 1;
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
+        return described(w(), b, game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto emperor = boss("emperor", 150);
     EXPECT_EQ(next(*emperor, 4), "EmperorDashStrike stomp");
