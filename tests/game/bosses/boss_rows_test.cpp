@@ -149,7 +149,8 @@ std::string described(const game::World& w, const game::EnemyUnit& boss, const B
     const game::MoveArgs& args = game::turnArgs(w, boss, *turn);
     if (args.count) s += " x" + std::to_string(args.count);
     if (args.interval) s += " @" + std::to_string(static_cast<int>(args.interval));
-    if (args.variant != game::Variant::none) s += " " + std::string(game::variantName(args.variant));
+    if (args.variant != game::Variant::none)
+        s += " " + std::string(game::variantName(args.variant));
     if (args.flag) s += " +";
     return s;
 }
