@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/action_hooks.hpp"
 #include "game/combat/freeze.hpp"
 #include "game/combat/laser.hpp"
@@ -31,6 +32,7 @@ constexpr std::array<HudBinding, 9> kHudBindings = {{
 void bindWorldHooks(World& w) {
     w.hooks.gameFrame = onGameFrame;
     w.hooks.afterSceneWithNobody = runSceneFollowUps;
+    w.hooks.afterSceneBesideSomeone = runStoryBossFinalBlows;
     w.hooks.showCampfireButtons = callRestOrTeleport;
     w.hooks.hideCampfireButtons = hideRestOrTeleport;
 }
