@@ -17,6 +17,9 @@ struct WorldHooks {
     // story bosses' final blows, which a defeat scene owes whoever is beside him
     // (bosses/story_bosses).
     void (*afterSceneBesideSomeone)(World&) = nullptr;
+    // The scene being left: what lies on the ground that nothing else in the game supplies is
+    // taken along (combat/loot).
+    void (*takeAlongDropsLeftBehind)(World&) = nullptr;
     // The campfire's rest, teleport and potion buttons (services).
     void (*showCampfireButtons)(World&) = nullptr;
     void (*hideCampfireButtons)(World&) = nullptr;
