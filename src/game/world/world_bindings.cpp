@@ -6,6 +6,7 @@
 #include "game/combat/action_hooks.hpp"
 #include "game/combat/freeze.hpp"
 #include "game/combat/laser.hpp"
+#include "game/combat/loot.hpp"
 #include "game/records/world.hpp"
 #include "game/services/handovers.hpp"
 #include "game/services/talk.hpp"
@@ -33,6 +34,7 @@ void bindWorldHooks(World& w) {
     w.hooks.gameFrame = onGameFrame;
     w.hooks.afterSceneWithNobody = runSceneFollowUps;
     w.hooks.afterSceneBesideSomeone = runStoryBossFinalBlows;
+    w.hooks.takeAlongDropsLeftBehind = takeAlongDropsLeftBehind;
     w.hooks.showCampfireButtons = callRestOrTeleport;
     w.hooks.hideCampfireButtons = hideRestOrTeleport;
 }
