@@ -342,6 +342,7 @@ extern const BossRow kBloodKingFight{.type = "bloodKing",
                                      .wrapAt = 6,
                                      .wrapTo = 0,
                                      .moves = kMoves,
-                                     .story = &kStory};
+                                     .story = &kStory,
+                                     .reward = {.item = "comboLv2"}};
 
 }  // namespace game

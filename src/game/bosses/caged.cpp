@@ -9,6 +9,7 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/combat/enemy_damage.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -201,7 +202,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kCagedFight{
-    .type = "caged", .turns = kTurns, .wrapAt = 6, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kCagedFight{.type = "caged",
+                                 .turns = kTurns,
+                                 .wrapAt = 6,
+                                 .wrapTo = 0,
+                                 .moves = kMoves,
+                                 .reward = {.gates = {unlockArea}, .item = "emerald"}};
 
 }  // namespace game

@@ -323,6 +323,7 @@ extern const BossRow kGuardianFight{.type = "guardian",
                                     .wrapTo = 0,
                                     .phase2IgnoresCounter = true,
                                     .phase2AttackSpeed = 11000,
-                                    .moves = kMoves};
+                                    .moves = kMoves,
+                                    .reward = {.item = "beam"}};
 
 }  // namespace game

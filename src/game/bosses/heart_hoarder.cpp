@@ -507,6 +507,12 @@ constexpr StoryBoss kStory{.slot = kHeartSlot,
 }  // namespace
 
 extern const BossRow kHeartHoarderFight{
-    .type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1, .moves = kMoves, .story = &kStory};
+    .type = "heart",
+    .turns = kTurns,
+    .wrapAt = 7,
+    .wrapTo = 1,
+    .moves = kMoves,
+    .story = &kStory,
+    .reward = {.item = "heart", .side = RewardSide::leftUpTo5, .saveAfterDrop = true}};
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -417,7 +418,11 @@ void bombRain(World& w, EnemyUnit& boss, const MoveArgs& args) {
 
 }  // namespace
 
-extern const BossRow kPandaFight{
-    .type = "panda", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kPandaFight{.type = "panda",
+                                 .turns = kTurns,
+                                 .wrapAt = 5,
+                                 .wrapTo = 0,
+                                 .moves = kMoves,
+                                 .reward = {.gates = {unlockArea2}, .item = "ruby"}};
 
 }  // namespace game

@@ -314,6 +314,7 @@ extern const BossRow kScavengerFight{.type = "scavenger",
                                      .wrapAt = 5,
                                      .wrapTo = 0,
                                      .moves = kMoves,
-                                     .story = &kStory};
+                                     .story = &kStory,
+                                     .reward = {.item = "topaz"}};
 
 }  // namespace game

@@ -15,6 +15,8 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/story_bosses.hpp"
+#include "game/combat/item_catalog.hpp"
+#include "game/core/save_record.hpp"
 #include "game/records/fight_state.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
@@ -69,7 +71,7 @@ TEST(BossRows, EveryTurnNamesAMoveThatIsBuiltUnlessItsBossIsStillToCome) {
                 << game::moveName(m.id) << " is built but no turn starts it";
         }
     }
-    EXPECT_EQ(types.size(), std::size(boss_test::kConstructors));
+    EXPECT_EQ(types.size(), boss_test::bossConstructors().size());
 }
 
 // The bosses whose fight the story interrupts, each with its story counter and its place in the
@@ -118,7 +120,7 @@ class BossRowTest : public BossTest {};
 
 // Every boss the roster places has a row, and every pose its wind-ups show is on its sheet.
 TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
-    for (const auto& [type, constructor] : boss_test::kConstructors) {
+    for (const auto& [type, constructor] : boss_test::bossConstructors()) {
         SCOPED_TRACE(std::string(type));
         const BossRow* row = game::bossRowOf(type);
         ASSERT_NE(row, nullptr);
@@ -138,6 +140,35 @@ TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
     }
     for (const game::EnemyRow& enemyRow : game::bossRows()) {
         EXPECT_NE(enemyRow.bossRow, nullptr) << game::unitTypeName(enemyRow.type);
+    }
+}
+
+// A boss is its roster row, its boss row and its file: a new game's record has its key (the one
+// its death clears), and its gift is an item of the catalogue that neither blinks out nor goes
+// with its screen, since the boss never comes back. Every key of that record but the ones kept
+// for the file only is a boss of the roster.
+TEST(BossRows, ANewGameKnowsEveryBossAndEachLeavesAGiftThatLastsTillTaken) {
+    const nlohmann::json& record = game::defaultGameDataJson().at("boss");
+    std::set<std::string> types;
+    for (const game::EnemyRow* enemyRow : game::rosterRows()) {
+        const game::EnemyRow* placed = enemyRow->bossRow ? enemyRow : enemyRow->bossForm;
+        if (!placed || !placed->bossRow) continue;
+        const BossRow& row = *placed->bossRow;
+        const std::string type(row.type);
+        SCOPED_TRACE(type);
+        types.insert(type);
+        EXPECT_EQ(type, game::unitTypeName(placed->type)) << "its boss row is another type's";
+        EXPECT_EQ(record.value(type, false), true) << "no key in a new game's boss record";
+        ASSERT_NE(row.reward.item, nullptr) << "no gift";
+        const game::ItemInfo gift = game::itemInfo(row.reward.item);
+        EXPECT_NE(gift.key, nullptr) << row.reward.item << " is no item of the catalogue";
+        EXPECT_FALSE(gift.row->expires) << row.reward.item << " blinks out";
+        EXPECT_TRUE(gift.row->takenAlongWhenLeft) << row.reward.item << " goes with its screen";
+    }
+    for (const auto& [key, alive] : record.items()) {
+        if (key.starts_with("extraBoss")) continue;  // kept for the file only
+        EXPECT_EQ(types.count(key), 1u)
+            << key << " of a new game's record is no boss of the roster";
     }
 }
 
