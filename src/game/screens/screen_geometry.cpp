@@ -6,7 +6,9 @@
 #include <numbers>
 #include <string>
 
+#include "game/props/map_prop.hpp"
 #include "game/props/prop_outline.hpp"
+#include "game/screens/constructor_table.hpp"
 #include "platform/core/log.hpp"
 
 namespace game {
@@ -117,6 +119,49 @@ std::vector<WallOutline> wallOutlines(const ScreenDef& def, std::span<const Roof
     }
     for (const WallBox& b : def.wallBoxes) walls.push_back(outlineOf(wallBoxCorners(b)));
     return walls;
+}
+
+std::vector<WallOutline> propBodyOutlines(const PropRow& row, const MapPoint& at) {
+    // The body hangs from the prop's position, its elements measured from the image's centre.
+    const double ax = row.anchorFirst ? row.anchorX : 0.5, ay = row.anchorFirst ? row.anchorY : 0.5;
+    const Point centre{at.x + row.offsetX + (0.5 - ax) * row.width, at.y + (0.5 - ay) * row.height};
+    std::vector<WallOutline> out;
+    for (const PropElement& e : row.body) {
+        if (e.sensor) continue;
+        std::vector<Point> corners;
+        switch (e.shape) {
+            case PropElement::Shape::box: {
+                const double x = centre.x + e.x, y = centre.y + e.y;
+                corners = boxCorners(
+                    {x - e.halfWidth, y - e.halfHeight, 2 * e.halfWidth, 2 * e.halfHeight});
+                break;
+            }
+            case PropElement::Shape::circle:
+                for (int i = 0; i < kCircleCorners; ++i) {
+                    const double a = 2 * std::numbers::pi * i / kCircleCorners;
+                    corners.push_back({centre.x + e.x + e.radius * std::cos(a),
+                                       centre.y + e.y + e.radius * std::sin(a)});
+                }
+                break;
+            case PropElement::Shape::polygon:
+                for (const Point& p : checkOutline(e.outline).vertices) {
+                    corners.push_back({centre.x + p.x, centre.y + p.y});
+                }
+                break;
+        }
+        if (corners.size() >= 3) out.push_back(outlineOf(std::move(corners)));
+    }
+    return out;
+}
+
+std::vector<WallOutline> gatePostOutlines(const GateRow& gate) {
+    const Constructor c = resolveConstructor(gate.constructor);
+    std::vector<WallOutline> out;
+    if (c.kind != Constructor::Kind::prop) return out;
+    for (const MapPoint& p : gate.points) {
+        for (WallOutline& o : propBodyOutlines(*c.prop, p)) out.push_back(std::move(o));
+    }
+    return out;
 }
 
 double wallDistance(std::span<const WallOutline> walls, double x, double y) {

@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct PropRow;
+
 // The static walls of a screen as plain geometry, in map pixels: what the builder gives the
 // physics world and draws where the roof's art is missing, what the scatter keeps clear of, and
 // what the walkability test walks around.
@@ -32,6 +34,15 @@ std::vector<platform::Point> wallBoxCorners(const WallBox& box);
 // Every static wall of the screen: the roof's shapes (the module's fixtures given, or the
 // rectangles) and the wall boxes. Gates and props are not walls here.
 std::vector<WallOutline> wallOutlines(const ScreenDef& def, std::span<const RoofFixture> module);
+
+// The solid elements of a prop of `row` standing at `at`, in map pixels, as spawnProp makes its
+// body: each element measured from the image's centre as it lies when the body is made (moved by
+// the anchor when the row sets the anchor first), sensors left out. A gate's posts as they stand.
+std::vector<WallOutline> propBodyOutlines(const PropRow& row, const MapPoint& at);
+
+// The solid bodies of a gate's posts, one outline list for all of them; none when the gate's
+// constructor is not a prop's.
+std::vector<WallOutline> gatePostOutlines(const GateRow& gate);
 
 // How far (x, y) lies from the nearest wall: 0 inside one, infinite with no walls.
 double wallDistance(std::span<const WallOutline> walls, double x, double y);

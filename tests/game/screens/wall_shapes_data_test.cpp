@@ -159,8 +159,8 @@ const ScreenPlaces kScreens[] = {
         {1590, 124},
         {1600, 164},
         {1590, 204},
-        {1600, 244},
-        {1590, 280},
+        // The last two posts before the hub's exit stand on the wall laid under their bodies,
+        // which close the way beneath them.
         {1250, 696},
         {1260, 716},
         {1250, 736},

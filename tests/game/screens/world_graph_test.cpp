@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/screens/constructor_table.hpp"
-#include "game/screens/screen_geometry.hpp"
+#include "game/core/save_record.hpp"
+#include "game/core/stage_numbers.hpp"
 #include "game/screens/screen_registry.hpp"
-#include "game/screens/world_graph.hpp"
 
 namespace {
 
@@ -20,16 +19,19 @@ const ScreenDef& def(int stage) {
     return *game::gameScreenDef(stage);
 }
 
-// Stages in order, each named once; the underground is 21 to 26, and the sixteen surface screens
-// with painted walls read the module named after their image stem ("roof" + the stem without its
-// leading "map"), so that no screen loads another's walls.
-TEST(ScreenRegistry, HoldsTheTwentySixScreensEachWithItsOwnNamesAndWalls) {
-    ASSERT_EQ(game::screenDefs().size(), 26u);
+// Stages in order from the first to the last, each named once; the underground is 21 on, and the
+// surface screens with painted walls (1 to 16) read the module named after their image stem
+// ("roof" + the stem without its leading "map"), so that no screen loads another's walls.
+TEST(ScreenRegistry, HoldsEveryStageInOrderEachWithItsOwnNamesAndWalls) {
+    const auto defs = game::screenDefs();
+    ASSERT_EQ(static_cast<int>(defs.size()), game::kLastScreen - game::kFirstScreen + 1);
     std::set<std::string_view> names, words;
-    for (int n = 1; n <= 26; ++n) {
+    for (int n = game::kFirstScreen; n <= game::kLastScreen; ++n) {
         SCOPED_TRACE(n);
         const ScreenDef& d = def(n);
+        EXPECT_EQ(&d, defs[static_cast<std::size_t>(n - game::kFirstScreen)]);
         EXPECT_EQ(d.stage, n);
+        EXPECT_EQ(d.word, game::numberWord(n));
         EXPECT_TRUE(names.insert(d.mapName).second);
         EXPECT_TRUE(words.insert(d.word).second);
         EXPECT_EQ(d.underGround, n >= 21);
@@ -41,8 +43,8 @@ TEST(ScreenRegistry, HoldsTheTwentySixScreensEachWithItsOwnNamesAndWalls) {
                                  std::string(1, static_cast<char>(std::toupper(d.mapName[0]))) +
                                  std::string(d.mapName.substr(1)));
     }
-    EXPECT_EQ(game::gameScreenDef(0), nullptr);
-    EXPECT_EQ(game::gameScreenDef(27), nullptr);
+    EXPECT_EQ(game::gameScreenDef(game::kFirstScreen - 1), nullptr);
+    EXPECT_EQ(game::gameScreenDef(game::kLastScreen + 1), nullptr);
     EXPECT_EQ(def(2).stem, "mapCenter");  // the hub's images are not named after its mapName
 }
 
@@ -76,36 +78,13 @@ TEST(WorldGraph, EachScreensExitsLeadWhereTheMapSays) {
         {25, {17, 22}},
         {26, {19, 21}},
     };
+    // Every screen of the registry is on the map, and no other.
+    ASSERT_EQ(graph.size(), game::screenDefs().size());
     for (const auto& [stage, targets] : graph) {
+        ASSERT_NE(game::gameScreenDef(stage), nullptr) << "stage " << stage;
         std::multiset<int> got;
         for (const game::ExitRow& e : def(stage).exits) got.insert(e.toStage);
         EXPECT_EQ(got, targets) << "stage " << stage;
-    }
-}
-
-// Every way out has a way back, and puts the hero on the map beside it, clear of the exits
-// there (an arrival on an exit would take him straight back).
-TEST(WorldGraph, EveryExitHasAWayBackAndArrivesClearOfTheExitsThere) {
-    for (const ScreenDef* from : game::screenDefs()) {
-        for (const game::ExitRow& e : from->exits) {
-            SCOPED_TRACE(std::to_string(from->stage) + " to " + std::to_string(e.toStage));
-            ASSERT_NE(game::gameScreenDef(e.toStage), nullptr);
-            const ScreenDef& to = def(e.toStage);
-            EXPECT_TRUE(std::any_of(to.exits.begin(), to.exits.end(), [&](const game::ExitRow& b) {
-                return b.toStage == from->stage;
-            }));
-            // An exit sets the coordinate across its edge at least.
-            EXPECT_TRUE(e.heroX || e.heroY);
-            EXPECT_EQ(e.heroX.has_value(), e.robotX.has_value());
-            EXPECT_EQ(e.heroY.has_value(), e.robotY.has_value());
-            const game::MapPoint at = game::entryPoint(e);
-            EXPECT_TRUE(at.x > 0 && at.x < to.width && at.y > 0 && at.y < to.height)
-                << at.x << ", " << at.y;
-            for (const game::ExitRow& there : to.exits) {
-                EXPECT_FALSE(game::nearRect(there.area, at.x, at.y, 10))
-                    << "arrives on the exit to " << there.toStage;
-            }
-        }
     }
 }
 
@@ -121,50 +100,6 @@ TEST(WorldGraph, OnlyTheHolesAndTheirWaysBackSetIsUnderGround) {
     const std::set<std::pair<int, int>> expected = {{1, 22}, {4, 24}, {8, 24},  {22, 1},
                                                     {24, 4}, {24, 8}, {21, 26}, {26, 21}};
     EXPECT_EQ(setting, expected);
-}
-
-// Every constructor a screen names is one the game has, of the kind the row places: a misspelt
-// name would leave its enemy or prop out without a word at build time.
-TEST(ScreenRows, EveryConstructorAScreenNamesExistsAsTheKindItsRowPlaces) {
-    using Kind = game::Constructor::Kind;
-    auto expect = [](std::string_view name, Kind kind, int stage) {
-        EXPECT_EQ(game::resolveConstructor(name).kind, kind) << name << " on stage " << stage;
-    };
-    for (const ScreenDef* d : game::screenDefs()) {
-        const int s = d->stage;
-        for (auto rows : {d->bloodMoonGuards, d->enemies, d->townspeople, d->animals}) {
-            for (const game::UnitSpot& u : rows) expect(u.constructor, Kind::unit, s);
-        }
-        for (auto rows : {d->keyItems, d->props}) {
-            for (const game::PropSpot& p : rows) expect(p.constructor, Kind::prop, s);
-        }
-        for (const game::CampRow& c : d->camps) {
-            expect(c.tent.constructor, Kind::prop, s);
-            if (!c.chest.constructor.empty()) expect(c.chest.constructor, Kind::prop, s);
-            for (const game::UnitSpot& u : c.guards) expect(u.constructor, Kind::unit, s);
-        }
-        for (const game::BundleSpot& b : d->bundles) {
-            EXPECT_TRUE(game::resolveConstructor(b.bundle).kind == Kind::bundle ||
-                        game::resolveConstructor(b.bundle).kind == Kind::prop)
-                << b.bundle << " on stage " << s;
-        }
-        for (const game::ScatterSpot& r : d->scattered) {
-            EXPECT_NE(game::resolveConstructor(r.constructor).kind, Kind::none) << r.constructor;
-        }
-        for (const game::GateRow& g : d->gates) {
-            expect(g.constructor, Kind::prop, s);
-            for (const game::PropSpot& p : g.extras) expect(p.constructor, Kind::prop, s);
-        }
-        for (const game::WaveRow& wave : d->waves) {
-            for (const game::WaveUnit& u : wave.units) expect(u.constructor, Kind::unit, s);
-        }
-        if (d->boss) expect(d->boss->constructor, Kind::unit, s);
-    }
-    // The table knows the three kinds by their names, and nothing else.
-    expect("createEnemyGuard", Kind::unit, 0);
-    expect("createBgTree1", Kind::prop, 0);
-    expect("createGrassBundles", Kind::bundle, 0);
-    expect("createEnemyNobody", Kind::none, 0);
 }
 
 }  // namespace

@@ -16,6 +16,10 @@ constexpr WallBox kWallBoxes[] = {
      .rotation = 43,
      .aboutCorner = true,
      .layer = ScreenLayer::effects},
+    // Under the lowest posts of the pocket and of the exit, whose bodies stand well above their
+    // points: without these the way past both rows stays open.
+    {.area = {1233, 175, 40, 47}, .layer = ScreenLayer::effects},
+    {.area = {1580, 175, 45, 47}, .layer = ScreenLayer::effects},
 };
 
 constexpr ExitRow kExits[] = {
