@@ -15,6 +15,7 @@
 #include "game/combat/lose_flow.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/records/hero.hpp"
+#include "game/services/windows/campfire.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"
 #include "game/visit/scene_exits.hpp"
@@ -24,7 +25,7 @@
 namespace {
 
 // How the scene is left with the items still lying there.
-enum class Leave { exit, quit, lostFight };
+enum class Leave { exit, rest, quit, lostFight };
 
 // A visit of its own for each way of leaving.
 class DropsRun : public world_test::WorldRun {
@@ -50,6 +51,9 @@ class DropsRun : public world_test::WorldRun {
             case Leave::exit:
                 game::saveHeroProgress(w());
                 game::reloadCurrentStage(w());
+                break;
+            case Leave::rest:
+                game::restAtCampfire(w());
                 break;
             case Leave::quit:
                 game::exitGame(w());
@@ -80,8 +84,9 @@ struct Gift {
     nlohmann::json value;  // null: the count before, plus one
 };
 
-// Left by an exit, by quitting to the title or by a lost fight: every gift still lying there is
-// the hero's and saved, its boss beaten for good; the bone lying beside them is gone.
+// Left by an exit, by a rest at a campfire, by quitting to the title or by a lost fight: every gift
+// still lying there is the hero's and saved, its boss beaten for good; the bone lying beside them
+// is gone.
 TEST(StoryDrops, WhatNothingElseSuppliesIsTakenAlongHoweverTheSceneIsLeft) {
     const Gift gifts[] = {
         {"caged", "emerald", "inventory", "emerald", nullptr},
@@ -93,7 +98,7 @@ TEST(StoryDrops, WhatNothingElseSuppliesIsTakenAlongHoweverTheSceneIsLeft) {
         {"mediumGreen", "+Heal Potion", "extra", "potionMaxCapacity", 4},
         {nullptr, "metal", "inventory", "metal", nullptr},
     };
-    for (const Leave how : {Leave::exit, Leave::quit, Leave::lostFight}) {
+    for (const Leave how : {Leave::exit, Leave::rest, Leave::quit, Leave::lostFight}) {
         SCOPED_TRACE(testing::Message() << "left by " << static_cast<int>(how));
         DropsRun run;
         std::vector<nlohmann::json> expected;
