@@ -8,6 +8,7 @@
 #include "game/combat/laser.hpp"
 #include "game/combat/loot.hpp"
 #include "game/records/world.hpp"
+#include "game/screens/story_fires.hpp"
 #include "game/services/talk.hpp"
 #include "game/services/windows/campfire.hpp"
 #include "game/story/scene_follow_ups.hpp"
@@ -37,6 +38,7 @@ void bindWorldHooks(World& w) {
     w.hooks.takeAlongDropsLeftBehind = takeAlongDropsLeftBehind;
     w.hooks.showCampfireButtons = callRestOrTeleport;
     w.hooks.hideCampfireButtons = hideRestOrTeleport;
+    w.hooks.addFireEveryWhere = addFireEveryWhere;
 }
 
 std::span<const HudBinding> hudBindings() {
