@@ -105,6 +105,9 @@ constexpr double kOnLoot = 5;       // loot: under the hero's feet
 // An enemy this many levels above the hero kills him before the sword kills it: he walks on
 // past it instead.
 constexpr int kOutmatched = 5;
+// A foe (not a boss) the sword has not hurt for this many frames within its reach (one that hides
+// underground, or whose hurt box the blade cannot meet) is left alone for a while.
+constexpr int kUnhurtFrames = 300, kLeftAloneFrames = 600;
 
 double dist(double ax, double ay, double bx, double by) {
     return std::hypot(ax - bx, ay - by);
@@ -333,6 +336,7 @@ class Bot {
             if (!u || u->isRemoved() || u->isDead || u->isFriendly || !u->hasHealthBar) continue;
             if (u->isBoss) boss = u;
             if (u->level > hero.level + kOutmatched && !u->isBoss) continue;
+            if (u.get() == leftAlone_.lock().get() && frame_ < leftAloneUntil_) continue;
             double d = dist(u->x, u->y, hero.x, hero.y);
             if (d < nearestD) nearestD = d, nearest = u;
         }
@@ -382,6 +386,14 @@ class Bot {
     // Walks at the foe and swings once it is within the sword's reach; each swing is the next
     // step of the combo.
     void fight(game::Hero& hero, const game::EnemyUnit& foe, double d) {
+        if (&foe != foe_.lock().get() || foe.health != foeHealth_ || d > kSwordReach) {
+            foe_ = std::static_pointer_cast<const game::EnemyUnit>(foe.shared_from_this());
+            foeHealth_ = foe.health;
+            foeUnhurtSince_ = frame_;
+        } else if (!foe.isBoss && frame_ - foeUnhurtSince_ > kUnhurtFrames) {
+            leftAlone_ = foe_;
+            leftAloneUntil_ = frame_ + kLeftAloneFrames;
+        }
         steer(hero.x, hero.y, foe.x, foe.y, hero);
         if (d <= kSwordReach) swing();
     }
@@ -598,6 +610,9 @@ class Bot {
     std::optional<int> pendingKeyUp_;
     std::string pendingKey_;
     int nextSwing_ = 0, nextPotion_ = 0;
+    std::weak_ptr<const game::EnemyUnit> foe_, leftAlone_;
+    double foeHealth_ = 0;
+    int foeUnhurtSince_ = 0, leftAloneUntil_ = 0;
     double lastX_ = 0, lastY_ = 0;
     int stillSince_ = 0, sidestepUntil_ = 0, sidestepSign_ = 1;
     std::vector<std::string> lines_;
