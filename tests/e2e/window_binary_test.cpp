@@ -61,17 +61,23 @@ bool strictTests() {
 
 }  // namespace
 
+// The line names what a person can mend (the display variable, or the driver they asked for),
+// never the driver SDL fell back to on its own.
 TEST(WindowBinary, WithoutADisplayItSaysSoAndSuggestsHeadless) {
     testing_support::TempDir dir;
     struct Case {
         const char* what;
         RunSettings env;
+        const char* why;
     };
     const Case cases[] = {
-        {"no DISPLAY", displayEnv(std::nullopt, std::nullopt)},
-        {"a DISPLAY naming no server", displayEnv(":55", std::nullopt)},
-        {"the dummy driver", displayEnv(std::nullopt, "dummy")},
-        {"the offscreen driver", displayEnv(":55", "offscreen")},
+        {"no DISPLAY", displayEnv(std::nullopt, std::nullopt), "(DISPLAY is not set"},
+        {"a DISPLAY naming no server", displayEnv(":55", std::nullopt),
+         "(DISPLAY=:55, but no display server answers there"},
+        {"the dummy driver", displayEnv(std::nullopt, "dummy"),
+         "(SDL_VIDEODRIVER=dummy asks for a video driver that shows no window)"},
+        {"the offscreen driver", displayEnv(":55", "offscreen"),
+         "(SDL_VIDEODRIVER=offscreen asks for a video driver that shows no window)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -81,8 +87,13 @@ TEST(WindowBinary, WithoutADisplayItSaysSoAndSuggestsHeadless) {
                                      c.env);
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("No display found"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(std::string("No display could be opened ") + c.why), std::string::npos)
+            << r.err;
         EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+        // Where no driver was asked for, the one SDL fell back to is not blamed.
+        if (std::string(c.why).find("SDL_VIDEODRIVER") == std::string::npos) {
+            EXPECT_EQ(r.err.find("offscreen"), std::string::npos) << r.err;
+        }
     }
 }
 

@@ -209,7 +209,6 @@ void bossBloodKingShadowSlash(World& w, EnemyUnit& boss, const MoveArgs&) {
 // A geyser: sorted in depth with the characters.
 struct Geyser : platform::Sprite, WorldObject {
     using Sprite::Sprite;
-    static constexpr Category kCategory = Category::effect;
 };
 
 const SheetLook kBloodUp{"Characters/EnemyEffects/bloodUp.png", 140, 47, 17};

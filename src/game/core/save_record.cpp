@@ -46,21 +46,43 @@ struct NumberRule {
     bool whole = false;  // a fractional number is rounded down
 };
 
+// Numbers whose range play itself sets, to the nearest value of which a file beyond it is
+// brought (every other number lies within plus or minus kMaxSavedAmount). Levels run from 1.
+// Money and potions are never below nothing. A hero is saved only while he lives, so with a whole
+// point of health at least: one saved at 0 or below would play on without having lost. A max
+// health of 0 or below has no health to show against, and armour below 0 would add to every blow
+// and leave the robot fewer shots than its charge.
+struct FloorRow {
+    std::string_view path;
+    std::int64_t lowest;
+    std::int64_t highest = kMaxSavedAmount;
+};
+constexpr FloorRow kFloors[] = {
+    {.path = "hero.level", .lowest = 1, .highest = kMaxSavedLevel},
+    {.path = "robot.level", .lowest = 1, .highest = kMaxSavedLevel},
+    {.path = "hero.coin", .lowest = 0},
+    {.path = "extra.potionCapacity", .lowest = 0},
+    {.path = "extra.potionMaxCapacity", .lowest = 0},
+    {.path = "hero.health", .lowest = 1},
+    {.path = "robot.maxHealth", .lowest = 1},
+    {.path = "hero.armor.defense", .lowest = 0},
+    {.path = "robot.armor.defense", .lowest = 0},
+};
+
 // The rule for the number at `path`; nullopt for one the game judges elsewhere (the screen
-// number, checked against the screens the visit knows). Money, potions and counts of things held
-// are never below nothing; an item count is a whole number, as every reader takes it.
+// number, checked against the screens the visit knows). Counts of things held are never below
+// nothing; an item count is a whole number, as every reader takes it.
 std::optional<NumberRule> ruleOf(const std::string& path) {
     auto in = [&](std::string_view section) {
         return path.size() > section.size() && path.compare(0, section.size(), section) == 0 &&
                path[section.size()] == '.';
     };
     if (path == "mapStage.no") return std::nullopt;
-    if (path == "hero.level" || path == "robot.level") return NumberRule{1, kMaxSavedLevel};
-    if (in("inventory")) return NumberRule{0, kMaxSavedAmount, true};
-    if (path == "hero.coin" || path == "extra.potionCapacity" ||
-        path == "extra.potionMaxCapacity" || in("keyItems")) {
-        return NumberRule{0, kMaxSavedAmount};
+    for (const FloorRow& row : kFloors) {
+        if (row.path == path) return NumberRule{row.lowest, row.highest};
     }
+    if (in("inventory")) return NumberRule{0, kMaxSavedAmount, true};
+    if (in("keyItems")) return NumberRule{0, kMaxSavedAmount};
     return NumberRule{-kMaxSavedAmount, kMaxSavedAmount};
 }
 
@@ -214,9 +236,15 @@ LoadVerdict completeLoadedRecord(json& doc, std::vector<std::string>& filledKeys
                 mended.filled.push_back(name);
                 continue;
             }
-            // Every item is counted, also those a later build added.
+            // Every item is counted, also those a later build added. A count that is no number
+            // (text, null, a list, an object, a flag) is what every reader takes it for: none.
             for (auto& [item, count] : it->items()) {
-                if (count.is_number()) clampNumber(count, name + "." + item, mended);
+                if (count.is_number()) {
+                    clampNumber(count, name + "." + item, mended);
+                } else {
+                    count = 0;
+                    mended.filled.push_back(name + "." + item);
+                }
             }
         } else if (!usable) {
             doc[name] = def;
@@ -226,7 +254,10 @@ LoadVerdict completeLoadedRecord(json& doc, std::vector<std::string>& filledKeys
         }
     }
     if (!mended.filled.empty()) {
-        platform::log("Save record was missing keys, using defaults for: ", joined(mended.filled));
+        platform::log(
+            "Save record was missing keys or held values of the wrong kind, using defaults "
+            "for: ",
+            joined(mended.filled));
     }
     if (!mended.clamped.empty()) {
         platform::log("Save record had numbers out of range, clamped: ",

@@ -94,6 +94,8 @@ const nlohmann::json& defaultGameDataJson();
 // (statistics, counts, coins, positions, story steps, item counts) within plus or minus
 // kMaxSavedAmount, where twenty of them still add up inside an int. Coins, potions, key items and
 // inventory counts are never below 0, and an inventory count is a whole number (rounded down).
+// Values no play reaches are raised to the nearest one it does: the hero's health and the robot's
+// max health to 1, an armour's defence to 0.
 inline constexpr int kMaxSavedLevel = 9999;
 inline constexpr int kMaxSavedAmount = 100'000'000;
 
@@ -109,10 +111,11 @@ enum class LoadVerdict {
 // a missing or non-object sub-record becomes its defaults; unknown keys stay as they are. Integer
 // and fractional numbers are both numbers and are kept as written. The inventory is never filled
 // from defaults, since an item sold out is absent on purpose (a missing or non-object inventory
-// becomes an empty one). Every number where the defaults have one, and every item count, is
-// clamped into its range (kMaxSavedLevel, kMaxSavedAmount; the screen number is left to the
-// visit). Logs one line naming every key it filled and one naming every number it clamped, with
-// its old and new value.
+// becomes an empty one), and an item count that is no number becomes 0, as every reader takes it.
+// Every number where the defaults have one, and every item count, is clamped into its range
+// (kMaxSavedLevel, kMaxSavedAmount and the floors above; the screen number is left to the visit).
+// Logs one line naming every key it filled and one naming every number it clamped, with its old
+// and new value.
 LoadVerdict completeLoadedRecord(nlohmann::json& doc);
 // The same, also naming in `filledKeys` every value it filled, replaced or clamped
 // ("section.key", or "section" for a whole sub-record): the filled ones first, each group in the

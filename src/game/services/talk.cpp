@@ -52,7 +52,7 @@ constexpr int kStays = 0;
 // `orAtRandom` starts one of its two scenarios, drawn at random.
 struct TalkRow {
     int at = kAnyValue;
-    std::array<TalkCheck, 3> when = {};
+    TalkCheck when[3] = {};
     std::string_view scenario;
     int next = kStays;
     std::string_view orAtRandom = {};
@@ -261,8 +261,7 @@ bool talkByTable(World& w, const TalkTable& table) {
     const int value = counter.empty() ? kAnyValue : record.integer("mapStage", counter);
     for (const TalkRow& row : table.rows) {
         if (row.at != kAnyValue && row.at != value) continue;
-        if (!std::all_of(row.when.begin(), row.when.end(),
-                         [&w](const TalkCheck& c) { return holds(w, c); })) {
+        if (!std::ranges::all_of(row.when, [&w](const TalkCheck& c) { return holds(w, c); })) {
             continue;
         }
         // Saved before the scene plays: a scene cut short by leaving the game still counts.

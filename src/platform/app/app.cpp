@@ -30,8 +30,26 @@ bool showsNothing(const char* driver) {
     return name.empty() || name == "offscreen" || name == "dummy";
 }
 
+bool isSet(const char* value) {
+    return value && *value;
+}
+
+// Why no display could be opened, in the terms a person can mend: the display variables as they
+// stand, or the driver they asked SDL for. The driver SDL falls back to when no display answers
+// ("offscreen") is no cause of its own and is not named.
+std::string displayProblem() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (!isSet(x11) && !isSet(wayland)) return "DISPLAY is not set";
+    std::string named;
+    if (isSet(x11)) named = std::string("DISPLAY=") + x11;
+    if (isSet(wayland))
+        named += (named.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + wayland;
+    return named + ", but no display server answers there";
+}
+
 void logNoDisplay(const std::string& why) {
-    log("No display found (", why,
+    log("No display could be opened (", why,
         ").\nRun without a window instead, for example:\n"
         "  gloamreach --headless --frames 600 --screenshot-at 300:shot.png");
 }
@@ -193,14 +211,17 @@ bool App::setupWindow() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     ok_ = false;
     exitCode_ = 1;
+    const char* askedDriver = std::getenv("SDL_VIDEODRIVER");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        logNoDisplay(std::string("the video system did not start: ") + SDL_GetError());
+        logNoDisplay(displayProblem() + "; the video system said: " + SDL_GetError());
         return false;
     }
     videoStarted_ = true;
     if (const char* driver = SDL_GetCurrentVideoDriver(); showsNothing(driver)) {
-        logNoDisplay(std::string("SDL's \"") + (driver ? driver : "") +
-                     "\" video driver shows no window");
+        logNoDisplay(isSet(askedDriver) && showsNothing(askedDriver)
+                         ? std::string("SDL_VIDEODRIVER=") + askedDriver +
+                               " asks for a video driver that shows no window"
+                         : displayProblem());
         return false;
     }
     const int w = 1152, h = 648;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 #include "platform/render/window_renderer.hpp"
@@ -14,6 +15,17 @@ template <class T>
 bool parseNumber(const std::string& s, T& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
+}
+
+// For a whole number that did not parse: a line that it is larger than `T` holds, with the
+// largest it takes; empty when it is no whole number at all (or one below the smallest).
+template <class T>
+std::string tooLarge(const std::string& option, const std::string& s) {
+    T out{};
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (ec != std::errc::result_out_of_range || p != s.data() + s.size() || s[0] == '-') return {};
+    return option + " " + s + " is too large: the largest it takes is " +
+           std::to_string(std::numeric_limits<T>::max());
 }
 }  // namespace
 
@@ -46,7 +58,10 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             if (!value(v)) return std::nullopt;
             // A run of no frames could only do nothing.
             if (!parseNumber(v, o.frames) || o.frames < 1) {
-                error = "--frames takes a whole number of at least 1, not \"" + v + "\"";
+                error = tooLarge<int>(a, v);
+                if (error.empty()) {
+                    error = "--frames takes a whole number of at least 1, not \"" + v + "\"";
+                }
                 return std::nullopt;
             }
         } else if (a == "--input") {
@@ -55,9 +70,12 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             if (!value(v)) return std::nullopt;
             auto colon = v.find(':');
             ScreenshotRequest r;
-            if (colon == std::string::npos || !parseNumber(v.substr(0, colon), r.frame) ||
-                r.frame < 1 || colon + 1 >= v.size()) {
-                error = "--screenshot-at takes FRAME:FILE.png, not \"" + v + "\"";
+            const bool shaped = colon != std::string::npos && colon + 1 < v.size();
+            if (!shaped || !parseNumber(v.substr(0, colon), r.frame) || r.frame < 1) {
+                error = shaped ? tooLarge<int>("--screenshot-at frame", v.substr(0, colon)) : "";
+                if (error.empty()) {
+                    error = "--screenshot-at takes FRAME:FILE.png, not \"" + v + "\"";
+                }
                 return std::nullopt;
             }
             r.file = v.substr(colon + 1);
@@ -66,7 +84,8 @@ std::optional<AppOptions> parseOptions(const std::vector<std::string>& args, std
             if (!value(v)) return std::nullopt;
             std::uint64_t s = 0;
             if (!parseNumber(v, s)) {
-                error = "--seed takes a whole number, not \"" + v + "\"";
+                error = tooLarge<std::uint64_t>(a, v);
+                if (error.empty()) error = "--seed takes a whole number, not \"" + v + "\"";
                 return std::nullopt;
             }
             o.seed = s;
@@ -169,14 +188,19 @@ bool checkAssetsDir(const std::string& dir, std::string& error) {
     return false;
 }
 
-// A screenshot into a folder that is not there would fail only when its frame comes.
+// A screenshot into a folder that is not there, or onto a folder, would fail only when its frame
+// comes.
 bool checkScreenshotFolders(const std::vector<ScreenshotRequest>& shots, std::string& error) {
     for (const ScreenshotRequest& shot : shots) {
+        const std::string named = "--screenshot-at " + std::to_string(shot.frame) + ":" + shot.file;
         const std::filesystem::path folder = std::filesystem::path(shot.file).parent_path();
         std::error_code ec;
+        if (std::filesystem::is_directory(shot.file, ec)) {
+            error = named + ": " + shot.file + " is a folder, not a file to write the picture to";
+            return false;
+        }
         if (folder.empty() || std::filesystem::is_directory(folder, ec)) continue;
-        error = "--screenshot-at " + std::to_string(shot.frame) + ":" + shot.file +
-                ": the folder " + folder.string() + " does not exist";
+        error = named + ": the folder " + folder.string() + " does not exist";
         return false;
     }
     return true;

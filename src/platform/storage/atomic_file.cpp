@@ -78,15 +78,26 @@ bool syncFolder(const std::filesystem::path& folder) {
     return ok;
 }
 
+// The permission bits of a regular file at `path`; nullopt when there is none.
+std::optional<mode_t> permissionsOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
 // Creates a temporary of its own beside `target` and takes its lock; -1 (errno set) when none
 // could be made. A name that exists already, or one a sweep of stale files is taking away at this
-// moment, is given up for another.
-int createLockedTemporary(const std::filesystem::path& target, std::filesystem::path& temp) {
+// moment, is given up for another. With `mode` it is made readable by its owner alone, to be
+// given that mode before any content is written; without, it gets the user's default (umask).
+int createLockedTemporary(const std::filesystem::path& target, std::filesystem::path& temp,
+                          std::optional<mode_t> mode) {
     constexpr int kAttempts = 16;
     int err = EEXIST;
+    const mode_t created = mode ? S_IRUSR | S_IWUSR : 0666;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         temp = temporaryBeside(target);
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        int fd =
+            ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, created);
         if (fd < 0) {
             err = errno;
             if (err == EEXIST || err == EINTR) continue;
@@ -114,15 +125,23 @@ int createLockedTemporary(const std::filesystem::path& target, std::filesystem::
 }  // namespace
 
 std::optional<PreparedFile> PreparedFile::prepare(const std::filesystem::path& target,
-                                                  std::string_view content) {
+                                                  std::string_view content,
+                                                  const std::filesystem::path& modeOf) {
     const std::string shown = target.filename().string();
+    const std::optional<mode_t> mode = permissionsOf(modeOf.empty() ? target : modeOf);
     std::filesystem::path temp;
-    int fd = createLockedTemporary(target, temp);
+    int fd = createLockedTemporary(target, temp, mode);
     if (fd < 0) {
         log("Storage: could not create a temporary file for ", shown, ": ", errorText(errno));
         return std::nullopt;
     }
     PreparedFile file(target, temp, fd);
+    // Where the mode cannot be set (a file system without permissions), the content is still
+    // better saved than not.
+    if (mode && ::fchmod(fd, *mode) != 0) {
+        log("Storage: could not give ", shown,
+            " the permissions of the file it replaces: ", errorText(errno));
+    }
     auto fail = [&](const char* what) {
         int err = errno;
         file.discard();

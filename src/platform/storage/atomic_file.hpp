@@ -15,9 +15,13 @@ namespace platform {
 // way from one a killed process left, whatever process ids a later run is given.
 class PreparedFile {
   public:
-    // Every failure (create, write, sync) is logged with its own line and gives nullopt.
+    // Every failure (create, write, sync) is logged with its own line and gives nullopt. The new
+    // file keeps the permissions of the regular file at `modeOf` (by default `target`, the file
+    // it replaces), so that a save the player made private stays private; where there is none it
+    // gets the user's default (the umask's).
     static std::optional<PreparedFile> prepare(const std::filesystem::path& target,
-                                               std::string_view content);
+                                               std::string_view content,
+                                               const std::filesystem::path& modeOf = {});
     PreparedFile(PreparedFile&& other) noexcept;
     PreparedFile& operator=(PreparedFile&& other) noexcept;
     PreparedFile(const PreparedFile&) = delete;
@@ -37,8 +41,9 @@ class PreparedFile {
 };
 
 // Replaces `target` with `content` so that a crash or a kill at any moment leaves either the old
-// file or the new one, never part of one: prepare, then commit. Every failure is logged with its
-// own line and gives false; the old file then stays as it was.
+// file or the new one, never part of one: prepare, then commit. The new file keeps the old one's
+// permissions. Every failure is logged with its own line and gives false; the old file then stays
+// as it was.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view content);
 
 // Whether `fileName` has the form of one of PreparedFile's temporaries (earlier builds' names,

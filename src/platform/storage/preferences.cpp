@@ -31,14 +31,18 @@ Preferences::~Preferences() {
 }
 
 namespace {
-// The same rules as a save's: no NUL byte, no deeper nesting than a save may have.
-constexpr JsonLimits kLimits{.maxBytes = Preferences::kMaxBytes, .maxDepth = 16};
+// Each value is judged on its own, so nothing one value holds may refuse the whole text: a list
+// nests as deep as it likes (no deeper than the file has bytes; the parser and the value's
+// release take no stack for it) and a number too large for any number type is still a number.
+constexpr JsonLimits kLimits{.maxBytes = Preferences::kMaxBytes,
+                             .maxDepth = static_cast<int>(Preferences::kMaxBytes)};
 constexpr int kKeptCopies = 5;
 constexpr const char* kAsideSuffix = ".bad";
 }  // namespace
 
 std::optional<std::map<std::string, std::string>> Preferences::decode(const std::string& text) {
-    auto doc = parseJson(text, kFileName, kLimits);
+    std::size_t beyondDouble = 0;
+    auto doc = parseJson(text, kFileName, kLimits, JsonFaults::quoted, &beyondDouble);
     if (!doc) return std::nullopt;
     if (!doc->is_object()) {
         log("Preferences: ", kFileName, " holds no object");
@@ -49,7 +53,7 @@ std::optional<std::map<std::string, std::string>> Preferences::decode(const std:
         if (value.is_string()) {
             values[key] = value.get<std::string>();
         } else {
-            log("Preferences: ignored the value of \"", key, "\" (not text)");
+            log("Preferences: ignored the value of \"", key, "\" (not text); it reads as unset");
         }
     }
     return values;

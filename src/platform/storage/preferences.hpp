@@ -10,8 +10,10 @@ class Storage;
 
 // Stored preferences: text values by key, kept in one small JSON object ("preferences.json")
 // beside the saves and written the atomic way at every change. A missing value reads as nullopt,
-// so it differs from a stored "false". A file that cannot be read (larger than kMaxBytes
-// included) or does not decode reads as empty (logged) and is set aside as "preferences.json.bad"
+// so it differs from a stored "false". Each value is read on its own: one that is not text (a
+// number, even 1e400, a flag, a list) is skipped and logged, reads as unset, and the others stay.
+// A file that cannot be read (larger than kMaxBytes included) or does not decode to an object
+// (not JSON, a NUL byte) reads as empty (logged) and is set aside as "preferences.json.bad"
 // (moved or copied, as a save is, the last five kept) before the next write replaces it; while
 // it cannot be set aside, no write replaces it.
 class Preferences {

@@ -247,7 +247,8 @@ std::optional<std::string> Storage::keepAside(const std::string& name, const std
         FileRead newest = readFile(base);
         if (newest.status == FileRead::Status::read && newest.content == r.content) return base;
         if (!ensureDirectory()) return std::nullopt;
-        copy = PreparedFile::prepare(dir_ / base, r.content);
+        // A copy is as private as the file it copies.
+        copy = PreparedFile::prepare(dir_ / base, r.content, dir_ / name);
         if (!copy) return std::nullopt;
     } else if (!present(name)) {
         return std::nullopt;

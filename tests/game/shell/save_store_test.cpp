@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -322,7 +323,8 @@ TEST_F(SaveStore, ANumberBeyondADoubleIsClampedAndTheRestOfTheRecordKept) {
     };
     const Case cases[] = {
         {with("\"health\":169", "\"health\":1e400"), json::json_pointer("/hero/health"), kAmount},
-        {with("\"health\":169", "\"health\":-1e400"), json::json_pointer("/hero/health"), -kAmount},
+        {with("\"exp\":10", "\"exp\":-1e400"), json::json_pointer("/hero/exp"), -kAmount},
+        {with("\"health\":169", "\"health\":-1e400"), json::json_pointer("/hero/health"), 1},
         {with("\"luck\":7", "\"luck\":" + std::string(400, '9')), json::json_pointer("/hero/luck"),
          kAmount},
         {with("\"gold\":1", "\"gold\":1E+999"), json::json_pointer("/inventory/gold"), kAmount},
@@ -392,6 +394,51 @@ TEST_F(SaveStore, ALoadedRecordIsCompletedButTheInventoryIsNeverRestocked) {
     EXPECT_TRUE(again.repairedKeys.empty());
     EXPECT_EQ(again.record.toJson(), d->toJson());
     EXPECT_TRUE(h.log().lines().empty());
+}
+
+// A value no play makes (an item count that is not a number, a hero below no health, armour below
+// no defence) loaded as it stood and was written back at the next save. It is repaired as an
+// out-of-range number is: to what the game takes it for, named in the log, with the file as it was
+// kept once.
+TEST_F(SaveStore, AValueNoPlayMakesIsRepairedNamedAndTheFileKeptAsItWas) {
+    struct Case {
+        json::json_pointer at;
+        json saved, loaded;
+    };
+    const Case cases[] = {
+        {json::json_pointer("/inventory/flower"), "3", 0},
+        {json::json_pointer("/inventory/flower"), nullptr, 0},
+        {json::json_pointer("/inventory/flower"), json::array({3}), 0},
+        {json::json_pointer("/inventory/flower"), json({{"count", 3}}), 0},
+        {json::json_pointer("/inventory/flower"), true, 0},
+        {json::json_pointer("/hero/health"), -100, 1},
+        {json::json_pointer("/robot/maxHealth"), 0, 1},
+        {json::json_pointer("/hero/armor/defense"), -20, 0},
+        {json::json_pointer("/robot/armor/defense"), -4, 0},
+    };
+    const std::string key = "savefile_mode1.json", kept = key + ".before-repair";
+    for (const Case& c : cases) {
+        std::string path = c.at.to_string().substr(1);
+        std::replace(path.begin(), path.end(), '/', '.');
+        SCOPED_TRACE(path + " = " + c.saved.dump());
+        std::filesystem::remove(file(kept));
+        json doc = recordWithCoins(4321).toJson();
+        doc[c.at] = c.saved;
+        const std::string original = doc.dump();
+        writeRaw(key, original);
+        h.log().clear();
+
+        game::LoadedSave loaded = loadGameData(1);
+        ASSERT_EQ(loaded.verdict, SaveVerdict::repaired);
+        EXPECT_EQ(loaded.record.toJson()[c.at], c.loaded);
+        EXPECT_EQ(loaded.repairedKeys, std::vector<std::string>{path});
+        EXPECT_TRUE(h.log().contains(path));
+        EXPECT_EQ(loaded.record.integer("hero", "coin"), 4321);
+        EXPECT_EQ(h.readDataFile(kept), original);
+        ASSERT_TRUE(saveGameData(1, loaded.record));
+        EXPECT_EQ(loadGameData(1).verdict, SaveVerdict::loaded);
+        EXPECT_EQ(h.readDataFile(kept), original);
+    }
 }
 
 TEST_F(SaveStore, AFailedWriteIsReportedAndLeavesThePreviousFile) {

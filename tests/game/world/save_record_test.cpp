@@ -290,7 +290,7 @@ TEST(LoadedRecord, NumbersBeyondWhatTheFormulasTakeAreClampedAndNamed) {
         {"hero", json::json_pointer("/level"), -7, 1},
         {"robot", json::json_pointer("/level"), 0.5, 1},
         {"hero", json::json_pointer("/coin"), 1e308, kAmount},
-        {"hero", json::json_pointer("/health"), -1e300, -kAmount},
+        {"hero", json::json_pointer("/health"), -1e300, 1},
         {"hero", json::json_pointer("/x"), 9223372036854775807LL, kAmount},
         {"hero", json::json_pointer("/sword/power"), 18446744073709551615ULL, kAmount},
         {"hero", json::json_pointer("/armor/ingredients/2/silver"), -4e9, -kAmount},
@@ -309,11 +309,23 @@ TEST(LoadedRecord, NumbersBeyondWhatTheFormulasTakeAreClampedAndNamed) {
         {"inventory", json::json_pointer("/rope"), 2.75, 2},
         {"inventory", json::json_pointer("/comet"), -1e300, 0},
         {"keyItems", json::json_pointer("/boneSoul"), -3, 0},
+        // Values no play reaches: a hero saved alive has a whole point of health at least, a max
+        // health some room, an armour no negative defence.
+        {"hero", json::json_pointer("/health"), -100, 1},
+        {"hero", json::json_pointer("/health"), 0, 1},
+        {"hero", json::json_pointer("/health"), 0.5, 1},
+        {"robot", json::json_pointer("/maxHealth"), 0, 1},
+        {"robot", json::json_pointer("/maxHealth"), -110, 1},
+        {"hero", json::json_pointer("/armor/defense"), -9, 0},
+        {"robot", json::json_pointer("/armor/defense"), -0.5, 0},
         // Inside the ranges: kept as written.
         {"hero", json::json_pointer("/level"), game::kMaxSavedLevel, game::kMaxSavedLevel},
         {"hero", json::json_pointer("/coin"), 123456, 123456},
         {"hero", json::json_pointer("/exp"), 10.25, 10.25},
-        {"hero", json::json_pointer("/health"), -3, -3},
+        {"hero", json::json_pointer("/health"), 1, 1},
+        {"hero", json::json_pointer("/health"), 1.5, 1.5},
+        {"robot", json::json_pointer("/maxHealth"), 1, 1},
+        {"hero", json::json_pointer("/armor/defense"), 0, 0},
         {"hero", json::json_pointer("/coin"), 0, 0},
         {"inventory", json::json_pointer("/gold"), 3.0, 3.0},
     };
@@ -341,6 +353,28 @@ TEST(LoadedRecord, NumbersBeyondWhatTheFormulasTakeAreClampedAndNamed) {
     saved["mapStage"]["no"] = 1e300;
     EXPECT_EQ(game::completeLoadedRecord(saved), LoadVerdict::Intact);
     EXPECT_EQ(saved["mapStage"]["no"], 1e300);
+}
+
+// An item count of another kind than a number was kept as it stood, unrepaired, and written back
+// until a pick-up replaced it. Every reader counts it as none, and so does the repair, naming it.
+TEST(LoadedRecord, AnItemCountThatIsNoNumberBecomesNoneAndIsNamed) {
+    for (const json& odd : {json("ten"), json(nullptr), json::array({3}), json({{"n", 3}}),
+                            json(true), json(false), json("")}) {
+        SCOPED_TRACE(odd.dump());
+        json saved = game::defaultGameDataJson();
+        saved["inventory"]["flower"] = odd;
+        saved["inventory"]["comet"] = odd;  // an item of a later build, the same
+        testing_support::LogCapture log;
+        std::vector<std::string> named;
+        ASSERT_EQ(game::completeLoadedRecord(saved, named), LoadVerdict::Completed);
+        EXPECT_EQ(saved["inventory"]["flower"], 0);
+        EXPECT_EQ(saved["inventory"]["comet"], 0);
+        EXPECT_EQ(named, (std::vector<std::string>{"inventory.comet", "inventory.flower"}));
+        EXPECT_TRUE(log.contains("inventory.flower"));
+        EXPECT_EQ(saved["inventory"]["leaf"], 4);  // the others as they were
+        named.clear();
+        EXPECT_EQ(game::completeLoadedRecord(saved, named), LoadVerdict::Intact);
+    }
 }
 
 TEST(LoadedRecord, ATopLevelThatIsNotARecordIsRejected) {

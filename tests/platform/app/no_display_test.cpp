@@ -50,7 +50,8 @@ TEST(NoDisplay, AWindowOnADriverThatShowsNothingIsRefusedWithTheHeadlessHint) {
         ASSERT_FALSE(app.ok());
         EXPECT_EQ(app.run(), 1);
         EXPECT_EQ(app.engine().frameCount(), 0u);
-        EXPECT_TRUE(logs.contains("No display"));
+        EXPECT_TRUE(logs.contains(std::string("No display could be opened (SDL_VIDEODRIVER=") +
+                                  driver + " asks for a video driver that shows no window)"));
         EXPECT_TRUE(logs.contains("--headless"));
     }
 }

@@ -104,6 +104,38 @@ TEST(Options, FramesMustBeAtLeastOne) {
     EXPECT_TRUE(parseOptions({"--headless", "--frames", "1"}, err)) << err;
 }
 
+// A number past what the option holds was told it must be "at least 1": the line says it is too
+// large and what the largest is, and a number that is merely wrong keeps its own line.
+TEST(Options, ANumberTooLargeSaysSoAndNamesTheLargest) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--headless", "--frames", "99999999999"},
+         "--frames 99999999999 is too large: the largest it takes is 2147483647"},
+        {{"--frames", "2147483648"}, "the largest it takes is 2147483647"},
+        {{"--frames", "-99999999999"}, "at least 1"},
+        {{"--frames", "99999999999x"}, "at least 1"},
+        {{"--screenshot-at", "99999999999:a.png"},
+         "--screenshot-at frame 99999999999 is too large: the largest it takes is 2147483647"},
+        {{"--screenshot-at", "99999999999:"}, "takes FRAME:FILE.png"},
+        {{"--seed", "18446744073709551616"},
+         "--seed 18446744073709551616 is too large: the largest it takes is "
+         "18446744073709551615"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::string err = "left from before";
+        EXPECT_FALSE(parseOptions(c.args, err));
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    std::string err;
+    auto largest = parseOptions({"--headless", "--frames", "2147483647"}, err);
+    ASSERT_TRUE(largest) << err;
+    EXPECT_EQ(largest->frames, 2147483647);
+}
+
 // The folders a run writes to or reads from are checked before it starts: a data folder that is
 // a file would never save, an asset folder that is not there would draw only placeholders, and a
 // screenshot into a missing folder would fail only when its frame came.
@@ -124,6 +156,9 @@ TEST(Options, TheFoldersARunNeedsAreCheckedBeforeItStarts) {
         {"", (dir / "no art").string(), "", "--assets " + (dir / "no art").string()},
         {"", file, "", "--assets " + file + " is not a folder"},
         {"", "", (dir / "nodir" / "x.png").string(), "the folder " + (dir / "nodir").string()},
+        // A picture cannot be written over a folder; that failed only when its frame came.
+        {"", "", folder, "--screenshot-at 5:" + folder + ": " + folder + " is a folder"},
+        {"", "", folder + "/", folder + "/ is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dataDir + " | " + c.assets + " | " + c.screenshot);

@@ -118,12 +118,38 @@ TEST_F(PreferencesTest, ADamagedFileThatCannotBeKeptAsideIsNotReplaced) {
     EXPECT_EQ(Preferences(store).get("adConsent"), "true");
 }
 
+// Each value is read on its own: one that is not text reads as unset, named in the log, and the
+// others stay. A number too large for any number type, or a list nested deeper than a save may
+// be, once set the whole file aside and lost the hard mode with it.
 TEST_F(PreferencesTest, ValuesThatAreNotTextAreSkippedAndTheRestKept) {
-    writeRaw(R"({"adConsent": "true", "hardModeOn": true, "volume": 5})");
-    Preferences prefs(store);
-    EXPECT_EQ(prefs.get("adConsent"), "true");
-    EXPECT_EQ(prefs.get("hardModeOn"), std::nullopt);
-    EXPECT_TRUE(logs.contains("\"hardModeOn\""));
+    const std::string kept = std::string(Preferences::kFileName) + ".bad";
+    const std::string odd[] = {
+        "true",
+        "5",
+        "null",
+        "1e400",
+        "-1e400",
+        std::string(400, '9'),
+        "[\"true\"]",
+        "{\"value\": \"true\"}",
+        std::string(5000, '[') + std::string(5000, ']'),
+    };
+    for (const std::string& value : odd) {
+        SCOPED_TRACE(value.substr(0, 40));
+        std::filesystem::remove(temp.path() / kept);
+        writeRaw("{\"adConsent\": " + value + ", \"hardModeOn\": \"true\"}");
+        logs.clear();
+        Preferences prefs(store);
+        EXPECT_EQ(prefs.get("adConsent"), std::nullopt);
+        EXPECT_EQ(prefs.get("hardModeOn"), "true");
+        EXPECT_EQ(logs.count("\"adConsent\""), 1);
+        EXPECT_FALSE(std::filesystem::exists(temp.path() / kept));
+        // The next write stores the good values and drops the bad one.
+        ASSERT_TRUE(prefs.set("other", "x"));
+        Preferences again(store);
+        EXPECT_EQ(again.get("hardModeOn"), "true");
+        EXPECT_EQ(again.get("adConsent"), std::nullopt);
+    }
 }
 
 TEST_F(PreferencesTest, AFailedWriteReportsFalseAndKeepsTheValuesAsTheyWere) {

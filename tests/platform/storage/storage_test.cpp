@@ -316,6 +316,36 @@ TEST_F(StorageTest, KeptAsideCopiesRotateAndTheOldestGoes) {
     EXPECT_FALSE(store.keepAside("s.json", "/../x", 3, Storage::Aside::copy));
 }
 
+// A save the player had made private came back readable by all after the next save: every
+// temporary was made 0644. A replaced file keeps its mode, a copy kept aside takes its file's, and
+// a new file gets the user's default.
+TEST_F(StorageTest, AReplacedFileKeepsItsModeAndANewOneGetsTheUsersDefault) {
+    struct Umask {
+        mode_t before = ::umask(027);
+        ~Umask() { ::umask(before); }
+    } umask;
+    auto modeOf = [&](const std::string& name) {
+        struct stat st {};
+        EXPECT_EQ(::stat((store.directory() / name).c_str(), &st), 0) << name;
+        return st.st_mode & 0777;
+    };
+    ASSERT_TRUE(store.write("s.json", "v1"));
+    EXPECT_EQ(modeOf("s.json"), 0640u);
+    for (mode_t mode : {0600u, 0664u, 0400u}) {
+        SCOPED_TRACE(mode);
+        ASSERT_EQ(::chmod((store.directory() / "s.json").c_str(), mode), 0);
+        ASSERT_TRUE(store.write("s.json", "v" + std::to_string(mode)));
+        EXPECT_EQ(modeOf("s.json"), mode);
+        EXPECT_EQ(store.read("s.json"), "v" + std::to_string(mode));
+    }
+    ASSERT_EQ(::chmod((store.directory() / "s.json").c_str(), 0600), 0);
+    EXPECT_EQ(store.keepAside("s.json", ".bad", 3, Storage::Aside::copy), "s.json.bad");
+    EXPECT_EQ(modeOf("s.json.bad"), 0600u);
+    ASSERT_TRUE(store.write("other.json", "new"));
+    EXPECT_EQ(modeOf("other.json"), 0640u);
+    EXPECT_TRUE(logs.lines().empty());
+}
+
 // On a nearly full disk the newest copy cannot be written; the ones kept before stay in their
 // places instead of moving up a number at every attempt until the oldest are gone.
 TEST_F(StorageTest, ACopyAsideThatCannotBeWrittenMovesNoOlderCopy) {
