@@ -24,6 +24,7 @@ namespace game {
 struct GameContext;
 struct CameraGroup;
 struct Hero;
+struct MerchantWindow;
 struct Robot;
 
 // Fixed values of the world scene.
@@ -69,6 +70,9 @@ struct World : std::enable_shared_from_this<World> {
     WindowStack windows;     // the windows open, bottom to top
     CampfireState campfire;  // the campfire's buttons and windows
     WorldHooks hooks;        // bound by the world scene
+
+    // The merchants' trade window, made with the visit (services/windows).
+    std::weak_ptr<MerchantWindow> merchantWindow;
 
     std::weak_ptr<World> weak() { return weak_from_this(); }
 
