@@ -21,9 +21,6 @@ void notYet(World& w, const std::string& what) {
 void speakToBlacksmith(World& w) {
     notYet(w, "speakToBlacksmith");
 }
-void displayMerchantUI(World& w, const std::string& kind) {
-    notYet(w, "displayMerchantUI " + kind);
-}
 void createCrafterUI(World& w) {
     notYet(w, "createCrafterUI");
 }

@@ -2,6 +2,7 @@
 // it plays, and what the end of its last line hands over to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -9,7 +10,9 @@
 
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
+#include "game/services/dialogue_handover.hpp"
 #include "game/services/windows/campfire.hpp"
+#include "game/services/windows/window_stack.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_fixture.hpp"
@@ -74,9 +77,10 @@ TEST_F(DialogueHostTest, AScenarioHidesTheHudAndHoldsTheWorldUntilItsLastLineIsR
     for (const auto& obj : hud) EXPECT_TRUE(obj->isVisible) << obj->debugName;
 }
 
-// The trade windows are stand-ins that log and give the world back; the activators do their
-// own steps (key_items_test) and resume the world, at once or after their short delay. What the
-// resume then chooses shows whom the hero was still talking to when it ran.
+// A trade window opens over the world it keeps paused (the ones still to come are stand-ins that
+// log and give the world back); the activators do their own steps (key_items_test) and resume the
+// world, at once or after their short delay. What the resume then chooses shows whom the hero was
+// still talking to when it ran.
 TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     struct Carried {
         bool ring = false, boneSoul = false, blueFire = false;
@@ -97,9 +101,9 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     // clang-format off
     const std::vector<Case> cases = {
         {T::blacksmith,      kNone,     false, "speakToBlacksmith",             false, T::blacksmith,      B::talk},
-        {T::merchant,        kNone,     false, "displayMerchantUI general",     false, T::merchant,        B::talk},
+        {T::merchant,        kNone,     false, nullptr,                         true,  T::merchant,        std::nullopt},
         {T::crafter,         kNone,     false, "createCrafterUI",               false, T::crafter,         B::talk},
-        {T::skullVendor,     kNone,     false, "displayMerchantUI skullVendor", false, T::skullVendor,     B::talk},
+        {T::skullVendor,     kNone,     false, nullptr,                         true,  T::skullVendor,     std::nullopt},
         // The ring's activator: the talk goes on while the hero stands there.
         {T::activator,       kRing,     false, nullptr,                         false, T::activator,       B::activator},
         {T::activator,       kNone,     false, nullptr,                         false, T::activator,       B::activator},
@@ -150,6 +154,15 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         EXPECT_EQ(w().story.talkingTo, c.talkingToAfter);
         if (c.layoutAfter) {
             EXPECT_EQ(w().hud.whichButton, *c.layoutAfter);
+        }
+        // The window a hand-over opens is open; its close gives the world back for the next case.
+        auto row =
+            std::find_if(game::handOverRows().begin(), game::handOverRows().end(),
+                         [&c](const game::HandOver& r) { return r.talkingTo == c.talkingTo; });
+        if (!c.window && row != game::handOverRows().end() && row->opens) {
+            EXPECT_TRUE(game::windowOpen(w(), *row->opens));
+            game::closeWindow(w(), *row->opens);
+            EXPECT_FALSE(app().gameIsPaused);
         }
     }
 }
