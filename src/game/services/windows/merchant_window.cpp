@@ -264,6 +264,10 @@ void displayMerchantItem(World& w, const std::string& item) {
     auto worn =
         std::make_shared<platform::Image>("Background/grayButton.png", kButtonWidth, kButtonHeight);
     worn->isVisible = false;
+    const platform::ObjPtr& normal = button->children().front();
+    if (normal->kind() == platform::ObjectKind::Image) {
+        worn->placeholderLook = std::static_pointer_cast<platform::Image>(normal)->placeholderLook;
+    }
     worn->placeholderLook.opaque = true;
     button->insert(1, worn);
     win->tradeButton = button;
