@@ -64,6 +64,7 @@ constexpr std::array<VendorDef, 2> kVendors = {{
      .stock = skullVendorStock,
      .buys = skullVendorSellPrices},
 }};
+static_assert(kVendors.size() == kVendorCount);
 
 }  // namespace
 

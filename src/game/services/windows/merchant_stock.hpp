@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@ enum class Vendor : std::uint8_t {
     general,      // the general merchant
     skullVendor,  // the skull vendor
 };
+inline constexpr std::size_t kVendorCount = 2;
 
 // A row of a vendor's stock: what one unit costs and how many he brings to each visit.
 struct StockRow {

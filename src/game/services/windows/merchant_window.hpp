@@ -25,7 +25,7 @@ enum class TradeTab : std::uint8_t { buy, sell };
 // are full again after every screen change, rest and teleport.
 struct MerchantWindow : platform::Group {
     // What is left of each stock row, by vendor: parallel to the vendor's `stock` rows.
-    std::array<std::vector<int>, 2> stockLeft;
+    std::array<std::vector<int>, kVendorCount> stockLeft;
     Vendor vendorKind = Vendor::general;
     TradeTab tradeTab = TradeTab::buy;
     // The item the detail pane shows (`selectedTradeItem`), or none.
