@@ -23,6 +23,7 @@ namespace game {
 
 struct GameContext;
 struct CameraGroup;
+struct CrafterWindow;
 struct Hero;
 struct MerchantWindow;
 struct Robot;
@@ -70,6 +71,8 @@ struct World : std::enable_shared_from_this<World> {
     WindowStack windows;     // the windows open, bottom to top
     CampfireState campfire;  // the campfire's buttons and windows
     WorldHooks hooks;        // bound by the world scene
+    // The ability crafter's window: none until its first opening in the visit, made anew at each.
+    std::weak_ptr<CrafterWindow> crafterWindow;
 
     // The merchants' trade window, made with the visit (services/windows).
     std::weak_ptr<MerchantWindow> merchantWindow;

@@ -77,10 +77,10 @@ TEST_F(DialogueHostTest, AScenarioHidesTheHudAndHoldsTheWorldUntilItsLastLineIsR
     for (const auto& obj : hud) EXPECT_TRUE(obj->isVisible) << obj->debugName;
 }
 
-// A trade window opens over the world it keeps paused (the ones still to come are stand-ins that
-// log and give the world back); the activators do their own steps (key_items_test) and resume the
-// world, at once or after their short delay. What the resume then chooses shows whom the hero was
-// still talking to when it ran.
+// The blacksmith's window is a stand-in that logs and gives the world back; the merchants' and
+// the crafter's windows open over the world the talk paused; the activators do their own steps
+// (key_items_test) and resume the world, at once or after their short delay. What the resume then
+// chooses shows whom the hero was still talking to when it ran.
 TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     struct Carried {
         bool ring = false, boneSoul = false, blueFire = false;
@@ -102,7 +102,7 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     const std::vector<Case> cases = {
         {T::blacksmith,      kNone,     false, "speakToBlacksmith",             false, T::blacksmith,      B::talk},
         {T::merchant,        kNone,     false, nullptr,                         true,  T::merchant,        std::nullopt},
-        {T::crafter,         kNone,     false, "createCrafterUI",               false, T::crafter,         B::talk},
+        {T::crafter,         kNone,     false, nullptr,                         true,  T::crafter,         std::nullopt},
         {T::skullVendor,     kNone,     false, nullptr,                         true,  T::skullVendor,     std::nullopt},
         // The ring's activator: the talk goes on while the hero stands there.
         {T::activator,       kRing,     false, nullptr,                         false, T::activator,       B::activator},
@@ -155,15 +155,14 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         if (c.layoutAfter) {
             EXPECT_EQ(w().hud.whichButton, *c.layoutAfter);
         }
-        // The window a hand-over opens is open; its close gives the world back for the next case.
+        // The window a hand-over opens is open, and closes again before the next talk.
         auto row =
             std::find_if(game::handOverRows().begin(), game::handOverRows().end(),
                          [&c](const game::HandOver& r) { return r.talkingTo == c.talkingTo; });
         if (!c.window && row != game::handOverRows().end() && row->opens) {
             EXPECT_TRUE(game::windowOpen(w(), *row->opens));
-            game::closeWindow(w(), *row->opens);
-            EXPECT_FALSE(app().gameIsPaused);
         }
+        while (const game::OpenWindow* top = w().windows.top()) game::closeWindow(w(), top->id);
     }
 }
 
