@@ -63,12 +63,12 @@ void measureReach(Element& el) {
 FastBodySweep::FastBodySweep(b2World& world)
     : world_(world), filter_(world.GetContactManager().m_contactFilter) {}
 
-void FastBodySweep::sweep(BodyRecord& r) {
+bool FastBodySweep::sweep(BodyRecord& r) {
     b2Body* body = r.body;
-    if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) return;
+    if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) return false;
     const float moved = (body->GetPosition() - r.solverPosition).Length();
     const float turned = std::abs(body->GetAngle() - r.solverAngle);
-    if (moved == 0 && turned == 0) return;
+    if (moved == 0 && turned == 0) return false;
     const b2Transform from(r.solverPosition, b2Rot(r.solverAngle));
     const b2Transform& to = body->GetTransform();
     const b2Sweep path = pathOf(r, from);
@@ -111,11 +111,11 @@ void FastBodySweep::sweep(BodyRecord& r) {
             if (out.state == b2TOIOutput::e_touching && out.t < first) first = out.t;
         }
     }
-    if (first < 1) {
-        b2Transform at;
-        path.GetTransform(&at, first);
-        body->SetTransform(at.p, path.a0 + (path.a - path.a0) * first);
-    }
+    if (first >= 1) return false;
+    b2Transform at;
+    path.GetTransform(&at, first);
+    body->SetTransform(at.p, path.a0 + (path.a - path.a0) * first);
+    return true;
 }
 
 }  // namespace platform::physics_detail
