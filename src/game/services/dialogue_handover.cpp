@@ -10,6 +10,7 @@
 #include "game/services/carried_items.hpp"
 #include "game/services/handovers.hpp"
 #include "game/services/key_items.hpp"
+#include "game/services/windows/blacksmith_window.hpp"
 #include "game/services/windows/campfire.hpp"
 #include "game/services/windows/crafter_window.hpp"
 #include "game/visit/pause.hpp"

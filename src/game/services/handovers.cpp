@@ -18,9 +18,6 @@ void notYet(World& w, const std::string& what) {
 }
 }  // namespace
 
-void speakToBlacksmith(World& w) {
-    notYet(w, "speakToBlacksmith");
-}
 void displayMerchantUI(World& w, const std::string& kind) {
     notYet(w, "displayMerchantUI " + kind);
 }

@@ -75,10 +75,10 @@ TEST_F(DialogueHostTest, AScenarioHidesTheHudAndHoldsTheWorldUntilItsLastLineIsR
     for (const auto& obj : hud) EXPECT_TRUE(obj->isVisible) << obj->debugName;
 }
 
-// The trade windows are stand-ins that log and give the world back, the crafter's window opens
-// over the world the talk paused; the activators do their own steps (key_items_test) and resume the
-// world, at once or after their short delay. What the resume then chooses shows whom the hero was
-// still talking to when it ran.
+// The merchant's windows are stand-ins that log and give the world back, the crafter's and the
+// blacksmith's windows open over the world the talk paused; the activators do their own steps
+// (key_items_test) and resume the world, at once or after their short delay. What the resume then
+// chooses shows whom the hero was still talking to when it ran.
 TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     struct Carried {
         bool ring = false, boneSoul = false, blueFire = false;
@@ -98,7 +98,7 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         kBlueFire{.blueFire = true};
     // clang-format off
     const std::vector<Case> cases = {
-        {T::blacksmith,      kNone,     false, "speakToBlacksmith",             false, T::blacksmith,      B::talk},
+        {T::blacksmith,      kNone,     false, nullptr,                         true,  T::blacksmith,      std::nullopt},
         {T::merchant,        kNone,     false, "displayMerchantUI general",     false, T::merchant,        B::talk},
         {T::crafter,         kNone,     false, nullptr,                         true,  T::crafter,         std::nullopt},
         {T::skullVendor,     kNone,     false, "displayMerchantUI skullVendor", false, T::skullVendor,     B::talk},
