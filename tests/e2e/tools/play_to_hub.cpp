@@ -100,6 +100,8 @@ constexpr double kClearance = 9;  // the hero's feet (7) and a little room
 constexpr double kEngage = 75;    // an enemy this near is fought before walking on
 constexpr double kSwordReach = 26;
 constexpr double kPostRadius = 14;  // a gate's post, about its body's centre
+constexpr double kNearGoal = 20;    // near enough to strike or speak to what the hero came for
+constexpr double kOnLoot = 5;       // loot: under the hero's feet
 // An enemy this many levels above the hero kills him before the sword kills it: he walks on
 // past it instead.
 constexpr int kOutmatched = 5;
@@ -395,6 +397,7 @@ class Bot {
     // ring activator; then the boss while one lives here.
     std::optional<platform::Point> objective(game::World& w, const game::EnemyUnit* boss) {
         act_ = Act::walk;
+        goalRadius_ = kNearGoal;
         if (gateClosed(w)) {
             std::optional<platform::Point> ship, ring;
             for (const auto& ref : w.screen.mapObjectList) {
@@ -409,7 +412,11 @@ class Bot {
                     ring = platform::Point{loot->x, loot->y};
                 }
             }
-            if (ring) return ring;
+            // Loot is taken only once the hero's loot circle reaches it: walk right onto it.
+            if (ring) {
+                goalRadius_ = kOnLoot;
+                return ring;
+            }
             if (w.party.ringCarriedisCarried) {
                 if (auto a = w.screen.ringActivator.lock()) {
                     act_ = Act::talk;
@@ -494,7 +501,8 @@ class Bot {
         aimedAtBoss_ = at;
         if (at) {
             goalX_ = at->x, goalY_ = at->y;
-            field_->aim([at](double x, double y) { return dist(x, y, at->x, at->y) < 20; });
+            field_->aim(
+                [at, r = goalRadius_](double x, double y) { return dist(x, y, at->x, at->y) < r; });
         } else {
             const game::MapRect area = exit_;
             goalX_ = area.x + area.width / 2;
@@ -578,7 +586,7 @@ class Bot {
     int frame_ = 0;
     int stage_ = 0;
     std::unique_ptr<PathField> field_;
-    double goalX_ = 0, goalY_ = 0;
+    double goalX_ = 0, goalY_ = 0, goalRadius_ = kNearGoal;
     game::MapRect exit_;
     enum class Act { walk, strike, talk } act_ = Act::walk;
     std::vector<platform::Point> aimedPosts_;
