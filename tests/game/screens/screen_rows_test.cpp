@@ -63,6 +63,9 @@ constexpr KnownQuirk kSealQuirks[] = {
     {7, "gates[0]",
      "the emperor's wall closes only the eastern gap; the ridge gate's western posts close the "
      "other until pole tank 5 falls"},
+    {12, "gates[1]",
+     "the dungeon gate closes the mouth beneath the entrance, whose own body (a prop, not a "
+     "wall) closes the rest of the way to its exit"},
 };
 
 TEST(ScreenRows, EveryGateSealsItsPassageWhileItStands) {
