@@ -1,11 +1,14 @@
 #pragma once
 // A frame drawn straight through SDL, as the render benchmarks' bare twin: an SDL software
 // renderer on an offscreen surface of the engine's frame size, one texture per image file (read
-// with SDL_image) and per text (SDL_ttf), and a flat list of SDL_RenderCopy(Ex),
-// SDL_RenderFillRect and, for circles, SDL_RenderGeometry calls in drawing order (a circle's
-// triangles cut up once, as the engine cuts them). The list is read once from the engine's
-// objects (where each stands, which frame it shows, its tint and alpha) and then replayed every
-// frame.
+// with SDL_image) and per text (laid out and rendered with SDL_ttf as the engine lays it out),
+// and a flat list of the cheapest SDL calls that draw each object right, in drawing order:
+// SDL_RenderCopy(Ex) for pictures, SDL_RenderFillRect for upright boxes (without blending when
+// they are opaque, as nothing shows through them) and SDL_RenderGeometry for what only
+// triangles draw (circles, rounded boxes, lines, turned boxes: cut up once, as the engine cuts
+// them). What lies wholly outside the frame is left out. The list is read from the engine's
+// objects (where each stands, which frame it shows, its tint and alpha), once or again for each
+// frame (`retake`), and replayed by `draw`.
 //
 // The software renderer modulates colours and mirrors images far slower than it copies them, so
 // a hand-written program for it bakes tinted, mirrored and white copies up front; so does this,
@@ -17,6 +20,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -38,6 +42,8 @@
 #include "platform/render/renderer.hpp"
 #include "platform/render/sdl_handles.hpp"
 #include "platform/render/shape_mesh.hpp"
+#include "platform/render/text_layout.hpp"
+#include "platform/render/texture_cache.hpp"
 
 class BareFrame {
   public:
@@ -48,6 +54,17 @@ class BareFrame {
         IMG_Init(IMG_INIT_PNG);
         surface_ = platform::render::newSurface(width, height);
         sdl_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+        const platform::Letterbox& box = stage.letterbox();
+        left_ = std::floor(box.originX + 1e-9);
+        top_ = std::floor(box.originY + 1e-9);
+        collect(stage.root(), 1.0);
+    }
+
+    // The draw list made again from the stage as it stands now; what was read or made for
+    // earlier lists (images, texts, tinted copies) is kept.
+    void retake(platform::Stage& stage) {
+        ops_.clear();
+        skipped_ = 0;
         const platform::Letterbox& box = stage.letterbox();
         left_ = std::floor(box.originX + 1e-9);
         top_ = std::floor(box.originY + 1e-9);
@@ -83,8 +100,12 @@ class BareFrame {
                     SDL_RenderCopyExF(r, c->tex, src, &dst, c->angle, &c->center, SDL_FLIP_NONE);
                 }
             } else if (const Fill* f = std::get_if<Fill>(&op)) {
+                // Nothing shows through an opaque box: it is filled without blending.
+                const bool opaque = f->color.a == 255;
+                if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
                 SDL_SetRenderDrawColor(r, f->color.r, f->color.g, f->color.b, f->color.a);
                 SDL_RenderFillRect(r, &f->rect);
+                if (opaque) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
             } else {
                 const Mesh& m = std::get<Mesh>(op);
                 SDL_RenderGeometry(r, nullptr, m.vertices.data(), int(m.vertices.size()),
@@ -148,11 +169,14 @@ class BareFrame {
             case ObjectKind::Rect:
                 rect(o, a);
                 return;
+            case ObjectKind::RoundedRect:
+                roundedRect(static_cast<const platform::RoundedRect&>(o), a);
+                return;
             case ObjectKind::Circle:
                 circle(static_cast<const platform::Circle&>(o), a);
                 return;
-            default:
-                ++skipped_;
+            case ObjectKind::Line:
+                line(static_cast<const platform::Line&>(o), a);
                 return;
         }
     }
@@ -233,7 +257,17 @@ class BareFrame {
               double h, double bw, double bh, double alpha) {
         SDL_Surface* pixels = from.pixels;
         if (!pixels) return;
-        double sx = o.xScale, sy = o.yScale, angle = std::fmod(o.rotation, 360.0);
+        const platform::Affine t = o.contentTransform();
+        // The scale on screen, its groups' included: an upright chain gives it straight, a
+        // turned one (of evenly scaled groups) through the object's own scale.
+        double sx = t.a, sy = t.d, angle = 0;
+        if (std::abs(t.b) >= 1e-9 || std::abs(t.c) >= 1e-9) {
+            const double k =
+                std::sqrt(std::abs(t.a * t.d - t.b * t.c) / std::abs(o.xScale * o.yScale));
+            sx = o.xScale * k;
+            sy = o.yScale * k;
+            angle = std::fmod(o.rotation, 360.0);
+        }
         // The engine reads a half turn as a mirror both ways, and never mirrors a placeholder:
         // one turned half round is drawn the right way up in the same box.
         if (from.upright && std::abs(std::abs(angle) - 180.0) < 1e-9) {
@@ -241,11 +275,15 @@ class BareFrame {
             sx = -sx;
             sy = -sy;
         }
+        if (sy < 0 && sx < 0 && !from.upright && angle == 0) {
+            angle = 180;
+            sx = -sx;
+            sy = -sy;
+        }
         if (sy < 0 && !from.upright) {
             ++skipped_;
             return;
         }
-        const platform::Affine t = o.contentTransform();
         const double tx = t.tx - left_, ty = t.ty - top_;
         const double l = -o.anchorX * bw, tp = -o.anchorY * bh;
         const double px = tx + std::min(sx * l, sx * (l + w)),
@@ -304,25 +342,33 @@ class BareFrame {
              o.width, o.height, o.width, o.height, alpha);
     }
 
+    // Laid out and rendered once as the engine lays it out (lines, wrap, alignment, gradient).
     void text(const platform::Text& o, double alpha) {
+        namespace render = platform::render;
         if (o.text().empty() || !fontsReady_) return;
-        const std::string key =
-            "text:" + o.font() + ":" + std::to_string(o.fontSize()) + ":" + o.text();
+        std::string key = "text:" + o.font() + ":" + std::to_string(o.fontSize()) + ":" +
+                          std::to_string(o.wrapWidth()) + ":" +
+                          std::to_string(static_cast<int>(o.align()));
+        if (o.gradient) {
+            for (const platform::Color& c : {o.gradient->from, o.gradient->to}) {
+                for (float v : {c.r, c.g, c.b, c.a}) key.append(":").append(std::to_string(v));
+            }
+        }
+        key += ":" + o.text();
+        TTF_Font* font = fonts_->font(o.font(), o.fontSize());
+        if (!font) return;
+        double boxW = 0, boxH = 0;
         const Source s = source(key, [&] {
-            auto file = platform::resolveAsset(o.font());
-            const std::string path = file ? file->string() : platform::render::kFallbackFont;
-            platform::render::FontPtr font(
-                TTF_OpenFont(path.c_str(), platform::render::FontLibrary::pointSize(o.fontSize())));
-            platform::render::SurfacePtr glyphs(
-                font ? TTF_RenderUTF8_Blended(font.get(), o.text().c_str(), {255, 255, 255, 255})
-                     : nullptr);
-            return platform::render::SurfacePtr(
-                glyphs ? SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                       : nullptr);
+            const render::TextBlock block =
+                render::layoutText(font, o.text(), o.wrapWidth(), o.align());
+            return render::renderTextSurface(font, block, o.gradient);
         });
         if (!s.pixels) return;
-        const double w = s.pixels->w, h = s.pixels->h;
-        quad(o, s, nullptr, w, h, w, h, alpha);
+        const render::TextBlock block =
+            render::layoutText(font, o.text(), o.wrapWidth(), o.align());
+        boxW = block.width;
+        boxH = block.height;
+        quad(o, s, nullptr, s.pixels->w, s.pixels->h, boxW, boxH, alpha);
     }
 
     static SDL_Color shapeColor(const platform::Color& c, double alpha, double flash) {
@@ -347,33 +393,122 @@ class BareFrame {
             mesh.fillBand(outer, platform::render::circleOutline(cx, cy, r - sw, segs), t,
                           shapeColor(o.stroke, alpha, flash));
         }
-        if (!mesh.empty()) ops_.push_back(Mesh{mesh.vertices(), mesh.indices()});
+        this->mesh(mesh);
     }
 
+    // The object's transform onto the frame.
+    platform::Affine onFrame(const platform::DisplayObject& o) const {
+        const platform::Affine c = o.contentTransform();
+        return {c.a, c.b, c.c, c.d, c.tx - left_, c.ty - top_};
+    }
+
+    // Shapes are cut into triangles as the engine cuts them: SDL draws any other outline only
+    // as triangles.
+    // One that falls wholly outside the frame is left out, as any program leaves out what it
+    // cannot see.
+    void mesh(const platform::render::ShapeMesh& m) {
+        if (m.empty()) return;
+        float x0 = m.vertices()[0].position.x, x1 = x0, y0 = m.vertices()[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : m.vertices()) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        if (x1 < 0 || y1 < 0 || x0 > surface_->w || y0 > surface_->h) return;
+        ops_.push_back(Mesh{m.vertices(), m.indices()});
+    }
+
+    // An upright box is one or five rectangles (its fill, its outline's four sides), snapped to
+    // whole pixels as the engine snaps them; a turned one is triangles.
     void rect(const platform::DisplayObject& o, double alpha) {
-        if (o.width <= 0 || o.height <= 0) return;
-        if (o.rotation != 0 || o.xScale != 1 || o.yScale != 1) {
-            ++skipped_;
+        namespace render = platform::render;
+        const double w = o.width, h = o.height;
+        if (w <= 0 || h <= 0) return;
+        const platform::Affine t = onFrame(o);
+        const double left = -o.anchorX * w, top = -o.anchorY * h;
+        const double flash = std::clamp(o.brightness, 0.0, 1.0);
+        const double sw = std::clamp(o.strokeWidth, 0.0, std::min(w, h) / 2);
+        const bool filled = o.fill.a > 0, stroked = sw > 0 && o.stroke.a > 0;
+        const SDL_Color fill = shapeColor(o.fill, alpha, flash),
+                        stroke = shapeColor(o.stroke, alpha, flash);
+        if (std::abs(t.b) < 1e-9 && std::abs(t.c) < 1e-9) {
+            auto box = [&](const std::array<platform::Point, 4>& corners, SDL_Color c) {
+                float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+                for (std::size_t i = 0; i < corners.size(); ++i) {
+                    const platform::Point q = t.apply(corners[i].x, corners[i].y);
+                    const float x = std::floor(float(q.x) + 0.5f),
+                                y = std::floor(float(q.y) + 0.5f);
+                    x0 = i == 0 ? x : std::min(x0, x);
+                    x1 = i == 0 ? x : std::max(x1, x);
+                    y0 = i == 0 ? y : std::min(y0, y);
+                    y1 = i == 0 ? y : std::max(y1, y);
+                }
+                const SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+                const SDL_Rect frame{0, 0, surface_->w, surface_->h};
+                if (r.w > 0 && r.h > 0 && SDL_HasIntersection(&r, &frame)) {
+                    ops_.push_back(Fill{r, c});
+                }
+            };
+            if (filled) box(render::rectOutline(left, top, w, h), fill);
+            if (stroked) {
+                const auto bands = render::rectBandBoxes(left, top, w, h, sw);
+                for (const auto& b : bands.all()) box(b, stroke);
+            }
             return;
         }
-        const platform::Affine t = o.contentTransform();
-        const double x0 = t.tx - left_ - o.anchorX * o.width,
-                     y0 = t.ty - top_ - o.anchorY * o.height;
-        const SDL_Rect r{roundPx(x0), roundPx(y0), roundPx(x0 + o.width) - roundPx(x0),
-                         roundPx(y0 + o.height) - roundPx(y0)};
+        render::ShapeMesh m;
+        const auto outer = render::rectOutline(left, top, w, h);
+        if (filled) m.fillConvex(outer, t, fill);
+        if (stroked) {
+            m.fillBand(outer, render::rectOutline(left + sw, top + sw, w - 2 * sw, h - 2 * sw), t,
+                       stroke);
+        }
+        mesh(m);
+    }
+
+    void roundedRect(const platform::RoundedRect& o, double alpha) {
+        namespace render = platform::render;
+        const double w = o.width, h = o.height, radius = o.cornerRadius;
+        if (w <= 0 || h <= 0) return;
+        if (radius <= 0) {
+            rect(o, alpha);
+            return;
+        }
+        const platform::Affine t = onFrame(o);
+        const double left = -o.anchorX * w, top = -o.anchorY * h;
         const double flash = std::clamp(o.brightness, 0.0, 1.0);
-        auto color = [&](const platform::Color& c) { return shapeColor(c, alpha, flash); };
-        if (o.fill.a > 0) ops_.push_back(Fill{r, color(o.fill)});
-        const int sw = roundPx(std::clamp(o.strokeWidth, 0.0, std::min(o.width, o.height) / 2));
-        if (sw <= 0 || o.stroke.a <= 0) return;
-        const SDL_Color s = color(o.stroke);
-        ops_.push_back(Fill{{r.x, r.y, r.w, sw}, s});
-        ops_.push_back(Fill{{r.x, r.y + r.h - sw, r.w, sw}, s});
-        ops_.push_back(Fill{{r.x, r.y + sw, sw, r.h - 2 * sw}, s});
-        ops_.push_back(Fill{{r.x + r.w - sw, r.y + sw, sw, r.h - 2 * sw}, s});
+        const double sw = std::clamp(o.strokeWidth, 0.0, std::min(w, h) / 2);
+        const int segs = render::arcSegments(radius * t.scaleX(), 0.25);
+        auto outline = [&](double inset) {
+            return render::roundedRectOutline(left + inset, top + inset, w - 2 * inset,
+                                              h - 2 * inset, std::max(0.0, radius - inset), segs);
+        };
+        render::ShapeMesh m;
+        const auto outer = outline(0);
+        if (o.fill.a > 0) m.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
+        if (sw > 0 && o.stroke.a > 0) {
+            m.fillBand(outer, outline(sw), t, shapeColor(o.stroke, alpha, flash));
+        }
+        mesh(m);
+    }
+
+    void line(const platform::Line& o, double alpha) {
+        const bool fills = o.filled && o.fill.a > 0 && o.points().size() >= 3;
+        const bool strokes = o.strokeWidth > 0 && o.stroke.a > 0;
+        if (!fills && !strokes) return;
+        const platform::Affine t = onFrame(o);
+        const double flash = std::clamp(o.brightness, 0.0, 1.0);
+        platform::render::ShapeMesh m;
+        if (fills) m.fillConvex(o.points(), t, shapeColor(o.fill, alpha, flash));
+        if (strokes) {
+            m.strokePolyline(o.points(), o.strokeWidth, t, shapeColor(o.stroke, alpha, flash));
+        }
+        mesh(m);
     }
 
     bool fontsReady_ = false;
+    std::shared_ptr<platform::render::FontLibrary> fonts_ = platform::render::FontLibrary::shared();
     platform::render::SurfacePtr surface_;
     platform::render::RendererPtr sdl_;
     double left_ = 0, top_ = 0;

@@ -7,10 +7,17 @@
 //    hand-made outline. The engine's frame should stay within 1.15 times the library's.
 // Each runs both worlds in turns, one frame each per iteration, and reports the engine's time
 // with `ratio_to_bare` (see bare_ratio.hpp); its twin with `Bare` appended times the bare world
-// alone. Both worlds are built from one plan, in the same order with the same numbers, and take
-// the same steps: `same_motion` is 1 when every walker stands where its bare twin does after the
-// run, and `same_events` when both heard as many contact events (the retype storm adds
-// `same_retypes`: its handler retyped walkers in as many frames as the bare loop did).
+// alone. Both worlds are built from one plan, in the same order with the same numbers and the
+// engine's settings (no sleeping, none of the solver's continuous pass), and take the same steps:
+// `same_motion` is 1 when every walker stands where its bare twin does after the run, and
+// `same_events` when both heard as many contact events (the retype storm adds `same_retypes`: its
+// handler retyped walkers in as many frames as the bare loop did). A twin that did other work
+// gives no ratio: the benchmark then fails with the reason.
+//
+// The walkers are slow enough (at most 75 px/s along each axis, given back to one walker a frame
+// so that the storm keeps going) that none moves farther in a step than its feet's radius: the
+// engine's tunnelling sweep looks at every walker and moves none, as the bare loop has no such
+// sweep to move them.
 #include <box2d/box2d.h>
 
 #include <benchmark/benchmark.h>
@@ -64,7 +71,7 @@ struct StormPlan {
 
     StormPlan() {
         std::mt19937 rng(7);
-        std::uniform_real_distribution<double> ux(20, 364), uy(20, 196), speed(-150, 150);
+        std::uniform_real_distribution<double> ux(20, 364), uy(20, 196), speed(-75, 75);
         for (int i = 0; i < 46; ++i) {
             const double x = ux(rng);
             rocks.push_back({x, uy(rng)});
@@ -96,6 +103,11 @@ struct StormPlan {
     Retype retypeAt(long frame) const {
         const auto n = static_cast<long>(walkers.size());
         return {static_cast<std::size_t>((frame + n - 1) % n), static_cast<std::size_t>(frame % n)};
+    }
+    // Frame `frame` gives walker `kickedAt(frame)` its first speed back, so that the storm, whose
+    // slow bounces lose their speed, keeps going.
+    std::size_t kickedAt(long frame) const {
+        return static_cast<std::size_t>(frame % static_cast<long>(walkers.size()));
     }
     std::size_t rebuiltRockAt(long frame) const {
         return static_cast<std::size_t>(frame % static_cast<long>(rocks.size()));
@@ -151,10 +163,16 @@ struct Storm {
     }
 
     void frame() {
+        const StormPlan& p = plan();
+        const std::size_t kicked = p.kickedAt(ticks_++);
+        world.setLinearVelocity(*walkers[kicked], p.walkers[kicked].vx, p.walkers[kicked].vy);
         world.step(Engine::kFrameMs);
         world.dispatchEvents();
         world.applyDeferred();
     }
+
+  private:
+    long ticks_ = 0;
 };
 
 // Every walker with its own collision listener, as every enemy has.
@@ -214,7 +232,10 @@ class BareStorm : public b2ContactListener {
     explicit BareStorm(const std::vector<Point>& rockOutline) : rockCorners_(metres(rockOutline)) {
         const StormPlan& p = plan();
         world_.SetContactListener(this);
+        // The engine's settings: no sleeping, and none of the solver's own continuous pass (the
+        // engine sweeps only bodies fast enough to pass through something, and no walker is).
         world_.SetAllowSleeping(false);
+        world_.SetContinuousPhysics(false);
         for (const auto& b : p.walls) {
             staticPolygon(b.x, b.y, metres(StormPlan::corners(b)), 0x0001);
         }
@@ -251,6 +272,9 @@ class BareStorm : public b2ContactListener {
     }
 
     void frame() {
+        const StormPlan& p = plan();
+        const std::size_t kicked = p.kickedAt(ticks_++);
+        walkers_[kicked]->SetLinearVelocity(metres(p.walkers[kicked].vx, p.walkers[kicked].vy));
         world_.Step(static_cast<float>(PhysicsWorld::kStepSeconds), 8, 3);
         for (std::size_t i = 0; i < walkers_.size(); ++i) {
             const b2Vec2& p = walkers_[i]->GetPosition();
@@ -296,6 +320,7 @@ class BareStorm : public b2ContactListener {
     }
 
     std::vector<b2Vec2> rockCorners_;
+    long ticks_ = 0;
 };
 
 // Counts each walker's contacts as they begin and end, as the engine's listeners hear them.
@@ -324,6 +349,9 @@ class BareRetypeStorm : public BareStorm {
     void frame() {
         const StormPlan& p = plan();
         const std::size_t r = p.rebuiltRockAt(frames_);
+        // As the engine does before it takes a body out: the proxies that the last frame's
+        // retypes moved are paired first, so that the removal need not search for them.
+        const_cast<b2ContactManager&>(world_.GetContactManager()).FindNewContacts();
         world_.DestroyBody(rocks_[r]);
         rocks_[r] = rock(p.rocks[r]);
         BareStorm::frame();
@@ -360,23 +388,38 @@ void reportPerStep(benchmark::State& state, const char* name, long count) {
                            static_cast<double>(std::max<std::int64_t>(1, state.iterations())));
 }
 
-// Both worlds one frame each per iteration, in turns; then whether they did the same.
+// Whether every walker stands where its bare twin does.
+template <class EngineStorm, class BareTwin>
+bool sameMotion(const EngineStorm& storm, const BareTwin& bare) {
+    for (std::size_t i = 0; i < storm.walkers.size(); ++i) {
+        if (storm.walkers[i]->x != bare.placed[i].x || storm.walkers[i]->y != bare.placed[i].y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Both worlds one frame each per iteration, in turns; then whether they did the same. A twin
+// that does other work than the engine gives no ratio: the benchmark skips itself, before the
+// timing when the settling frames already differ, after it when the run drifted apart.
 template <class EngineStorm, class BareTwin>
 void runInTurns(benchmark::State& state, EngineStorm& storm, BareTwin& bare,
                 const char* eventsName) {
+    if (!sameMotion(storm, bare) || storm.events != bare.events) {
+        state.SkipWithError("the bare twin does other work: its settling frames differ");
+        return;
+    }
     const long before = storm.events, bareBefore = bare.events;
     {
         BareRatio ratio(state);
         for (auto _ : state) ratio.iteration([&] { storm.frame(); }, [&] { bare.frame(); });
     }
     reportPerStep(state, eventsName, storm.events - before);
-    bool same = true;
-    for (std::size_t i = 0; i < storm.walkers.size(); ++i) {
-        same = same && storm.walkers[i]->x == bare.placed[i].x &&
-               storm.walkers[i]->y == bare.placed[i].y;
-    }
-    state.counters["same_motion"] = same ? 1 : 0;
-    state.counters["same_events"] = storm.events - before == bare.events - bareBefore ? 1 : 0;
+    const bool motion = sameMotion(storm, bare);
+    const bool events = storm.events - before == bare.events - bareBefore;
+    state.counters["same_motion"] = motion ? 1 : 0;
+    state.counters["same_events"] = events ? 1 : 0;
+    if (!motion || !events) state.SkipWithError("the bare twin did other work than the engine");
 }
 
 template <class BareTwin>

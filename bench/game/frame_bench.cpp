@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "bare_crowd.hpp"
 #include "busy_screen.hpp"
 #include "game/hero/hero_movement.hpp"
 #include "game/records/world.hpp"
@@ -13,6 +17,7 @@
 
 namespace {
 
+using bench_support::BareCrowd;
 using bench_support::BusyScreen;
 using bench_support::Fight;
 
@@ -116,5 +121,57 @@ BENCHMARK(BM_CrowdFrame)
     ->Arg(240)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+// The crowd's twin in bare Box2D (bare_crowd.hpp), beside the game in the same process: each
+// iteration steps one running frame of the fight (frames held by a hit-stop are stepped between,
+// untimed, and the twin does not step for them, as the engine's physics does not) and then the
+// twin's frame, and times the twin's. `engine_us` and `bare_us` are the medians of the two,
+// `ratio_to_bare` the one over the other; `bodies` and `contacts` are the twin's at the end, and
+// `placedByHand` the bodies a frame that the game moved by hand.
+void BM_CrowdFrameBare(benchmark::State& state) {
+    auto previousSink = platform::setLogSink([](std::string_view) {});
+    {
+        Fight fight(static_cast<int>(state.range(0)));
+        auto twin = std::make_unique<BareCrowd>(fight.engine(), platform::physics());
+        std::vector<double> ours, bare;
+        for (auto _ : state) {
+            double engineSeconds = 0;
+            for (bool ran = false; !ran;) {
+                if (fight.due()) {
+                    twin.reset();
+                    fight.restart();
+                    twin = std::make_unique<BareCrowd>(fight.engine(), platform::physics());
+                }
+                twin->takeFeedSeconds();
+                const double t0 = bench_support::threadSeconds();
+                ran = fight.frame();
+                const double t1 = bench_support::threadSeconds();
+                engineSeconds = t1 - t0 - twin->takeFeedSeconds();
+            }
+            const double t0 = bench_support::threadSeconds();
+            twin->frame();
+            const double t1 = bench_support::threadSeconds();
+            ours.push_back(engineSeconds);
+            bare.push_back(t1 - t0);
+            state.SetIterationTime(t1 - t0);
+        }
+        auto median = [](std::vector<double> v) {
+            if (v.empty()) return 0.0;
+            auto mid = v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2);
+            std::nth_element(v.begin(), mid, v.end());
+            return *mid;
+        };
+        const double engineMedian = median(ours), bareMedian = median(bare);
+        state.counters["engine_us"] = engineMedian * 1e6;
+        state.counters["bare_us"] = bareMedian * 1e6;
+        state.counters["ratio_to_bare"] = bareMedian > 0 ? engineMedian / bareMedian : 0;
+        state.counters["bodies"] = twin->bodies();
+        state.counters["contacts"] = twin->contacts();
+        state.counters["placedByHand"] = twin->placedByHandPerFrame();
+        state.counters["enemies"] = static_cast<double>(fight.world().screen.enemyList.size());
+    }
+    platform::setLogSink(previousSink);
+}
+BENCHMARK(BM_CrowdFrameBare)->Arg(60)->Arg(240)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/behaviour/aggro.hpp"
 
+#include <memory>
+
 #include "game/behaviour/enemy_attack.hpp"
 #include "game/bosses/boss_attack.hpp"
 #include "game/bosses/story_bosses.hpp"
@@ -20,10 +22,13 @@ constexpr double kBossMusicVolume = 0.5;
 constexpr int kBossLevelLead = 2;  // a boss this many levels above the hero is eased
 constexpr int kBossEasing = 2;
 
-// The arena closes a moment after the boss turns; a lock that landed meanwhile is kept.
+// The arena closes a moment after the boss turns; a lock that landed meanwhile is kept. A boss
+// felled in that moment has ended its fight already: its wall would stand with nothing left to
+// open it, shutting the hero in.
 void lockBossAreaSoon(World& w, EnemyUnit& boss) {
-    auto lock = [](World& w) {
-        if (w.fight.walledUp || w.ctx.app.leavingStage) return;
+    auto lock = [ref = std::weak_ptr<EnemyUnit>(boss.as<EnemyUnit>())](World& w) {
+        auto turned = ref.lock();
+        if (!turned || turned->isDead || w.fight.walledUp || w.ctx.app.leavingStage) return;
         platform::log("Walling in the boss area");
         lockBossArea(w);
     };

@@ -1,6 +1,7 @@
 #include "game/story/story_triggers.hpp"
 
 #include <array>
+#include <cstring>
 
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -217,14 +218,33 @@ constexpr std::array<StoryGroup, 8> kGroups = {
     StoryGroup(kTalentRidge), StoryGroup(kHearthhoarder),
 };
 
-bool matches(const World& w, const StoryTrigger& t, double x, double y) {
-    int counter = w.gameData.integer("mapStage", t.counter);
-    if (t.orLess ? counter > t.value : counter != t.value) return false;
+// What the save record says of a trigger's counter, read at most once while a group is tried:
+// the rows of a group name one counter, and nothing changes it until a row fires.
+class CounterRead {
+  public:
+    int of(const World& w, const char* counter) {
+        if (!name_ || std::strcmp(name_, counter) != 0) {
+            name_ = counter;
+            value_ = w.gameData.integer("mapStage", counter);
+        }
+        return value_;
+    }
+
+  private:
+    const char* name_ = nullptr;
+    int value_ = 0;
+};
+
+// The screen, the place and the visit's flags are asked first: they cost nothing, and on most
+// frames they rule out every row, so that the save record, read by name, is rarely asked.
+bool matches(const World& w, const StoryTrigger& t, double x, double y, CounterRead& counters) {
     if (t.screen != 0 && w.whatStage != t.screen) return false;
     if (!t.region.holds(x, y)) return false;
+    if (t.armed && !(w.story.*t.armed)) return false;
+    const int counter = counters.of(w, t.counter);
+    if (t.orLess ? counter > t.value : counter != t.value) return false;
     if (t.bossBeaten && w.gameData.bossAlive(t.bossBeaten)) return false;
     if (t.abilityOwned && !w.gameData.flag("ability", t.abilityOwned)) return false;
-    if (t.armed && !(w.story.*t.armed)) return false;
     return true;
 }
 
@@ -254,8 +274,9 @@ void checkStoryTriggers(World& w) {
     auto hero = w.hero();
     if (!hero) return;
     for (const StoryGroup& group : kGroups) {
+        CounterRead counters;
         for (const StoryTrigger& t : group) {
-            if (!matches(w, t, hero->x, hero->y)) continue;
+            if (!matches(w, t, hero->x, hero->y, counters)) continue;
             fire(w, t);
             break;
         }

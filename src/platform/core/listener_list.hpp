@@ -16,40 +16,51 @@ inline int nextListenerId() {
 // Listeners in install order under their ids. A dispatch walks the list as it stood when the
 // dispatch began: a listener removed meanwhile (by an earlier one, or by itself) is not called
 // any more, and one added meanwhile is first called by the next dispatch.
+//
+// A dispatch holds the list it walks rather than copying it: a change made while one is under
+// way (the list then has more than one holder) goes to a fresh copy, which the next dispatch
+// walks. Events far outnumber changes, so most dispatches copy nothing.
 template <class T>
 class ListenerList {
   public:
     int add(T value) {
         int id = nextListenerId();
-        entries_.push_back(std::make_shared<Entry>(id, std::move(value)));
+        own().push_back(std::make_shared<Entry>(id, std::move(value)));
         return id;
     }
     // False when no listener has that id.
     bool remove(int id) {
-        return std::erase_if(entries_, [id](const std::shared_ptr<Entry>& e) {
-                   if (e->id != id) return false;
-                   e->live = false;
-                   return true;
-               }) > 0;
+        if (!entries_) return false;
+        auto found = std::find_if(entries_->begin(), entries_->end(),
+                                  [id](const std::shared_ptr<Entry>& e) { return e->id == id; });
+        if (found == entries_->end()) return false;
+        (*found)->live = false;
+        const auto at = found - entries_->begin();
+        Entries& mine = own();
+        mine.erase(mine.begin() + at);
+        return true;
     }
     void clear() {
-        for (auto& e : entries_) e->live = false;
-        entries_.clear();
+        if (!entries_) return;
+        for (auto& e : *entries_) e->live = false;
+        entries_.reset();
     }
-    bool empty() const { return entries_.empty(); }
+    bool empty() const { return !entries_ || entries_->empty(); }
 
     template <class Pred>
     bool any(Pred&& pred) const {
-        return std::any_of(entries_.begin(), entries_.end(),
+        return entries_ &&
+               std::any_of(entries_->begin(), entries_->end(),
                            [&](const std::shared_ptr<Entry>& e) { return pred(e->value); });
     }
 
     // Calls `call(value)` for each listener until one call returns true; true when one did.
     template <class Call>
     bool dispatch(Call&& call) const {
-        if (entries_.empty()) return false;
-        auto snapshot = entries_;
-        for (const auto& e : snapshot) {
+        if (empty()) return false;
+        // Held, so that the walk survives changes to the list and the list's own end.
+        const std::shared_ptr<const Entries> walked = entries_;
+        for (const auto& e : *walked) {
             if (e->live && call(e->value)) return true;
         }
         return false;
@@ -62,7 +73,19 @@ class ListenerList {
         T value;
         bool live = true;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    using Entries = std::vector<std::shared_ptr<Entry>>;
+
+    // The entries to change: a copy of their own when a dispatch is walking them.
+    Entries& own() {
+        if (!entries_) {
+            entries_ = std::make_shared<Entries>();
+        } else if (entries_.use_count() > 1) {
+            entries_ = std::make_shared<Entries>(*entries_);
+        }
+        return *entries_;
+    }
+
+    std::shared_ptr<Entries> entries_;
 };
 
 }  // namespace platform

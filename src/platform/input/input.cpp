@@ -71,8 +71,9 @@ void Input::collectHits(DisplayObject& obj, double x, double y, bool tap,
     if (obj.isRemoved()) return;
     bool shown = obj.isVisible && obj.alpha > 0;
     if (!shown && !obj.isHitTestable) return;
-    if (auto* g = dynamic_cast<Group*>(&obj)) {
-        auto kids = g->children();  // copy: stable while we look
+    // Looking runs no game code, so the children cannot change under the walk.
+    if (obj.kind() == ObjectKind::Group) {
+        const auto& kids = static_cast<const Group&>(obj).children();
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(**it, x, y, tap, out);
     }
     bool listens = tap ? obj.hasTapListeners() : obj.hasTouchListeners();

@@ -470,6 +470,13 @@ bool PhysicsWorld::removeBody(DisplayObject& obj) {
     return true;
 }
 
+void PhysicsWorld::forEachSolverBody(
+    const std::function<void(const DisplayObject&, const b2Body&)>& visit) const {
+    for (const auto& r : impl_->records) {
+        if (r && r->body) visit(*r->obj, *r->body);
+    }
+}
+
 bool PhysicsWorld::hasBody(const DisplayObject& obj) const {
     return impl_->find(obj) != nullptr;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/physics/collision_event.hpp"
 #include "platform/physics/element_info.hpp"
 #include "platform/physics/fixture_def.hpp"
+
+class b2Body;
 
 namespace platform {
 
@@ -140,6 +143,11 @@ class PhysicsWorld : public FrameHook {
     // object has no body, an element does not exist or was left out, or a and b are one object.
     bool simulateCollision(CollisionPhase phase, DisplayObject& a, int elementA, DisplayObject& b,
                            int elementB);
+
+    // Every body as the solver holds it now, with its object, in the order the bodies were
+    // made: what a benchmark's bare twin builds again straight in the solver. Read only.
+    void forEachSolverBody(
+        const std::function<void(const DisplayObject&, const b2Body&)>& visit) const;
 
     // FrameHook: the step, the delivery of queued events, the changes asked for meanwhile.
     void step(double dtMs) override;

@@ -174,28 +174,27 @@ void FrameDrawer::drawRect(const DisplayObject& o, double radius, const Affine& 
     mesh_.clear();
     const bool filled = o.fill.a > 0, stroked = sw > 0 && o.stroke.a > 0;
     // The outline lies inside the shape's edge, so it stays within the object's bounds.
-    if (radius <= 0) {
+    if (radius <= 0 && axisAligned) {
+        // Whole-pixel edges for plain boxes (bars, panels), as images get. The stroke is four
+        // boxes rather than a band with slanted corners: SDL's software renderer fills a pair of
+        // triangles that make a box as a box and rasterises anything else triangle by triangle,
+        // far slower (the busy-frame benchmark draws a quarter faster). The pixels are the same.
+        const auto outer = rectOutline(left, top, w, h);
+        if (filled) fillPixelBox(outer, t, shapeColor(o.fill, alpha, flash));
+        if (stroked) {
+            const SDL_Color c = shapeColor(o.stroke, alpha, flash);
+            // Kept in a local: the boxes must outlive the loop over them.
+            const auto boxes = rectBandBoxes(left, top, w, h, sw);
+            for (const auto& box : boxes.all()) fillPixelBox(box, t, c);
+        }
+        mesh_.snapToPixels();
+    } else if (radius <= 0) {
         const auto outer = rectOutline(left, top, w, h);
         if (filled) mesh_.fillConvex(outer, t, shapeColor(o.fill, alpha, flash));
         if (stroked) {
-            SDL_Color c = shapeColor(o.stroke, alpha, flash);
-            if (axisAligned) {
-                // Four boxes rather than a band with slanted corners: SDL's software renderer
-                // fills a pair of triangles that make a box as a box and rasterises anything
-                // else triangle by triangle, far slower (the busy-frame benchmark draws a
-                // quarter faster). The pixels are the same.
-                // Kept in a local: the boxes must outlive the loop over them.
-                const auto boxes = rectBandBoxes(left, top, w, h, sw);
-                for (const auto& box : boxes.all()) {
-                    mesh_.fillConvex(box, t, c);
-                }
-            } else {
-                mesh_.fillBand(outer, rectOutline(left + sw, top + sw, w - 2 * sw, h - 2 * sw), t,
-                               c);
-            }
+            mesh_.fillBand(outer, rectOutline(left + sw, top + sw, w - 2 * sw, h - 2 * sw), t,
+                           shapeColor(o.stroke, alpha, flash));
         }
-        // Whole-pixel edges for plain boxes (bars, panels), as images get.
-        if (axisAligned) mesh_.snapToPixels();
     } else {
         const int segs = arcSegments(radius * t.scaleX(), 0.25);
         auto outline = [&](double inset) {
@@ -207,6 +206,35 @@ void FrameDrawer::drawRect(const DisplayObject& o, double radius, const Affine& 
         if (stroked) mesh_.fillBand(outer, outline(sw), t, shapeColor(o.stroke, alpha, flash));
     }
     submitMesh();
+}
+
+void FrameDrawer::fillPixelBox(std::span<const Point> box, const Affine& t, SDL_Color c) {
+    if (c.a != 255) {
+        mesh_.fillConvex(box, t, c);
+        return;
+    }
+    // What is queued lies under this box: it goes first.
+    mesh_.snapToPixels();
+    submitMesh();
+    mesh_.clear();
+    // The corners land where the mesh would put them, rounded as it rounds them.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        const Point q = t.apply(box[i].x, box[i].y);
+        const float x = std::floor(float(q.x) + 0.5f), y = std::floor(float(q.y) + 0.5f);
+        x0 = i == 0 ? x : std::min(x0, x);
+        x1 = i == 0 ? x : std::max(x1, x);
+        y0 = i == 0 ? y : std::min(y0, y);
+        y1 = i == 0 ? y : std::max(y1, y);
+    }
+    if (x1 <= x0 || y1 <= y0) return;
+    // Nothing shows through an opaque box, so there is nothing to blend: the software renderer
+    // fills a rectangle unblended some twenty times faster than it blends one.
+    const SDL_FRect r{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_RenderFillRectF(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void FrameDrawer::drawCircle(const Circle& o, const Affine& t, double alpha) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <span>
+
 #include "platform/display/group.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shapes.hpp"
@@ -35,6 +37,8 @@ class FrameDrawer {
     void drawQuad(CachedTexture& e, const SDL_Rect* src, double left, double top, double w,
                   double h, const Affine& t, const DisplayObject& o, double alpha,
                   bool upright = false);
+    // An axis-aligned box snapped to whole pixels: filled at once when opaque, else meshed.
+    void fillPixelBox(std::span<const Point> box, const Affine& t, SDL_Color c);
     bool offTarget(const Affine& t, const Bounds& local) const;
     void submitMesh();
 

@@ -30,11 +30,12 @@ const Atlas& gameAtlas() {
     return atlas;
 }
 
-// What the screens' own design holds: points the screen places on the edge of its map.
+// What the screens' own design holds: points the screen places on the edge of its map or past it.
 constexpr KnownQuirk kPlacementQuirks[] = {
     {2, "gates[1]", "the south posts stand on the map's bottom edge, their bodies above it"},
     {9, "gates[0]",
      "the Dark Hunter's last post stands below the map's bottom edge, its body above it"},
+    {6, "bundles[26]", "one group of the Warlock's screen's green trees was set far below the map"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {

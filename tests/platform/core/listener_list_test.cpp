@@ -43,6 +43,47 @@ TEST(ListenerListTest, ChangesDuringADispatchTakeEffectAtOnceOrNextTime) {
     EXPECT_FALSE(list.remove(second));
 }
 
+// A dispatch walks the list without copying it, and so must keep its walk when a listener changes
+// the list under it from inside another round of the same list (a handler that raises the event
+// again), or empties it: the round under way calls nobody removed meanwhile and nobody added.
+TEST(ListenerListTest, ARoundInsideARoundAndAClearedListKeepTheWalkUnderWay) {
+    ListenerList<std::function<void()>> list;
+    std::vector<std::string> got;
+    auto run = [&] {
+        list.dispatch([](const std::function<void()>& fn) {
+            fn();
+            return false;
+        });
+    };
+    int depth = 0, third = 0;
+    list.add([&] {
+        got.push_back("first@" + std::to_string(depth));
+        if (depth > 0) return;
+        ++depth;
+        run();  // the inner round removes the third and adds a fourth
+        --depth;
+    });
+    list.add([&] {
+        got.push_back("second@" + std::to_string(depth));
+        if (depth == 1) {
+            list.remove(third);
+            list.add([&] { got.push_back("fourth@" + std::to_string(depth)); });
+        }
+    });
+    third = list.add([&] { got.push_back("third@" + std::to_string(depth)); });
+    run();
+    EXPECT_EQ(got, (std::vector<std::string>{"first@0", "first@1", "second@1", "second@0"}));
+
+    got.clear();
+    list.add([&] { list.clear(); });  // after the fourth the first round added
+    list.add([&] { got.push_back("after the clear"); });
+    run();
+    // The inner round clears the list at its fourth listener: nobody is called after that, in
+    // either round.
+    EXPECT_EQ(got, (std::vector<std::string>{"first@0", "first@1", "second@1", "fourth@1"}));
+    EXPECT_TRUE(list.empty());
+}
+
 // Application events share the rule: a suspend handler that tears down another one's owner
 // removes that listener, which is then not called with a dangling capture.
 TEST(ListenerListTest, AnAppEventListenerRemovedByAnEarlierOneIsNotCalled) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/sdl_handles.hpp"
+#include "platform/render/shape_mesh.hpp"
 #include "render_fixture.hpp"
 
 using namespace platform;
@@ -114,6 +119,99 @@ TEST_F(ShapesTest, AFilledLinePaintsItsConvexOutline) {
         EXPECT_NEAR(litPixels(), filled ? 60 * 60 : 0, 130);
         l->removeSelf();
     }
+}
+
+// An opaque upright box is filled straight, unblended, where it was drawn as blended triangles:
+// every pixel of the frame must stay as the triangles drew it, wherever the box's edges fall
+// between pixels, however it is scaled or mirrored, with a flash, and under and over boxes that
+// are still blended (a see-through fill under an opaque edge keeps its place beneath it).
+TEST_F(ShapesTest, AnOpaqueUprightBoxDrawsThePixelsItsTrianglesDrew) {
+    struct Box {
+        double x, y, w, h;
+        double xScale = 1, yScale = 1;
+        float fillAlpha = 1, strokeAlpha = 1;
+        double strokeWidth = 0;
+        double brightness = 0;
+        double anchorX = 0.5;
+    };
+    const std::vector<Box> boxes = {
+        {.x = 20.5, .y = 30.5, .w = 21, .h = 11},
+        {.x = 60.3, .y = 30.7, .w = 7.5, .h = 9.4, .strokeWidth = 1.5},
+        {.x = 100.49, .y = 30.51, .w = 16, .h = 16, .strokeWidth = 3, .brightness = 0.4},
+        {.x = 140, .y = 40, .w = 12.25, .h = 6, .xScale = -1.5, .yScale = 2, .anchorX = 0},
+        {.x = 180, .y = 40, .w = 10, .h = 10, .xScale = 0.35, .yScale = -0.8, .strokeWidth = 2},
+        {.x = 30, .y = 100, .w = 40, .h = 30, .fillAlpha = 0.5f, .strokeWidth = 3},
+        {.x = 45, .y = 110, .w = 20, .h = 20, .strokeAlpha = 0.25f, .strokeWidth = 4},
+        {.x = 100, .y = 100, .w = 0.3, .h = 20},                   // rounds to no width at all
+        {.x = 380, .y = 210, .w = 30, .h = 30, .strokeWidth = 2},  // half off the frame
+    };
+    const Color fill{0.9f, 0.3f, 0.1f, 1}, stroke{0.1f, 0.4f, 0.8f, 1};
+    std::vector<platform::ObjPtr> made;
+    for (const Box& b : boxes) {
+        auto r = newRect(layer(), b.x, b.y, b.w, b.h);
+        r->xScale = b.xScale;
+        r->yScale = b.yScale;
+        r->anchorX = b.anchorX;
+        r->setFillColor(fill.r, fill.g, fill.b, b.fillAlpha);
+        r->setStrokeColor(stroke.r, stroke.g, stroke.b, b.strokeAlpha);
+        r->strokeWidth = b.strokeWidth;
+        r->brightness = b.brightness;
+        made.push_back(r);
+    }
+    draw();
+
+    // The same boxes as the triangles they used to be, blended, on a frame of the same size.
+    const int fw = renderer->frameWidth(), fh = renderer->frameHeight();
+    platform::render::SurfacePtr frame = platform::render::newSurface(fw, fh);
+    platform::render::RendererPtr sdl(SDL_CreateSoftwareRenderer(frame.get()));
+    ASSERT_TRUE(sdl);
+    SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, 255);
+    SDL_RenderClear(sdl.get());
+    SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
+    auto byte = [](double v) { return static_cast<Uint8>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        const platform::DisplayObject& o = *made[i];
+        auto color = [&](const Color& c, float a) {
+            auto lift = [&](float v) { return byte(v + (1.0 - v) * b.brightness); };
+            return SDL_Color{lift(c.r), lift(c.g), lift(c.b), byte(a)};
+        };
+        const platform::Affine t = o.contentTransform();
+        const double left = -o.anchorX * b.w, top = -o.anchorY * b.h;
+        platform::render::ShapeMesh mesh;
+        mesh.fillConvex(platform::render::rectOutline(left, top, b.w, b.h), t,
+                        color(fill, b.fillAlpha));
+        if (b.strokeWidth > 0) {
+            const auto band = platform::render::rectBandBoxes(
+                left, top, b.w, b.h, std::clamp(b.strokeWidth, 0.0, std::min(b.w, b.h) / 2));
+            for (const auto& part : band.all()) {
+                mesh.fillConvex(part, t, color(stroke, b.strokeAlpha));
+            }
+        }
+        mesh.snapToPixels();
+        SDL_RenderGeometry(sdl.get(), nullptr, mesh.vertices().data(),
+                           static_cast<int>(mesh.vertices().size()), mesh.indices().data(),
+                           static_cast<int>(mesh.indices().size()));
+    }
+    SDL_RenderFlush(sdl.get());
+
+    int off = 0;
+    for (int y = 0; y < fh; ++y) {
+        const Uint32* row = platform::render::pixelRow(frame.get(), y);
+        for (int x = 0; x < fw; ++x) {
+            const auto got = pixel(x, y);
+            ASSERT_TRUE(got);
+            const Uint32 want = row[x];
+            const int channels[][2] = {{int(std::lround(got->r * 255)), int((want >> 16) & 0xFF)},
+                                       {int(std::lround(got->g * 255)), int((want >> 8) & 0xFF)},
+                                       {int(std::lround(got->b * 255)), int(want & 0xFF)}};
+            bool same = true;
+            for (const auto& c : channels) same = same && c[0] == c[1];
+            if (!same && ++off <= 5) ADD_FAILURE() << "pixel " << x << "," << y << " differs";
+        }
+    }
+    EXPECT_EQ(off, 0);
+    EXPECT_GT(litPixels(), 1500);  // the boxes were drawn at all
 }
 
 }  // namespace
