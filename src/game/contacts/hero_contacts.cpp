@@ -17,7 +17,7 @@
 #include "game/records/map_prop.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/enemy_row.hpp"
-#include "game/services/handovers.hpp"
+#include "game/services/windows/campfire.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera_shake.hpp"
 #include "game/visit/progress.hpp"

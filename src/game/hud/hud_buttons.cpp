@@ -153,7 +153,10 @@ void initialHeroCallButtonsMap(World& w) {
 }
 
 void heroCallButtonsMap(World& w) {
-    if (w.hud.campfireButtonsUp && w.hooks.hideCampfireButtons) w.hooks.hideCampfireButtons(w);
+    if (auto teleport = w.campfire.teleportButton.lock();
+        teleport && teleport->isVisible && w.hooks.hideCampfireButtons) {
+        w.hooks.hideCampfireButtons(w);
+    }
     w.hud.whichButton = ButtonLayout::heroButtons;
     showActionButtons(w);
     setVisible(w.hud.miniMap, true);
@@ -194,12 +197,13 @@ void bounceButtonsMenu(platform::DisplayObject& obj) {
     platform::transitions().to(obj, std::move(t));
 }
 
-void worldBounceButtons(World& w, platform::DisplayObject& button) {
-    pop(button, [visit = w.weak()](platform::DisplayObject& b) {
+void worldBounceButtons(World& w, HudButton& button) {
+    // Under the action buttons the talk button and the campfire's buttons stay hidden.
+    const bool hiddenUnderActions = button.rest || &button == w.hud.talkButton.lock().get();
+    pop(button, [visit = w.weak(), hiddenUnderActions](platform::DisplayObject&) {
         auto live = visit.lock();
         if (!live || live->hud.whichButton != ButtonLayout::heroButtons) return true;
-        // Under the action buttons the talk button stays hidden.
-        return &b != live->hud.talkButton.lock().get();
+        return !hiddenUnderActions;
     });
 }
 

@@ -9,6 +9,7 @@ class DisplayObject;
 namespace game {
 
 struct World;
+struct HudButton;
 
 // The HUD of a visit, built while the scene is created, before the screen: the joystick's base
 // and knob, the eight action buttons and the talk button, each pressed into its bound handler
@@ -38,9 +39,9 @@ void parkUnplacedButtons(World& w);
 bool actionButtonShown(World& w, ButtonRef button);
 
 // The world's pop of a HUD button: from 0.7 to 1.2 over 85 ms, then back to 1 and shown or
-// hidden by `whichButton` at that moment (heroButtons hides the talk and campfire buttons; any
-// other object is shown, and so is everything once the visit is gone).
-void worldBounceButtons(World& w, platform::DisplayObject& button);
+// hidden by `whichButton` at that moment (heroButtons hides the talk button and the campfire's
+// buttons, those with `rest`; any other is shown, and so is everything once the visit is gone).
+void worldBounceButtons(World& w, HudButton& button);
 // The pop-in of a window or a menu page: from 1.07 to 0.98 over 85 ms, then 1. Like the other
 // pops it runs while the world is paused.
 void bounceButtonsMenu(platform::DisplayObject& obj);

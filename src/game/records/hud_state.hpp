@@ -56,9 +56,7 @@ struct HudState {
     std::weak_ptr<XPBar> mainGameXPBar, menuXPBar;
     std::shared_ptr<InGameMenu> inGameMenu;
     std::map<std::string, InventoryEntry> inventoryItems;
-    bool menuOpen = false;
     bool mapTap = false;  // the menu was opened from the mini-map: it opens on its map page
-    bool campfireButtonsUp = false;  // the campfire's rest, teleport and potion buttons show
 
     // ---- Handlers the pause removes and the resume installs again
     int joystickTouchListener = 0;

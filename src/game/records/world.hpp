@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "game/core/save_record.hpp"
+#include "game/records/campfire_state.hpp"
 #include "game/records/fight_state.hpp"
 #include "game/records/hud_state.hpp"
 #include "game/records/layers.hpp"
 #include "game/records/party.hpp"
 #include "game/records/screen_state.hpp"
 #include "game/records/story_state.hpp"
+#include "game/records/window_stack.hpp"
 #include "game/records/world_hooks.hpp"
 
 namespace platform {
@@ -63,8 +65,10 @@ struct World : std::enable_shared_from_this<World> {
     HudState hud;
     FightState fight;
     StoryState story;
-    ScreenState screen;  // made anew by each screen's build
-    WorldHooks hooks;    // bound by the world scene
+    ScreenState screen;      // made anew by each screen's build
+    WindowStack windows;     // the windows open, bottom to top
+    CampfireState campfire;  // the campfire's buttons and windows
+    WorldHooks hooks;        // bound by the world scene
 
     std::weak_ptr<World> weak() { return weak_from_this(); }
 

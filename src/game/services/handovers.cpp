@@ -27,17 +27,5 @@ void displayMerchantUI(World& w, const std::string& kind) {
 void createCrafterUI(World& w) {
     notYet(w, "createCrafterUI");
 }
-// The campfire's rest, teleport and potion buttons arrive with the campfire; until then only
-// whether they would be up is kept.
-void callRestOrTeleport(World& w) {
-    w.hud.campfireButtonsUp = true;
-    w.ctx.sounds.playSound("beep");
-}
-void hideRestOrTeleport(World& w) {
-    w.hud.campfireButtonsUp = false;
-}
-bool campfireButtonsShown(World& w) {
-    return w.hud.campfireButtonsUp;
-}
 
 }  // namespace game

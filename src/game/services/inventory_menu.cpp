@@ -5,10 +5,10 @@
 #include "game/hero/stat_formulas.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
-#include "game/services/handovers.hpp"
 #include "game/services/in_game_menu.hpp"
+#include "game/services/windows/campfire.hpp"
+#include "game/services/windows/window_stack.hpp"
 #include "game/shell/game_context.hpp"
-#include "game/visit/pause.hpp"
 #include "platform/display/factory.hpp"
 
 namespace game {
@@ -23,26 +23,28 @@ void openInventory(World& w) {
         w.hud.mapTap = false;  // a refused tap leaves the next opening on its status page
         return;
     }
+    if (w.ctx.app.leavingStage) return;
     if (auto hero = w.hero()) scaleHeroStats(w, *hero);
     if (w.hud.inGameMenu) w.hud.inGameMenu->show(w.hud.mapTap);
-    pauseGame(w);
-    w.hud.menuOpen = true;
+    openWindow(w, WindowId::menu);
     hideRestOrTeleport(w);
     w.ctx.sounds.playSound("beep");
 }
 
 }  // namespace
 
-void closeInventory(World& w) {
+void inGameMenuClosed(World& w) {
     if (w.hud.inGameMenu) w.hud.inGameMenu->hide();
     w.hud.mapTap = false;
-    resumeGame(w);
-    w.hud.menuOpen = false;
+}
+
+void closeInventory(World& w) {
+    closeWindow(w, WindowId::menu);
 }
 
 void toggleInventory(World& w, const platform::ButtonEvent& event) {
     if (event.phase != platform::ButtonPhase::Ended) return;
-    if (w.hud.menuOpen) {
+    if (windowOpen(w, WindowId::menu)) {
         closeInventory(w);
     } else {
         openInventory(w);

@@ -11,8 +11,11 @@ struct World;
 // closes and the world is resumed; `menuOpen` drops only after the resume, which therefore
 // still sees the menu as open.
 void toggleInventory(World& w, const platform::ButtonEvent& event);
-// Closes the menu as the button does.
+// Closes the menu as the button does, through the stack of open windows, which resumes the world
+// while the menu still counts as open.
 void closeInventory(World& w);
+// The menu's own last step as the stack closes it: its pages hide, the mini-map's mark goes.
+void inGameMenuClosed(World& w);
 
 // The "Menu" button at the screen's top left in the HUD, and the mini-map's tap, which opens the
 // menu on its map page (or closes an open one) unless a scenario or a showcase is up.

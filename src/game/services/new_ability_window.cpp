@@ -3,13 +3,12 @@
 #include <array>
 #include <memory>
 
-#include "game/hud/hud_buttons.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
 #include "game/services/rate_popup.hpp"
+#include "game/services/windows/window_stack.hpp"
 #include "game/shell/game_context.hpp"
-#include "game/visit/pause.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
@@ -63,8 +62,6 @@ struct WindowStyle {
 constexpr WindowStyle kBossDropStyle{.closeFromTop = 60, .hintSize = 10};
 constexpr WindowStyle kCraftStyle{.closeFromTop = 90, .hintSize = 8};
 
-using CloseStep = void (*)(World& w);
-
 // The announcement to open for `name`: none while the scene is being left, nor for a name the
 // window's table lacks (logged).
 const Announcement* announcementToOpen(const World& w, std::span<const Announcement> table,
@@ -87,13 +84,6 @@ void setMiniMapVisible(World& w, bool visible) {
     setVisible(w.hud.miniMapPlayer, visible);
 }
 
-void setMenuButton(World& w, bool visible, bool enabled) {
-    if (auto menu = w.hud.inventoryButton.lock()) {
-        menu->isVisible = visible;
-        menu->setEnabled(enabled);
-    }
-}
-
 // What both windows do as they announce: the menu button off, the mini-map hidden.
 void hideHudForWindow(World& w) {
     if (auto menu = w.hud.inventoryButton.lock()) menu->setEnabled(false);
@@ -109,10 +99,12 @@ void stopCharacters(World& w) {
 }
 
 // The window in the top HUD layer: panel, close image, title, hint and showcase in one group,
-// which the close removes whole before its own step runs. A rating is asked for on top of it.
-void buildWindow(World& w, const Announcement& a, const WindowStyle& style, CloseStep onClose) {
+// which the close removes whole before the stack closes the window. A rating is asked for on top
+// of it.
+std::shared_ptr<platform::Group> buildWindow(World& w, const Announcement& a,
+                                             const WindowStyle& style, WindowId id) {
     platform::Group* layer = w.layer(&Layers::ui2Group);
-    if (!layer) return;
+    if (!layer) return nullptr;
     auto window = platform::newGroup(*layer);
     window->debugName = "abilityWindow";
     const double cx = w.centerX, cy = w.centerY;
@@ -126,14 +118,14 @@ void buildWindow(World& w, const Announcement& a, const WindowStyle& style, Clos
     closer->debugName = "abilityClose";
     closer->x = 2 * cx - kCloseInFromRight;
     closer->y = style.closeFromTop;
-    closer->addTapListener(whileVisiting(w, [ref = std::weak_ptr<platform::Group>(window), onClose](
-                                                World& w, const platform::TapEvent&) {
-        auto win = ref.lock();
-        if (!win || win->isRemoved()) return true;
-        win->removeSelf();
-        onClose(w);
-        return true;
-    }));
+    closer->addTapListener(whileVisiting(
+        w, [ref = std::weak_ptr<platform::Group>(window), id](World& w, const platform::TapEvent&) {
+            auto win = ref.lock();
+            if (!win || win->isRemoved()) return true;
+            win->removeSelf();
+            closeWindow(w, id);
+            return true;
+        }));
 
     auto title = platform::newText(*window, {.text = std::string(a.title),
                                              .x = cx,
@@ -153,29 +145,22 @@ void buildWindow(World& w, const Announcement& a, const WindowStyle& style, Clos
     if (a.rateUs) {
         if (platform::Group* view = w.layer(&Layers::sceneGroup)) createRatePopup(w, *view);
     }
+    return window;
 }
 
-void closeBossDropWindow(World& w) {
-    resumeGame(w);
-    setMenuButton(w, true, true);
-    w.story.showcaseOrStory = false;
-    setMiniMapVisible(w, true);
-    heroCallButtonsMap(w);
-}
-
-// The crafting window under it keeps the world paused and, when it closes, gives the menu
-// button and the world back.
-void closeCraftWindow(World& w) {
-    w.story.showingNewAbility = false;
-    if (auto menu = w.hud.inventoryButton.lock()) menu->isVisible = true;
-    setMiniMapVisible(w, true);
+// Opens the built window on the stack, or takes it away again when the stack refuses it. The
+// window is no group the stack shows or hides: it appears as it is built, without a pop, and
+// its close removes it.
+void stack(World& w, WindowId id, const std::shared_ptr<platform::Group>& window) {
+    if (window && !openWindow(w, id)) window->removeSelf();
 }
 
 void openCraftWindow(World& w, const Announcement& a) {
     if (w.ctx.app.leavingStage) return;
     stopCharacters(w);
     w.story.showingNewAbility = true;
-    buildWindow(w, a, kCraftStyle, closeCraftWindow);
+    stack(w, WindowId::craftAnnouncement,
+          buildWindow(w, a, kCraftStyle, WindowId::craftAnnouncement));
     if (a.name == "teleport") {
         // The home campfire counts as lit, so the world map offers it for teleporting.
         w.gameData.set("whatStage", "two", true);
@@ -198,9 +183,19 @@ void newAbilityWindow(World& w, const std::string& lootName) {
     if (!a) return;
     hideHudForWindow(w);
     if (auto hero = w.hero()) hero->isMoving = false;
-    pauseGame(w);
+    auto window = buildWindow(w, *a, kBossDropStyle, WindowId::abilityAnnouncement);
+    stack(w, WindowId::abilityAnnouncement, window);
     stopCharacters(w);
-    buildWindow(w, *a, kBossDropStyle, closeBossDropWindow);
+}
+
+void abilityAnnouncementClosed(World& w) {
+    w.story.showcaseOrStory = false;
+}
+
+// The crafting window under it keeps the world paused and, when it closes, gives the menu
+// button's use and the world back.
+void craftAnnouncementClosed(World& w) {
+    w.story.showingNewAbility = false;
 }
 
 void showNewAbility(World& w, const std::string& key) {

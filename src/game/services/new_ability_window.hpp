@@ -36,4 +36,8 @@ void newAbilityWindow(World& w, const std::string& lootName);
 // use, nor the world: closing the crafting window does that.
 void showNewAbility(World& w, const std::string& key);
 
+// The windows' own last steps as the stack closes them (window_table).
+void abilityAnnouncementClosed(World& w);
+void craftAnnouncementClosed(World& w);
+
 }  // namespace game

@@ -5,9 +5,6 @@
 
 namespace game {
 
-// The campfire's panels and buttons replace this.
-void buildCampfireWindows() {}
-
 // The trade windows replace the rest of this; the blacksmith's group waits hidden already.
 void buildTradeWindows(World& w) {
     buildInventoryButton(w);

@@ -82,7 +82,8 @@ void chooseButtons(World& w) {
     } else if (who == TalkTarget::bunny) {
         popTalkButton(w, ButtonLayout::talk);
         // The menu closing beside her still counts as open here, so it offers no video.
-        if (!w.hud.menuOpen && w.ctx.app.timesWatchAd < 5 && storyCounter(w, "bunnyLady") >= 3) {
+        if (!w.windows.isOpen(WindowId::menu) && w.ctx.app.timesWatchAd < 5 &&
+            storyCounter(w, "bunnyLady") >= 3) {
             runScreenHook(w, ScreenHook::goShowMovie);
         }
     } else if (auto mode = offeredTalkMode(who)) {

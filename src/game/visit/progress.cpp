@@ -29,6 +29,11 @@ void saveWorld(World& w) {
 }
 
 void saveHeroProgress(World& w) {
+    copyHeroProgress(w);
+    saveWorld(w);
+}
+
+void copyHeroProgress(World& w) {
     GameData& record = w.gameData;
     if (auto hero = w.party.hero.lock()) {
         record.set("hero", "x", hero->x);
@@ -45,7 +50,6 @@ void saveHeroProgress(World& w) {
     }
     record.set("mapStage", "no", w.whatStage);
     record.set("mapStage", "storyChapter", w.storyChapter);
-    saveWorld(w);
 }
 
 void saveHeroStats(World& w) {

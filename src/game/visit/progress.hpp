@@ -13,6 +13,9 @@ void saveWorld(World& w);
 // Copies the hero's progress, the robot's position and the current screen into `gameData`, then
 // saves. Screen exits and campfire rests call it before leaving.
 void saveHeroProgress(World& w);
+// The copy alone, for a save that puts something right before it writes (a teleport's arrival
+// point).
+void copyHeroProgress(World& w);
 
 // Copies the hero's level and experience into `gameData`, then saves (after a level-up).
 void saveHeroStats(World& w);

@@ -6,8 +6,8 @@
 #include "game/combat/freeze.hpp"
 #include "game/combat/laser.hpp"
 #include "game/records/world.hpp"
-#include "game/services/handovers.hpp"
 #include "game/services/talk.hpp"
+#include "game/services/windows/campfire.hpp"
 #include "game/story/scene_follow_ups.hpp"
 #include "game/world/game_frame.hpp"
 

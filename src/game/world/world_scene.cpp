@@ -22,9 +22,10 @@
 #include "game/records/world.hpp"
 #include "game/screens/stage_screen.hpp"
 #include "game/services/dialogue_handover.hpp"
-#include "game/services/handovers.hpp"
 #include "game/services/in_game_menu.hpp"
 #include "game/services/inventory_view.hpp"
+#include "game/services/windows/campfire.hpp"
+#include "game/services/windows/window_stack.hpp"
 #include "game/services/world_windows.hpp"
 #include "game/shell/dialogue_host.hpp"
 #include "game/shell/game_context.hpp"
@@ -171,15 +172,7 @@ class WorldScene : public platform::Scene, public DialogueHost {
         buildStageScreen(w);
         installWorldHandlers(w);
         takeHeldJoystickTouch(w);
-        buildCampfireWindows();
-        heroResetButtonsMap(w);
-        if (ctx_.app.campfireRested) {
-            ctx_.app.campfireRested = false;
-            callRestOrTeleport(w);
-            w.hud.whichButton = ButtonLayout::talk;
-        } else {
-            initialHeroCallButtonsMap(w);
-        }
+        buildCampfireWindows(w);
         buildTradeWindows(w);
     }
 
@@ -221,6 +214,8 @@ class WorldScene : public platform::Scene, public DialogueHost {
             camera->shakeTimer = {};
         }
         stopdestinationMinibeat(w);
+        // A window left open goes with the visit, and so does its pause.
+        closeWindowsForLeaving(w);
         stopWorldForExit(w);
         clearWorldLayer(w);
         handJoystickToNextVisit(w);

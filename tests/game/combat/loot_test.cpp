@@ -16,6 +16,7 @@
 #include "game/records/hero.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/services/inventory_intake.hpp"
+#include "game/services/windows/window_stack.hpp"
 #include "game/visit/pause.hpp"
 #include "platform/core/random.hpp"
 #include "support/log_capture.hpp"
@@ -198,7 +199,7 @@ TEST_F(LootTest, EachKindOfItemTakesItsEffectAndIsSaved) {
         if (window) {
             window->removeSelf();
             if (auto* rate = findInView("ratePopup")) rate->removeSelf();
-            game::resumeGame(w());
+            game::closeWindow(w(), game::WindowId::abilityAnnouncement);
         }
     }
     // The heal-potion upgrade is granted under its ability's name, never under the drop's.

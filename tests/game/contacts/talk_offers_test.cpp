@@ -9,6 +9,7 @@
 #include "game/hud/hud_buttons.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/services/handovers.hpp"
+#include "game/services/windows/campfire.hpp"
 
 namespace {
 
@@ -169,7 +170,7 @@ TEST_F(TalkTest, ACampfireOffersRestAndTeleportWhenLitAndTheTalkButtonOtherwise)
         EXPECT_EQ(w().story.talkingTo, TalkTarget::campfire);
         EXPECT_EQ(w().hud.whichButton, ButtonLayout::talk);
         EXPECT_EQ(played("campFire"), 1);
-        EXPECT_EQ(w().hud.campfireButtonsUp, lit);
+        EXPECT_EQ(game::campfireButtonsShown(w()), lit);
         EXPECT_EQ(talkShown(), !lit);
         EXPECT_EQ(played("beep"), 1);
 
@@ -177,7 +178,7 @@ TEST_F(TalkTest, ACampfireOffersRestAndTeleportWhenLitAndTheTalkButtonOtherwise)
         leave(*fire, kFeet, 1);
         EXPECT_EQ(w().story.talkingTo, TalkTarget::noOne);
         EXPECT_EQ(w().hud.whichButton, ButtonLayout::heroButtons);
-        EXPECT_FALSE(w().hud.campfireButtonsUp);
+        EXPECT_FALSE(game::campfireButtonsShown(w()));
         EXPECT_EQ(played("earth"), 1);
         fire->removeSelf();
     }

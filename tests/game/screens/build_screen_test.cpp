@@ -209,7 +209,12 @@ TEST(BuildScreen, ALitCampfireBurnsAndTheHearthstoneArrivesBesideIt) {
         ASSERT_NE(fire, nullptr);
         EXPECT_DOUBLE_EQ(fire->x, 1050);
         EXPECT_EQ(fire->sequence(), lit ? "fire" : "coal");
-        EXPECT_FALSE(run.app().usedHearthstone);  // teleIn came, after the fire stood
+        // teleIn came, after the fire stood: the hero waits hidden beside it.
+        EXPECT_EQ(run.h.log().count("did you tele in"), 1);
+        EXPECT_FALSE(run.hero().isVisible);
+        EXPECT_DOUBLE_EQ(run.hero().x, fire->x - 10);
+        run.h.advanceMs(1750);
+        EXPECT_FALSE(run.app().usedHearthstone);
         EXPECT_TRUE(run.hero().isVisible);
     }
 }

@@ -33,6 +33,9 @@ const Atlas& gameAtlas() {
 // What the screens' own design holds: points the screen places on the edge of its map or past it.
 constexpr KnownQuirk kPlacementQuirks[] = {
     {2, "gates[1]", "the south posts stand on the map's bottom edge, their bodies above it"},
+    {3, "bundles[21]", "one of the grass's thirteen groups grows far east of the map, unseen"},
+    {5, "bundles[7]",
+     "one of the stick skulls' thirteen groups stands far east of the map, unseen"},
     {9, "gates[0]",
      "the Dark Hunter's last post stands below the map's bottom edge, its body above it"},
     {6, "bundles[26]", "one group of the Warlock's screen's green trees was set far below the map"},
@@ -59,11 +62,14 @@ TEST(ScreenRows, ArrivalsCampfiresAndUnitsStandOnTheMapInOpenGround) {
     expectNone(withoutQuirks(std::move(faults), game::screenDefs(), kPlacementQuirks));
 }
 
-// Gates that close their passage only together with another gate.
+// Gates that close their passage only together with another gate, or by design close none.
 constexpr KnownQuirk kSealQuirks[] = {
     {7, "gates[0]",
      "the emperor's wall closes only the eastern gap; the ridge gate's western posts close the "
      "other until pole tank 5 falls"},
+    {5, "gates[0]",
+     "the four block posts between the two rocks east of the middle stand on every build and "
+     "close nothing: no key opens them"},
     {12, "gates[1]",
      "the dungeon gate closes the mouth beneath the entrance, whose own body (a prop, not a "
      "wall) closes the rest of the way to its exit"},

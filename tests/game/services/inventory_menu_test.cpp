@@ -12,6 +12,8 @@
 #include "game/services/handovers.hpp"
 #include "game/services/in_game_menu.hpp"
 #include "game/services/inventory_intake.hpp"
+#include "game/services/windows/campfire.hpp"
+#include "game/services/windows/window_stack.hpp"
 #include "platform/display/factory.hpp"
 
 namespace {
@@ -72,15 +74,15 @@ TEST_F(InventoryMenuTest, TheMenuButtonOpensAndClosesTheMenu) {
     pressMenu();
     EXPECT_TRUE(menu().isShown());
     EXPECT_FALSE(menu().showsMapPage());
-    EXPECT_TRUE(w().hud.menuOpen);
+    EXPECT_TRUE(game::windowOpen(w(), game::WindowId::menu));
     EXPECT_TRUE(app().gameIsPaused);
-    EXPECT_FALSE(w().hud.campfireButtonsUp);
+    EXPECT_FALSE(game::campfireButtonsShown(w()));
     EXPECT_EQ(hero().stamina, hero().maxStamina);
     EXPECT_GE(played("beep") - beeps, 1);
 
     pressMenu();
     EXPECT_FALSE(menu().isShown());
-    EXPECT_FALSE(w().hud.menuOpen);
+    EXPECT_FALSE(game::windowOpen(w(), game::WindowId::menu));
     EXPECT_FALSE(app().gameIsPaused);
 }
 
@@ -91,7 +93,7 @@ TEST_F(InventoryMenuTest, TheMenuRefusesToOpenDuringAFight) {
     pressMenu();
     EXPECT_EQ(played("error") - errors, 1);
     EXPECT_FALSE(menu().isShown());
-    EXPECT_FALSE(w().hud.menuOpen);
+    EXPECT_FALSE(game::windowOpen(w(), game::WindowId::menu));
     EXPECT_FALSE(app().gameIsPaused);
 }
 

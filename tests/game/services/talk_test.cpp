@@ -12,6 +12,7 @@
 #include "game/props/map_prop.hpp"
 #include "game/records/hud_button.hpp"
 #include "game/records/map_prop.hpp"
+#include "game/services/windows/campfire.hpp"
 #include "platform/core/random.hpp"
 
 namespace {
@@ -312,7 +313,7 @@ TEST_F(TalkDispatchTest, ATapLightsTheCampfireAndSavesItsFlag) {
         ASSERT_EQ(w().screen.campFire.lock(), fire);
         w().gameData.set("whatStage", c.word, false);
         w().gameData.set("mapStage", "tutorialStory", c.tutorialBefore);
-        w().hud.campfireButtonsUp = false;
+        game::hideRestOrTeleport(w());
         const int fireSounds = played("fireBall");
         const int scenes = scenarioRequests("scenarioTutorial9");
         tap(TalkTarget::campfire);
@@ -321,7 +322,7 @@ TEST_F(TalkDispatchTest, ATapLightsTheCampfireAndSavesItsFlag) {
         auto record = savedRecord();
         ASSERT_TRUE(record);
         EXPECT_EQ((*record)["whatStage"][c.word], true);
-        EXPECT_TRUE(w().hud.campfireButtonsUp);
+        EXPECT_TRUE(game::campfireButtonsShown(w()));
         EXPECT_EQ(w().hud.whichButton, game::ButtonLayout::talk);
         EXPECT_FALSE(w().hud.talkButton.lock()->isVisible);
         EXPECT_EQ(scenarioRequests("scenarioTutorial9") - scenes, c.tutorialScene ? 1 : 0);
@@ -336,10 +337,10 @@ TEST_F(TalkDispatchTest, ATapLightsTheCampfireAndSavesItsFlag) {
     }
     // A fire numbered beyond the campfires is not lit.
     auto odd = game::placeNamed(w(), "createBgCampFirePit", 100, 100, {.number = 28});
-    w().hud.campfireButtonsUp = false;
+    game::hideRestOrTeleport(w());
     tap(TalkTarget::campfire);
     EXPECT_NE(odd->sequence(), "fire");
-    EXPECT_FALSE(w().hud.campfireButtonsUp);
+    EXPECT_FALSE(game::campfireButtonsShown(w()));
 }
 
 }  // namespace

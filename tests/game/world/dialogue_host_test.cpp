@@ -9,6 +9,7 @@
 
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
+#include "game/services/windows/campfire.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_fixture.hpp"
@@ -130,7 +131,11 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         w().party.ringCarriedisCarried = c.carried.ring;
         w().party.boneSoulCarriedisCarried = c.carried.boneSoul;
         w().party.blueFireCarriedisCarried = c.carried.blueFire;
-        w().hud.campfireButtonsUp = c.campfireButtonsUp;
+        if (c.campfireButtonsUp) {
+            game::showCampfireButtons(w());
+        } else {
+            game::hideRestOrTeleport(w());
+        }
         // A layout no resume chooses, so that the one after shows the resume's own choice.
         w().hud.whichButton = ButtonLayout::circuitActivator;
         h.log().clear();

@@ -8,6 +8,8 @@
 #include "game/core/talk_target.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hud_button.hpp"
+#include "game/services/inventory_menu.hpp"
+#include "game/services/windows/campfire.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -146,7 +148,7 @@ TEST_F(PauseTest, TheResumeChoosesTheButtonsByWhomTheHeroStandsAt) {
     w().story.talkingTo = game::TalkTarget::campfire;
     game::pauseGame(w());
     game::resumeGame(w());
-    EXPECT_TRUE(w().hud.campfireButtonsUp);
+    EXPECT_TRUE(game::campfireButtonsShown(w()));
 }
 
 TEST_F(PauseTest, BesideTheBunnyLadyTheVideoIsOfferedOnlyOutsideTheMenuAndBelowFiveVideos) {
@@ -169,11 +171,16 @@ TEST_F(PauseTest, BesideTheBunnyLadyTheVideoIsOfferedOnlyOutsideTheMenuAndBelowF
         SCOPED_TRACE(testing::Message()
                      << r.bunnyLady << " " << r.menuOpen << " " << r.timesWatchAd);
         w().gameData.set("mapStage", "bunnyLady", r.bunnyLady);
-        w().hud.menuOpen = r.menuOpen;
         app().timesWatchAd = r.timesWatchAd;
         int before = offers;
-        game::pauseGame(w());
-        game::resumeGame(w());
+        if (r.menuOpen) {
+            // The menu's close resumes the world while the menu still counts as open.
+            game::toggleInventory(w(), {.phase = platform::ButtonPhase::Ended});
+            game::toggleInventory(w(), {.phase = platform::ButtonPhase::Ended});
+        } else {
+            game::pauseGame(w());
+            game::resumeGame(w());
+        }
         EXPECT_EQ(offers - before, r.offered ? 1 : 0);
     }
 }
@@ -182,11 +189,11 @@ TEST_F(PauseTest, WithNobodyThereTheHearthstoneAndTheScanPanelComeFirst) {
     app().usedHearthstone = true;
     game::pauseGame(w());
     game::resumeGame(w());
-    EXPECT_TRUE(w().hud.campfireButtonsUp);
+    EXPECT_TRUE(game::campfireButtonsShown(w()));
     EXPECT_NE(w().hud.whichButton, game::ButtonLayout::heroButtons);
 
     app().usedHearthstone = false;
-    w().hud.campfireButtonsUp = false;
+    game::hideRestOrTeleport(w());
     w().gameData.set("mapStage", "npc2", 2);
     game::pauseGame(w());
     game::resumeGame(w());

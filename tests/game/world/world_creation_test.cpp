@@ -10,6 +10,7 @@
 #include "game/core/fixtures.hpp"
 #include "game/hero/hero_sheet.hpp"
 #include "game/records/hud_button.hpp"
+#include "game/services/windows/campfire.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_fixture.hpp"
@@ -307,7 +308,7 @@ TEST_F(WorldTest, AfterACampfireRestTheVisitOpensWithTheCampfireButtons) {
     app().campfireRested = true;
     enterWorld();
     EXPECT_FALSE(app().campfireRested);
-    EXPECT_TRUE(w().hud.campfireButtonsUp);
+    EXPECT_TRUE(game::campfireButtonsShown(w()));
     EXPECT_EQ(w().hud.whichButton, game::ButtonLayout::talk);
 }
 
