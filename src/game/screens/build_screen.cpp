@@ -351,10 +351,10 @@ void placeProp(World& w, const PropSpot& spot) {
         case Keep::blueFireCarried:
             w.screen.blueFireCarried = prop;
             break;
-        case Keep::doorPost:
+        case Keep::leftUpAboveMiddleBlocker:
             w.screen.leftUpAboveMiddleBlocker = prop;
             break;
-        case Keep::doorPost2:
+        case Keep::leftUpAboveMiddleBlocker2:
             w.screen.leftUpAboveMiddleBlocker2 = prop;
             break;
         case Keep::none:

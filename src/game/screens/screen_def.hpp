@@ -119,9 +119,14 @@ struct BoardSpot {
     std::string_view text;
 };
 
-// What the build keeps a placed prop as: the screen's ring activator, its blue fire, or one of
-// the door posts that its floor button opens (leftUpAboveMiddleBlocker, then ...Blocker2).
-enum class Keep { none, ringActivator, blueFireCarried, doorPost, doorPost2 };
+// What the build keeps a placed prop as: the door posts of a floor button are the two it opens.
+enum class Keep {
+    none,
+    ringActivator,
+    blueFireCarried,
+    leftUpAboveMiddleBlocker,
+    leftUpAboveMiddleBlocker2,
+};
 
 // A prop by its named constructor, with the arguments its kind takes.
 struct PropSpot {

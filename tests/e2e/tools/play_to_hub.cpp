@@ -100,9 +100,14 @@ constexpr double kClearance = 9;  // the hero's feet (7) and a little room
 constexpr double kEngage = 75;    // an enemy this near is fought before walking on
 constexpr double kSwordReach = 26;
 constexpr double kPostRadius = 14;  // a gate's post, about its body's centre
+constexpr double kNearGoal = 20;    // near enough to strike or speak to what the hero came for
+constexpr double kOnLoot = 5;       // loot: under the hero's feet
 // An enemy this many levels above the hero kills him before the sword kills it: he walks on
 // past it instead.
 constexpr int kOutmatched = 5;
+// A foe (not a boss) the sword has not hurt for this many frames within its reach (one that hides
+// underground, or whose hurt box the blade cannot meet) is left alone for a while.
+constexpr int kUnhurtFrames = 300, kLeftAloneFrames = 600;
 
 double dist(double ax, double ay, double bx, double by) {
     return std::hypot(ax - bx, ay - by);
@@ -331,6 +336,7 @@ class Bot {
             if (!u || u->isRemoved() || u->isDead || u->isFriendly || !u->hasHealthBar) continue;
             if (u->isBoss) boss = u;
             if (u->level > hero.level + kOutmatched && !u->isBoss) continue;
+            if (u.get() == leftAlone_.lock().get() && frame_ < leftAloneUntil_) continue;
             double d = dist(u->x, u->y, hero.x, hero.y);
             if (d < nearestD) nearestD = d, nearest = u;
         }
@@ -380,6 +386,14 @@ class Bot {
     // Walks at the foe and swings once it is within the sword's reach; each swing is the next
     // step of the combo.
     void fight(game::Hero& hero, const game::EnemyUnit& foe, double d) {
+        if (&foe != foe_.lock().get() || foe.health != foeHealth_ || d > kSwordReach) {
+            foe_ = std::static_pointer_cast<const game::EnemyUnit>(foe.shared_from_this());
+            foeHealth_ = foe.health;
+            foeUnhurtSince_ = frame_;
+        } else if (!foe.isBoss && frame_ - foeUnhurtSince_ > kUnhurtFrames) {
+            leftAlone_ = foe_;
+            leftAloneUntil_ = frame_ + kLeftAloneFrames;
+        }
         steer(hero.x, hero.y, foe.x, foe.y, hero);
         if (d <= kSwordReach) swing();
     }
@@ -395,6 +409,7 @@ class Bot {
     // ring activator; then the boss while one lives here.
     std::optional<platform::Point> objective(game::World& w, const game::EnemyUnit* boss) {
         act_ = Act::walk;
+        goalRadius_ = kNearGoal;
         if (gateClosed(w)) {
             std::optional<platform::Point> ship, ring;
             for (const auto& ref : w.screen.mapObjectList) {
@@ -409,7 +424,11 @@ class Bot {
                     ring = platform::Point{loot->x, loot->y};
                 }
             }
-            if (ring) return ring;
+            // Loot is taken only once the hero's loot circle reaches it: walk right onto it.
+            if (ring) {
+                goalRadius_ = kOnLoot;
+                return ring;
+            }
             if (w.party.ringCarriedisCarried) {
                 if (auto a = w.screen.ringActivator.lock()) {
                     act_ = Act::talk;
@@ -494,7 +513,8 @@ class Bot {
         aimedAtBoss_ = at;
         if (at) {
             goalX_ = at->x, goalY_ = at->y;
-            field_->aim([at](double x, double y) { return dist(x, y, at->x, at->y) < 20; });
+            field_->aim(
+                [at, r = goalRadius_](double x, double y) { return dist(x, y, at->x, at->y) < r; });
         } else {
             const game::MapRect area = exit_;
             goalX_ = area.x + area.width / 2;
@@ -578,7 +598,7 @@ class Bot {
     int frame_ = 0;
     int stage_ = 0;
     std::unique_ptr<PathField> field_;
-    double goalX_ = 0, goalY_ = 0;
+    double goalX_ = 0, goalY_ = 0, goalRadius_ = kNearGoal;
     game::MapRect exit_;
     enum class Act { walk, strike, talk } act_ = Act::walk;
     std::vector<platform::Point> aimedPosts_;
@@ -590,6 +610,9 @@ class Bot {
     std::optional<int> pendingKeyUp_;
     std::string pendingKey_;
     int nextSwing_ = 0, nextPotion_ = 0;
+    std::weak_ptr<const game::EnemyUnit> foe_, leftAlone_;
+    double foeHealth_ = 0;
+    int foeUnhurtSince_ = 0, leftAloneUntil_ = 0;
     double lastX_ = 0, lastY_ = 0;
     int stillSince_ = 0, sidestepUntil_ = 0, sidestepSign_ = 1;
     std::vector<std::string> lines_;

@@ -44,7 +44,7 @@ constexpr KnownQuirk kPlacementQuirks[] = {
      "hero strikes it from the open ground west of it"},
     {5, "arrival by the way in by exits[1] of stage 6",
      "the way in from stage 6 sets the hero at x 60, where the Guardian's west posts stand; "
-     "stage 6 is reached before his fall only round by the upper screens (13 from 14)"},
+     "stage 6 is reached before his fall only round by the screens north and west of it"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
@@ -76,6 +76,12 @@ constexpr KnownQuirk kSealQuirks[] = {
     {5, "gates[0]",
      "the four block posts between the two rocks east of the middle stand on every build and "
      "close nothing: no key opens them"},
+    {18, "gates[0]",
+     "bone gate 4 closes the way to the north-west only while the south corridor's posts stand "
+     "too; the way round by the south is how the hero first reaches its skull head"},
+    {18, "gates[1]",
+     "the south corridor's posts close the way west only while bone gate 4 stands too; the gate "
+     "opens the short way north once the soul is brought"},
     {12, "gates[1]",
      "the dungeon gate closes the mouth beneath the entrance, whose own body (a prop, not a "
      "wall) closes the rest of the way to its exit"},

@@ -155,7 +155,7 @@ constexpr PropSpot kKeyItems[] = {
     // The door post before the stone hand, opened by a pullable on floor button 6.
     {.constructor = "createBgCratesmallBlocker",
      .at = {605, 940},
-     .keep = Keep::doorPost,
+     .keep = Keep::leftUpAboveMiddleBlocker,
      .when = kDoorPostStands},
     {.constructor = "createBgPullableRidge",
      .at = {1130, 530},

@@ -81,7 +81,7 @@ constexpr PropSpot kKeyItems[] = {
     // opens it; once opened the rock lies spent on the button's place.
     {.constructor = "createBgCratesmallBlocker",
      .at = {1038, 630},
-     .keep = Keep::doorPost,
+     .keep = Keep::leftUpAboveMiddleBlocker,
      .when = kDoorPostStands},
     {.constructor = "createBgPullableRidge",
      .at = {660, 499},
