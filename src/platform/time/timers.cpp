@@ -12,6 +12,7 @@ TimerHandle Timers::performWithDelay(DisplayObject& owner, double delayMs, std::
     Rec r;
     r.id = nextId_++;
     r.owner = owner.weak_from_this();
+    r.ownerSeen = &owner;
     r.delay = std::max(0.0, delayMs);
     r.due = now_ + r.delay;
     r.iterations = iterations;
@@ -136,19 +137,17 @@ void Timers::update(double nowMs) {
     if (!frameBegun_) ++frame_;
     frameBegun_ = false;
     now_ = nowMs;
-    // Drop timers whose owner has gone.
+    // Drop timers whose owner has gone; list those due. (Nothing runs in this pass, so an owner
+    // that has not expired stays alive through it.)
+    std::vector<Due> due = std::move(spareDue_);
+    due.clear();
     for (auto& r : recs_) {
         if (r.cancelled) continue;
-        auto o = r.owner.lock();
-        if (!o || o->isRemoved()) r.cancelled = dirty_ = true;
-    }
-    struct Due {
-        double due;
-        std::uint64_t id;
-    };
-    std::vector<Due> due;
-    for (auto& r : recs_) {
-        if (r.cancelled || r.paused || r.frame >= frame_) continue;
+        if (r.owner.expired() || r.ownerSeen->isRemoved()) {
+            r.cancelled = dirty_ = true;
+            continue;
+        }
+        if (r.paused || r.frame >= frame_) continue;
         if (r.due <= now_ + kEpsilon) due.push_back({r.due, r.id});
     }
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
@@ -173,6 +172,7 @@ void Timers::update(double nowMs) {
         auto fn = r->fn;  // `r` may move when a callback creates timers
         if (fn && *fn) (*fn)();
     }
+    spareDue_ = std::move(due);
     if (dirty_) purge();
 }
 
