@@ -54,7 +54,8 @@ class BareCrowd : public platform::SolverWatch, public b2ContactListener {
     }
 
     // The twin's frame for the engine's next step: the changes the engine made before it, then
-    // the step itself. (Kept a call of its own, so that an instruction count finds it.)
+    // the step itself; what the benchmark times. (Kept a call of its own, so that an instruction
+    // count finds it.) `check` after it, untimed, compares it with the engine's.
     [[gnu::noinline]] void frame() {
         if (stepsWaiting_ == 0) {
             ++unmatched_;
@@ -69,12 +70,20 @@ class BareCrowd : public platform::SolverWatch, public b2ContactListener {
         --stepsWaiting_;
         world_->Step(static_cast<float>(platform::PhysicsWorld::kStepSeconds), 8, 3);
         ++steps_;
-        check();
+        ++checksWaiting_;
+    }
+    // Whether the twin's last steps left as many bodies and contacts as the engine's did, and
+    // (at sampled steps) every body where the engine's stood.
+    void check() {
+        for (; checksWaiting_ > 0; --checksWaiting_) checkStep();
     }
     // Steps the twin for engine steps it has not had (a frame the fight counts as held in which
     // the engine's physics ran all the same).
     void catchUp() {
-        while (stepsWaiting_ > 0) frame();
+        while (stepsWaiting_ > 0) {
+            frame();
+            check();
+        }
     }
 
     int bodies() const { return world_->GetBodyCount(); }
@@ -142,7 +151,10 @@ class BareCrowd : public platform::SolverWatch, public b2ContactListener {
             theirWorld_ = body ? body->GetWorld() : nullptr;
         }
         ops_.push_back(op);
-        if (following_ && change == SolverChange::Stepped) frame();
+        if (following_ && change == SolverChange::Stepped) {
+            frame();
+            check();
+        }
     }
 
   private:
@@ -233,7 +245,8 @@ class BareCrowd : public platform::SolverWatch, public b2ContactListener {
         }
         auto it = ours_.find(op.theirs);
         if (it == ours_.end()) {
-            if (otherWork_.empty()) otherWork_ = "the engine changed a body the twin never saw made";
+            if (otherWork_.empty())
+                otherWork_ = "the engine changed a body the twin never saw made";
             return;
         }
         b2Body& b = *it->second;
@@ -285,24 +298,32 @@ class BareCrowd : public platform::SolverWatch, public b2ContactListener {
         world_->SetContactListener(this);
     }
 
-    // Where the engine's bodies stand after its step (read before its own sweep moves any).
+    // Where the engine's bodies stand after its step (read before its own sweep moves any). The
+    // counts are taken at every step, the places at every `kPlacesEvery`th: reading them is done
+    // inside the engine's frame and is neither side's work. A twin that went astray stays astray,
+    // so a sample finds it.
+    static constexpr long kPlacesEvery = 8;
     void noteEngineStep() {
         Snapshot s;
         if (theirWorld_) {
             s.bodies = theirWorld_->GetBodyCount();
             s.contacts = theirWorld_->GetContactCount();
-            for (const b2Body* b = theirWorld_->GetBodyList(); b; b = b->GetNext()) {
-                s.places.push_back(b->GetPosition());
+            if (engineSteps_ % kPlacesEvery == 0) {
+                s.places.reserve(static_cast<std::size_t>(s.bodies));
+                for (const b2Body* b = theirWorld_->GetBodyList(); b; b = b->GetNext()) {
+                    s.places.push_back(b->GetPosition());
+                }
             }
         }
+        ++engineSteps_;
         snapshots_.push_back(std::move(s));
     }
 
-    void check() {
+    void checkStep() {
         const Snapshot s = std::move(snapshots_.front());
         snapshots_.pop_front();
         if (!otherWork_.empty()) return;
-        const std::string at = " at step " + std::to_string(totalSteps_++ + 1);
+        const std::string at = " at step " + std::to_string(++totalSteps_);
         if (world_->GetBodyCount() != s.bodies) {
             otherWork_ = "the twin stepped " + std::to_string(world_->GetBodyCount()) +
                          " bodies where the engine stepped " + std::to_string(s.bodies) + at;
@@ -313,6 +334,7 @@ class BareCrowd : public platform::SolverWatch, public b2ContactListener {
                          " contacts where the engine had " + std::to_string(s.contacts) + at;
             return;
         }
+        if (s.places.empty()) return;
         std::size_t i = 0;
         for (const b2Body* b = world_->GetBodyList(); b; b = b->GetNext(), ++i) {
             const b2Vec2 gap = b->GetPosition() - s.places[i];
@@ -339,7 +361,7 @@ class BareCrowd : public platform::SolverWatch, public b2ContactListener {
     std::vector<BodyCopy> copies_;
     std::vector<Op> madeMotion_;
     bool following_ = true;
-    long stepsWaiting_ = 0, unmatched_ = 0, totalSteps_ = 0;
+    long stepsWaiting_ = 0, checksWaiting_ = 0, unmatched_ = 0, totalSteps_ = 0, engineSteps_ = 0;
     long steps_ = 0, placed_ = 0, made_ = 0, events_ = 0;
     double drift_ = 0;
     std::string otherWork_;

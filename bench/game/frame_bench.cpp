@@ -7,12 +7,12 @@
 
 #include "bare_crowd.hpp"
 #include "busy_screen.hpp"
-#include "instruction_count.hpp"
 #include "game/hero/hero_movement.hpp"
 #include "game/records/world.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera.hpp"
 #include "game/world/game_frame.hpp"
+#include "instruction_count.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 
@@ -137,15 +137,16 @@ void BM_CrowdFrameBare(benchmark::State& state) {
         // it is timed from the fight's first measured frame on.
         std::unique_ptr<BareCrowd> twin;
         double drift = 0;
-        Fight fight(static_cast<int>(state.range(0)), 0,
-                    {.made = [&](platform::App& app) {
-                         twin = std::make_unique<BareCrowd>(app.physics());
-                     },
-                     .ending = [&] {
-                         if (otherWork.empty()) otherWork = twin->otherWork();
-                         drift = std::max(drift, twin->drift());
-                         twin.reset();
-                     }});
+        Fight fight(
+            static_cast<int>(state.range(0)), 0,
+            {.made = [&](platform::App& app) { twin = std::make_unique<BareCrowd>(app.physics()); },
+             .ending =
+                 [&] {
+                     twin->check();
+                     if (otherWork.empty()) otherWork = twin->otherWork();
+                     drift = std::max(drift, twin->drift());
+                     twin.reset();
+                 }});
         twin->startTiming();
         std::vector<double> ours, bare;
         const bool counting = bench_support::underCallgrind();
@@ -175,6 +176,7 @@ void BM_CrowdFrameBare(benchmark::State& state) {
                 twin->frame();
             }
             const double t1 = bench_support::threadSeconds();
+            twin->check();
             ours.push_back(engineSeconds);
             bare.push_back(t1 - t0);
             state.SetIterationTime(t1 - t0);
@@ -203,7 +205,8 @@ void BM_CrowdFrameBare(benchmark::State& state) {
         }
     }
     platform::setLogSink(previousSink);
-    if (!otherWork.empty()) state.SkipWithError(("the bare twin did other work: " + otherWork).c_str());
+    if (!otherWork.empty())
+        state.SkipWithError(("the bare twin did other work: " + otherWork).c_str());
 }
 BENCHMARK(BM_CrowdFrameBare)->Arg(60)->Arg(240)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
