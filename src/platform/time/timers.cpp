@@ -123,7 +123,20 @@ std::size_t Timers::pending() const {
 }
 
 void Timers::purge() {
-    std::erase_if(recs_, [](const Rec& r) { return r.cancelled; });
+    // What a cancelled timer holds goes now, its callback's captures with it. Its slot goes once
+    // the cancelled are half of all: dropping them keeps the rest in order by moving every one
+    // after them, and in a crowd some timer ends in most frames. Every walk skips cancelled ones.
+    // (By place, not by reference: a callback's captures may make a timer as they go.)
+    std::size_t cancelled = 0;
+    for (std::size_t i = 0; i < recs_.size(); ++i) {
+        if (!recs_[i].cancelled) continue;
+        ++cancelled;
+        recs_[i].owner.reset();
+        auto gone = std::move(recs_[i].fn);
+    }
+    if (2 * cancelled > recs_.size()) {
+        std::erase_if(recs_, [](const Rec& r) { return r.cancelled; });
+    }
     dirty_ = false;
 }
 
