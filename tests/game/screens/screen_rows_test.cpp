@@ -88,6 +88,9 @@ constexpr KnownQuirk kSealQuirks[] = {
     {12, "gates[1]",
      "the dungeon gate closes the mouth beneath the entrance, whose own body (a prop, not a "
      "wall) closes the rest of the way to its exit"},
+    {21, "gates[2]",
+     "bone gate 1's post leaves the walls a gap to the east wall, which the big bone's body (a "
+     "scenery prop the walls do not count) closes"},
     {22, "gates[0]",
      "the post row below the campfire only cuts the short way between the campfire and the "
      "south-west: the cave's eastern passages go round it, past pole tank 11"},

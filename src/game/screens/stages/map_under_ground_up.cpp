@@ -22,8 +22,6 @@ constexpr RoofShape kWalls[] = {
     {.box = sides(1030, 1080, 875, 1560)},
     {.box = sides(318, 1080, 1555, 1620)},
     {.box = sides(244, 492, 1490, 1620)},
-    // The big bone's foot against the east wall, where bone gate 1's post leaves a gap.
-    {.box = sides(1033, 1050, 262, 285)},
     // A rock against the west wall at the ridge gate before the way down, whose first post stops
     // short of it.
     {.box = sides(105, 122, 1440, 1480)},
