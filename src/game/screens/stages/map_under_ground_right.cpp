@@ -1,8 +1,6 @@
 // The eastern cave below stages 4, 8 and 12. Every way out is shut at first: small rocks across
 // the passages up to stages 8 and 4, two big rocks in the west gap to stage 23, and a ridge gate
 // in the corridor below the opening up to stage 12 for as long as the Ancient lives.
-#include <cmath>
-
 #include "game/props/map_prop.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
@@ -158,8 +156,9 @@ constexpr BundleSpot kScenery[] = {
 };
 
 // Where the way in from stage 23 sets the hero down while the big rocks stand: it would put him
-// inside the first of them, so he is set down east of the two, in the open cave, the robot
-// beside him as on every arrival. The way back stays shut until the bigger bomb breaks a rock.
+// inside the first of them, so he is set down east of the two, in the open cave, with the robot
+// 10 to the left of him and 10 above. The way back stays shut until the bigger bomb breaks a
+// rock.
 constexpr MapPoint kPastTheBigRocks{100, 1170};
 constexpr double kBigRockClearance = 25;
 
