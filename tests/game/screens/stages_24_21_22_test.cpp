@@ -608,6 +608,30 @@ TEST(Stages242122, TheCagedBossFoughtDownByTheSwordOpensHisWallAndTheWayDownForT
     EXPECT_EQ(run.posts(AreaLock::area), 3u);
 }
 
+// Come down from stage 13, the hero walks out of the top passage: once the Medium boss of stage 14
+// is beaten the story's scene of this cave starts as his feet pass y 100, once.
+TEST(Stages242122, WalkingDownFromStageThirteenStartsTheCavesSceneOnceTheMediumIsBeaten) {
+    for (bool beaten : {true, false}) {
+        SCOPED_TRACE(beaten ? "the Medium beaten" : "the Medium alive");
+        CaveRun run(21, WorldRun::record({{"mapStage", "tutorialStory", 11},
+                                          {"boss", "mediumGreen", !beaten},
+                                          {"hero", "x", 170},
+                                          {"hero", "y", 80}}));
+        run.h.advanceMs(1500);  // the visit reads the hero's place once it has settled
+        EXPECT_EQ(run.scenarioRequests("scenarioTutorial11"), 0);
+        for (double y = 80; y <= 160; y += 10) {
+            run.hero().y = y;
+            run.h.step();
+        }
+        run.h.step(5);
+        EXPECT_EQ(run.scenarioRequests("scenarioTutorial11"), beaten ? 1 : 0);
+        EXPECT_EQ(run.saved("mapStage", "tutorialStory"), beaten ? 12 : 11);
+        run.hero().y = 200;
+        run.h.step(30);
+        EXPECT_EQ(run.scenarioRequests("scenarioTutorial11"), beaten ? 1 : 0);
+    }
+}
+
 // ---- Stage 22
 
 TEST(Stages242122, TheCaveCrossroadsStandsWithItsPostsItsRocksAndItsFiresByTheSaveRecord) {
