@@ -4,9 +4,7 @@
 // bosses fought down by the hero's sword.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +18,6 @@
 #include "game/records/enemy_unit.hpp"
 #include "game/records/party.hpp"
 #include "game/screens/world_graph.hpp"
-#include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
 #include "stage_run.hpp"
 

@@ -3,7 +3,6 @@
 // pole tank, the lavas worked with the freeze, both bosses fought down by the hero's sword, and
 // the Blood King's story fire, which lasts no longer than the visit that lit it.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +19,6 @@
 #include "game/screens/story_fires.hpp"
 #include "game/screens/world_graph.hpp"
 #include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
 #include "stage_run.hpp"
 

@@ -4,9 +4,7 @@
 // step, the walls standing where posts alone would let the hero by, and the Scavenger fought to
 // his end by the hero's sword.
 #include <cmath>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +18,6 @@
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/roster/enemy_row.hpp"
-#include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
 #include "stage_run.hpp"
 

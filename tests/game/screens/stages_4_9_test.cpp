@@ -2,9 +2,7 @@
 // builds them: what stands while the bosses live and once they are beaten, each gate closing its
 // ground and opening it with its key, the rocks and the branch gate worked as a player works
 // them, and both bosses fought down by the hero's sword.
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +13,6 @@
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/screens/world_graph.hpp"
-#include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
 #include "stage_run.hpp"
 
