@@ -5,26 +5,21 @@
 // step, the walls standing where posts alone would let the hero by, the way in from stage 23 past
 // the big rocks, the ways between the surface and the caves, and the Caged boss fought to his end
 // by the hero's sword.
-#include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "built_walk.hpp"
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/hook.hpp"
-#include "game/combat/loot.hpp"
 #include "game/core/fixtures.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/roster/enemy_row.hpp"
-#include "game/screens/screens_fixture.hpp"
-#include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
+#include "stage_run.hpp"
 
 namespace screens_test {
 namespace {
@@ -32,181 +27,66 @@ namespace {
 using game::AreaLock;
 using game::MapPoint;
 
-// One run of the game on one of the caves, and what the tests ask of it.
-class CaveRun : public WorldRun {
+// A run on one of the caves, with what their rocks, fires and ways out ask of it.
+class CaveRun : public StageRun {
   public:
-    CaveRun() = default;
-    explicit CaveRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
-    void enter(int stage, game::GameData r = record()) {
-        enterGameScreen(*this, stage, std::move(r));
-    }
+    using StageRun::StageRun;
 
-    // Units by type where they stand, bosses and the pole tanks' targets aside.
-    std::map<std::string, int> census() {
-        std::map<std::string, int> n;
-        for (const auto& u : units()) {
-            if (!u->isBoss && rowOf(*u).conduct.activator == game::Conduct::Activator::none) {
-                ++n[std::string(game::unitTypeName(u->type))];
-            }
-        }
-        return n;
-    }
-    std::vector<std::shared_ptr<game::EnemyUnit>> units() {
+    // The enemies of the field where they stand: bosses and the pole tanks' targets aside.
+    std::vector<std::shared_ptr<game::EnemyUnit>> fieldUnits() {
         std::vector<std::shared_ptr<game::EnemyUnit>> out;
         for (const auto& ref : w().screen.enemyList) {
-            if (auto u = ref.lock(); u && !u->isRemoved()) out.push_back(u);
+            auto u = ref.lock();
+            if (!u || u->isRemoved() || u->isBoss) continue;
+            if (rowOf(*u).conduct.activator != game::Conduct::Activator::none) continue;
+            out.push_back(u);
         }
         return out;
     }
-    std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& u : units()) {
-            if (game::unitTypeName(u->type) == type) out.push_back(u);
-        }
-        return out;
+    // The enemies of the field sent away, so that only what a test does acts on the screen.
+    void clearTheField() {
+        for (const auto& u : fieldUnits()) u->removeSelf();
+        h.step();
     }
-    std::shared_ptr<game::EnemyUnit> boss() {
-        for (const auto& u : units()) {
-            if (u->isBoss) return u;
-        }
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.mapObjectList) {
-            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
-            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-        }
-        return out;
-    }
-    std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
-    // How many of them carry `number`.
+    // How many props of a constructor carry `number`.
     std::size_t numbered(std::string_view constructor, int number) {
         std::size_t n = 0;
         for (const auto& p : propsNamed(constructor)) n += p->number == number;
         return n;
     }
-    std::shared_ptr<game::MapProp> only(std::string_view constructor) {
-        auto props = propsNamed(constructor);
-        EXPECT_EQ(props.size(), 1u) << constructor;
-        return props.empty() ? nullptr : props.front();
-    }
-    // The posts of a family still standing (the list keeps the opened ones).
-    std::size_t posts(AreaLock lock) {
-        std::size_t n = 0;
-        for (const auto& ref : w().screen.blockerList(lock)) {
-            auto post = ref.lock();
-            n += post && !post->isRemoved();
-        }
-        return n;
-    }
-    std::shared_ptr<game::MapProp> post(AreaLock lock, std::size_t i) {
-        return std::dynamic_pointer_cast<game::MapProp>(w().screen.blockerList(lock).at(i).lock());
-    }
-    bool lockDefined(AreaLock lock) { return static_cast<bool>(w().screen.lockSlot(lock)); }
-    bool markerPulses() { return platform::transitions().isActive(w().hud.destinationPulse); }
     bool onScreen(const char* name) {
         return world_test::findNamed(h.stage().root(), name) != nullptr;
     }
-    // Rows whose constructor the build could not find.
-    int unplaced() {
-        return h.log().count("no unit constructor") + h.log().count("no prop constructor") +
-               h.log().count("no bundle or prop named") + h.log().count("no boss constructor");
+    bool campfireBurns() {
+        auto fire = std::dynamic_pointer_cast<platform::Sprite>(w().screen.campFire.lock());
+        return fire && fire->sequence() == "fire";
     }
-    std::shared_ptr<game::MapExit> exitTo(int stage) {
+    std::shared_ptr<game::MapExit> exitObjectTo(int stage) {
         for (const auto& e : exitsOf(*this)) {
             if (e->row.toStage == stage) return e;
         }
         ADD_FAILURE() << "no exit to " << stage;
         return nullptr;
     }
-    game::MapRect exitArea(int stage) {
-        auto e = exitTo(stage);
-        return e ? e->row.area : game::MapRect{};
-    }
-    std::optional<nlohmann::json> saved(const char* sub, const char* key) {
-        auto r = savedRecord();
-        if (!r) return std::nullopt;
-        return (*r)[sub][key];
-    }
-    bool campfireBurns() {
-        auto fire = std::dynamic_pointer_cast<platform::Sprite>(w().screen.campFire.lock());
-        return fire && fire->sequence() == "fire";
-    }
-
-    // Through the loading scene and back, past the moment the new visit settles, the hero
-    // coming back where he stands (as after a rest).
-    void leaveAndComeBack() {
+    // Through the loading scene and back, the hero coming back where he stands (as after a rest).
+    void restAndComeBack() {
         w().gameData.set("hero", "x", hero().x);
         w().gameData.set("hero", "y", hero().y);
-        game::reloadCurrentStage(w());
-        untilBack(*this);
-        h.advanceMs(600);
+        leaveAndComeBack();
     }
     // Out by the exit to `stage`, as the hero's feet take it, and into the next screen.
     void takeExitTo(int stage) {
-        auto exit = exitTo(stage);
+        auto exit = exitObjectTo(stage);
         ASSERT_NE(exit, nullptr);
         feetOn(*this, *exit);
         h.step();
         exit.reset();
         untilBack(*this);
     }
-    // Reads a scenario of the real table through to its end, as a player taps on.
-    void readThrough() {
-        for (int i = 0; i < 400 && ctx().story.isRunning(); ++i) {
-            h.tap(300, 150);
-            h.step(2);
-        }
-        ASSERT_FALSE(ctx().story.isRunning());
-    }
-    // The hero's feet come against an object's first element, and he taps to talk.
-    void talkAt(platform::DisplayObject& obj) {
-        platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), game::kFeet,
-                                              obj, 1);
-        h.step();
-        game::onTalkButtonTap(w(), {.phase = platform::ButtonPhase::Ended});
-        h.step();
-    }
-    void standAt(MapPoint p, game::Direction facing = game::Direction::right) {
-        hero().x = p.x;
-        hero().y = p.y;
-        hero().direction = facing;
-        hero().health = hero().maxHealth;
-        hero().stamina = hero().maxStamina;
-    }
-    // Sword blows from `by` beside `target`, facing it, until `down` holds or `blows` have been
-    // dealt; the hero outlasts whatever answers, and a scene that opens is read through.
-    template <class Down>
-    void swingAt(platform::DisplayObject& target, MapPoint by, int blows, Down down) {
-        for (int i = 0; i < blows && !down(); ++i) {
-            if (ctx().story.isRunning()) readThrough();
-            standAt({target.x + by.x, target.y + by.y});
-            h.press("a");
-            h.step(20);
-        }
-    }
-    // The hero walks from `from` at `velocity` until something stops him, then holds the bomb
-    // button (to its full charge for the bigger bomb) and lets it go; he outlasts the blast.
-    void bombAfterWalking(MapPoint from, MapPoint velocity, bool bigger) {
-        const MapPoint stopped = pushed(from, velocity, 120);
-        standAt(stopped);
-        h.key("c", platform::KeyPhase::Down);
-        h.step(bigger ? 120 : 2);
-        h.key("c", platform::KeyPhase::Up);
-        for (int i = 0; i < 150; ++i) {
-            hero().health = hero().maxHealth;
-            h.step();
-        }
-    }
     // The hero walks over to the item lying on the ground of that name and takes it in.
     bool pickUp(const std::string& name) {
         h.advanceMs(1500);  // its hop has landed
-        std::shared_ptr<game::LootPickup> item;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto loot = std::dynamic_pointer_cast<game::LootPickup>(child);
-            if (loot && !loot->isRemoved() && loot->lootItem.name == name) item = loot;
-        }
+        auto item = loot(name);
         if (!item) return false;
         standAt({item->x, item->y + 10});
         h.advanceMs(1000);
@@ -222,15 +102,18 @@ class CaveRun : public WorldRun {
         }
         return {hero().x, hero().y};
     }
-    // The enemies of the field sent away, so that only what a test does acts on the screen.
-    void clearTheField() {
-        for (const auto& u : units()) {
-            if (u->isBoss || rowOf(*u).conduct.activator != game::Conduct::Activator::none) {
-                continue;
-            }
-            u->removeSelf();
+    // The hero walks from `from` at `velocity` until something stops him, then holds the bomb
+    // button (to its full charge for the bigger bomb) and lets it go; he outlasts the blast.
+    void bombAfterWalking(MapPoint from, MapPoint velocity, bool bigger) {
+        const MapPoint stopped = pushed(from, velocity, 120);
+        standAt(stopped);
+        h.key("c", platform::KeyPhase::Down);
+        h.step(bigger ? 120 : 2);
+        h.key("c", platform::KeyPhase::Up);
+        for (int i = 0; i < 150; ++i) {
+            hero().health = hero().maxHealth;
+            h.step();
         }
-        h.step();
     }
 };
 
@@ -285,7 +168,7 @@ TEST(Stages242122, TheEasternCaveStandsWithItsRocksItsGateAndItsChestsByTheSaveR
         EXPECT_EQ(n["scifiArcherDark"], 4);
         EXPECT_EQ(n["blob"], 3);
         EXPECT_EQ(n["spitter"], 3);
-        EXPECT_EQ(run.units().size(), 14u);
+        EXPECT_EQ(run.fieldUnits().size(), 14u);
         EXPECT_EQ(run.unplaced(), 0);
     }
 }
@@ -305,10 +188,10 @@ TEST(Stages242122, WhileTheAncientLivesWhoComesDownFromStageTwelveCanOnlyGoBackU
         EXPECT_NEAR(run.hero().y, 950, 2);
         const BuiltWalk walk(run.w());
         const MapPoint landed{690, 950};
-        EXPECT_TRUE(walk.reachesRect(landed, run.exitArea(12)));
+        EXPECT_TRUE(walk.reachesRect(landed, run.exitTo(12)));
         EXPECT_EQ(walk.reaches(landed, {580, 730}, 20), !alive);  // the campfire
-        EXPECT_EQ(walk.reachesRect(landed, run.exitArea(8)), !alive);
-        EXPECT_EQ(walk.reachesRect(landed, run.exitArea(4)), !alive);
+        EXPECT_EQ(walk.reachesRect(landed, run.exitTo(8)), !alive);
+        EXPECT_EQ(walk.reachesRect(landed, run.exitTo(4)), !alive);
     }
 }
 
@@ -324,9 +207,9 @@ TEST(Stages242122, BombsOpenTheWaysUpAndOnlyTheBiggerBombTheWestGap) {
     const MapPoint cave{580, 730};
     {
         const BuiltWalk walk(run.w());
-        EXPECT_FALSE(walk.reachesRect(cave, run.exitArea(8)));
-        EXPECT_FALSE(walk.reachesRect(cave, run.exitArea(4)));
-        EXPECT_FALSE(walk.reachesRect(cave, run.exitArea(23)));
+        EXPECT_FALSE(walk.reachesRect(cave, run.exitTo(8)));
+        EXPECT_FALSE(walk.reachesRect(cave, run.exitTo(4)));
+        EXPECT_FALSE(walk.reachesRect(cave, run.exitTo(23)));
     }
 
     // Up against the row across the way to stage 8, from the south.
@@ -335,12 +218,12 @@ TEST(Stages242122, BombsOpenTheWaysUpAndOnlyTheBiggerBombTheWestGap) {
     EXPECT_GT(run.numbered("createBgSmallRock", 7), 0u);
     EXPECT_LT(run.numbered("createBgSmallRock", 7), 6u);
     EXPECT_EQ(run.numbered("createBgSmallRock", 8), 6u);
-    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(cave, run.exitArea(8)));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(cave, run.exitTo(8)));
 
     // Down against the row across the way to stage 4, from the cave.
     run.bombAfterWalking({360, 1230}, {0, 120}, false);
     EXPECT_EQ(run.saved("blockers", "ugRightDown"), false);
-    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(cave, run.exitArea(4)));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(cave, run.exitTo(4)));
 
     // West against the big rocks.
     run.bombAfterWalking({120, 1170}, {-120, 0}, false);
@@ -349,9 +232,9 @@ TEST(Stages242122, BombsOpenTheWaysUpAndOnlyTheBiggerBombTheWestGap) {
     run.bombAfterWalking({120, 1170}, {-120, 0}, true);
     EXPECT_EQ(run.saved("blockers", "ugRightLeft"), false);
     EXPECT_LT(run.count("createBgBigRock"), 2u);
-    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(cave, run.exitArea(23)));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(cave, run.exitTo(23)));
 
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.count("createBgSmallRock"), 0u);
     EXPECT_EQ(run.count("createBgBigRock"), 0u);
 }
@@ -381,8 +264,8 @@ TEST(Stages242122, FromStageTwentyThreeTheHeroComesInEastOfTheBigRocksWhileTheyS
         const BuiltWalk walk(run.w());
         EXPECT_TRUE(walk.standsFree(at));
         EXPECT_TRUE(walk.reaches(at, {580, 730}, 20));
-        EXPECT_TRUE(walk.reachesRect(at, run.exitArea(8)));
-        EXPECT_EQ(walk.reachesRect(at, run.exitArea(23)), !rocks);
+        EXPECT_TRUE(walk.reachesRect(at, run.exitTo(8)));
+        EXPECT_EQ(walk.reachesRect(at, run.exitTo(23)), !rocks);
     }
 }
 
@@ -471,10 +354,7 @@ TEST(Stages242122, TheCavesStandAtTheirOwnBasesAndTheEasternCaveAtTheHerosLevel)
                                              {"boss", "huge", false},
                                              {"boss", "bloodKing", false}}));
         EXPECT_FALSE(run.w().screen.bloodMoonOn);
-        for (const auto& u : run.units()) {
-            if (u->isBoss || rowOf(*u).conduct.activator != game::Conduct::Activator::none) {
-                continue;
-            }
+        for (const auto& u : run.fieldUnits()) {
             const std::string type(game::unitTypeName(u->type));
             ASSERT_TRUE(c.highest.contains(type)) << type;
             EXPECT_EQ(u->level, c.highest.at(type)) << type;
@@ -494,23 +374,23 @@ TEST(Stages242122, TheSkullHeadsSoulOpensBoneGateOneStepByStep) {
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(campfire, bossRoom));
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(campfire, topChest));
 
-    auto skull = run.only("createBgSkullHeadActivator");
+    auto skull = run.onlyProp("createBgSkullHeadActivator");
     ASSERT_NE(skull, nullptr);
     EXPECT_EQ(skull->number, 1);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(campfire, {skull->x - 36, skull->y + 4}));
-    run.swingAt(*skull, {-36, 4}, 30, [&skull] { return skull->isDead; });
+    run.strikeDown(*skull, 30, {-36, 4});
     ASSERT_TRUE(skull->isDead);
     EXPECT_EQ(run.saved("blockers", "ugUpDownKey"), true);  // the soul still lies there
 
     // Left lying, the soul goes with the visit: the skull head stands again, whole.
     skull.reset();
-    run.leaveAndComeBack();
-    skull = run.only("createBgSkullHeadActivator");
+    run.restAndComeBack();
+    skull = run.onlyProp("createBgSkullHeadActivator");
     ASSERT_NE(skull, nullptr);
     EXPECT_FALSE(skull->isDead);
     EXPECT_EQ(skull->hp, skull->maxHp);
     run.clearTheField();
-    run.swingAt(*skull, {-36, 4}, 30, [&skull] { return skull->isDead; });
+    run.strikeDown(*skull, 30, {-36, 4});
     ASSERT_TRUE(skull->isDead);
     ASSERT_TRUE(run.pickUp("boneSoul"));
     run.readThrough();
@@ -519,7 +399,7 @@ TEST(Stages242122, TheSkullHeadsSoulOpensBoneGateOneStepByStep) {
 
     // Rebuilt, the screen knows its gate's soul without the skull head.
     skull.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.count("createBgSkullHeadActivator"), 0u);
     EXPECT_EQ(run.w().screen.boneNumber, 1);
     EXPECT_TRUE(run.onScreen("boneSoulCarried"));
@@ -536,7 +416,7 @@ TEST(Stages242122, TheSkullHeadsSoulOpensBoneGateOneStepByStep) {
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(campfire, bossRoom));
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(campfire, topChest));
 
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
     EXPECT_FALSE(run.lockDefined(AreaLock::boneArea));
     EXPECT_EQ(run.w().screen.boneNumber, 0);
@@ -598,10 +478,10 @@ TEST(Stages242122, TheCagedBossFoughtDownByTheSwordOpensHisWallAndTheWayDownForT
     EXPECT_EQ(w.gameData.integer("inventory", "emerald"), 1);
     const MapPoint here{run.hero().x, run.hero().y};
     EXPECT_TRUE(BuiltWalk(w).reaches(here, campfire));
-    EXPECT_TRUE(BuiltWalk(w).reachesRect(here, run.exitArea(22)));
+    EXPECT_TRUE(BuiltWalk(w).reachesRect(here, run.exitTo(22)));
 
     caged.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.boss(), nullptr);
     EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
     EXPECT_FALSE(run.markerPulses());
@@ -721,7 +601,7 @@ TEST(Stages242122, PoleTankElevensEnemyFelledOpensThePostRowBelowTheCampfire) {
     auto tank = tanks.front();
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(campfire, {tank->x - 22, tank->y + 6}));
     ASSERT_EQ(run.posts(AreaLock::smallArea), 7u);
-    run.swingAt(*tank, {-22, 6}, 20, [&tank] { return tank->isDead; });
+    run.strikeDown(*tank, 20, {-22, 6});
     ASSERT_TRUE(tank->isDead);
     EXPECT_EQ(run.saved("blockers", "ugDownMiddle"), false);
     run.h.advanceMs(1200);
@@ -729,7 +609,7 @@ TEST(Stages242122, PoleTankElevensEnemyFelledOpensThePostRowBelowTheCampfire) {
     EXPECT_GT(downTheCorridor(), 700);
 
     tank.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
     EXPECT_EQ(run.count("createBgPoleTank"), 0u);
     EXPECT_TRUE(run.unitsOfType("ballTankActivator").empty());
@@ -746,7 +626,7 @@ TEST(Stages242122, TheHookPullsARockOfTheRowAndTheRocksStandAsideFromThenOn) {
     run.clearTheField();
     const MapPoint fromBelow{160, 1530}, campfire{130, 580};
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromBelow, campfire, 20));
-    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromBelow, run.exitArea(1)));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromBelow, run.exitTo(1)));
     auto hookUp = [&run](MapPoint from) {
         run.standAt(from, game::Direction::up);
         run.hero().dx = 0;
@@ -760,14 +640,14 @@ TEST(Stages242122, TheHookPullsARockOfTheRowAndTheRocksStandAsideFromThenOn) {
     EXPECT_EQ(run.saved("blockers", "ugDownDown"), false);
 
     run.standAt(fromBelow);
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     for (const auto& rock : run.propsNamed("createBgPullableRidge")) {
         EXPECT_DOUBLE_EQ(rock->x, 205);
     }
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromBelow, campfire, 20));
     hookUp({205, 1580});
     EXPECT_EQ(run.saved("blockers", "ugDownDown"), false);
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     std::vector<double> ys;
     for (const auto& rock : run.propsNamed("createBgPullableRidge")) {
         EXPECT_DOUBLE_EQ(rock->x, 205);
@@ -786,12 +666,12 @@ TEST(Stages242122, TheBombOpensTheEastGapAndTheBiggerFreezeTheWestGap) {
                                       {"hero", "level", 30}}));
     run.clearTheField();
     const MapPoint fromTheEast{990, 650}, fromTheWest{90, 1030};
-    EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(fromTheEast, run.exitArea(23)));
-    EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(fromTheWest, run.exitArea(25)));
+    EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(fromTheEast, run.exitTo(23)));
+    EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(fromTheWest, run.exitTo(25)));
 
     run.bombAfterWalking({960, 645}, {120, 0}, false);
     EXPECT_EQ(run.saved("blockers", "ugDownRight"), false);
-    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromTheEast, run.exitArea(23)));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromTheEast, run.exitTo(23)));
 
     // A fire touched is talked to.
     auto fires = run.propsNamed("createBgPurpleFire");
@@ -819,10 +699,10 @@ TEST(Stages242122, TheBombOpensTheEastGapAndTheBiggerFreezeTheWestGap) {
     run.h.advanceMs(1600);
     EXPECT_EQ(run.saved("blockers", "ugDownLeft"), false);
     EXPECT_LT(run.count("createBgPurpleFire"), 2u);
-    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromTheWest, run.exitArea(25)));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromTheWest, run.exitTo(25)));
 
     fires.clear();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.count("createBgSmallRock"), 0u);
     EXPECT_EQ(run.count("createBgPurpleFire"), 0u);
 }
@@ -893,7 +773,7 @@ TEST(Stages242122, TheWaysBetweenTheSurfaceAndTheCavesPassWithoutAnAdvertBothWay
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
         CaveRun run(c.from, WorldRun::record({{"blockers", "ugRightLeft", false}}));
-        auto exit = run.exitTo(c.to);
+        auto exit = run.exitObjectTo(c.to);
         ASSERT_NE(exit, nullptr);
         run.hero().x = exit->row.area.x + exit->row.area.width / 2;
         run.hero().y = exit->row.area.y + exit->row.area.height / 2;
