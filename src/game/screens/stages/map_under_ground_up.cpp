@@ -75,8 +75,8 @@ constexpr UnitSpot kEnemies[] = {
     at("createEnemyBlob", {950, 1300}, 1),
 };
 
-// The boss room's opening, walled behind the boss and the hero each time the boss turns on him
-// (this wall does not hold the boss to one raising).
+// The boss room's opening, walled behind the boss and the hero each time the boss turns on him:
+// the wall does not mark the fight as walled up, so every new turn raises it again.
 constexpr MapPoint kBossRoomPosts[] = {{373, 170}, {417, 170}, {461, 170}};
 // Before the passage down to stage 22.
 constexpr MapPoint kDownPosts[] = {{130, 1510}, {175, 1515}, {220, 1510}};
@@ -106,8 +106,9 @@ constexpr PropSpot kKeyItems[] = {
      .when = {{"blockers", "ugUpDown"}, {"blockers", "ugUpDownKey"}}},
 };
 
-// The big bone first: it stands between the bone gate and the east wall, where the gate's post
-// leaves a gap. Then the side torches, one on an east wall and one turned on a west wall.
+// The big bone first: it stands between the bone gate and the east wall, and its body closes the
+// gap the gate's post leaves. Then the side torches, one on an east wall and one turned on a
+// west wall.
 constexpr PropSpot kProps[] = {
     {.constructor = "createBgBoneBig", .at = {1043, 295}},
     {.constructor = "createBgTorchSide", .at = {1044, 620}},
