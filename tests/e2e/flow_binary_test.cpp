@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "e2e/game_process.hpp"
+#include "e2e/tools/story_rows.hpp"
+#include "game/shell/save_load.hpp"
+#include "support/temp_dir.hpp"
+
+// Every flow the play bot wrote (tests/e2e/tools/story_rows.cpp), replayed through the real
+// binary: from a new game, the prepared strong hero or the save the flow before it ended in, to
+// the same state hash the bot ended in, and to a save that the game's own load reads as it
+// stands and that holds what the flow's steps say. A flow that another starts from ends in
+// exactly the save that one starts with, so the legs of the story join up.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path dataFolder() {
+    return fs::path(GLOAM_SOURCE_DIR) / "tests" / "e2e" / "data";
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A header line of the flow's input file ("# frames: N", "# state hash: H").
+std::string headerValue(const fs::path& script, const std::string& tag) {
+    std::ifstream in(script);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(tag, 0) == 0) return line.substr(tag.size());
+    }
+    return {};
+}
+
+// What the save holds at the flow's end: the last word of its steps on each key.
+std::vector<bot::Expect> lastWords(const bot::Flow& flow) {
+    std::vector<bot::Expect> out;
+    std::map<std::string, std::size_t> at;
+    for (const bot::Step* step : flow.steps) {
+        for (const bot::Expect& e : step->expect) {
+            const std::string key = std::string(e.table) + "." + std::string(e.key);
+            if (auto it = at.find(key); it != at.end()) {
+                out[it->second] = e;
+            } else {
+                at[key] = out.size();
+                out.push_back(e);
+            }
+        }
+    }
+    return out;
+}
+
+void expectHolds(const nlohmann::json& save, const bot::Expect& e) {
+    const std::string what = std::string(e.table) + "." + std::string(e.key);
+    ASSERT_TRUE(save.contains(e.table)) << what;
+    const nlohmann::json& table = save[std::string(e.table)];
+    const bool present = table.contains(e.key);
+    const nlohmann::json value = present ? table[std::string(e.key)] : nlohmann::json();
+    switch (e.is) {
+        case bot::Is::yes:
+            EXPECT_EQ(value, true) << what;
+            break;
+        case bot::Is::no:
+            EXPECT_EQ(value, false) << what;
+            break;
+        case bot::Is::atLeast:
+            EXPECT_GE(present ? value.get<double>() : 0.0, e.value) << what;
+            break;
+        case bot::Is::exactly:
+            EXPECT_EQ(present ? value.get<double>() : 0.0, e.value) << what;
+            break;
+    }
+}
+
+class FlowBinary : public testing::TestWithParam<const bot::Flow*> {};
+
+TEST_P(FlowBinary, ReplaysToTheBotsEndAndSavesWhatItsStepsSay) {
+    const bot::Flow& flow = *GetParam();
+    const fs::path script = dataFolder() / (std::string(flow.name) + ".txt");
+    ASSERT_TRUE(fs::exists(script)) << script << " is missing: the bot writes it (README)";
+    const std::string frames = headerValue(script, "# frames: ");
+    const std::string hash = headerValue(script, "# state hash: ");
+    ASSERT_FALSE(frames.empty()) << script << " names no frame count";
+
+    testing_support::TempDir dir;
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    const fs::path slot = data / game::saveFileName(1);
+    switch (flow.start) {
+        case bot::Start::newGame:
+            break;
+        case bot::Start::preparedHero:
+            fs::copy_file(dataFolder() / "prepared-hero.json", slot);
+            break;
+        case bot::Start::afterFlow:
+            fs::copy_file(dataFolder() / (std::string(flow.after) + ".save.json"), slot);
+            break;
+    }
+    e2e::RunSettings settings;
+    settings.timeout = std::chrono::milliseconds(580000);
+    e2e::RunResult run = e2e::runGameProcess(
+        {"--headless", "--frames", frames, "--input", script.string(), "--seed", "7", "--data-dir",
+         data.string(), "--assets", e2e::emptyFolder(dir / "assets"), "--state-hash"},
+        settings);
+    ASSERT_EQ(run.status, 0) << run.err.substr(run.err.size() > 4000 ? run.err.size() - 4000 : 0);
+    EXPECT_EQ(run.out, "state hash: " + hash + "\n")
+        << "the binary did not replay " << flow.name << " to the end the bot recorded";
+
+    // The save as the game's own load reads it: as it stands, nothing repaired.
+    const std::string text = readFile(slot);
+    game::LoadedSave loaded = game::decodeSave(text, slot.string());
+    ASSERT_EQ(loaded.verdict, game::SaveVerdict::loaded) << game::joined(loaded.repairedKeys);
+    const nlohmann::json& save = loaded.record.toJson();
+    for (const bot::Expect& e : lastWords(flow)) expectHolds(save, e);
+    // The hero never fell on the way.
+    EXPECT_EQ(save["extra"]["loseCount"], 0);
+
+    for (const bot::Flow& next : bot::flows()) {
+        if (next.start == bot::Start::afterFlow && next.after == flow.name) {
+            EXPECT_EQ(text, readFile(dataFolder() / (std::string(flow.name) + ".save.json")))
+                << next.name << " does not start where " << flow.name << " ends";
+        }
+    }
+}
+
+std::vector<const bot::Flow*> everyFlow() {
+    std::vector<const bot::Flow*> out;
+    for (const bot::Flow& f : bot::flows()) out.push_back(&f);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, FlowBinary, testing::ValuesIn(everyFlow()),
+                         [](const testing::TestParamInfo<const bot::Flow*>& info) {
+                             std::string name;
+                             for (char c : info.param->name) {
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             }
+                             return name;
+                         });
+
+// The prepared strong hero is a new game's record but for his level, full health and the best
+// gear: no coin, item, ability, key or counter of his own.
+TEST(PreparedHero, DiffersFromANewGameOnlyInLevelHealthAndGear) {
+    const nlohmann::json hero =
+        nlohmann::json::parse(readFile(dataFolder() / "prepared-hero.json"), nullptr, false);
+    ASSERT_FALSE(hero.is_discarded());
+    nlohmann::json fresh = game::makeDefaultGameData().toJson();
+    nlohmann::json diff = nlohmann::json::diff(fresh, hero);
+    for (const auto& change : diff) {
+        const std::string path = change["path"];
+        EXPECT_TRUE(path == "/hero/level" || path == "/hero/health" || path == "/hero/exp" ||
+                    path == "/hero/xpToNextLevel" || path == "/hero/sword/level" ||
+                    path == "/hero/armor/level")
+            << path << " differs from a new game's";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+#include "story_player.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "game/hero/hero.hpp"
+#include "game/screens/screen_registry.hpp"
+#include "game/shell/game_context.hpp"
+#include "game/world/world_scene.hpp"
+#include "platform/app/app.hpp"
+#include "platform/core/engine.hpp"
+
+namespace bot {
+namespace {
+
+// The title: the consent box's Decline, then slot 1, at frames that the title's own timing
+// leaves them to.
+constexpr int kDeclineFrame = 170, kSlotFrame = 190;
+constexpr int kCheckEvery = 20;  // frames between looks at the save on disk
+
+double dist(double ax, double ay, double bx, double by) {
+    return std::hypot(ax - bx, ay - by);
+}
+
+std::string describe(const Expect& e) {
+    std::ostringstream out;
+    out << e.table << "." << e.key;
+    switch (e.is) {
+        case Is::yes:
+            out << " is true";
+            break;
+        case Is::no:
+            out << " is false";
+            break;
+        case Is::atLeast:
+            out << " is at least " << e.value;
+            break;
+        case Is::exactly:
+            out << " is " << e.value;
+            break;
+    }
+    return out.str();
+}
+
+// The screens from `from` to `to` over the world's exits, fewest first; empty when none leads.
+std::vector<int> route(int from, int to) {
+    std::map<int, int> cameFrom{{from, 0}};
+    std::deque<int> todo{from};
+    while (!todo.empty()) {
+        const int s = todo.front();
+        todo.pop_front();
+        if (s == to) break;
+        const game::ScreenDef* def = game::gameScreenDef(s);
+        if (!def) continue;
+        for (const game::ExitRow& e : def->exits) {
+            if (cameFrom.count(e.toStage)) continue;
+            cameFrom[e.toStage] = s;
+            todo.push_back(e.toStage);
+        }
+    }
+    if (!cameFrom.count(to)) return {};
+    std::vector<int> way{to};
+    while (way.back() != from) way.push_back(cameFrom[way.back()]);
+    std::reverse(way.begin(), way.end());
+    return way;
+}
+
+}  // namespace
+
+bool holds(const game::GameData& save, std::span<const Expect> expect, std::string* why) {
+    for (const Expect& e : expect) {
+        const nlohmann::json& table = save.section(e.table);
+        const auto it = table.find(std::string(e.key));
+        bool ok = it != table.end();
+        if (ok) {
+            switch (e.is) {
+                case Is::yes:
+                    ok = it->is_boolean() && it->get<bool>();
+                    break;
+                case Is::no:
+                    ok = it->is_boolean() && !it->get<bool>();
+                    break;
+                case Is::atLeast:
+                    ok = it->is_number() && it->get<double>() >= e.value;
+                    break;
+                case Is::exactly:
+                    ok = it->is_number() && it->get<double>() == e.value;
+                    break;
+            }
+        } else if (e.table == "inventory" && e.is != Is::yes && e.is != Is::no) {
+            // An item sold out or never gained is absent and counts 0.
+            ok = e.is == Is::exactly ? e.value == 0 : e.value <= 0;
+        }
+        if (!ok) {
+            if (why) {
+                *why =
+                    describe(e) + " (it is " + (it == table.end() ? "missing" : it->dump()) + ")";
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+StoryPlayer::StoryPlayer(platform::App& app, game::GameContext& ctx, std::filesystem::path dataDir,
+                         std::span<const Step* const> steps)
+    : app_(app), ctx_(ctx), dataDir_(std::move(dataDir)), steps_(steps), pilot_(app, ctx, in_) {}
+
+void StoryPlayer::decide(int frame) {
+    in_.setFrame(frame);
+    in_.releaseDue();
+    pilot_.trace = trace;
+    if (frame == kDeclineFrame) in_.tap(334, 176);
+    if (frame == kSlotFrame) in_.tap(132, 94);
+    if (finished()) {
+        pilot_.stop();
+        return;
+    }
+    game::World* w = game::currentWorld(ctx_);
+    if (!w || frame < kSlotFrame || app_.engine().scenes().isChanging()) {
+        pilot_.stop();
+        return;
+    }
+    auto hero = w->hero();
+    if (!hero) {
+        pilot_.stop();
+        return;
+    }
+    if (stepStart_ == 0) stepStart_ = frame;
+    if (pilot_.clearCovers()) return;
+    if (hero->isDead) {
+        pilot_.stop();
+        return;
+    }
+    if (stage_ != w->whatStage) enterScreen(*w);
+    pilot_.drinkWhenLow(*hero);
+    const Step& s = step();
+    if (w->whatStage != s.stage) {
+        travel(*w, *hero, s.stage);
+    } else {
+        perform(*w, *hero, s);
+    }
+}
+
+void StoryPlayer::enterScreen(game::World& w) {
+    stage_ = w.whatStage;
+    keepOut_.clear();
+    std::cerr << "frame " << in_.frame() << ": on stage " << stage_ << "\n";
+    if (std::find(entered_.begin(), entered_.end(), stage_) == entered_.end()) {
+        entered_.push_back(stage_);
+        if (onFirstEntry) onFirstEntry(firstEntryWho, stage_, in_.frame());
+    }
+    const game::ScreenDef* def = game::gameScreenDef(stage_);
+    if (def) {
+        for (const game::ExitRow& e : def->exits) keepOut_.push_back(e.area);
+    }
+    pilot_.enterScreen(w, keepOut_);
+}
+
+void StoryPlayer::exitsTowards(int fromStage, int toStage, std::vector<game::MapRect>& take,
+                               std::vector<game::MapRect>& keepOut) const {
+    const std::vector<int> way = route(fromStage, toStage);
+    const game::ScreenDef* def = game::gameScreenDef(fromStage);
+    if (way.size() < 2 || !def) return;
+    for (const game::ExitRow& e : def->exits) {
+        (e.toStage == way[1] ? take : keepOut).push_back(e.area);
+    }
+}
+
+void StoryPlayer::travel(game::World& w, game::Hero& hero, int toStage) {
+    std::vector<game::MapRect> take, keepOut;
+    exitsTowards(w.whatStage, toStage, take, keepOut);
+    if (take.empty()) {
+        fail(&w, "no way leads from stage " + std::to_string(w.whatStage) + " to stage " +
+                     std::to_string(toStage));
+        return;
+    }
+    auto sameRects = [](const std::vector<game::MapRect>& a, const std::vector<game::MapRect>& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+                   return x.x == y.x && x.y == y.y && x.width == y.width;
+               });
+    };
+    if (!sameRects(keepOut, keepOut_)) {
+        keepOut_ = keepOut;
+        pilot_.enterScreen(w, keepOut_);
+    }
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        return;
+    }
+    pilot_.walkTo(w, hero, Goal{.rects = take});
+}
+
+void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
+    // On the step's own screen every exit is kept out.
+    const game::ScreenDef* def = game::gameScreenDef(w.whatStage);
+    std::vector<game::MapRect> all;
+    if (def) {
+        for (const game::ExitRow& e : def->exits) all.push_back(e.area);
+    }
+    if (all.size() != keepOut_.size()) {
+        keepOut_ = all;
+        pilot_.enterScreen(w, keepOut_);
+    }
+    switch (s.act) {
+        case Act::travel:
+            pilot_.stop();
+            return;
+        case Act::beatBoss: {
+            auto b = boss(w, s.target);
+            auto foe = pilot_.threat(w, hero, s.target);
+            if (foe && (!b || foe == b || dist(b->x, b->y, hero.x, hero.y) > 100)) {
+                pilot_.fight(w, hero, *foe);
+                return;
+            }
+            if (b) {
+                if (dist(b->x, b->y, hero.x, hero.y) < 100) {
+                    pilot_.fight(w, hero, *b);
+                } else {
+                    pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{b->x, b->y}, .within = 20});
+                }
+                return;
+            }
+            if (s.at) {
+                pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{s.at->x, s.at->y}});
+            } else {
+                pilot_.stop();
+            }
+            return;
+        }
+        case Act::shipRing:
+        case Act::pickUp:
+        case Act::harvest: {
+            if (auto foe = pilot_.threat(w, hero)) {
+                pilot_.fight(w, hero, *foe);
+                return;
+            }
+            if (auto loot = lootLying(w, s.item)) {
+                pilot_.walkTo(w, hero,
+                              Goal{.point = game::MapPoint{loot->x, loot->y}, .within = 3});
+                return;
+            }
+            if (s.act == Act::pickUp) {
+                pilot_.stop();
+                return;
+            }
+            auto prop = nearestProp(w, s.target, hero.x, hero.y);
+            if (!prop) {
+                pilot_.stop();
+                return;
+            }
+            if (dist(prop->x, prop->y, hero.x, hero.y) < 28) {
+                pilot_.strikeAt(w, hero, prop->x, prop->y);
+            } else {
+                pilot_.walkTo(w, hero,
+                              Goal{.point = game::MapPoint{prop->x, prop->y},
+                                   .within = 22,
+                                   .approach = prop.get()});
+            }
+            return;
+        }
+        case Act::activate: {
+            if (auto foe = pilot_.threat(w, hero)) {
+                pilot_.fight(w, hero, *foe);
+                return;
+            }
+            auto a = w.screen.ringActivator.lock();
+            if (!a) {
+                pilot_.stop();
+                return;
+            }
+            auto* prop = game::recordAs<game::MapProp>(a.get());
+            if (dist(a->x, a->y, hero.x, hero.y) < 40 && pilot_.talk(w)) return;
+            pilot_.walkTo(
+                w, hero, Goal{.point = game::MapPoint{a->x, a->y}, .within = 14, .approach = prop});
+            return;
+        }
+    }
+}
+
+void StoryPlayer::after(int frame) {
+    if (finished()) return;
+    game::World* w = game::currentWorld(ctx_);
+    if (w && w->hero() && w->hero()->isDead) {
+        fail(w, "the hero died");
+        return;
+    }
+    const Step& s = step();
+    if (stepStart_ > 0 && frame - stepStart_ > s.budget) {
+        fail(w, "over its budget of " + std::to_string(s.budget) + " frames");
+        return;
+    }
+    if (frame < nextCheck_ || !w || app_.engine().scenes().isChanging() ||
+        w->whatStage != s.stage || ctx_.story.isRunning()) {
+        return;
+    }
+    nextCheck_ = frame + kCheckEvery;
+    SavedGame saved = readSave(dataDir_);
+    if (!saved.present) return;
+    if (saved.save.verdict != game::SaveVerdict::loaded) {
+        fail(w, "the save on disk would be repaired on load (" +
+                    game::joined(saved.save.repairedKeys) + ")");
+        return;
+    }
+    if (!holds(saved.save.record, s.expect)) return;
+    results_.push_back({std::string(s.name), s.stage, frame - stepStart_ + 1, frame});
+    std::cerr << "frame " << frame << ": step \"" << s.name << "\" done in "
+              << results_.back().frames << " frames\n";
+    ++next_;
+    stepStart_ = frame + 1;
+}
+
+void StoryPlayer::fail(game::World* w, const std::string& why) {
+    std::ostringstream out;
+    out << "step " << next_ + 1 << " \"" << step().name << "\" (frame " << in_.frame()
+        << "): " << why;
+    if (w) {
+        out << "; on stage " << w->whatStage;
+        if (auto hero = w->hero()) out << " at (" << hero->x << ", " << hero->y << ")";
+        std::string unmet;
+        SavedGame saved = readSave(dataDir_);
+        if (saved.present && !holds(saved.save.record, step().expect, &unmet)) {
+            out << "; the save does not hold: " << unmet;
+        }
+    }
+    out << "; last scenario: " << (pilot_.lastScenario().empty() ? "none" : pilot_.lastScenario());
+    failure_ = out.str();
+}
+
+}  // namespace bot

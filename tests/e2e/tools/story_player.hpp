@@ -1,0 +1,74 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bot_actions.hpp"
+#include "story_rows.hpp"
+
+namespace bot {
+
+// How one step went: the frames it took, and the first frame after it.
+struct StepResult {
+    std::string name;
+    int stage = 0;
+    int frames = 0;
+    int endFrame = 0;
+};
+
+// Whether `save` holds what `expect` says; the first failing test described in `why`.
+bool holds(const game::GameData& save, std::span<const Expect> expect, std::string* why = nullptr);
+
+// Plays the rows, one frame at a time: `decide` gives the frame's inputs from the world as the
+// frame before left it, `after` looks at the frame once it has run, checks the step against the
+// save on disk and moves on to the next. A step that overruns its budget, a hero who dies and a
+// save that the game's load would repair end the play with a report naming the step, the screen,
+// the hero's place and the last scenario.
+class StoryPlayer {
+  public:
+    StoryPlayer(platform::App& app, game::GameContext& ctx, std::filesystem::path dataDir,
+                std::span<const Step* const> steps);
+
+    void decide(int frame);
+    void after(int frame);
+
+    bool finished() const { return next_ >= steps_.size() || !failure_.empty(); }
+    bool succeeded() const { return next_ >= steps_.size() && failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    const std::vector<StepResult>& results() const { return results_; }
+    Recorder& input() { return in_; }
+    Pilot& pilot() { return pilot_; }
+    // Called with each screen the hero enters for the first time in the run.
+    void (*onFirstEntry)(void* who, int stage, int frame) = nullptr;
+    void* firstEntryWho = nullptr;
+    bool trace = false;
+
+  private:
+    const Step& step() const { return *steps_[next_]; }
+    void enterScreen(game::World& w);
+    void travel(game::World& w, game::Hero& hero, int toStage);
+    void perform(game::World& w, game::Hero& hero, const Step& s);
+    // The exits of the hero's screen to take towards `toStage`, and those to keep out.
+    void exitsTowards(int fromStage, int toStage, std::vector<game::MapRect>& take,
+                      std::vector<game::MapRect>& keepOut) const;
+    void fail(game::World* w, const std::string& why);
+
+    platform::App& app_;
+    game::GameContext& ctx_;
+    std::filesystem::path dataDir_;
+    std::span<const Step* const> steps_;
+    Recorder in_;
+    Pilot pilot_;
+    std::size_t next_ = 0;
+    int stepStart_ = 0;
+    int stage_ = 0;  // the screen the pilot's grid is for
+    std::vector<int> entered_;
+    std::vector<game::MapRect> keepOut_;
+    int nextCheck_ = 0;
+    std::vector<StepResult> results_;
+    std::string failure_;
+};
+
+}  // namespace bot

@@ -1,0 +1,72 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace bot {
+
+// The story as the bot plays it: steps as rows, read by one function (playSteps). A step says
+// where the hero goes (a stage), what he does there, what the save on disk must hold once it is
+// done, and how many frames it may take. Flows group steps into the input files under
+// tests/e2e/data that the binary replays; the story run is cut into legs, each a flow that starts
+// from the save the leg before it left.
+
+// What a step does on its stage.
+enum class Act {
+    travel,    // only gets there (the screens on the way are crossed by their exits)
+    beatBoss,  // fights the boss `target` until it is beaten
+    shipRing,  // breaks the space ship `target` and picks up the ring `item` it leaves
+    activate,  // talks at the screen's ring activator with the ring the robot carries
+    pickUp,    // picks up the item `item` lying on the screen
+    harvest,   // strikes the props `target` until the hero holds `count` of `item`
+};
+
+// A test of the save record: `table.key` is true, false, at least or exactly `value`.
+enum class Is { yes, no, atLeast, exactly };
+struct Expect {
+    std::string_view table, key;
+    Is is = Is::yes;
+    double value = 0;
+};
+
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct Step {
+    std::string_view name;
+    int stage = 0;
+    Act act = Act::travel;
+    std::string_view target;  // a boss's key, a prop's constructor
+    std::string_view item;    // an item's key
+    int count = 0;
+    std::optional<Point> at;  // where on the stage it is done, when the act does not say
+    std::span<const Expect> expect;
+    int budget = 0;  // frames
+};
+
+// Where a flow starts: a new game, the prepared strong hero (a new game's record with a higher
+// level, full health and the best gear, loaded through slot 1), or the save the flow `after`
+// ended in.
+enum class Start { newGame, preparedHero, afterFlow };
+
+struct Flow {
+    std::string_view name;   // the input file's stem under tests/e2e/data
+    std::string_view title;  // the header's first line
+    Start start = Start::newGame;
+    std::string_view after;  // the flow whose last save this one starts from
+    std::span<const Step* const> steps;
+};
+
+// Every flow, in the order they are made (a flow after another comes later).
+std::span<const Flow> flows();
+const Flow* findFlow(std::string_view name);
+
+// What the prepared strong hero changes in a new game's hero record.
+struct PreparedHero {
+    int level = 0;
+    int gearLevel = 0;  // sword and armour
+};
+PreparedHero preparedHero();
+
+}  // namespace bot
