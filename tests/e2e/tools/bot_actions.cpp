@@ -62,8 +62,10 @@ bool Pilot::clearCovers() {
     if (ctx_.story.isRunning()) {
         stop();
         if (auto* text = dynamic_cast<platform::Text*>(findNamed(root, "dialogueText"))) {
-            std::string name = scenarioNames_.lookUp(text->text());
-            if (!name.empty() && name != lastScenario_) {
+            // A line still typing may begin several scenarios: only a whole one names one.
+            std::string name =
+                text->text().size() >= 16 ? scenarioNames_.lookUp(text->text()) : std::string();
+            if (!name.empty() && name.find(" or ") == std::string::npos && name != lastScenario_) {
                 lastScenario_ = name;
                 if (trace) std::cerr << "frame " << frame << ": scenario " << name << "\n";
             }

@@ -29,6 +29,16 @@ std::shared_ptr<T> lockAs(const platform::ObjRef& ref) {
 
 }  // namespace
 
+bool namedIn(std::string_view name, std::string_view names) {
+    while (!names.empty()) {
+        const std::size_t bar = names.find('|');
+        if (names.substr(0, bar) == name) return true;
+        if (bar == std::string_view::npos) break;
+        names.remove_prefix(bar + 1);
+    }
+    return false;
+}
+
 platform::DisplayObject* findNamed(platform::DisplayObject& root, std::string_view name) {
     if (root.isRemoved() || !root.isVisible) return nullptr;
     if (root.debugName == name) return &root;
@@ -79,16 +89,24 @@ std::vector<std::shared_ptr<game::MapProp>> props(game::World& w) {
     return out;
 }
 
-std::shared_ptr<game::MapProp> nearestProp(game::World& w, std::string_view constructor, double x,
+std::shared_ptr<game::MapProp> nearestProp(game::World& w, std::string_view constructors, double x,
                                            double y) {
     std::shared_ptr<game::MapProp> best;
     double bestD = 1e18;
     for (auto& p : props(w)) {
-        if (p->debugName != constructor) continue;
+        if (!namedIn(p->debugName, constructors)) continue;
         const double d = dist(p->x, p->y, x, y);
         if (d < bestD) bestD = d, best = p;
     }
     return best;
+}
+
+game::MapPoint propCentre(const game::MapProp& prop) {
+    const game::PropRow* row = game::propRow(prop.debugName);
+    if (!row) return {prop.x, prop.y};
+    const double ax = row->anchorFirst ? row->anchorX : 0.5;
+    const double ay = row->anchorFirst ? row->anchorY : 0.5;
+    return {prop.x + (0.5 - ax) * row->width, prop.y + (0.5 - ay) * row->height};
 }
 
 std::vector<game::WallOutline> obstacles(game::World& w, const game::MapProp* except) {

@@ -37,9 +37,13 @@ std::shared_ptr<game::EnemyUnit> townsperson(game::World& w, std::string_view ty
 
 // The props of the screen still standing (not dead, not removed).
 std::vector<std::shared_ptr<game::MapProp>> props(game::World& w);
-// The nearest standing prop placed by `constructor` to (x, y), or none.
-std::shared_ptr<game::MapProp> nearestProp(game::World& w, std::string_view constructor, double x,
+// Whether `name` is one of `names` ("a|b|c").
+bool namedIn(std::string_view name, std::string_view names);
+// The nearest standing prop placed by one of `constructors` ("a|b") to (x, y), or none.
+std::shared_ptr<game::MapProp> nearestProp(game::World& w, std::string_view constructors, double x,
                                            double y);
+// The middle of a prop's image, where its body hangs from and a blow at it lands.
+game::MapPoint propCentre(const game::MapProp& prop);
 // The solid bodies of the standing props, as the walking grid takes obstacles; with `except`
 // one prop left out (what the hero walks up to).
 std::vector<game::WallOutline> obstacles(game::World& w, const game::MapProp* except = nullptr);

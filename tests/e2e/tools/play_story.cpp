@@ -15,6 +15,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +120,21 @@ int main(int argc, char** argv) {
         for (const bot::StepResult& s : outcome.steps) {
             std::cerr << "  " << s.name << " (stage " << s.stage << "): " << s.frames
                       << " frames\n";
+        }
+        if (auto end = nlohmann::json::parse(outcome.endSave, nullptr, false);
+            !end.is_discarded()) {
+            // What a maintainer adds to the steps' rows: where the story's counters and the
+            // hero's bag stand at the flow's end.
+            std::cerr << "  story:";
+            for (const auto& [k, v] : end["mapStage"].items()) std::cerr << " " << k << "=" << v;
+            std::cerr << "\n  inventory:";
+            for (const auto& [k, v] : end["inventory"].items()) std::cerr << " " << k << "=" << v;
+            std::cerr << "\n  key items:";
+            for (const auto& [k, v] : end["keyItems"].items()) {
+                if (v != 0) std::cerr << " " << k << "=" << v;
+            }
+            std::cerr << "\n  hero: level " << end["hero"]["level"] << ", coin "
+                      << end["hero"]["coin"] << "\n";
         }
         if (!outcome.ok) {
             std::cerr << flow->name << " failed: " << outcome.failure << "\n";

@@ -226,7 +226,10 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 }
                 return;
             }
-            if (s.at) {
+            if (auto reward = s.item.empty() ? nullptr : lootLying(w, s.item)) {
+                pilot_.walkTo(w, hero,
+                              Goal{.point = game::MapPoint{reward->x, reward->y}, .within = 3});
+            } else if (s.at) {
                 pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{s.at->x, s.at->y}});
             } else {
                 pilot_.stop();
@@ -254,13 +257,11 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 pilot_.stop();
                 return;
             }
-            if (dist(prop->x, prop->y, hero.x, hero.y) < 28) {
-                pilot_.strikeAt(w, hero, prop->x, prop->y);
+            const game::MapPoint c = propCentre(*prop);
+            if (dist(c.x, c.y, hero.x, hero.y) < 30) {
+                pilot_.strikeAt(w, hero, c.x, c.y);
             } else {
-                pilot_.walkTo(w, hero,
-                              Goal{.point = game::MapPoint{prop->x, prop->y},
-                                   .within = 22,
-                                   .approach = prop.get()});
+                pilot_.walkTo(w, hero, Goal{.point = c, .within = 24, .approach = prop.get()});
             }
             return;
         }

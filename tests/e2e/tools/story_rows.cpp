@@ -9,6 +9,7 @@ namespace {
 
 constexpr Expect kBallBossBeaten[] = {
     {"boss", "ballBoss", Is::no},
+    {"ability", "deflect", Is::yes},
     {"mapStage", "no", Is::exactly, 20},
 };
 constexpr Expect kRedRingFound[] = {
@@ -22,13 +23,44 @@ constexpr Expect kRedRingPlaced[] = {
 };
 constexpr Expect kMediumBeaten[] = {
     {"boss", "medium", Is::no},
+    {"ability", "run", Is::yes},
     {"mapStage", "no", Is::exactly, 1},
 };
 constexpr Expect kOnHub[] = {
     {"mapStage", "no", Is::exactly, 2},
+    {"mapStage", "tutorialStory", Is::exactly, 6},
     {"boss", "ballBoss", Is::no},
     {"boss", "medium", Is::no},
 };
+
+constexpr Expect kWizardBeaten[] = {
+    {"boss", "wizard", Is::no},
+    {"inventory", "sapphire", Is::atLeast, 1},
+    {"mapStage", "talentStory", Is::exactly, 2},
+    {"mapStage", "no", Is::exactly, 3},
+};
+constexpr Expect kBlueRingFound[] = {
+    {"keyItems", "blueRing", Is::exactly, 1},
+    {"blockers", "rightUpMiddleKey", Is::no},
+    {"blockers", "rightUpMiddle", Is::yes},
+};
+constexpr Expect kBlueRingPlaced[] = {
+    {"keyItems", "blueRing", Is::exactly, 0},
+    {"blockers", "rightUpMiddle", Is::no},
+};
+constexpr Expect kGuardianBeaten[] = {
+    {"boss", "guardian", Is::no},
+    {"ability", "beam", Is::yes},
+    {"mapStage", "no", Is::exactly, 8},
+};
+constexpr Expect kWarlockBeaten[] = {
+    {"boss", "warlock", Is::no},
+    {"inventory", "rope", Is::atLeast, 1},
+    {"mapStage", "tutorialStory", Is::exactly, 9},
+    {"mapStage", "warningStory", Is::exactly, 4},
+    {"mapStage", "no", Is::exactly, 6},
+};
+constexpr Expect kTenBones[] = {{"inventory", "bone", Is::atLeast, 10}};
 
 // ---- The steps
 
@@ -36,6 +68,7 @@ constexpr Step kBallBoss{.name = "the ball boss",
                          .stage = 20,
                          .act = Act::beatBoss,
                          .target = "ballBoss",
+                         .item = "deflect",
                          .expect = kBallBossBeaten,
                          .budget = 6000};
 constexpr Step kRedShip{.name = "the red ring out of its ship",
@@ -54,13 +87,59 @@ constexpr Step kMedium{.name = "the red medium",
                        .stage = 1,
                        .act = Act::beatBoss,
                        .target = "medium",
+                       .item = "run",
                        .expect = kMediumBeaten,
                        .budget = 6000};
 constexpr Step kToHub{.name = "on to the hub", .stage = 2, .expect = kOnHub, .budget = 3000};
 
+constexpr Step kWizard{.name = "the wizard",
+                       .stage = 3,
+                       .act = Act::beatBoss,
+                       .target = "wizard",
+                       .item = "sapphire",
+                       .expect = kWizardBeaten,
+                       .budget = 8000};
+// The Guardian's arena opens to the north only, through the blue-ring gate.
+constexpr Step kBlueShip{.name = "the blue ring out of its ship",
+                         .stage = 8,
+                         .act = Act::shipRing,
+                         .target = "createBgCampSpaceShipBlue",
+                         .item = "blueRing",
+                         .expect = kBlueRingFound,
+                         .budget = 6000};
+constexpr Step kBlueActivator{.name = "the blue ring on activator 3",
+                              .stage = 8,
+                              .act = Act::activate,
+                              .expect = kBlueRingPlaced,
+                              .budget = 4000};
+constexpr Step kGuardian{.name = "the guardian",
+                         .stage = 8,
+                         .act = Act::beatBoss,
+                         .target = "guardian",
+                         .item = "beam",
+                         .expect = kGuardianBeaten,
+                         .budget = 10000};
+constexpr Step kWarlock{.name = "the warlock",
+                        .stage = 6,
+                        .act = Act::beatBoss,
+                        .target = "warlock",
+                        .item = "rope",
+                        .expect = kWarlockBeaten,
+                        .budget = 10000};
+constexpr Step kBones{.name = "ten bones from the camp bones",
+                      .stage = 6,
+                      .act = Act::harvest,
+                      .target = "createBgCampBoneLeft|createBgCampBoneRight",
+                      .item = "bone",
+                      .expect = kTenBones,
+                      .budget = 12000};
+
 // ---- The flows
 
 constexpr const Step* kTutorial[] = {&kBallBoss, &kRedShip, &kRedActivator, &kMedium, &kToHub};
+
+constexpr const Step* kCamps[] = {&kWizard,   &kBlueShip, &kBlueActivator,
+                                  &kGuardian, &kWarlock,  &kBones};
 
 constexpr std::array kFlows = {
     Flow{.name = "new-game-to-hub",
@@ -72,6 +151,12 @@ constexpr std::array kFlows = {
                   "the red ring and the Medium to the hub.",
          .start = Start::preparedHero,
          .steps = kTutorial},
+    Flow{.name = "story-02-camps",
+         .title = "The story, leg 2: from the hub the Wizard south of it, the Guardian by stage 5 "
+                  "to stage 8, then the Warlock and his rope on stage 6 and ten bones there.",
+         .start = Start::afterFlow,
+         .after = "story-01-tutorial",
+         .steps = kCamps},
 };
 
 }  // namespace

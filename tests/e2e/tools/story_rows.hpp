@@ -14,7 +14,7 @@ namespace bot {
 // What a step does on its stage.
 enum class Act {
     travel,    // only gets there (the screens on the way are crossed by their exits)
-    beatBoss,  // fights the boss `target` until it is beaten
+    beatBoss,  // fights the boss `target` until it is beaten, and takes its reward `item`
     shipRing,  // breaks the space ship `target` and picks up the ring `item` it leaves
     activate,  // talks at the screen's ring activator with the ring the robot carries
     pickUp,    // picks up the item `item` lying on the screen
