@@ -12,7 +12,6 @@
 #include "game/combat/robot_hostile.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/world.hpp"
-#include "game/screens/story_fires.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"
@@ -174,7 +173,9 @@ void runStoryBossFollowUps(World& w) {
             w.gameData.set("mapStage", story.counter, story.finalBlowNext);
             saveWorld(w);
             storyBossFinalBlow(w, story);
-            if (story.firesAfterFinalBlow) addFireEveryWhere();
+            if (story.firesAfterFinalBlow && w.hooks.addFireEveryWhere) {
+                w.hooks.addFireEveryWhere(w);
+            }
         }
     }
 }

@@ -124,7 +124,7 @@ struct RockKey {
     int number;
     const char* key;
 };
-constexpr std::array<RockKey, 8> kRockKeys = {{
+constexpr std::array<RockKey, 9> kRockKeys = {{
     {false, 1, "leftCenterDown"},
     {false, 4, "ugDownRight"},
     {false, 5, "rightCenterDown"},
@@ -133,6 +133,9 @@ constexpr std::array<RockKey, 8> kRockKeys = {{
     {true, 1, "leftUpLeft"},
     {true, 5, "rightCenterRight"},
     {true, 7, "ugRightLeft"},
+    // The big rocks in the way to the Scavenger also hold the green Medium's block gate shut,
+    // a screen away: breaking one opens it on that screen's next build.
+    {true, 6, "centerUpAboveUpRight"},
 }};
 
 struct GateKey {

@@ -23,6 +23,7 @@ namespace game {
 
 struct GameContext;
 struct CameraGroup;
+struct CrafterWindow;
 struct Hero;
 struct Robot;
 
@@ -69,6 +70,8 @@ struct World : std::enable_shared_from_this<World> {
     WindowStack windows;     // the windows open, bottom to top
     CampfireState campfire;  // the campfire's buttons and windows
     WorldHooks hooks;        // bound by the world scene
+    // The ability crafter's window: none until its first opening in the visit, made anew at each.
+    std::weak_ptr<CrafterWindow> crafterWindow;
 
     std::weak_ptr<World> weak() { return weak_from_this(); }
 

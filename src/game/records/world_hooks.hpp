@@ -16,6 +16,8 @@ struct WorldHooks {
     // The campfire's rest, teleport and potion buttons (services).
     void (*showCampfireButtons)(World&) = nullptr;
     void (*hideCampfireButtons)(World&) = nullptr;
+    // The Blood King's corner catching fire after his final blow (screens/story_fires).
+    void (*addFireEveryWhere)(World&) = nullptr;
 };
 
 }  // namespace game

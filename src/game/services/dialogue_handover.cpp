@@ -11,6 +11,7 @@
 #include "game/services/handovers.hpp"
 #include "game/services/key_items.hpp"
 #include "game/services/windows/campfire.hpp"
+#include "game/services/windows/crafter_window.hpp"
 #include "game/visit/pause.hpp"
 
 namespace game {

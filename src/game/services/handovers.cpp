@@ -9,7 +9,7 @@
 
 namespace game {
 
-// The trade and crafting windows are still to come. Until then each hand-over says so in one
+// The trade windows are still to come. Until then each hand-over says so in one
 // line and gives the world back, so nothing is left paused with nothing to tap.
 namespace {
 void notYet(World& w, const std::string& what) {
@@ -23,9 +23,6 @@ void speakToBlacksmith(World& w) {
 }
 void displayMerchantUI(World& w, const std::string& kind) {
     notYet(w, "displayMerchantUI " + kind);
-}
-void createCrafterUI(World& w) {
-    notYet(w, "createCrafterUI");
 }
 
 }  // namespace game

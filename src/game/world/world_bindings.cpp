@@ -6,6 +6,7 @@
 #include "game/combat/freeze.hpp"
 #include "game/combat/laser.hpp"
 #include "game/records/world.hpp"
+#include "game/screens/story_fires.hpp"
 #include "game/services/talk.hpp"
 #include "game/services/windows/campfire.hpp"
 #include "game/story/scene_follow_ups.hpp"
@@ -33,6 +34,7 @@ void bindWorldHooks(World& w) {
     w.hooks.afterSceneWithNobody = runSceneFollowUps;
     w.hooks.showCampfireButtons = callRestOrTeleport;
     w.hooks.hideCampfireButtons = hideRestOrTeleport;
+    w.hooks.addFireEveryWhere = addFireEveryWhere;
 }
 
 std::span<const HudBinding> hudBindings() {

@@ -39,6 +39,9 @@ constexpr KnownQuirk kPlacementQuirks[] = {
     {9, "gates[0]",
      "the Dark Hunter's last post stands below the map's bottom edge, its body above it"},
     {6, "bundles[26]", "one group of the Warlock's screen's green trees was set far below the map"},
+    {11, "boss",
+     "the Panda stands on the edge of the lower turned rock of its hollow; it never moves, and the "
+     "hero strikes it from the open ground west of it"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {

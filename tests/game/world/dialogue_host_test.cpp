@@ -10,6 +10,7 @@
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/services/windows/campfire.hpp"
+#include "game/services/windows/window_stack.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "platform/physics/physics_world.hpp"
 #include "world_fixture.hpp"
@@ -74,9 +75,10 @@ TEST_F(DialogueHostTest, AScenarioHidesTheHudAndHoldsTheWorldUntilItsLastLineIsR
     for (const auto& obj : hud) EXPECT_TRUE(obj->isVisible) << obj->debugName;
 }
 
-// The trade windows are stand-ins that log and give the world back; the activators do their
-// own steps (key_items_test) and resume the world, at once or after their short delay. What the
-// resume then chooses shows whom the hero was still talking to when it ran.
+// The trade windows are stand-ins that log and give the world back, the crafter's window opens
+// over the world the talk paused; the activators do their own steps (key_items_test) and resume the
+// world, at once or after their short delay. What the resume then chooses shows whom the hero was
+// still talking to when it ran.
 TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     struct Carried {
         bool ring = false, boneSoul = false, blueFire = false;
@@ -98,7 +100,7 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     const std::vector<Case> cases = {
         {T::blacksmith,      kNone,     false, "speakToBlacksmith",             false, T::blacksmith,      B::talk},
         {T::merchant,        kNone,     false, "displayMerchantUI general",     false, T::merchant,        B::talk},
-        {T::crafter,         kNone,     false, "createCrafterUI",               false, T::crafter,         B::talk},
+        {T::crafter,         kNone,     false, nullptr,                         true,  T::crafter,         std::nullopt},
         {T::skullVendor,     kNone,     false, "displayMerchantUI skullVendor", false, T::skullVendor,     B::talk},
         // The ring's activator: the talk goes on while the hero stands there.
         {T::activator,       kRing,     false, nullptr,                         false, T::activator,       B::activator},
@@ -151,6 +153,8 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         if (c.layoutAfter) {
             EXPECT_EQ(w().hud.whichButton, *c.layoutAfter);
         }
+        // What a hand-over opened closes again before the next talk.
+        while (const game::OpenWindow* top = w().windows.top()) game::closeWindow(w(), top->id);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/services/inventory_menu.hpp"
 #include "game/services/new_ability_window.hpp"
+#include "game/services/windows/crafter_window.hpp"
 #include "game/services/windows/potion_window.hpp"
 #include "game/services/windows/window_stack.hpp"
 
@@ -20,7 +21,8 @@ constexpr std::array kWindows = {
     WindowDef{.id = WindowId::worldMap, .name = "world map", .restores = kCampfireButtons},
     WindowDef{.id = WindowId::merchant, .name = "merchant window"},
     WindowDef{.id = WindowId::blacksmith, .name = "blacksmith window"},
-    WindowDef{.id = WindowId::crafter, .name = "crafter window"},
+    // Its close lets the mini-map open the menu again, after a craft's announcement held it.
+    WindowDef{.id = WindowId::crafter, .name = "crafter window", .onClose = crafterClosed},
     // The "Menu" button and the mini-map stay on view under its corners: they close it.
     WindowDef{.id = WindowId::menu,
               .name = "in-game menu",

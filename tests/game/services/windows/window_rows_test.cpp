@@ -16,6 +16,7 @@
 #include "game/services/ability_catalog.hpp"
 #include "game/services/dialogue_handover.hpp"
 #include "game/services/new_ability_window.hpp"
+#include "game/services/windows/ability_recipes.hpp"
 #include "game/services/windows/ingredient_images.hpp"
 #include "game/services/windows/potion_window.hpp"
 #include "game/services/windows/window_stack.hpp"
@@ -37,6 +38,13 @@ std::vector<ItemRow> itemRows() {
         rows.push_back({"herbNeeds", std::string(n.herb), n.need});
     }
     rows.push_back({"a potion's vial", "vial", 1});
+    for (const game::AbilityRecipe& r : game::abilityRecipes()) {
+        const std::string table = "abilityRecipes." + std::string(r.key);
+        for (const game::RecipeMaterial& m : r.materials) {
+            rows.push_back({table, std::string(m.id), m.qty});
+        }
+        rows.push_back({table + " price", "coin", r.coinCost});
+    }
     // A new game's gear: what each step of its upgrades asks.
     const nlohmann::json& defaults = game::defaultGameDataJson();
     for (const char* who : {"hero", "robot"}) {
@@ -63,6 +71,13 @@ std::vector<RecipeRow> recipeRows() {
     std::vector<RecipeRow> rows;
     for (const game::Announcement& a : game::craftAnnouncements()) {
         rows.push_back({"craftAnnouncements", std::string(a.name)});
+    }
+    for (const game::AbilityRecipe& r : game::abilityRecipes()) {
+        rows.push_back({"abilityRecipes", std::string(r.key)});
+        if (r.level == 2) {
+            rows.push_back({"abilityRecipes." + std::string(r.key) + " requires",
+                            std::string(r.requiresAbility)});
+        }
     }
     return rows;
 }
