@@ -11,6 +11,7 @@
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/display/group.hpp"
 #include "platform/display/text.hpp"
 
 namespace bot {
@@ -29,7 +30,7 @@ double dist(double ax, double ay, double bx, double by) {
 
 bool sameGoal(const Goal& a, const Goal& b, double moved) {
     if (a.point.has_value() != b.point.has_value() || a.rects.size() != b.rects.size() ||
-        a.approach != b.approach) {
+        a.approach != b.approach || static_cast<bool>(a.spot) != static_cast<bool>(b.spot)) {
         return false;
     }
     if (a.point && dist(a.point->x, a.point->y, b.point->x, b.point->y) > moved) return false;
@@ -96,7 +97,9 @@ void Pilot::replan(game::World& w, const Goal& goal) {
     const std::size_t key = obstaclesKey(w);
     if (same && key == aimedObstacles_) return;
     planner_->setObstacles(obstacles(w, goal.approach));
-    if (goal.point) {
+    if (goal.spot) {
+        planner_->aim(goal.spot);
+    } else if (goal.point) {
         planner_->aimAt(*goal.point, goal.within);
     } else {
         const std::vector<game::MapRect> rects = goal.rects;
@@ -112,6 +115,11 @@ void Pilot::replan(game::World& w, const Goal& goal) {
 }
 
 bool Pilot::at(const game::Hero& hero, const Goal& goal) {
+    if (goal.spot) {
+        // The cell the hero stands in is one of the spots.
+        const double c = game::kWalkCell;
+        return goal.spot({(std::floor(hero.x / c) + 0.5) * c, (std::floor(hero.y / c) + 0.5) * c});
+    }
     if (goal.point) return dist(hero.x, hero.y, goal.point->x, goal.point->y) <= goal.within;
     for (const auto& r : goal.rects) {
         if (game::nearRect(r, hero.x, hero.y, 2)) return true;
@@ -131,8 +139,17 @@ bool Pilot::walkTo(game::World& w, game::Hero& hero, const Goal& goal) {
     }
     replan(w, goal);
     auto to = planner_->ahead(hero.x, hero.y);
+    if (trace && in_.frame() % 60 == 0) {
+        std::cerr << "  walking to (" << tx << ", " << ty << ")";
+        if (to) std::cerr << " by (" << to->x << ", " << to->y << ")";
+        std::cerr << (stick_.held() ? " stick held" : " stick free") << "\n";
+    }
     if (trace && in_.frame() % 600 == 0) planner_->draw(std::cerr, hero.x, hero.y);
     if (!to) {
+        if (trace && in_.frame() % 600 == 0) {
+            std::cerr << "  no way to (" << tx << ", " << ty << "):\n";
+            planner_->drawAround(std::cerr, tx, ty, 120, hero.x, hero.y);
+        }
         steerAt(hero, tx, ty);
         return false;
     }
@@ -164,6 +181,10 @@ void Pilot::strikeAt(game::World&, game::Hero& hero, double x, double y) {
     swing();
 }
 
+void Pilot::face(game::Hero& hero, double x, double y) {
+    steerAt(hero, x, y);
+}
+
 void Pilot::swing() {
     if (in_.frame() < nextSwing_) return;
     if (in_.press("a")) nextSwing_ = in_.frame() + kSwingEvery;
@@ -188,6 +209,32 @@ bool Pilot::tapNamed(std::string_view name, int every) {
     if (!obj) return false;
     stop();
     if (in_.frame() % every == 0) in_.tap(contentCentre(*obj));
+    return true;
+}
+
+namespace {
+
+platform::DisplayObject* findCloser(platform::DisplayObject& root) {
+    if (root.isRemoved() || !root.isVisible) return nullptr;
+    const std::string& n = root.debugName;
+    if (n.size() >= 5 && n.compare(n.size() - 5, 5, "Close") == 0) return &root;
+    if (auto* group = dynamic_cast<platform::Group*>(&root)) {
+        for (const auto& child : group->children()) {
+            if (auto* found = findCloser(*child)) return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Pilot::closeTopWindow(game::World& w) {
+    const game::OpenWindow* top = w.windows.top();
+    if (!top) return false;
+    stop();
+    auto group = top->group.lock();
+    if (!group || in_.frame() % 20 != 0) return true;
+    if (auto* closer = findCloser(*group)) in_.tap(contentCentre(*closer));
     return true;
 }
 

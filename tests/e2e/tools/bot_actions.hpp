@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct Goal {
     double within = 16;
     std::vector<game::MapRect> rects;
     const game::MapProp* approach = nullptr;
+    // Or any cell that `spot` accepts (a place to throw or shoot from); `point` then names what
+    // it is aimed at, and `within` is not used.
+    std::function<bool(const game::MapPoint&)> spot;
 };
 
 // What the hero does with the buttons and the joystick, one frame at a time: the pieces a story
@@ -46,6 +50,8 @@ class Pilot {
     bool walkTo(game::World& w, game::Hero& hero, const Goal& goal);
     // Whether the hero stands at the goal.
     static bool at(const game::Hero& hero, const Goal& goal);
+    // Turns the hero towards (x, y) by a short step that way.
+    void face(game::Hero& hero, double x, double y);
 
     // The nearest fighter the hero should take on before walking on: one within reach of a
     // straight walk, the boss `bossKey` wherever it is on the way; none when the way is clear.
@@ -62,6 +68,8 @@ class Pilot {
     bool talk(game::World& w);
     // Taps the object of that debug name while it is on screen; true when it is.
     bool tapNamed(std::string_view name, int every = 15);
+    // Taps the close of the window on top (its child named "...Close"); true while one is open.
+    bool closeTopWindow(game::World& w);
     // Lets the joystick go.
     void stop();
 

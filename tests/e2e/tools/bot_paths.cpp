@@ -146,6 +146,18 @@ bool Planner::straight(const game::MapPoint& a, const game::MapPoint& b) const {
     return true;
 }
 
+bool Planner::clearFlight(const game::MapPoint& a, const game::MapPoint& b) const {
+    const double len = std::hypot(b.x - a.x, b.y - a.y);
+    const int steps = std::max(1, static_cast<int>(len / (game::kWalkCell / 2)));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const double x = a.x + (b.x - a.x) * t, y = a.y + (b.y - a.y) * t;
+        // The walls themselves, not the feet's margin around them.
+        if (game::wallDistance(grid_.walls(), x, y) < 2) return false;
+    }
+    return true;
+}
+
 std::optional<game::MapPoint> Planner::ahead(double x, double y) const {
     auto e = entry(x, y);
     if (!e) return std::nullopt;
@@ -174,6 +186,28 @@ void Planner::draw(std::ostream& out, double x, double y) const {
             const game::MapPoint p = grid_.centre(c, r);
             char ch = !open_[i] ? '#' : dist_[i] == 0 ? 'o' : dist_[i] < kUnreached ? '.' : '+';
             if (std::abs(p.x - x) < 10 && std::abs(p.y - y) < 10) ch = '*';
+            out << ch;
+        }
+        out << "\n";
+    }
+}
+
+}  // namespace bot
+
+namespace bot {
+
+void Planner::drawAround(std::ostream& out, double cx, double cy, double reach, double x,
+                         double y) const {
+    for (int r = grid_.rowOf(cy - reach); r <= grid_.rowOf(cy + reach); ++r) {
+        for (int c = grid_.columnOf(cx - reach); c <= grid_.columnOf(cx + reach); ++c) {
+            if (!grid_.onGrid(c, r)) continue;
+            const std::size_t i = grid_.index(c, r);
+            char ch = !grid_.open()[i]        ? '#'
+                      : !open_[i]             ? 'x'
+                      : dist_[i] == 0         ? 'o'
+                      : dist_[i] < kUnreached ? '.'
+                                              : '+';
+            if (grid_.columnOf(x) == c && grid_.rowOf(y) == r) ch = '*';
             out << ch;
         }
         out << "\n";

@@ -39,11 +39,19 @@ class Planner {
     // The grid as text, one character for 4 x 4 cells: '#' wall or obstacle, '.' on a way to
     // the goal, '+' open but cut off, 'o' goal, '*' (x, y).
     void draw(std::ostream& out, double x, double y) const;
+    // The same cell by cell around (cx, cy), `reach` units each way, with '*' at (x, y).
+    void drawAround(std::ostream& out, double cx, double cy, double reach, double x,
+                    double y) const;
+
+    // Whether the feet go from a to b in a straight line over open ground.
+    bool straight(const game::MapPoint& a, const game::MapPoint& b) const;
+    // Whether a throw or a shot flies from a to b without meeting a wall (the obstacles aside:
+    // what it flies at may stand among them).
+    bool clearFlight(const game::MapPoint& a, const game::MapPoint& b) const;
 
   private:
     // The cell from which (x, y) joins the way: its own, or the nearest reached within a few.
     std::optional<std::size_t> entry(double x, double y) const;
-    bool straight(const game::MapPoint& a, const game::MapPoint& b) const;
     void rebuildOpen();
 
     game::WalkGrid grid_;

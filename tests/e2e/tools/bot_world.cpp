@@ -72,10 +72,14 @@ std::shared_ptr<game::EnemyUnit> boss(game::World& w, std::string_view key) {
 }
 
 std::shared_ptr<game::EnemyUnit> townsperson(game::World& w, std::string_view type) {
-    for (const auto& ref : w.screen.enemyList) {
-        auto u = ref.lock();
+    // Townspeople and animals leave the enemy list at the first frame: they are found where they
+    // stand, in the world layer.
+    platform::Group* layer = w.layer(&game::Layers::worldLayer);
+    if (!layer) return nullptr;
+    for (const auto& child : layer->children()) {
+        auto* u = game::recordAs<game::EnemyUnit>(child.get());
         if (!u || u->isRemoved() || u->isDead) continue;
-        if (game::unitTypeName(u->type) == type) return u;
+        if (game::unitTypeName(u->type) == type) return std::shared_ptr<game::EnemyUnit>(child, u);
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 
 #include "game/hero/hero.hpp"
 #include "game/screens/screen_registry.hpp"
+#include "game/services/windows/crafter_window.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
@@ -131,7 +132,15 @@ void StoryPlayer::decide(int frame) {
         return;
     }
     if (stepStart_ == 0) stepStart_ = frame;
+    if (trace && frame % 60 == 0) {
+        std::cerr << "frame " << frame << " step " << next_ + 1 << " stage " << w->whatStage
+                  << " hero (" << hero->x << ", " << hero->y << ") hp " << hero->health << "/"
+                  << hero->maxHealth << (ctx_.story.isRunning() ? " [dialogue]" : "")
+                  << (w->windows.empty() ? "" : " [window]") << "\n";
+    }
     if (pilot_.clearCovers()) return;
+    // A window the step does not work in is closed.
+    if (step().act != Act::craft && pilot_.closeTopWindow(*w)) return;
     if (hero->isDead) {
         pilot_.stop();
         return;
@@ -265,6 +274,30 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
             }
             return;
         }
+        case Act::talk: {
+            if (auto who = townsperson(w, s.target)) {
+                talkTo(w, hero, *who);
+            } else {
+                pilot_.stop();
+            }
+            return;
+        }
+        case Act::earnCoins: {
+            if (auto bunny = townsperson(w, "bunny")) {
+                talkTo(w, hero, *bunny);
+            } else {
+                pilot_.stop();
+            }
+            return;
+        }
+        case Act::craft:
+            craft(w, hero, s);
+            return;
+        case Act::hook:
+        case Act::freeze:
+        case Act::bomb:
+            useAbility(w, hero, s);
+            return;
         case Act::activate: {
             if (auto foe = pilot_.threat(w, hero)) {
                 pilot_.fight(w, hero, *foe);
@@ -281,6 +314,96 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 w, hero, Goal{.point = game::MapPoint{a->x, a->y}, .within = 14, .approach = prop});
             return;
         }
+    }
+}
+
+void StoryPlayer::talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit& who) {
+    if (dist(who.x, who.y, hero.x, hero.y) < 40 && pilot_.talk(w)) return;
+    pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{who.x, who.y}, .within = 18});
+}
+
+void StoryPlayer::craft(game::World& w, game::Hero& hero, const Step& s) {
+    if (auto win = game::crafterWindowOf(w); win && win->isVisible) {
+        pilot_.stop();
+        if (w.gameData.flag("ability", s.target)) {
+            pilot_.tapNamed("crafterClose", 20);
+            return;
+        }
+        if (win->crafterSelection != s.target) {
+            for (std::size_t i = 0; i < win->grid.size(); ++i) {
+                if (win->grid[i].key == s.target) {
+                    pilot_.tapNamed("crafterCell" + std::to_string(i), 20);
+                }
+            }
+            return;
+        }
+        pilot_.tapNamed("crafterCraft", 30);
+        return;
+    }
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        return;
+    }
+    if (auto crafter = townsperson(w, "crafter")) {
+        talkTo(w, hero, *crafter);
+    } else {
+        pilot_.stop();
+    }
+}
+
+void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
+    const int frame = in_.frame();
+    if (use_ == Use::fired) {
+        pilot_.stop();
+        if (frame >= useUntil_) use_ = Use::approach;
+        return;
+    }
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        use_ = Use::approach;
+        return;
+    }
+    const game::MapPoint from{s.at ? s.at->x : hero.x, s.at ? s.at->y : hero.y};
+    auto prop = nearestProp(w, s.target, from.x, from.y);
+    if (!prop) {
+        pilot_.stop();
+        return;
+    }
+    const game::MapPoint c = propCentre(*prop);
+    // The hook's head flies about 126 units, the freeze bolt on until it meets something; a
+    // planted bomb blasts around the hero's feet.
+    double nearest = 30, farthest = 95;
+    if (s.act == Act::bomb) nearest = 0, farthest = s.count >= 2 ? 30 : 18;
+    Planner* planner = pilot_.planner();
+    Goal goal{.point = c, .approach = prop.get()};
+    goal.spot = [c, nearest, farthest, planner, act = s.act](const game::MapPoint& p) {
+        const double d = dist(p.x, p.y, c.x, c.y);
+        if (d < nearest || d > farthest) return false;
+        if (act == Act::bomb || !planner) return true;
+        // A clear line of flight up to the prop's edge.
+        const double t = std::max(0.0, (d - 14) / d);
+        return planner->clearFlight(p, {p.x + (c.x - p.x) * t, p.y + (c.y - p.y) * t});
+    };
+    if (use_ == Use::approach) {
+        if (Pilot::at(hero, goal)) {
+            use_ = Use::face;
+            useUntil_ = frame + 8;
+        } else {
+            pilot_.walkTo(w, hero, goal);
+            return;
+        }
+    }
+    // Facing: a few frames' steps towards the prop, then the key.
+    if (frame < useUntil_ && s.act != Act::bomb) {
+        pilot_.face(hero, c.x, c.y);
+        return;
+    }
+    pilot_.stop();
+    const char* key = s.act == Act::hook ? "e" : s.act == Act::freeze ? "r" : "c";
+    // A full charge takes 20 frames of holding.
+    if (in_.press(key, s.act == Act::bomb && s.count >= 2 ? 30 : 1)) {
+        use_ = Use::fired;
+        useUntil_ = frame + 150;
     }
 }
 
@@ -314,6 +437,7 @@ void StoryPlayer::after(int frame) {
               << results_.back().frames << " frames\n";
     ++next_;
     stepStart_ = frame + 1;
+    use_ = Use::approach;
 }
 
 void StoryPlayer::fail(game::World* w, const std::string& why) {

@@ -54,6 +54,12 @@ class StoryPlayer {
     void exitsTowards(int fromStage, int toStage, std::vector<game::MapRect>& take,
                       std::vector<game::MapRect>& keepOut) const;
     void fail(game::World* w, const std::string& why);
+    // Walks up to the townsperson and taps the talk button once it is up.
+    void talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit& who);
+    void craft(game::World& w, game::Hero& hero, const Step& s);
+    // The hook, the freeze or a bomb at the prop of the step: from a spot that reaches it, facing
+    // it, with the key pressed (held for a charged bomb).
+    void useAbility(game::World& w, game::Hero& hero, const Step& s);
 
     platform::App& app_;
     game::GameContext& ctx_;
@@ -67,6 +73,9 @@ class StoryPlayer {
     std::vector<int> entered_;
     std::vector<game::MapRect> keepOut_;
     int nextCheck_ = 0;
+    // Where a use of an ability is: walking to its spot, facing, fired (waiting for it to act).
+    enum class Use { approach, face, fired } use_ = Use::approach;
+    int useUntil_ = 0;
     std::vector<StepResult> results_;
     std::string failure_;
 };

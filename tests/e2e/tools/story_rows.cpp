@@ -62,6 +62,14 @@ constexpr Expect kWarlockBeaten[] = {
 };
 constexpr Expect kTenBones[] = {{"inventory", "bone", Is::atLeast, 10}};
 
+constexpr Expect kHookCrafted[] = {
+    {"ability", "hook", Is::yes},
+    {"hero", "coin", Is::exactly, 200},
+    {"inventory", "rope", Is::exactly, 0},
+};
+constexpr Expect kPassagePulled[] = {{"blockers", "leftUpUp", Is::no}};
+constexpr Expect kOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+
 // ---- The steps
 
 constexpr Step kBallBoss{.name = "the ball boss",
@@ -134,12 +142,30 @@ constexpr Step kBones{.name = "ten bones from the camp bones",
                       .expect = kTenBones,
                       .budget = 12000};
 
+constexpr Step kCraftHook{.name = "the crafter's hook",
+                          .stage = 2,
+                          .act = Act::craft,
+                          .target = "hook",
+                          .expect = kHookCrafted,
+                          .budget = 8000};
+constexpr Step kPullPassage{.name = "the hook on the rocks in stage 6's top passage",
+                            .stage = 6,
+                            .act = Act::hook,
+                            .target = "createBgPullableRidge",
+                            .at = Point{565, 41},
+                            .expect = kPassagePulled,
+                            .budget = 8000};
+constexpr Step kToThirteen{
+    .name = "up the passage to stage 13", .stage = 13, .expect = kOnThirteen, .budget = 3000};
+
 // ---- The flows
 
 constexpr const Step* kTutorial[] = {&kBallBoss, &kRedShip, &kRedActivator, &kMedium, &kToHub};
 
 constexpr const Step* kCamps[] = {&kWizard,   &kBlueShip, &kBlueActivator,
                                   &kGuardian, &kWarlock,  &kBones};
+
+constexpr const Step* kHookLeg[] = {&kCraftHook, &kPullPassage, &kToThirteen};
 
 constexpr std::array kFlows = {
     Flow{.name = "new-game-to-hub",
@@ -157,6 +183,12 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-01-tutorial",
          .steps = kCamps},
+    Flow{.name = "story-03-hook",
+         .title = "The story, leg 3: the crafter's hook from the bones and the rope, and the rocks "
+                  "of stage 6's top passage pulled out of the way to stage 13.",
+         .start = Start::afterFlow,
+         .after = "story-02-camps",
+         .steps = kHookLeg},
 };
 
 }  // namespace
