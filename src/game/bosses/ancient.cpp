@@ -11,6 +11,7 @@
 #include "game/bosses/boss_patterns.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/robot.hpp"
@@ -346,6 +347,11 @@ constexpr BossTurn kTurns[] = {
 }  // namespace
 
 extern const BossRow kAncientFight{
-    .type = "ancient", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};
+    .type = "ancient",
+    .turns = kTurns,
+    .wrapAt = 5,
+    .wrapTo = 0,
+    .moves = kMoves,
+    .reward = {.gates = {unlockBlockArea, unlockArea}, .item = "amethyst"}};
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/behaviour/attack_common.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -107,7 +108,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kBallBossFight{
-    .type = "ballBoss", .turns = kTurns, .wrapAt = 3, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kBallBossFight{.type = "ballBoss",
+                                    .turns = kTurns,
+                                    .wrapAt = 3,
+                                    .wrapTo = 0,
+                                    .moves = kMoves,
+                                    .reward = {.gates = {unlockArea}, .item = "deflect"}};
 
 }  // namespace game

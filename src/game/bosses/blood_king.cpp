@@ -50,9 +50,9 @@ std::shared_ptr<platform::DisplayObject> kingBox(World& w, EnemyUnit& boss, cons
 // ---- Buff and teleport
 
 void bossBloodKingBuffTeleport(World& w, EnemyUnit& boss, const MoveArgs&) {
-    auto hero = w.hero();
     // Past his first fall he takes no buff: he must still fall to his final blow.
-    if (!hero || boss.isRemoved() || boss.bossState.hasFallenOnce()) return;
+    if (!guardHolds(w, boss, {.notFallen = true})) return;
+    auto hero = w.hero();
     boss.bossState.alreadyBuffed = true;
     enemyHeal(w, boss, std::floor(0.1 * boss.maxHealth));
     w.ctx.sounds.playSound("buff");
@@ -341,6 +341,7 @@ extern const BossRow kBloodKingFight{.type = "bloodKing",
                                      .wrapAt = 6,
                                      .wrapTo = 0,
                                      .moves = kMoves,
-                                     .story = &kStory};
+                                     .story = &kStory,
+                                     .reward = {.item = "comboLv2"}};
 
 }  // namespace game

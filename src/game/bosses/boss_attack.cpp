@@ -96,8 +96,7 @@ void shake(World& w, const Shake& s) {
 }
 
 void startTurnMove(World& w, EnemyUnit& boss, const BossTurn& turn) {
-    const MoveArgs& args = turn.hardArgs && w.isHardMode ? *turn.hardArgs : turn.args;
-    runBossMove(w, boss, turn.move, args);
+    runBossMove(w, boss, turn.move, turnArgs(w, boss, turn));
     shake(w, turn.shakeWithMove);
     if (turn.then) turn.then(w, boss);
 }
@@ -174,6 +173,12 @@ void startBossTurn(World& w, EnemyUnit& boss, const BossTurn& turn) {
     } else {
         bossLater(w, boss, windUp.delay, start, kNoGuard);
     }
+}
+
+const MoveArgs& turnArgs(const World& w, const EnemyUnit& boss, const BossTurn& turn) {
+    if (turn.hardArgs && w.isHardMode) return *turn.hardArgs;
+    if (turn.phase2Args && boss.phase2) return *turn.phase2Args;
+    return turn.args;
 }
 
 void runBossMove(World& w, EnemyUnit& boss, MoveId move, const MoveArgs& args) {

@@ -24,8 +24,10 @@ void bossAttackLoop(World& w, EnemyUnit& boss);
 // runs (nullptr: none). A coin a row asks for is drawn here.
 const BossTurn* nextBossTurn(World& w, EnemyUnit& boss, const BossRow& row);
 // A chosen row: the attack state, the wind-up's pose, sound and shake, then the move at once or
-// after the delay (hard mode's arguments read as it starts).
+// after the delay (its arguments read as it starts).
 void startBossTurn(World& w, EnemyUnit& boss, const BossTurn& turn);
+// The arguments the row's move takes if it starts now: hard mode's, phase 2's, or its own.
+const MoveArgs& turnArgs(const World& w, const EnemyUnit& boss, const BossTurn& turn);
 
 // Starts a move of the boss's row (or a shared one) now. A move not built yet logs once and does
 // nothing.

@@ -171,8 +171,9 @@ bool hitOnHero(World& w, EnemyUnit& boss, const platform::CollisionEvent& e,
                const platform::DisplayObject& source, const Knock& knock) {
     Hero* hero = heroHitBy(&boss, e);
     if (!hero) return false;
+    if (knock.beforeBlow) knockHero(w, boss, source, knock);
     heroTakeDamage(w, *hero, rollBossBlow(boss, hero->def + hero->gear));
-    knockHero(w, boss, source, knock);
+    if (!knock.beforeBlow) knockHero(w, boss, source, knock);
     return true;
 }
 

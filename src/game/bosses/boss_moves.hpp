@@ -46,6 +46,9 @@ inline constexpr Guard kStartGuard{};
 inline constexpr Guard kStepGuard{.hero = false, .bossAlive = true, .line = nullptr};
 // Nothing asked at all.
 inline constexpr Guard kNoGuard{.hero = false, .line = nullptr};
+// A story boss standing through its defeat scene takes no heal, buff or half-way scene: it must
+// still fall to its final blow. The refusal says so with the start line.
+inline constexpr Guard kNotFallenGuard{.hero = false, .notFallen = true};
 
 // Whether the guard holds; logs its line when it does not.
 bool guardHolds(World& w, const EnemyUnit& boss, const Guard& guard);
@@ -91,6 +94,8 @@ struct Knock {
     double speed = 60;
     bool fromBoss = false;
     Throw hurl = Throw::none;
+    // The knock comes before the blow, so that a blow that kills him still sends him flying.
+    bool beforeBlow = false;
 };
 
 // What becomes of a hurting object once it has struck.

@@ -1,6 +1,9 @@
 #pragma once
-// A boss is a row: its turn table, its counter's wrap, its second phase and the moves it builds.
-// One scheduler (boss_attack.hpp) reads every row; nothing about a boss lives anywhere else.
+// A boss is a row: its turn table, its counter's wrap, its second phase, the moves it builds and
+// the reward of its death. One scheduler (boss_attack.hpp) reads every row; nothing about a boss
+// lives anywhere else. The list of boss rows is the roster's: a boss's roster row points to its
+// row (`bossRow`), and a new game's save record must know its type (the boss rows' test names a
+// boss it lacks).
 //
 // How to add a boss's moves (every boss's turn table is already written, in its own file):
 //  1. Open the boss's file, bosses/<boss>.cpp. Its row names each move of its turns by MoveId
@@ -15,6 +18,7 @@
 //     from then on a turn of that boss naming a move with no body fails the test.
 //  5. Test the moves in tests/game/bosses/<boss>_test.cpp with the boss fixture
 //     (tests/game/bosses/boss_fixture.hpp), which places the real boss beside the hero.
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -138,8 +142,25 @@ struct BossTurn {
     MoveArgs args;
     // In place of `args` when hard mode holds as the move starts (after the wind-up).
     std::optional<MoveArgs> hardArgs;
+    // In place of `args` when the boss is in phase 2 as the move starts (after the wind-up): a
+    // turn of a boss engaged again can bring phase 2 inside another turn's wind-up.
+    std::optional<MoveArgs> phase2Args;
     Shake shakeWithMove;
     TurnHook then = nullptr;  // right after the move has been started
+};
+
+// Where a boss's reward lands beside it.
+enum class RewardSide { left, right, leftUpTo5 };
+
+// What a boss leaves when it dies: beaten for good (its key in the save's `boss` cleared and
+// saved), its gates opened, and its gift dropped beside it.
+struct BossReward {
+    using Gate = void (*)(World& w);
+    std::array<Gate, 2> gates{};    // opened in this order
+    const char* blocker = nullptr;  // a flag of `blockers` cleared too, if any
+    const char* item = nullptr;     // the gift: an ability, a larger potion belt or a story gem
+    RewardSide side = RewardSide::left;
+    bool saveAfterDrop = false;  // saved once the gift has been dropped, not before
 };
 
 struct BossRow {
@@ -158,6 +179,7 @@ struct BossRow {
     // The scenes, counter and hooks of a boss whose fight the story interrupts
     // (bosses/story_bosses.hpp); none for every other boss.
     const StoryBoss* story = nullptr;
+    BossReward reward;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 struct EnemyUnit;
 
-// The sixteen bosses, each row in its own file beside this one.
+// The sixteen bosses, each row in its own file beside this one; the roster's rows point to them.
 extern const BossRow kHeartHoarderFight;
 extern const BossRow kPandaFight;
 extern const BossRow kDarkHunterFight;
@@ -26,6 +26,7 @@ extern const BossRow kMediumFight;
 extern const BossRow kMediumGreenFight;
 extern const BossRow kBallBossFight;
 
+// Every boss row a roster row points to, in the roster's order.
 std::span<const BossRow* const> everyBossRow();
 
 // The row of a boss type, by the name the save's `boss` record knows it by, or nullptr.

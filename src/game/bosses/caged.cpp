@@ -9,6 +9,7 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/combat/enemy_damage.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -188,18 +189,12 @@ constexpr BossTurn kTurns[] = {
     {.k = at(5), .move = M::bossCagedSlashOrShock},
     {.k = at(4), .phase = Phase::two, .windUp = kCast, .move = M::bossCagedCageHeal},
     {.k = at(4), .phase = Phase::one, .windUp = kCast, .move = M::bossCagedElectricCage},
-    // Two waves in phase 2, one before. Only a turn sets phase 2, and none can come within the
-    // cast's 400 ms, so the phase the row is chosen in is the phase at the summon.
+    // Two waves in phase 2, one before, as the phase stands when the cast ends.
     {.k = at(3),
-     .phase = Phase::two,
      .windUp = kCast,
      .move = M::bossCagedSummonSpiders,
-     .args = {.count = 2}},
-    {.k = at(3),
-     .phase = Phase::one,
-     .windUp = kCast,
-     .move = M::bossCagedSummonSpiders,
-     .args = {.count = 1}},
+     .args = {.count = 1},
+     .phase2Args = MoveArgs{.count = 2}},
     {.k = at(2), .phase = Phase::two, .windUp = kCast, .move = M::bossCagedCageHeal},
     {.k = at(2), .phase = Phase::one, .move = M::bossCagedSlashOrShock},
     {.k = at(1), .move = M::bossCagedSlashOrShock},
@@ -207,7 +202,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kCagedFight{
-    .type = "caged", .turns = kTurns, .wrapAt = 6, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kCagedFight{.type = "caged",
+                                 .turns = kTurns,
+                                 .wrapAt = 6,
+                                 .wrapTo = 0,
+                                 .moves = kMoves,
+                                 .reward = {.gates = {unlockArea}, .item = "emerald"}};
 
 }  // namespace game

@@ -245,7 +245,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kDarkHunterFight{
-    .type = "darkHunter", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kDarkHunterFight{.type = "darkHunter",
+                                      .turns = kTurns,
+                                      .wrapAt = 5,
+                                      .wrapTo = 0,
+                                      .moves = kMoves,
+                                      .reward = {.item = "deflectLv2"}};
 
 }  // namespace game

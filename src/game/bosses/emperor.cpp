@@ -224,7 +224,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kEmperorFight{
-    .type = "emperor", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kEmperorFight{.type = "emperor",
+                                   .turns = kTurns,
+                                   .wrapAt = 5,
+                                   .wrapTo = 0,
+                                   .moves = kMoves,
+                                   .reward = {.item = "moonstone", .side = RewardSide::right}};
 
 }  // namespace game

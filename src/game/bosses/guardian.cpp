@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "game/behaviour/attack_common.hpp"
@@ -170,15 +172,30 @@ platform::Point teleportTarget(const Barrage& barrage, double hx, double hy) {
 
 void barragePass(World& w, EnemyUnit& boss, const std::shared_ptr<Barrage>& barrage);
 
+// A coordinate of the hero for the log, "none" when there is no hero on the display.
+std::string coordinateText(const double* value) {
+    if (!value) return "none";
+    std::ostringstream out;
+    out << *value;
+    return out.str();
+}
+
 void comeBack(World& w, EnemyUnit& boss, const std::shared_ptr<Barrage>& barrage) {
     if (boss.isDead) {
         platform::log("Boss missing mid-teleport at count ", barrage->passes);
         return;
     }
-    auto hero = w.hero();
-    const platform::Point at = teleportTarget(*barrage, hero->x, hero->y);
-    boss.x = at.x;
-    boss.y = at.y;
+    auto found = w.hero();
+    const Hero* hero = found && !found->isRemoved() ? found.get() : nullptr;
+    if (hero && std::isfinite(hero->x) && std::isfinite(hero->y)) {
+        const platform::Point at = teleportTarget(*barrage, hero->x, hero->y);
+        boss.x = at.x;
+        boss.y = at.y;
+    } else {
+        // Nowhere to come back to: it comes back where it vanished.
+        platform::log("Hero position invalid: x=", coordinateText(hero ? &hero->x : nullptr),
+                      ", y=", coordinateText(hero ? &hero->y : nullptr));
+    }
     boss.isInvinsible = false;
     const int pass = barrage->passes;
     std::weak_ptr<EnemyUnit> ref = boss.as<EnemyUnit>();
@@ -213,7 +230,7 @@ void barragePass(World& w, EnemyUnit& boss, const std::shared_ptr<Barrage>& barr
     boss.isInvinsible = true;
     bossStep(
         w, boss, "teleportMove", kTeleportMs,
-        [barrage](World& w, EnemyUnit& b) { comeBack(w, b, barrage); }, kSilently);
+        [barrage](World& w, EnemyUnit& b) { comeBack(w, b, barrage); }, kNoGuard);
     bossStep(
         w, boss, "nextTeleport", kPassMs,
         [barrage](World& w, EnemyUnit& b) {
@@ -306,6 +323,7 @@ extern const BossRow kGuardianFight{.type = "guardian",
                                     .wrapTo = 0,
                                     .phase2IgnoresCounter = true,
                                     .phase2AttackSpeed = 11000,
-                                    .moves = kMoves};
+                                    .moves = kMoves,
+                                    .reward = {.item = "beam"}};
 
 }  // namespace game

@@ -410,7 +410,7 @@ void bossHeartSliceVolley(World& w, EnemyUnit& boss, const MoveArgs&) {
 
 void bossHeartVanishStory(World& w, EnemyUnit& boss, const MoveArgs&) {
     // A heart standing through its defeat scene takes no half-way scene any more.
-    if (boss.bossState.hasFallenOnce()) return;
+    if (!guardHolds(w, boss, kNotFallenGuard)) return;
     boss.bossState.alreadyStory = true;
     boss.isInvinsible = true;
     play(w, boss, "vanish", "windFast");
@@ -507,6 +507,12 @@ constexpr StoryBoss kStory{.slot = kHeartSlot,
 }  // namespace
 
 extern const BossRow kHeartHoarderFight{
-    .type = "heart", .turns = kTurns, .wrapAt = 7, .wrapTo = 1, .moves = kMoves, .story = &kStory};
+    .type = "heart",
+    .turns = kTurns,
+    .wrapAt = 7,
+    .wrapTo = 1,
+    .moves = kMoves,
+    .story = &kStory,
+    .reward = {.item = "heart", .side = RewardSide::leftUpTo5, .saveAfterDrop = true}};
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/bosses/shared_moves.hpp"
 #include "game/combat/hero_damage.hpp"
 #include "game/combat/hit_feedback.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -317,7 +318,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kHugeFight{
-    .type = "huge", .turns = kTurns, .wrapAt = 6, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kHugeFight{.type = "huge",
+                                .turns = kTurns,
+                                .wrapAt = 6,
+                                .wrapTo = 0,
+                                .moves = kMoves,
+                                .reward = {.gates = {unlockBlockArea}, .item = "healLv2"}};
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The medium (the red one), which fights with shared moves only. Outside phase 2 its third turn
 // sets the counter back to 0, so it never reaches its fourth.
 #include "game/bosses/boss_rows.hpp"
+#include "game/props/area_locks.hpp"
 
 namespace game {
 namespace {
@@ -24,6 +25,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kMediumFight{.type = "medium", .turns = kTurns, .wrapAt = 5, .wrapTo = 1};
+extern const BossRow kMediumFight{
+    .type = "medium",
+    .turns = kTurns,
+    .wrapAt = 5,
+    .wrapTo = 1,
+    .reward = {.gates = {unlockArea}, .blocker = "leftCenterRight", .item = "run"}};
 
 }  // namespace game

@@ -53,7 +53,10 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kMediumGreenFight{
-    .type = "mediumGreen", .turns = kTurns, .wrapAt = 5, .wrapTo = 0};
+extern const BossRow kMediumGreenFight{.type = "mediumGreen",
+                                       .turns = kTurns,
+                                       .wrapAt = 5,
+                                       .wrapTo = 0,
+                                       .reward = {.item = "+Heal Potion"}};
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/bosses/arc.hpp"
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -153,12 +154,12 @@ void burst(World& w, EnemyUnit& boss, double x, double y) {
 // A mirrored sprite drifting left, and its hurting box travelling farther left beside it.
 void driftLeft(World& w, EnemyUnit& boss, const EffectSheet& look, double x, double y, double drift,
                double yScale, double driftMs, const BossBox& box, double travel, double life,
-               AfterHit after) {
+               AfterHit after, const Knock& knock = {}) {
     if (auto sprite = playEffect(w, Layer::effects, look, x, y, life)) {
         sprite->xScale = -1;
         platform::transitions().to(*sprite, {.x = x - drift, .yScale = yScale, .time = driftMs});
     }
-    if (auto hit = bossHitBox(w, boss, box, life, {}, after)) {
+    if (auto hit = bossHitBox(w, boss, box, life, knock, after)) {
         platform::transitions().to(*hit, {.x = box.x - travel, .time = life});
     }
 }
@@ -210,7 +211,7 @@ void punchOrFireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
                 bossPose(b, "attack");
                 w.ctx.sounds.playSound("punch");
                 // It starts behind the boss's middle and swings out to the left; it throws the
-                // hero once at most.
+                // hero, then hurts him, once at most.
                 bossStep(w, b, "panda2", 200, [](World& w, EnemyUnit& b) {
                     auto box = bossHitBox(w, b,
                                           {.x = b.x + 20,
@@ -218,7 +219,8 @@ void punchOrFireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
                                            .width = 70,
                                            .height = 80,
                                            .layer = Layer::effects},
-                                          500, {.hurl = Throw::wayBack3}, AfterHit::spent);
+                                          500, {.hurl = Throw::wayBack3, .beforeBlow = true},
+                                          AfterHit::spent);
                     if (!box) return;
                     box->xScale = -1;
                     platform::transitions().to(*box, {.x = box->x - 80, .time = 80});
@@ -236,7 +238,7 @@ void punchOrFireworks(World& w, EnemyUnit& boss, const MoveArgs&) {
                                .width = 70,
                                .height = 55,
                                .layer = Layer::effects},
-                              200, 800, AfterHit::spent);
+                              200, 800, AfterHit::spent, {.beforeBlow = true});
                 },
                 {.hero = false, .bossAlive = true, .line = "Boss missing or dead for fireworks"});
         },
@@ -416,7 +418,11 @@ void bombRain(World& w, EnemyUnit& boss, const MoveArgs& args) {
 
 }  // namespace
 
-extern const BossRow kPandaFight{
-    .type = "panda", .turns = kTurns, .wrapAt = 5, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kPandaFight{.type = "panda",
+                                 .turns = kTurns,
+                                 .wrapAt = 5,
+                                 .wrapTo = 0,
+                                 .moves = kMoves,
+                                 .reward = {.gates = {unlockArea2}, .item = "ruby"}};
 
 }  // namespace game

@@ -215,9 +215,9 @@ void bossScavengerGrenadeThrow(World& w, EnemyUnit& boss, const MoveArgs& args) 
 // ---- Buff dash
 
 void bossScavengerBuffDash(World& w, EnemyUnit& boss, const MoveArgs&) {
-    auto hero = w.hero();
     // Standing through its defeat scene, it takes no buff and plays no half-way scene.
-    if (!hero || boss.isRemoved() || boss.bossState.hasFallenOnce()) return;
+    if (!guardHolds(w, boss, {.notFallen = true})) return;
+    auto hero = w.hero();
     boss.isInvinsible = true;
     const double x = hero->x < kBuffDashSideAt ? hero->x + 170 : hero->x - 170;
     boss.facing = boss.x < x ? Facing::right : Facing::left;
@@ -314,6 +314,7 @@ extern const BossRow kScavengerFight{.type = "scavenger",
                                      .wrapAt = 5,
                                      .wrapTo = 0,
                                      .moves = kMoves,
-                                     .story = &kStory};
+                                     .story = &kStory,
+                                     .reward = {.item = "topaz"}};
 
 }  // namespace game

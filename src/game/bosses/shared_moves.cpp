@@ -341,9 +341,7 @@ void createExplosionMissile(World& w, const platform::DisplayObject& obj) {
 }
 
 void bossPowerUp(World& w, EnemyUnit& boss) {
-    // A story boss standing through its defeat scene takes no buff: it must still fall to its
-    // final blow.
-    if (boss.bossState.hasFallenOnce()) return;
+    if (!guardHolds(w, boss, kNotFallenGuard)) return;
     boss.bossState.alreadyBuffed = true;
     boss.str *= 1.1;
     boss.power *= 1.1;
@@ -354,8 +352,9 @@ void bossPowerUp(World& w, EnemyUnit& boss) {
 }
 
 void bossHeal(World& w, EnemyUnit& boss) {
+    if (boss.isDead) return;
     // Healed at its first fall, a story boss would outlive the final blow of its defeat scene.
-    if (boss.isDead || boss.bossState.hasFallenOnce()) return;
+    if (!guardHolds(w, boss, kNotFallenGuard)) return;
     boss.isHealing = true;
     boss.bossState.alreadyHealed = true;
     enemyHeal(w, boss, std::floor(0.28 * boss.maxHealth));

@@ -160,8 +160,24 @@ void storyBossFinalBlow(World& w, const StoryBoss& story) {
         return;
     }
     platform::log("Final blow: ", unitTypeName(story.type));
+    // The story's own blow lands whatever guard a hit of the hero left on the boss: ignored, it
+    // would leave the boss standing at 1 health for good.
+    boss->isHittable = true;
     enemyTakeDamage(w, *boss, 1);
 }
+
+namespace {
+
+// A counter at its final-blow step: its defeat scene has just ended.
+void finalBlowAtItsStep(World& w, const StoryBoss& story) {
+    if (storyStep(w, story) != story.finalBlowAt) return;
+    w.gameData.set("mapStage", story.counter, story.finalBlowNext);
+    saveWorld(w);
+    storyBossFinalBlow(w, story);
+    if (story.firesAfterFinalBlow && w.hooks.addFireEveryWhere) w.hooks.addFireEveryWhere(w);
+}
+
+}  // namespace
 
 void runStoryBossFollowUps(World& w) {
     for (const StoryBoss& story : storyBosses()) {
@@ -169,15 +185,12 @@ void runStoryBossFollowUps(World& w) {
             resumeStoryBoss(w, story);
             if (robotTurns(story.robot, w.fight.bossFight.halfway)) angryRobot(w);
         }
-        if (storyStep(w, story) == story.finalBlowAt) {
-            w.gameData.set("mapStage", story.counter, story.finalBlowNext);
-            saveWorld(w);
-            storyBossFinalBlow(w, story);
-            if (story.firesAfterFinalBlow && w.hooks.addFireEveryWhere) {
-                w.hooks.addFireEveryWhere(w);
-            }
-        }
+        finalBlowAtItsStep(w, story);
     }
+}
+
+void runStoryBossFinalBlows(World& w) {
+    for (const StoryBoss& story : storyBosses()) finalBlowAtItsStep(w, story);
 }
 
 void pauseBloodking(World& w, EnemyUnit& boss) {

@@ -106,6 +106,10 @@ void storyBossFinalBlow(World& w, const StoryBoss& story);
 // being fought is resumed and the robot reacts; a counter at its final-blow step moves on, is
 // saved and the final blow falls (the blood king's fires follow his).
 void runStoryBossFollowUps(World& w);
+// Only the final blows of that, for a scene that closes while the hero stands at someone or
+// something he could talk to: the rest of the follow-ups wait for a scene with nobody, but a
+// defeat scene always ends with its blow.
+void runStoryBossFinalBlows(World& w);
 
 // The game's own names for each story boss's helpers.
 void pauseBloodking(World& w, EnemyUnit& boss);

@@ -203,7 +203,11 @@ constexpr BossTurn kTurns[] = {
 
 }  // namespace
 
-extern const BossRow kTarnishedFight{
-    .type = "tarnished", .turns = kTurns, .wrapAt = 6, .wrapTo = 0, .moves = kMoves};
+extern const BossRow kTarnishedFight{.type = "tarnished",
+                                     .turns = kTurns,
+                                     .wrapAt = 6,
+                                     .wrapTo = 0,
+                                     .moves = kMoves,
+                                     .reward = {.item = "opal"}};
 
 }  // namespace game

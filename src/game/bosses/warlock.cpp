@@ -213,6 +213,7 @@ extern const BossRow kWarlockFight{.type = "warlock",
                                    .wrapAt = 5,
                                    .wrapTo = 0,
                                    .phase2IgnoresCounter = true,
-                                   .moves = kMoves};
+                                   .moves = kMoves,
+                                   .reward = {.item = "rope"}};
 
 }  // namespace game

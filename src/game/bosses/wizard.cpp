@@ -10,6 +10,7 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_patterns.hpp"
 #include "game/bosses/boss_rows.hpp"
+#include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -200,6 +201,7 @@ extern const BossRow kWizardFight{.type = "wizard",
                                   .wrapAt = 5,
                                   .wrapTo = 0,
                                   .phase2IgnoresCounter = true,
-                                  .moves = kMoves};
+                                  .moves = kMoves,
+                                  .reward = {.gates = {unlockArea}, .item = "sapphire"}};
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/bosses/boss_row.hpp"
 #include "game/combat/item_catalog.hpp"
 #include "game/combat/loot.hpp"
 #include "game/props/area_locks.hpp"
@@ -22,43 +23,11 @@
 namespace game {
 namespace {
 
-using Gate = void (*)(World&);
+using Gate = BossReward::Gate;
 
 // ---- Bosses --------------------------------------------------------------------------------
 
-// Where a boss's reward lands beside it.
-enum class RewardSide { left, right, leftUpTo5 };
-
-// A boss's fixed reward: beaten for good (its key in `boss` cleared and saved), its gates open.
-struct BossReward {
-    UnitType type;
-    std::array<Gate, 2> gates;  // opened in this order
-    const char* blocker;        // a flag of `blockers` cleared too, if any
-    const char* item;
-    RewardSide side = RewardSide::left;
-    bool saveAfterDrop = false;
-};
-
 constexpr double kRewardBeside = 6;
-
-constexpr std::array<BossReward, 16> kBossRewards = {{
-    {UnitType::ballBoss, {unlockArea}, nullptr, "deflect"},
-    {UnitType::medium, {unlockArea}, "leftCenterRight", "run"},
-    {UnitType::wizard, {unlockArea}, nullptr, "sapphire"},
-    {UnitType::guardian, {}, nullptr, "beam"},
-    {UnitType::warlock, {}, nullptr, "rope"},
-    {UnitType::mediumGreen, {}, nullptr, "+Heal Potion"},
-    {UnitType::caged, {unlockArea}, nullptr, "emerald"},
-    {UnitType::bloodKing, {}, nullptr, "comboLv2"},
-    {UnitType::tarnished, {}, nullptr, "opal"},
-    {UnitType::emperor, {}, nullptr, "moonstone", RewardSide::right},
-    {UnitType::huge, {unlockBlockArea}, nullptr, "healLv2"},
-    {UnitType::darkHunter, {}, nullptr, "deflectLv2"},
-    {UnitType::scavenger, {}, nullptr, "topaz"},
-    {UnitType::panda, {unlockArea2}, nullptr, "ruby"},
-    {UnitType::ancient, {unlockBlockArea, unlockArea}, nullptr, "amethyst"},
-    {UnitType::heart, {}, nullptr, "heart", RewardSide::leftUpTo5, true},
-}};
 
 double rewardX(const EnemyUnit& boss, RewardSide side) {
     switch (side) {
@@ -76,15 +45,17 @@ void dropItem(World& w, const std::string& key, double x, double y) {
     dropLoot(w, key, lootIconPath(key), x, y);
 }
 
-void payBossReward(World& w, EnemyUnit& boss, const BossReward& row) {
-    for (Gate gate : row.gates) {
+// Beaten for good (its key in `boss` cleared and saved), its gates open, its gift beside it.
+void payBossReward(World& w, EnemyUnit& boss, const BossRow& bossRow) {
+    const BossReward& reward = bossRow.reward;
+    for (Gate gate : reward.gates) {
         if (gate) gate(w);
     }
-    if (row.blocker) w.gameData.set("blockers", row.blocker, false);
-    w.gameData.set("boss", std::string(unitTypeName(row.type)), false);
-    if (!row.saveAfterDrop) saveWorld(w);
-    dropItem(w, row.item, rewardX(boss, row.side), boss.y);
-    if (row.saveAfterDrop) saveWorld(w);
+    if (reward.blocker) w.gameData.set("blockers", reward.blocker, false);
+    w.gameData.set("boss", std::string(bossRow.type), false);
+    if (!reward.saveAfterDrop) saveWorld(w);
+    dropItem(w, reward.item, rewardX(boss, reward.side), boss.y);
+    if (reward.saveAfterDrop) saveWorld(w);
 }
 
 // ---- Ball-tank activators --------------------------------------------------------------------
@@ -170,11 +141,9 @@ void dropHere(World& w, const char* key, double x, double y) {
     if (key) dropItem(w, key, x, y);
 }
 
-const BossReward* bossRewardOf(UnitType type) {
-    for (const BossReward& row : kBossRewards) {
-        if (row.type == type) return &row;
-    }
-    return nullptr;
+// The boss row of a unit's row when it gives a reward.
+const BossRow* rewardingBossRow(const EnemyRow& row) {
+    return row.bossRow && row.bossRow->reward.item ? row.bossRow : nullptr;
 }
 
 }  // namespace
@@ -185,16 +154,16 @@ void dropOrdinaryLoot(World& w, EnemyUnit& enemy) {
     dropHere(w, key, enemy.x - platform::random(5, 10), enemy.y);
 }
 
-bool hasBossReward(UnitType type) {
-    return bossRewardOf(type) != nullptr;
+bool hasBossReward(const EnemyRow& row) {
+    return rewardingBossRow(row) != nullptr;
 }
 
 void dropEnemyRewards(World& w, EnemyUnit& enemy) {
     const EnemyRow& row = rowOf(enemy);
     switch (row.reward) {
         case DeathReward::bossReward:
-            if (const BossReward* reward = bossRewardOf(enemy.type)) {
-                payBossReward(w, enemy, *reward);
+            if (const BossRow* bossRow = rewardingBossRow(row)) {
+                payBossReward(w, enemy, *bossRow);
             }
             return;
         case DeathReward::activatorGate:

@@ -43,6 +43,10 @@ struct ItemRow {
     bool expires;  // blinks out 10 s after it can be picked up, unless it is taken before
     std::string_view iconFolder;
     std::string_view iconStem = {};  // one icon for every key of the row; empty: the key's own
+    // Nothing else in the game supplies it (a boss's gift, the story's gems): left on the ground
+    // when the scene is left, it is taken along as if picked up, since its boss or chest never
+    // comes back.
+    bool takenAlongWhenLeft = false;
 };
 
 // `ItemCatalog`: every row, in the order of the groups above.

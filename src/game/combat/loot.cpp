@@ -20,6 +20,7 @@
 #include "game/shell/game_context.hpp"
 #include "game/visit/progress.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/core/log.hpp"
 #include "platform/core/random.hpp"
 #include "platform/display/factory.hpp"
 #include "platform/physics/physics_world.hpp"
@@ -149,7 +150,8 @@ void takeExperience(World& w, Hero& hero, LootPickup& orb, int experience) {
 // What the item does as it reaches the hero, by its catalogue row.
 void reachHero(World& w, LootPickup& loot, int experience) {
     auto hero = w.hero();
-    if (!hero) return;
+    if (!hero || loot.taken) return;
+    loot.taken = true;
     const LootEntry entry = loot.lootItem;
     const ItemInfo info = itemInfo(entry.name);
     const std::string scenario(info.key ? info.key->scenario : std::string_view{});
@@ -235,6 +237,37 @@ void popRise(World& w, platform::DisplayObject& obj, double scale,
 }
 
 }  // namespace
+
+void takeAlongDropsLeftBehind(World& w) {
+    for (const platform::ObjRef& ref : w.screen.mapObjectList) {
+        auto obj = ref.lock();
+        auto* loot = recordAs<LootPickup>(obj.get());
+        if (!loot || loot->isRemoved() || loot->taken) continue;
+        const LootEntry& entry = loot->lootItem;
+        const ItemInfo info = itemInfo(entry.name);
+        if (!info.row->takenAlongWhenLeft) continue;
+        loot->taken = true;
+        platform::log("Taken along as the scene is left: ", entry.name);
+        switch (info.row->effect) {
+            case PickUpEffect::ability:
+                setAndSave(w, "ability", std::string(info.key->abilityFlag), true);
+                break;
+            case PickUpEffect::potionCapacity:
+                setAndSave(w, "extra", "potionMaxCapacity", kBeltPotions);
+                break;
+            case PickUpEffect::inventory:
+            case PickUpEffect::storyGem:
+                addItemToInventory(w, entry);
+                break;
+            case PickUpEffect::keyItem:
+                addItemToKeyInventory(w, entry);
+                break;
+            case PickUpEffect::potion:
+            case PickUpEffect::experience:
+                break;  // the catalogue never keeps these
+        }
+    }
+}
 
 void dropLoot(World& w, const std::string& key, const std::string& icon, double x, double y,
               int experience) {

@@ -19,6 +19,7 @@ struct LootPickup : platform::Image, WorldObject {
 
     bool isFixedRotation = true;
     bool isLooted = false;  // from the first touch of the hero's loot sensor on
+    bool taken = false;     // it has reached the hero, or been taken along as the scene was left
     LootEntry lootItem;
 };
 
@@ -38,6 +39,11 @@ void dropLoot(World& w, const std::string& key, const std::string& icon, double 
 std::shared_ptr<LootPickup> createLootFromEnemy(World& w, const std::string& key,
                                                 const std::string& icon, double x, double y,
                                                 int experience = 0);
+
+// What the scene being left leaves lying that nothing else in the game supplies (a boss's gift, a
+// story gem): each takes its effect as if picked up, without its scene or panel, and is saved.
+// Everything else left lying goes with the scene.
+void takeAlongDropsLeftBehind(World& w);
 
 // The pop of an item the hero takes: a 20 ms hit-stop, the item moved above the world, grown to
 // 1.2 and raised 3 units over 100 ms, then removed (unless it went meanwhile).

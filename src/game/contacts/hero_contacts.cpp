@@ -44,9 +44,15 @@ struct Contact {
     int heroPart, otherPart;
 
     bool parts(int h, int o) const { return heroPart == h && otherPart == o; }
+    // A row names a unit kind or a prop kind, never both: the side it leaves at none matches
+    // nothing, or a scene about a unit would start at every untyped piece of scenery.
     bool is(const ContactKind& kind) const {
-        if (const auto* unit = recordAs<EnemyUnit>(&obj)) return kind.unit == unit->type;
-        if (const auto* prop = recordAs<MapProp>(&obj)) return kind.prop == prop->type;
+        if (const auto* unit = recordAs<EnemyUnit>(&obj)) {
+            return kind.unit != UnitType::none && kind.unit == unit->type;
+        }
+        if (const auto* prop = recordAs<MapProp>(&obj)) {
+            return kind.prop != PropType::none && kind.prop == prop->type;
+        }
         return false;
     }
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
+#include "game/core/name_table.hpp"
 #include "platform/physics/fixture_def.hpp"
 
 namespace game {
@@ -37,25 +39,83 @@ inline constexpr std::int16_t kLastUnitGroup = 32767;
 inline constexpr std::uint16_t allBut(std::uint16_t categories) {
     return static_cast<std::uint16_t>(0xFFFF & ~categories);
 }
-inline constexpr platform::CollisionFilter kUnitFeetFilter{.categoryBits = kUnitFeetCategory};
-inline constexpr platform::CollisionFilter kUnitHurtSensorFilter{
-    .categoryBits = kUnitHurtCategory, .maskBits = allBut(kUnitFeetCategory | kUnitHurtCategory)};
-inline constexpr platform::CollisionFilter kEnemyBlowFilter{
-    .categoryBits = kEnemyBlowCategory,
-    .maskBits = allBut(kUnitCategories | kEnemyShotCategory | kEnemyBlowCategory)};
-inline constexpr platform::CollisionFilter kLootFilter{.categoryBits = kLootCategory,
-                                                       .maskBits = kHeroLootCategory};
-inline constexpr platform::CollisionFilter kHeroLootFilter{.categoryBits = kHeroLootCategory,
-                                                           .maskBits = kLootCategory};
-// The hero's aggro and targeting circles read units, props and the like; shots and blows are
-// for his hurt box.
-inline constexpr platform::CollisionFilter kHeroReachFilter{
-    .maskBits = allBut(kEnemyShotCategory | kEnemyBlowCategory)};
+
+// Every kind of element the game gives a body, by the filter it carries. The contact-filter test
+// states for each pair of kinds whether they meet: a kind with a filter of its own is a row here,
+// and the test names any kind it has no say about.
+enum class ElementKind : std::uint8_t {
+    plain,      // walls, props, the hero's feet and hurt box, his blasts, the bosses' hit boxes
+    heroReach,  // the hero's aggro and targeting circles
+    heroLoot,   // the hero's loot circle
+    loot,       // dropped loot
+    enemyBlow,  // an enemy's blow that only hurts the hero (the lobbed bomb)
+    unitFeet,   // a unit's feet
+    unitHurt,   // a unit's hurt sensor
+    enemyShot,  // an enemy's shot
+};
+inline constexpr NameTable<ElementKind, 8> kElementKindNames = {{
+    {ElementKind::plain, "plain"},
+    {ElementKind::heroReach, "heroReach"},
+    {ElementKind::heroLoot, "heroLoot"},
+    {ElementKind::loot, "loot"},
+    {ElementKind::enemyBlow, "enemyBlow"},
+    {ElementKind::unitFeet, "unitFeet"},
+    {ElementKind::unitHurt, "unitHurt"},
+    {ElementKind::enemyShot, "enemyShot"},
+}};
+constexpr std::string_view elementKindName(ElementKind kind) {
+    return nameIn(kElementKindNames, kind);
+}
+
+// Whether an element of the kind is in its unit's collision group (a shot in its thrower's).
+constexpr bool inUnitGroup(ElementKind kind) {
+    return kind == ElementKind::unitFeet || kind == ElementKind::unitHurt ||
+           kind == ElementKind::enemyShot;
+}
+
+// The filter of an element of `kind`, of the unit of collision group `unit` for a kind in one
+// (0: none).
+constexpr platform::CollisionFilter elementFilter(ElementKind kind, std::int16_t unit = 0) {
+    switch (kind) {
+        case ElementKind::plain:
+            return {};
+        // The hero's aggro and targeting circles read units, props and the like; shots and blows
+        // are for his hurt box.
+        case ElementKind::heroReach:
+            return {.maskBits = allBut(kEnemyShotCategory | kEnemyBlowCategory)};
+        case ElementKind::heroLoot:
+            return {.categoryBits = kHeroLootCategory, .maskBits = kLootCategory};
+        case ElementKind::loot:
+            return {.categoryBits = kLootCategory, .maskBits = kHeroLootCategory};
+        case ElementKind::enemyBlow:
+            return {.categoryBits = kEnemyBlowCategory,
+                    .maskBits = allBut(kUnitCategories | kEnemyShotCategory | kEnemyBlowCategory)};
+        case ElementKind::unitFeet:
+            return {.categoryBits = kUnitFeetCategory, .groupIndex = unit};
+        case ElementKind::unitHurt:
+            return {.categoryBits = kUnitHurtCategory,
+                    .maskBits = allBut(kUnitFeetCategory | kUnitHurtCategory),
+                    .groupIndex = unit};
+        case ElementKind::enemyShot:
+            return {.categoryBits = kEnemyShotCategory,
+                    .maskBits = allBut(kUnitCategories | kEnemyShotCategory | kEnemyBlowCategory),
+                    .groupIndex = unit};
+    }
+    return {};
+}
+
+// The filters by the names the game's code uses; a unit's feet and hurt sensor take its own
+// group as they are made.
+inline constexpr platform::CollisionFilter kUnitFeetFilter = elementFilter(ElementKind::unitFeet);
+inline constexpr platform::CollisionFilter kUnitHurtSensorFilter =
+    elementFilter(ElementKind::unitHurt);
+inline constexpr platform::CollisionFilter kEnemyBlowFilter = elementFilter(ElementKind::enemyBlow);
+inline constexpr platform::CollisionFilter kLootFilter = elementFilter(ElementKind::loot);
+inline constexpr platform::CollisionFilter kHeroLootFilter = elementFilter(ElementKind::heroLoot);
+inline constexpr platform::CollisionFilter kHeroReachFilter = elementFilter(ElementKind::heroReach);
 // The filter of a shot thrown by the unit of collision group `thrower` (0: none).
-inline constexpr platform::CollisionFilter enemyShotFilter(std::int16_t thrower) {
-    return {.categoryBits = kEnemyShotCategory,
-            .maskBits = allBut(kUnitCategories | kEnemyShotCategory | kEnemyBlowCategory),
-            .groupIndex = thrower};
+constexpr platform::CollisionFilter enemyShotFilter(std::int16_t thrower) {
+    return elementFilter(ElementKind::enemyShot, thrower);
 }
 
 }  // namespace game

@@ -54,7 +54,10 @@ struct EnemyUnit : platform::Sprite, WorldObject {
     double initialX = 0, initialY = 0;  // home: the leash, the walk back, the patrol square
 
     // ---- Statistics
-    int power = 0, str = 0, def = 0, gear = 0, maxHealth = 0, xpValue = 0, luck = 0;
+    // Whole numbers from the rows, but a boss's power-up multiplies them and the blows floor
+    // their sum, so they keep their fractions.
+    double power = 0, str = 0, def = 0;
+    int gear = 0, maxHealth = 0, xpValue = 0, luck = 0;
     double health = 0;
     std::optional<double> density;    // knock-back weight; absent counts as 1
     std::optional<double> moveSpeed;  // least chase step per frame; none on the standing bosses

@@ -25,6 +25,7 @@ struct GameContext;
 struct CameraGroup;
 struct CrafterWindow;
 struct Hero;
+struct MerchantWindow;
 struct Robot;
 
 // Fixed values of the world scene.
@@ -72,6 +73,9 @@ struct World : std::enable_shared_from_this<World> {
     WorldHooks hooks;        // bound by the world scene
     // The ability crafter's window: none until its first opening in the visit, made anew at each.
     std::weak_ptr<CrafterWindow> crafterWindow;
+
+    // The merchants' trade window, made with the visit (services/windows).
+    std::weak_ptr<MerchantWindow> merchantWindow;
 
     std::weak_ptr<World> weak() { return weak_from_this(); }
 

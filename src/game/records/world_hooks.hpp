@@ -13,6 +13,13 @@ struct WorldHooks {
     // The close of a scene with nobody to talk to: the story's follow-ups, which also give the
     // buttons back (story/scene_follow_ups).
     void (*afterSceneWithNobody)(World&) = nullptr;
+    // The close of a scene while the hero stands at someone or something he could talk to: the
+    // story bosses' final blows, which a defeat scene owes whoever is beside him
+    // (bosses/story_bosses).
+    void (*afterSceneBesideSomeone)(World&) = nullptr;
+    // The scene being left: what lies on the ground that nothing else in the game supplies is
+    // taken along (combat/loot).
+    void (*takeAlongDropsLeftBehind)(World&) = nullptr;
     // The campfire's rest, teleport and potion buttons (services).
     void (*showCampfireButtons)(World&) = nullptr;
     void (*hideCampfireButtons)(World&) = nullptr;

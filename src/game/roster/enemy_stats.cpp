@@ -22,9 +22,8 @@ int scaled(double base, double factor) {
 EnemyUnit& scaleEnemyStats(World& w, EnemyUnit& enemy) {
     const double f = w.isHardMode ? kHardEnemyFactor : kNormalEnemyFactor;
     const int l = enemy.level;
-    for (int* stat : {&enemy.power, &enemy.str, &enemy.def, &enemy.gear, &enemy.maxHealth}) {
-        *stat = scaled(*stat + l - 1, f);
-    }
+    for (double* stat : {&enemy.power, &enemy.str, &enemy.def}) *stat = scaled(*stat + l - 1, f);
+    for (int* stat : {&enemy.gear, &enemy.maxHealth}) *stat = scaled(*stat + l - 1, f);
     enemy.xpValue = scaled(enemy.xpValue + l - 1, kNormalEnemyFactor);
     enemy.health = enemy.maxHealth;
     platform::log("Lv", l, " Power=", enemy.power, " str=", enemy.str, " def", enemy.def, " gear",

@@ -41,8 +41,8 @@ platform::FixtureDef fixture(const BodyPart& p, Role role, bool isFeet) {
     return f;
 }
 
-template <class T>
-void replace(T& value, const std::optional<T>& with) {
+template <class T, class U>
+void replace(T& value, const std::optional<U>& with) {
     if (with) value = *with;
 }
 

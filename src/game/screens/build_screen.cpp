@@ -351,6 +351,12 @@ void placeProp(World& w, const PropSpot& spot) {
         case Keep::blueFireCarried:
             w.screen.blueFireCarried = prop;
             break;
+        case Keep::leftUpAboveMiddleBlocker:
+            w.screen.leftUpAboveMiddleBlocker = prop;
+            break;
+        case Keep::leftUpAboveMiddleBlocker2:
+            w.screen.leftUpAboveMiddleBlocker2 = prop;
+            break;
         case Keep::none:
             break;
     }

@@ -119,8 +119,14 @@ struct BoardSpot {
     std::string_view text;
 };
 
-// What the build keeps a placed prop as.
-enum class Keep { none, ringActivator, blueFireCarried };
+// What the build keeps a placed prop as: the door posts of a floor button are the two it opens.
+enum class Keep {
+    none,
+    ringActivator,
+    blueFireCarried,
+    leftUpAboveMiddleBlocker,
+    leftUpAboveMiddleBlocker2,
+};
 
 // A prop by its named constructor, with the arguments its kind takes.
 struct PropSpot {

@@ -12,6 +12,7 @@
 #include "game/services/key_items.hpp"
 #include "game/services/windows/campfire.hpp"
 #include "game/services/windows/crafter_window.hpp"
+#include "game/services/windows/merchant_window.hpp"
 #include "game/visit/pause.hpp"
 
 namespace game {
@@ -23,12 +24,12 @@ constexpr std::array kHandOvers = {
              .action = speakToBlacksmith,
              .opens = WindowId::blacksmith},
     HandOver{.talkingTo = TalkTarget::merchant,
-             .action = [](World& w) { displayMerchantUI(w, "general"); },
+             .action = [](World& w) { displayMerchantUI(w, Vendor::general); },
              .opens = WindowId::merchant},
     HandOver{
         .talkingTo = TalkTarget::crafter, .action = createCrafterUI, .opens = WindowId::crafter},
     HandOver{.talkingTo = TalkTarget::skullVendor,
-             .action = [](World& w) { displayMerchantUI(w, "skullVendor"); },
+             .action = [](World& w) { displayMerchantUI(w, Vendor::skullVendor); },
              .opens = WindowId::merchant},
     HandOver{.talkingTo = TalkTarget::activator,
              .action = activate,

@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The trade windows are still to come. Until then each hand-over says so in one
-// line and gives the world back, so nothing is left paused with nothing to tap.
+// The blacksmith's window is still to come. Until then its hand-over says so in one line and
+// gives the world back, so nothing is left paused with nothing to tap.
 namespace {
 void notYet(World& w, const std::string& what) {
     platform::log(what, ": not available yet");
@@ -20,9 +20,6 @@ void notYet(World& w, const std::string& what) {
 
 void speakToBlacksmith(World& w) {
     notYet(w, "speakToBlacksmith");
-}
-void displayMerchantUI(World& w, const std::string& kind) {
-    notYet(w, "displayMerchantUI " + kind);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/records/world.hpp"
 #include "game/services/inventory_menu.hpp"
+#include "game/services/windows/merchant_window.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void buildTradeWindows(World& w) {
     buildInventoryButton(w);
     listenToMiniMapTap(w);
     if (auto blacksmith = w.layers.blacksmithGroup.lock()) blacksmith->isVisible = false;
+    buildMerchantWindow(w);
 }
 
 }  // namespace game

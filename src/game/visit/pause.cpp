@@ -77,6 +77,9 @@ std::optional<ButtonLayout> offeredTalkMode(TalkTarget who) {
 
 void chooseButtons(World& w) {
     const TalkTarget who = w.story.talkingTo;
+    if (who != TalkTarget::noOne && w.hooks.afterSceneBesideSomeone) {
+        w.hooks.afterSceneBesideSomeone(w);
+    }
     if (who == TalkTarget::campfire) {
         showCampfireButtons(w);
     } else if (who == TalkTarget::bunny) {

@@ -30,6 +30,8 @@ void destroyBlockers(std::vector<platform::ObjRef>& list) {
 }  // namespace
 
 void stopWorldForExit(World& w) {
+    // First, while every item still lies where it was left.
+    if (w.hooks.takeAlongDropsLeftBehind) w.hooks.takeAlongDropsLeftBehind(w);
     if (platform::Group* view = w.layer(&Layers::sceneGroup)) {
         platform::transitions().cancelWithin(*view);
     }

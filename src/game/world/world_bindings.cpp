@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "game/bosses/story_bosses.hpp"
 #include "game/combat/action_hooks.hpp"
 #include "game/combat/freeze.hpp"
 #include "game/combat/laser.hpp"
+#include "game/combat/loot.hpp"
 #include "game/records/world.hpp"
 #include "game/screens/story_fires.hpp"
 #include "game/services/talk.hpp"
@@ -32,6 +34,8 @@ constexpr std::array<HudBinding, 9> kHudBindings = {{
 void bindWorldHooks(World& w) {
     w.hooks.gameFrame = onGameFrame;
     w.hooks.afterSceneWithNobody = runSceneFollowUps;
+    w.hooks.afterSceneBesideSomeone = runStoryBossFinalBlows;
+    w.hooks.takeAlongDropsLeftBehind = takeAlongDropsLeftBehind;
     w.hooks.showCampfireButtons = callRestOrTeleport;
     w.hooks.hideCampfireButtons = hideRestOrTeleport;
     w.hooks.addFireEveryWhere = addFireEveryWhere;

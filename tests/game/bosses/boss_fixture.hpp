@@ -3,35 +3,36 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "game/behaviour/enemy_animation.hpp"
 #include "game/behaviour/fight_fixture.hpp"
 #include "game/bosses/boss_attack.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/roster/spawn_enemy.hpp"
 
 namespace boss_test {
 
-// The constructor that places each boss type, as the screens call it.
-inline constexpr std::pair<std::string_view, std::string_view> kConstructors[] = {
-    {"heart", "createEnemyHeartHoarder"},
-    {"emperor", "createEnemyEmperor"},
-    {"darkHunter", "createEnemyDarkHunter"},
-    {"guardian", "createEnemyGuardian"},
-    {"panda", "createEnemyPanda"},
-    {"tarnished", "createEnemyTarnished"},
-    {"ancient", "createEnemyAncient"},
-    {"bloodKing", "createEnemyBloodKing"},
-    {"huge", "createEnemyHuge"},
-    {"caged", "createEnemyCaged"},
-    {"warlock", "createEnemyWarlock"},
-    {"mediumGreen", "createEnemyMedium"},
-    {"medium", "createEnemyMediumRed"},
-    {"wizard", "createEnemyWizardRed"},
-    {"scavenger", "createEnemyScavengerBlue"},
-    {"ballBoss", "createEnemyBall"},
-};
+// The constructor that places each boss type as a boss, as the screens call it, read from the
+// roster: a row with a boss row, or one whose boss form has one (the ball's).
+inline std::vector<std::pair<std::string_view, std::string_view>> bossConstructors() {
+    std::vector<std::pair<std::string_view, std::string_view>> out;
+    for (const game::EnemyRow* row : game::rosterRows()) {
+        const game::EnemyRow* boss = row->bossRow ? row : row->bossForm;
+        if (boss && boss->bossRow)
+            out.emplace_back(game::unitTypeName(boss->type), row->constructor);
+    }
+    return out;
+}
+// The constructor of one boss type (empty when the roster places no such boss).
+inline std::string_view bossConstructor(std::string_view type) {
+    for (const auto& [t, c] : bossConstructors()) {
+        if (t == type) return c;
+    }
+    return {};
+}
 
 // Real bosses, by their own constructors, beside a hero standing in the open (FightTest).
 class BossTest : public behaviour_test::FightTest {
@@ -40,11 +41,7 @@ class BossTest : public behaviour_test::FightTest {
     // statistics its level gives; not aggressive, so nothing fights until the test says so.
     std::shared_ptr<game::EnemyUnit> boss(std::string_view type, double dx, double dy = 0,
                                           int level = 10) {
-        std::string_view constructor;
-        for (const auto& [t, c] : kConstructors) {
-            if (t == type) constructor = c;
-        }
-        auto b = game::spawnNamed(w(), constructor, hero().x + dx, hero().y + dy,
+        auto b = game::spawnNamed(w(), bossConstructor(type), hero().x + dx, hero().y + dy,
                                   {.aggressive = false, .level = level, .isBoss = true});
         EXPECT_NE(b, nullptr) << type;
         if (!b) return nullptr;

@@ -15,6 +15,8 @@
 #include "game/bosses/boss_moves.hpp"
 #include "game/bosses/boss_rows.hpp"
 #include "game/bosses/story_bosses.hpp"
+#include "game/combat/item_catalog.hpp"
+#include "game/core/save_record.hpp"
 #include "game/records/fight_state.hpp"
 #include "game/records/world.hpp"
 #include "game/roster/spawn_enemy.hpp"
@@ -69,7 +71,7 @@ TEST(BossRows, EveryTurnNamesAMoveThatIsBuiltUnlessItsBossIsStillToCome) {
                 << game::moveName(m.id) << " is built but no turn starts it";
         }
     }
-    EXPECT_EQ(types.size(), std::size(boss_test::kConstructors));
+    EXPECT_EQ(types.size(), boss_test::bossConstructors().size());
 }
 
 // The bosses whose fight the story interrupts, each with its story counter and its place in the
@@ -118,7 +120,7 @@ class BossRowTest : public BossTest {};
 
 // Every boss the roster places has a row, and every pose its wind-ups show is on its sheet.
 TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
-    for (const auto& [type, constructor] : boss_test::kConstructors) {
+    for (const auto& [type, constructor] : boss_test::bossConstructors()) {
         SCOPED_TRACE(std::string(type));
         const BossRow* row = game::bossRowOf(type);
         ASSERT_NE(row, nullptr);
@@ -141,16 +143,46 @@ TEST_F(BossRowTest, EveryBossOfTheRosterHasARowWhoseWindUpPosesItsSheetHas) {
     }
 }
 
-// A turn as the test names it: the move without its "boss", then its arguments.
-std::string described(const BossTurn* turn) {
+// A boss is its roster row, its boss row and its file: a new game's record has its key (the one
+// its death clears), and its gift is an item of the catalogue that neither blinks out nor goes
+// with its screen, since the boss never comes back. Every key of that record but the ones kept
+// for the file only is a boss of the roster.
+TEST(BossRows, ANewGameKnowsEveryBossAndEachLeavesAGiftThatLastsTillTaken) {
+    const nlohmann::json& record = game::defaultGameDataJson().at("boss");
+    std::set<std::string> types;
+    for (const game::EnemyRow* enemyRow : game::rosterRows()) {
+        const game::EnemyRow* placed = enemyRow->bossRow ? enemyRow : enemyRow->bossForm;
+        if (!placed || !placed->bossRow) continue;
+        const BossRow& row = *placed->bossRow;
+        const std::string type(row.type);
+        SCOPED_TRACE(type);
+        types.insert(type);
+        EXPECT_EQ(type, game::unitTypeName(placed->type)) << "its boss row is another type's";
+        EXPECT_EQ(record.value(type, false), true) << "no key in a new game's boss record";
+        ASSERT_NE(row.reward.item, nullptr) << "no gift";
+        const game::ItemInfo gift = game::itemInfo(row.reward.item);
+        EXPECT_NE(gift.key, nullptr) << row.reward.item << " is no item of the catalogue";
+        EXPECT_FALSE(gift.row->expires) << row.reward.item << " blinks out";
+        EXPECT_TRUE(gift.row->takenAlongWhenLeft) << row.reward.item << " goes with its screen";
+    }
+    for (const auto& [key, alive] : record.items()) {
+        if (key.starts_with("extraBoss")) continue;  // kept for the file only
+        EXPECT_EQ(types.count(key), 1u)
+            << key << " of a new game's record is no boss of the roster";
+    }
+}
+
+// A turn as the test names it: the move without its "boss", then the arguments it would start
+// with now.
+std::string described(const game::World& w, const game::EnemyUnit& boss, const BossTurn* turn) {
     if (!turn) return "-";
     std::string s(game::moveName(turn->move).substr(4));
-    if (turn->args.count) s += " x" + std::to_string(turn->args.count);
-    if (turn->args.interval) s += " @" + std::to_string(static_cast<int>(turn->args.interval));
-    if (turn->args.variant != game::Variant::none) {
-        s += " " + std::string(game::variantName(turn->args.variant));
-    }
-    if (turn->args.flag) s += " +";
+    const game::MoveArgs& args = game::turnArgs(w, boss, *turn);
+    if (args.count) s += " x" + std::to_string(args.count);
+    if (args.interval) s += " @" + std::to_string(static_cast<int>(args.interval));
+    if (args.variant != game::Variant::none)
+        s += " " + std::string(game::variantName(args.variant));
+    if (args.flag) s += " +";
     return s;
 }
 
@@ -306,7 +338,7 @@ TEST_F(BossRowTest, EachBossTakesItsTurnsInItsOrderInAndOutOfPhase2) {
         const BossRow& row = *game::bossRowOf(order.type);
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < order.turns.size(); ++i) {
-            seen.push_back(described(game::nextBossTurn(w(), *b, row)));
+            seen.push_back(described(w(), *b, game::nextBossTurn(w(), *b, row)));
         }
         EXPECT_EQ(seen, order.turns);
         EXPECT_EQ(b->phase2, order.phase2);
@@ -318,7 +350,7 @@ TEST_F(BossRowTest, EachBossTakesItsTurnsInItsOrderInAndOutOfPhase2) {
 // and throws its toad at its sixth turn only at or below 45% of its health.
 TEST_F(BossRowTest, OneTimeRowsGiveWayOnceTheirFlagIsSet) {
     auto next = [this](game::EnemyUnit& b) {
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
+        return described(w(), b, game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto heart = boss("heart", 150);
     heart->health = heart->maxHealth / 2.0;
@@ -369,7 +401,7 @@ TEST_F(BossRowTest, HardModeChangesTheRowsThatAskForIt) {
     platform::rng().script([&coin](int, int) { return coin; });
     auto next = [this](game::EnemyUnit& b, int k) {
         b.attackKind = k - 1;
-        return described(game::nextBossTurn(w(), b, *game::bossRowOf(b)));
+        return described(w(), b, game::nextBossTurn(w(), b, *game::bossRowOf(b)));
     };
     auto emperor = boss("emperor", 150);
     EXPECT_EQ(next(*emperor, 4), "EmperorDashStrike stomp");

@@ -24,11 +24,7 @@ TEST_F(BossesFightTest, EachFightsThroughItsTurnOrderInAndOutOfPhaseTwo) {
         SCOPED_TRACE(type);
         hero().health = 1e9;
         putHero(600, 300);
-        std::string_view constructor;
-        for (const auto& [t, c] : boss_test::kConstructors) {
-            if (t == type) constructor = c;
-        }
-        auto b = game::spawnNamed(w(), constructor, hero().x + 60, hero().y,
+        auto b = game::spawnNamed(w(), boss_test::bossConstructor(type), hero().x + 60, hero().y,
                                   {.aggressive = true, .level = 20, .isBoss = true});
         ASSERT_NE(b, nullptr);
         const game::BossRow* row = game::bossRowOf(type);

@@ -20,10 +20,7 @@ const char* const kBosses[] = {"darkHunter", "tarnished", "panda",   "warlock",
                                "guardian",   "wizard",    "ancient", "huge"};
 
 std::string constructorOf(std::string_view type) {
-    for (const auto& [t, c] : boss_test::kConstructors) {
-        if (t == type) return std::string(c);
-    }
-    return {};
+    return std::string(boss_test::bossConstructor(type));
 }
 
 class BossesThreeFightTest : public BossTest {

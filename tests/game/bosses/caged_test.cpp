@@ -65,6 +65,27 @@ TEST_F(CagedTest, TheSummonPlacesItsSpidersBesideTheBossOneAfterAnother) {
 
 // The electric cage: one cage 20 above the boss for 700 ms, reset at 800. The cage heal: the same
 // cage, then at 900 ms 35 to 41 health (a heal, capped at the maximum) and four more cages 60
+// The third turn's summon counts its spiders by the phase when the cast ends. A boss that gave up
+// the chase and was engaged again takes a first turn (busy for only 200 ms) beside its old chain
+// of turns, so a turn of the old chain can bring phase 2 inside the cast of the new one.
+TEST_F(CagedTest, TheThirdTurnsSummonCountsByThePhaseWhenTheCastEnds) {
+    auto b = caged();
+    b->attackKind = 1;
+    start();
+    game::bossAttackStart(w(), *b);  // its second turn at 300, the next due at 2500
+    to(1900);
+    b->isAttacking = false;  // it gave up and walked home; now it is engaged again
+    game::bossAttackStart(w(), *b);
+    to(2210);  // the third turn, at 2200: the cast, its move at 2600
+    EXPECT_EQ(b->attackKind, 3);
+    EXPECT_FALSE(b->phase2);
+    b->health = 0.4 * b->maxHealth;
+    to(2510);  // the old chain's turn at 2500 finds it at 40%
+    EXPECT_TRUE(b->phase2);
+    to(3200);
+    EXPECT_EQ(h.log().count("Summon #2 starting"), 1);
+}
+
 // round the point above it; reset at 1700. It heals every time it comes.
 TEST_F(CagedTest, TheCageHealHealsEveryTimeWithItsCages) {
     auto b = caged();

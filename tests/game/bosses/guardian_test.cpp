@@ -101,6 +101,22 @@ TEST_F(GuardianTest, TheBarrageComesBackBesideTheHeroOnTheSideOfItsHome) {
     EXPECT_EQ(h.log().count("Map bounds: minX=50, maxX=1570, minY=50, maxY=1030"), 3);
 }
 
+// With no hero to come back beside it comes back where it vanished, says what it found, and the
+// pass goes on.
+TEST_F(GuardianTest, TheBarrageWithNoHeroToComeBackBesideComesBackWhereItVanished) {
+    auto b = boss("guardian", -100);
+    const double x = b->x, y = b->y;
+    start();
+    game::runBossMove(w(), *b, MoveId::bossGuardianTeleportBarrage);
+    hero().removeSelf();
+    to(620);
+    EXPECT_EQ(h.log().count("Hero position invalid: x=none, y=none"), 1);
+    EXPECT_EQ(h.log().count("Teleporting to map"), 0);
+    EXPECT_DOUBLE_EQ(b->x, x);
+    EXPECT_DOUBLE_EQ(b->y, y);
+    EXPECT_FALSE(b->isInvinsible);
+}
+
 // A pass: out at 0, back at 600, its pose at 1200, its blast at 1700, the next pass at 2500; four
 // passes, the last with the ground beams, then it stops. A dialogue holds the boss's own steps
 // but not the pass's pose, which is the barrage's own.

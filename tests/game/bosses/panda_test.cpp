@@ -163,4 +163,32 @@ TEST_F(PandaTest, PunchForAHeroTheProbeTouchedTheWaveOtherwise) {
     EXPECT_DOUBLE_EQ(before - hero().health, std::max(1, b->dps - w().party.armorDefense));
 }
 
+// A blow that kills the hero still moves him first: the punch throws him towards -x, the wave
+// pushes him back, and neither refuses him as "invalid" as it lands.
+class PandaKillingBlowTest : public PandaTest {
+  protected:
+    void killingBlow(bool close) {
+        auto b = boss("panda", close ? 60 : 300);
+        plainBlows(*b);
+        hero().health = 1;
+        start();
+        game::runBossMove(w(), *b, MoveId::bossPandaPunchOrFireworks);
+        if (close) touchHero(*one("bossProbe"));
+        to(close ? 320 : 420);
+        auto box = one("bossHitBox");
+        ASSERT_NE(box, nullptr);
+        h.log().clear();
+        touchHero(*box);
+        EXPECT_TRUE(hero().isDead);
+        EXPECT_TRUE(close ? hero().pushWayback : hero().pushBack);
+        EXPECT_EQ(h.log().count("Boss or hero invalid at start"), 0);
+    }
+};
+TEST_F(PandaKillingBlowTest, ThePunchThrowsTheHeroItKills) {
+    killingBlow(true);
+}
+TEST_F(PandaKillingBlowTest, TheWavePushesBackTheHeroItKills) {
+    killingBlow(false);
+}
+
 }  // namespace

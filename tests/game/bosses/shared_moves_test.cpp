@@ -176,18 +176,22 @@ TEST_F(SharedMovesTest, MissilesOfABossDeadBeforeTheLaunchNeverLeave) {
     EXPECT_EQ(h.log().count("Boss missing or dead for missile launch"), 1);
 }
 
-// The power-up multiplies strength, power and defence by 1.1 once; the heal gives 28% of the
-// maximum, capped there, and nothing to a dead boss.
+// The power-up multiplies strength, power and defence by 1.1 once, keeping the fractions (its
+// blows floor the sum); the heal gives 28% of the maximum, capped there, and nothing to a dead
+// boss.
 TEST_F(SharedMovesTest, APowerUpAndAHealChangeTheBossOnceAndNotADeadOne) {
     auto ancient = boss("ancient", 150);
-    ancient->str = 20;
-    ancient->power = 30;
-    ancient->def = 10;
+    ancient->str = 21;
+    ancient->power = 19;
+    ancient->def = 7;
+    ancient->luck = 1;
     game::bossPowerUp(w(), *ancient);
-    EXPECT_EQ(ancient->str, 22);
-    EXPECT_EQ(ancient->power, 33);
-    EXPECT_EQ(ancient->def, 11);
+    EXPECT_DOUBLE_EQ(ancient->str, 23.1);
+    EXPECT_DOUBLE_EQ(ancient->power, 20.9);
+    EXPECT_DOUBLE_EQ(ancient->def, 7.7);
     EXPECT_TRUE(ancient->bossState.alreadyBuffed);
+    // 23.1 + 20.9 + 1 = 45 against a guard of 20: rounded first, 23 + 20 + 1 would give 24.
+    EXPECT_EQ(game::rollBossBlow(*ancient, 20), 25);
 
     auto emperor = boss("emperor", -150);
     emperor->maxHealth = 1000;
@@ -232,6 +236,51 @@ TEST_F(SharedMovesTest, AStoryBossHealedDuringItsFirstFallStillDiesToItsFinalBlo
     EXPECT_DOUBLE_EQ(heart->health, 1);
     game::finalDMgHeart(w());
     EXPECT_TRUE(heart->isDead);
+}
+
+// A story boss standing through its defeat scene refuses its heal, its buffs and its half-way
+// moves, and says so once with the start line, as its other moves do.
+TEST_F(SharedMovesTest, AStoryBossPastItsFirstFallRefusesItsHealAndBuffsOutLoud) {
+    using game::BossState;
+    struct Case {
+        const char* type;
+        bool BossState::*fallen;
+        game::MoveId move;
+    };
+    const Case cases[] = {
+        {"heart", &BossState::heartDead, game::MoveId::bossHeal},
+        {"bloodKing", &BossState::bloodKingDead, game::MoveId::bossHeal},
+        {"scavenger", &BossState::scavengerDead, game::MoveId::bossHeal},
+        {"heart", &BossState::heartDead, game::MoveId::bossHeartVanishStory},
+        {"bloodKing", &BossState::bloodKingDead, game::MoveId::bossBloodKingBuffTeleport},
+        {"scavenger", &BossState::scavengerDead, game::MoveId::bossScavengerBuffDash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::string(game::moveName(c.move)));
+        auto b = boss(c.type, 150);
+        b->bossState.*c.fallen = true;
+        b->health = 1;
+        const double x = b->x;
+        h.log().clear();
+        run(*b, c.move);
+        h.advanceMs(1000);
+        EXPECT_EQ(h.log().count("Boss or hero invalid at start"), 1);
+        EXPECT_DOUBLE_EQ(b->health, 1);
+        EXPECT_DOUBLE_EQ(b->x, x);
+        EXPECT_FALSE(b->bossState.alreadyHealed);
+        EXPECT_FALSE(b->bossState.alreadyBuffed);
+        EXPECT_FALSE(b->bossState.alreadyStory);
+        b->removeSelf();
+    }
+    // The power-up, which no story boss has, refuses one past its fall all the same.
+    auto ancient = boss("ancient", -150);
+    ancient->bossState.heartDead = true;
+    const double str = ancient->str;
+    h.log().clear();
+    game::bossPowerUp(w(), *ancient);
+    EXPECT_EQ(h.log().count("Boss or hero invalid at start"), 1);
+    EXPECT_DOUBLE_EQ(ancient->str, str);
+    EXPECT_FALSE(ancient->bossState.alreadyBuffed);
 }
 
 // Six eruptions round the hero at once: each hurts from 700 to 1000 ms after it is made. In

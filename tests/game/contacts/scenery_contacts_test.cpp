@@ -185,6 +185,9 @@ TEST_F(ContactsTest, StoryScenesStartWhenTheirCounterStandsRightAndSaveTheNextSt
         {"emperor", true, kAggro, "emperorStory", 2, false, 2, nullptr},
         {"huge", true, kTarget, "hugeStory", 1, false, 2, "scenarioHuge1"},
         {"dirtStory", false, kFeet, "warningStory", 8, false, 9, "scenarioWarning7"},
+        // Scenery of no kind is brushed everywhere: a scene about a unit never starts for it.
+        {"none", false, kAggro, "npc1", 1, false, 1, nullptr},
+        {"none", false, kTarget, "hugeStory", 1, false, 1, nullptr},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.type << " " << r.counter << " " << r.value);

@@ -130,7 +130,7 @@ std::vector<std::string> gapsOf(const EnemyRow& row) {
     // A boss row (placed as a boss by its screen) has its title and reward; its fight is the
     // boss turns', not the attack rounds.
     const bool boss = row.isBoss || row.reward == game::DeathReward::bossReward ||
-                      game::hasBossReward(row.type) || std::string_view(row.bossTitle) != "Boss";
+                      game::hasBossReward(row) || std::string_view(row.bossTitle) != "Boss";
     const bool fighter = row.role == Role::Enemy && row.conduct.fights() && !boss;
     if (fighter && !row.attacks) gap("fights with no attack plan");
     if (row.attacks) {
@@ -161,7 +161,7 @@ std::vector<std::string> gapsOf(const EnemyRow& row) {
     if (row.noticeSound && !registeredSound(row.noticeSound)) gap("an unregistered notice sound");
     if (boss) {
         if (std::string_view(row.bossTitle) == "Boss") gap("a boss without its title");
-        if (row.reward != game::DeathReward::bossReward || !game::hasBossReward(row.type)) {
+        if (row.reward != game::DeathReward::bossReward || !game::hasBossReward(row)) {
             gap("a boss without its reward");
         }
     }

@@ -73,6 +73,12 @@ constexpr KnownQuirk kSealQuirks[] = {
     {5, "gates[0]",
      "the four block posts between the two rocks east of the middle stand on every build and "
      "close nothing: no key opens them"},
+    {18, "gates[0]",
+     "bone gate 4 closes the way to the north-west only while the south corridor's posts stand "
+     "too; the way round by the south is how the hero first reaches its skull head"},
+    {18, "gates[1]",
+     "the south corridor's posts close the way west only while bone gate 4 stands too; the gate "
+     "opens the short way north once the soul is brought"},
 };
 
 TEST(ScreenRows, EveryGateSealsItsPassageWhileItStands) {

@@ -2,6 +2,7 @@
 // it plays, and what the end of its last line hands over to.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "game/core/button_layout.hpp"
 #include "game/core/talk_target.hpp"
+#include "game/services/dialogue_handover.hpp"
 #include "game/services/windows/campfire.hpp"
 #include "game/services/windows/window_stack.hpp"
 #include "game/visit/scene_exits.hpp"
@@ -75,10 +77,10 @@ TEST_F(DialogueHostTest, AScenarioHidesTheHudAndHoldsTheWorldUntilItsLastLineIsR
     for (const auto& obj : hud) EXPECT_TRUE(obj->isVisible) << obj->debugName;
 }
 
-// The trade windows are stand-ins that log and give the world back, the crafter's window opens
-// over the world the talk paused; the activators do their own steps (key_items_test) and resume the
-// world, at once or after their short delay. What the resume then chooses shows whom the hero was
-// still talking to when it ran.
+// The blacksmith's window is a stand-in that logs and gives the world back; the merchants' and
+// the crafter's windows open over the world the talk paused; the activators do their own steps
+// (key_items_test) and resume the world, at once or after their short delay. What the resume then
+// chooses shows whom the hero was still talking to when it ran.
 TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     struct Carried {
         bool ring = false, boneSoul = false, blueFire = false;
@@ -99,9 +101,9 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     // clang-format off
     const std::vector<Case> cases = {
         {T::blacksmith,      kNone,     false, "speakToBlacksmith",             false, T::blacksmith,      B::talk},
-        {T::merchant,        kNone,     false, "displayMerchantUI general",     false, T::merchant,        B::talk},
+        {T::merchant,        kNone,     false, nullptr,                         true,  T::merchant,        std::nullopt},
         {T::crafter,         kNone,     false, nullptr,                         true,  T::crafter,         std::nullopt},
-        {T::skullVendor,     kNone,     false, "displayMerchantUI skullVendor", false, T::skullVendor,     B::talk},
+        {T::skullVendor,     kNone,     false, nullptr,                         true,  T::skullVendor,     std::nullopt},
         // The ring's activator: the talk goes on while the hero stands there.
         {T::activator,       kRing,     false, nullptr,                         false, T::activator,       B::activator},
         {T::activator,       kNone,     false, nullptr,                         false, T::activator,       B::activator},
@@ -153,7 +155,13 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         if (c.layoutAfter) {
             EXPECT_EQ(w().hud.whichButton, *c.layoutAfter);
         }
-        // What a hand-over opened closes again before the next talk.
+        // The window a hand-over opens is open, and closes again before the next talk.
+        auto row =
+            std::find_if(game::handOverRows().begin(), game::handOverRows().end(),
+                         [&c](const game::HandOver& r) { return r.talkingTo == c.talkingTo; });
+        if (!c.window && row != game::handOverRows().end() && row->opens) {
+            EXPECT_TRUE(game::windowOpen(w(), *row->opens));
+        }
         while (const game::OpenWindow* top = w().windows.top()) game::closeWindow(w(), top->id);
     }
 }

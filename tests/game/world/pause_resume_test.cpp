@@ -231,20 +231,30 @@ TEST_F(PauseTest, TheStoryFollowUpsRunInTheirOrderWithNobodyThere) {
     story.set("mapStage", "scavengerStory", 6);
     story.set("mapStage", "hearthhoarderStory", 4);
 
-    // Beside a townsperson they wait for a later resume.
+    const double healths[] = {king->health, scav->health, heart->health};
+    // Beside a townsperson only the final blows come, which a defeat scene owes whoever stands
+    // there; the rest of the follow-ups (the credits among them) wait for a resume with nobody.
     w().story.talkingTo = game::TalkTarget::merchant;
+    story.set("mapStage", "hearthhoarderStory", 6);
     game::pauseGame(w());
     game::resumeGame(w());
-    EXPECT_TRUE(finalBlows(h.log()).empty());
-    EXPECT_EQ(story.integer("mapStage", "bloodkingStory"), 4);
+    EXPECT_EQ(finalBlows(h.log()), (std::vector<std::string>{"bloodKing", "scavenger"}));
+    EXPECT_EQ(story.integer("mapStage", "bloodkingStory"), 5);
+    EXPECT_EQ(story.integer("mapStage", "hearthhoarderStory"), 6);
+    EXPECT_EQ(h.log().count("Ending credits"), 0);
+    EXPECT_DOUBLE_EQ(king->health, healths[0] - 1);
+    h.log().clear();
+    heart->isHittable = king->isHittable = scav->isHittable = true;
 
-    const double healths[] = {king->health, scav->health, heart->health};
+    story.set("mapStage", "bloodkingStory", 4);
+    story.set("mapStage", "scavengerStory", 6);
+    story.set("mapStage", "hearthhoarderStory", 4);
     w().story.talkingTo = game::TalkTarget::noOne;
     game::pauseGame(w());
     game::resumeGame(w());
     EXPECT_EQ(finalBlows(h.log()), (std::vector<std::string>{"bloodKing", "scavenger", "heart"}));
-    EXPECT_DOUBLE_EQ(king->health, healths[0] - 1);  // each blow deals the last point, 1
-    EXPECT_DOUBLE_EQ(scav->health, healths[1] - 1);
+    EXPECT_DOUBLE_EQ(king->health, healths[0] - 2);  // each blow deals the last point, 1
+    EXPECT_DOUBLE_EQ(scav->health, healths[1] - 2);
     EXPECT_DOUBLE_EQ(heart->health, healths[2] - 1);
     auto saved = savedRecord();
     EXPECT_EQ((*saved)["mapStage"]["bloodkingStory"], 5);

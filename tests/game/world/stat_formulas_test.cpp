@@ -109,7 +109,8 @@ TEST(EnemyStats, ScaleByLevelWithTheHardModeFactorAndDoublePrecisionFloors) {
         e.level = r.level;
         e.power = e.str = e.def = e.gear = e.maxHealth = e.xpValue = r.base;
         game::scaleEnemyStats(ws, e);
-        for (int stat : {e.power, e.str, e.def, e.gear, e.maxHealth}) EXPECT_EQ(stat, r.scaled);
+        for (double stat : {e.power, e.str, e.def}) EXPECT_DOUBLE_EQ(stat, r.scaled);
+        for (int stat : {e.gear, e.maxHealth}) EXPECT_EQ(stat, r.scaled);
         EXPECT_DOUBLE_EQ(e.health, r.scaled);
         // Hard mode gives no extra experience.
         EXPECT_EQ(e.xpValue, static_cast<int>(std::floor((r.base + r.level - 1) * 1.3)));

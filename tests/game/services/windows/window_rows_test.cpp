@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/services/new_ability_window.hpp"
 #include "game/services/windows/ability_recipes.hpp"
 #include "game/services/windows/ingredient_images.hpp"
+#include "game/services/windows/merchant_stock.hpp"
 #include "game/services/windows/potion_window.hpp"
 #include "game/services/windows/window_stack.hpp"
 #include "game/services/windows/world_map.hpp"
@@ -29,6 +31,7 @@ struct ItemRow {
     std::string table;
     std::string item;
     int amount;
+    std::string icon = {};  // the icon its window draws; empty: the ingredient table's
 };
 
 // Every ingredient, stock item and priced item of the windows' tables.
@@ -57,6 +60,20 @@ std::vector<ItemRow> itemRows() {
                          qty.get<int>()});
                 }
             }
+        }
+    }
+    // The vendors' stocks and what they pay, drawn with the item's own icon.
+    for (const game::VendorDef& v : game::vendorRows()) {
+        const std::string vendor(v.name);
+        for (const game::StockRow& r : v.stock) {
+            const std::string item(r.item);
+            const std::string icon = game::tradeItemIcon(r.item);
+            rows.push_back({vendor + " stock price", item, r.price, icon});
+            rows.push_back({vendor + " stock quantity", item, r.quantity, icon});
+        }
+        for (const game::SellPrice& p : v.buys) {
+            rows.push_back(
+                {vendor + " pays", std::string(p.item), p.price, game::tradeItemIcon(p.item)});
         }
     }
     return rows;
@@ -118,7 +135,9 @@ TEST(WindowRows, EveryItemAWindowNamesIsAnItemWithAnIconAndAPositiveAmount) {
         SCOPED_TRACE(row.table + ": " + row.item);
         EXPECT_TRUE(knownItem(row.item));
         EXPECT_TRUE(game::isPlainItemName(row.item));
-        EXPECT_EQ(game::ingredientImage(row.item), "Background/mapItems/" + row.item + ".png");
+        const std::optional<std::string> icon =
+            row.icon.empty() ? game::ingredientImage(row.item) : row.icon;
+        EXPECT_EQ(icon, "Background/mapItems/" + row.item + ".png");
         EXPECT_GT(row.amount, 0);
     }
 }
