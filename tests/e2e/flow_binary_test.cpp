@@ -9,6 +9,7 @@
 
 #include "e2e/game_process.hpp"
 #include "e2e/tools/story_rows.hpp"
+#include "game/core/save_record.hpp"
 #include "game/shell/save_load.hpp"
 #include "support/temp_dir.hpp"
 
@@ -42,25 +43,46 @@ std::string headerValue(const fs::path& script, const std::string& tag) {
     return {};
 }
 
-// What the save holds at the flow's end: the last word of its steps on each key.
-std::vector<bot::Expect> lastWords(const bot::Flow& flow) {
-    std::vector<bot::Expect> out;
+// What the save holds at the flow's end: the last word of its steps on each key. A change
+// adds to an exact value said before it, or to the change since the flow's start; after any other
+// word the key is left unchecked (five at least, then five fewer, says nothing of the end).
+struct LastWord {
+    bot::Expect expect;
+    bool checked = true;
+};
+std::vector<LastWord> lastWords(const bot::Flow& flow) {
+    std::vector<LastWord> out;
     std::map<std::string, std::size_t> at;
     for (const bot::Step* step : flow.steps) {
         for (const bot::Expect& e : step->expect) {
             const std::string key = std::string(e.table) + "." + std::string(e.key);
-            if (auto it = at.find(key); it != at.end()) {
-                out[it->second] = e;
-            } else {
+            auto it = at.find(key);
+            if (it == at.end()) {
                 at[key] = out.size();
-                out.push_back(e);
+                out.push_back({e});
+                continue;
+            }
+            LastWord& word = out[it->second];
+            if (e.is != bot::Is::changedBy) {
+                word = {e};
+            } else if (word.expect.is == bot::Is::exactly || word.expect.is == bot::Is::changedBy) {
+                word.expect.value += e.value;
+            } else {
+                word.checked = false;
             }
         }
     }
     return out;
 }
 
-void expectHolds(const nlohmann::json& save, const bot::Expect& e) {
+double numberAt(const nlohmann::json& record, std::string_view table, std::string_view key) {
+    const auto t = record.find(std::string(table));
+    if (t == record.end() || !t->is_object()) return 0;
+    const auto v = t->find(std::string(key));
+    return v != t->end() && v->is_number() ? v->get<double>() : 0.0;
+}
+
+void expectHolds(const nlohmann::json& save, const nlohmann::json& start, const bot::Expect& e) {
     const std::string what = std::string(e.table) + "." + std::string(e.key);
     ASSERT_TRUE(save.contains(e.table)) << what;
     const nlohmann::json& table = save[std::string(e.table)];
@@ -79,6 +101,10 @@ void expectHolds(const nlohmann::json& save, const bot::Expect& e) {
         case bot::Is::exactly:
             EXPECT_EQ(present ? value.get<double>() : 0.0, e.value) << what;
             break;
+        case bot::Is::changedBy:
+            EXPECT_EQ(numberAt(save, e.table, e.key) - numberAt(start, e.table, e.key), e.value)
+                << what << " since the flow's start";
+            break;
     }
 }
 
@@ -96,15 +122,13 @@ TEST_P(FlowBinary, ReplaysToTheBotsEndAndSavesWhatItsStepsSay) {
     const fs::path data = dir / "data";
     fs::create_directories(data);
     const fs::path slot = data / game::saveFileName(1);
-    switch (flow.start) {
-        case bot::Start::newGame:
-            break;
-        case bot::Start::preparedHero:
-            fs::copy_file(dataFolder() / "prepared-hero.json", slot);
-            break;
-        case bot::Start::afterFlow:
-            fs::copy_file(dataFolder() / (std::string(flow.after) + ".save.json"), slot);
-            break;
+    nlohmann::json start = game::makeDefaultGameData().toJson();
+    if (flow.start != bot::Start::newGame) {
+        const fs::path from = flow.start == bot::Start::preparedHero
+                                  ? dataFolder() / "prepared-hero.json"
+                                  : dataFolder() / (std::string(flow.after) + ".save.json");
+        fs::copy_file(from, slot);
+        start = nlohmann::json::parse(readFile(from), nullptr, false);
     }
     e2e::RunSettings settings;
     settings.timeout = std::chrono::milliseconds(580000);
@@ -121,7 +145,9 @@ TEST_P(FlowBinary, ReplaysToTheBotsEndAndSavesWhatItsStepsSay) {
     game::LoadedSave loaded = game::decodeSave(text, slot.string());
     ASSERT_EQ(loaded.verdict, game::SaveVerdict::loaded) << game::joined(loaded.repairedKeys);
     const nlohmann::json& save = loaded.record.toJson();
-    for (const bot::Expect& e : lastWords(flow)) expectHolds(save, e);
+    for (const LastWord& word : lastWords(flow)) {
+        if (word.checked) expectHolds(save, start, word.expect);
+    }
     // The hero never fell on the way.
     EXPECT_EQ(save["extra"]["loseCount"], 0);
 

@@ -232,8 +232,14 @@ bool Pilot::closeTopWindow(game::World& w) {
     const game::OpenWindow* top = w.windows.top();
     if (!top) return false;
     stop();
+    if (in_.frame() % 20 != 0) return true;
+    // The campfire's windows share the close button beside them.
+    if (top->id == game::WindowId::potions || top->id == game::WindowId::worldMap) {
+        tapNamed("teleportCloseButton", 20);
+        return true;
+    }
     auto group = top->group.lock();
-    if (!group || in_.frame() % 20 != 0) return true;
+    if (!group) return true;
     if (auto* closer = findCloser(*group)) in_.tap(contentCentre(*closer));
     return true;
 }

@@ -67,7 +67,9 @@ FlowOutcome playFlow(const FlowRun& run) {
     {
         platform::App app(*options);
         game::GameContext& ctx = game::startGame(app);
-        StoryPlayer player(app, ctx, dataDir, run.flow->steps);
+        game::GameData start = game::makeDefaultGameData();
+        if (run.startSave) start = game::decodeSave(*run.startSave, "the flow's start").record;
+        StoryPlayer player(app, ctx, dataDir, run.flow->steps, std::move(start));
         player.trace = run.trace;
         Shooter shooter{&app, run.shots, {}};
         if (!run.shots.empty()) {

@@ -8,8 +8,12 @@
 #include <sstream>
 
 #include "game/hero/hero.hpp"
+#include "game/records/campfire_state.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/services/windows/crafter_window.hpp"
+#include "game/services/windows/merchant_window.hpp"
+#include "game/services/windows/window_stack.hpp"
+#include "game/services/windows/world_map.hpp"
 #include "game/shell/game_context.hpp"
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
@@ -43,6 +47,9 @@ std::string describe(const Expect& e) {
         case Is::exactly:
             out << " is " << e.value;
             break;
+        case Is::changedBy:
+            out << " has changed by " << e.value;
+            break;
     }
     return out.str();
 }
@@ -70,12 +77,39 @@ std::vector<int> route(int from, int to) {
     return way;
 }
 
+// The window an act works in, which is not to be closed under it.
+std::optional<game::WindowId> ownWindow(Act act) {
+    switch (act) {
+        case Act::craft:
+            return game::WindowId::crafter;
+        case Act::brewPotion:
+            return game::WindowId::potions;
+        case Act::teleport:
+            return game::WindowId::worldMap;
+        case Act::buy:
+        case Act::sell:
+            return game::WindowId::merchant;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
-bool holds(const game::GameData& save, std::span<const Expect> expect, std::string* why) {
+bool holds(const game::GameData& save, const game::GameData& before, std::span<const Expect> expect,
+           std::string* why) {
     for (const Expect& e : expect) {
         const nlohmann::json& table = save.section(e.table);
         const auto it = table.find(std::string(e.key));
+        if (e.is == Is::changedBy) {
+            const double was = before.num(e.table, e.key), now = save.num(e.table, e.key);
+            if (now - was == e.value) continue;
+            if (why) {
+                *why = describe(e) + " (from " + std::to_string(was) + " to " +
+                       std::to_string(now) + ")";
+            }
+            return false;
+        }
         bool ok = it != table.end();
         if (ok) {
             switch (e.is) {
@@ -90,6 +124,8 @@ bool holds(const game::GameData& save, std::span<const Expect> expect, std::stri
                     break;
                 case Is::exactly:
                     ok = it->is_number() && it->get<double>() == e.value;
+                    break;
+                case Is::changedBy:
                     break;
             }
         } else if (e.table == "inventory" && e.is != Is::yes && e.is != Is::no) {
@@ -108,8 +144,13 @@ bool holds(const game::GameData& save, std::span<const Expect> expect, std::stri
 }
 
 StoryPlayer::StoryPlayer(platform::App& app, game::GameContext& ctx, std::filesystem::path dataDir,
-                         std::span<const Step* const> steps)
-    : app_(app), ctx_(ctx), dataDir_(std::move(dataDir)), steps_(steps), pilot_(app, ctx, in_) {}
+                         std::span<const Step* const> steps, game::GameData start)
+    : app_(app),
+      ctx_(ctx),
+      dataDir_(std::move(dataDir)),
+      steps_(steps),
+      pilot_(app, ctx, in_),
+      before_(std::move(start)) {}
 
 void StoryPlayer::decide(int frame) {
     in_.setFrame(frame);
@@ -140,7 +181,10 @@ void StoryPlayer::decide(int frame) {
     }
     if (pilot_.clearCovers()) return;
     // A window the step does not work in is closed.
-    if (step().act != Act::craft && pilot_.closeTopWindow(*w)) return;
+    if (const game::OpenWindow* top = w->windows.top();
+        top && top->id != ownWindow(step().act) && pilot_.closeTopWindow(*w)) {
+        return;
+    }
     if (hero->isDead) {
         pilot_.stop();
         return;
@@ -148,7 +192,9 @@ void StoryPlayer::decide(int frame) {
     if (stage_ != w->whatStage) enterScreen(*w);
     pilot_.drinkWhenLow(*hero);
     const Step& s = step();
-    if (w->whatStage != s.stage) {
+    if (s.act == Act::teleport && pressed_) {
+        pilot_.stop();  // gone: the arrival ends the step
+    } else if (w->whatStage != s.stage) {
         travel(*w, *hero, s.stage);
     } else {
         perform(*w, *hero, s);
@@ -298,6 +344,16 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
         case Act::bomb:
             useAbility(w, hero, s);
             return;
+        case Act::lightFire:
+        case Act::rest:
+        case Act::brewPotion:
+        case Act::teleport:
+            atCampfire(w, hero, s);
+            return;
+        case Act::buy:
+        case Act::sell:
+            trade(w, hero, s);
+            return;
         case Act::activate: {
             if (auto foe = pilot_.threat(w, hero)) {
                 pilot_.fight(w, hero, *foe);
@@ -318,7 +374,14 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
 }
 
 void StoryPlayer::talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit& who) {
-    if (dist(who.x, who.y, hero.x, hero.y) < 40 && pilot_.talk(w)) return;
+    const double d = dist(who.x, who.y, hero.x, hero.y);
+    if (d < 45 && pilot_.talk(w)) return;
+    // Close by, he walks into the townsperson until the talk is offered (a stuck walk steps
+    // aside by itself, so he works round a wide stall).
+    if (d < 30) {
+        pilot_.face(hero, who.x, who.y);
+        return;
+    }
     pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{who.x, who.y}, .within = 18});
 }
 
@@ -361,6 +424,8 @@ void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
     if (auto foe = pilot_.threat(w, hero)) {
         pilot_.fight(w, hero, *foe);
         use_ = Use::approach;
+        pressed_ = false;
+        pressedIn_ = nullptr;
         return;
     }
     const game::MapPoint from{s.at ? s.at->x : hero.x, s.at ? s.at->y : hero.y};
@@ -407,6 +472,113 @@ void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
     }
 }
 
+void StoryPlayer::atCampfire(game::World& w, game::Hero& hero, const Step& s) {
+    const game::ScreenDef* def = game::gameScreenDef(w.whatStage);
+    if (!def || !def->campfire) {
+        fail(&w, "stage " + std::to_string(w.whatStage) + " has no campfire");
+        return;
+    }
+    // The windows the step works in.
+    if (s.act == Act::brewPotion && game::windowOpen(w, game::WindowId::potions)) {
+        if (!pressed_ && pilot_.tapNamed("potionCraftButton", 30)) {
+            // The tap lands on the frame it is given: once is enough.
+            if (in_.frame() % 30 == 0) pressed_ = true;
+            return;
+        }
+        pilot_.closeTopWindow(w);
+        return;
+    }
+    if (s.act == Act::teleport && game::windowOpen(w, game::WindowId::worldMap)) {
+        pilot_.stop();
+        auto win = w.campfire.worldMap.lock();
+        const auto rows = game::mapDotRows();
+        for (std::size_t i = 0; win && i < rows.size(); ++i) {
+            auto dot = win->dots[i].lock();
+            if (rows[i].stage == s.count && dot && dot->isVisible && in_.frame() % 30 == 0) {
+                in_.tap(contentCentre(*dot));
+                pressed_ = true;
+            }
+        }
+        return;
+    }
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        return;
+    }
+    const game::MapPoint fire = *def->campfire;
+    if (dist(fire.x, fire.y, hero.x, hero.y) > 24) {
+        pilot_.walkTo(w, hero, Goal{.point = fire, .within = 14});
+        return;
+    }
+    switch (s.act) {
+        case Act::lightFire:
+            pilot_.talk(w);
+            return;
+        case Act::rest:
+            if (!pressed_ && pilot_.tapNamed("restButton", 30) && in_.frame() % 30 == 0) {
+                pressed_ = true;
+                pressedIn_ = &w;
+            }
+            if (pressed_) pilot_.stop();
+            return;
+        case Act::brewPotion:
+            if (!pressed_) pilot_.tapNamed("craftPotionButton", 30);
+            return;
+        case Act::teleport:
+            pilot_.tapNamed("teleportButton", 30);
+            return;
+        default:
+            return;
+    }
+}
+
+void StoryPlayer::trade(game::World& w, game::Hero& hero, const Step& s) {
+    auto win = w.merchantWindow.lock();
+    if (win && game::windowOpen(w, game::WindowId::merchant)) {
+        pilot_.stop();
+        if (pressed_) {
+            pilot_.closeTopWindow(w);
+            return;
+        }
+        const bool buying = s.act == Act::buy;
+        if ((win->tradeTab == game::TradeTab::buy) != buying) {
+            pilot_.tapNamed(buying ? "merchantBuyTab" : "merchantSellTab", 20);
+            return;
+        }
+        if (win->selectedTradeItem != std::string(s.item)) {
+            for (std::size_t k = 0; k < win->gridItems.size(); ++k) {
+                if (win->gridItems[k] == s.item) {
+                    pilot_.tapNamed("merchantCell" + std::to_string(k), 20);
+                }
+            }
+            return;
+        }
+        // One trade, or (buying with a count) as many as bring the hero up to it.
+        if (s.count > 0 && w.gameData.itemCount(s.item) >= s.count) {
+            pressed_ = true;
+            return;
+        }
+        if (pilot_.tapNamed(buying ? "merchantBuy" : "merchantSell", 30) && in_.frame() % 30 == 0 &&
+            s.count == 0) {
+            pressed_ = true;
+        }
+        return;
+    }
+    if (pressed_) {
+        pilot_.stop();
+        return;
+    }
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        return;
+    }
+    if (auto who = townsperson(w, s.target)) {
+        talkTo(w, hero, *who);
+    } else {
+        pilot_.stop();
+    }
+}
+
 void StoryPlayer::after(int frame) {
     if (finished()) return;
     game::World* w = game::currentWorld(ctx_);
@@ -419,8 +591,10 @@ void StoryPlayer::after(int frame) {
         fail(w, "over its budget of " + std::to_string(s.budget) + " frames");
         return;
     }
+    // A teleport ends on the stage it goes to.
+    const int endStage = s.act == Act::teleport ? s.count : s.stage;
     if (frame < nextCheck_ || !w || app_.engine().scenes().isChanging() ||
-        w->whatStage != s.stage || ctx_.story.isRunning()) {
+        w->whatStage != endStage || ctx_.story.isRunning()) {
         return;
     }
     nextCheck_ = frame + kCheckEvery;
@@ -431,13 +605,18 @@ void StoryPlayer::after(int frame) {
                     game::joined(saved.save.repairedKeys) + ")");
         return;
     }
-    if (!holds(saved.save.record, s.expect)) return;
+    if (!holds(saved.save.record, before_, s.expect)) return;
+    // A rest shows in the save only as full health: it is done once the screen was built anew.
+    if (s.act == Act::rest && (!pressed_ || w == pressedIn_)) return;
+    before_ = saved.save.record;
     results_.push_back({std::string(s.name), s.stage, frame - stepStart_ + 1, frame});
     std::cerr << "frame " << frame << ": step \"" << s.name << "\" done in "
               << results_.back().frames << " frames\n";
     ++next_;
     stepStart_ = frame + 1;
     use_ = Use::approach;
+    pressed_ = false;
+    pressedIn_ = nullptr;
 }
 
 void StoryPlayer::fail(game::World* w, const std::string& why) {
@@ -449,7 +628,7 @@ void StoryPlayer::fail(game::World* w, const std::string& why) {
         if (auto hero = w->hero()) out << " at (" << hero->x << ", " << hero->y << ")";
         std::string unmet;
         SavedGame saved = readSave(dataDir_);
-        if (saved.present && !holds(saved.save.record, step().expect, &unmet)) {
+        if (saved.present && !holds(saved.save.record, before_, step().expect, &unmet)) {
             out << "; the save does not hold: " << unmet;
         }
     }

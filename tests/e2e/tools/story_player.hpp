@@ -18,8 +18,10 @@ struct StepResult {
     int endFrame = 0;
 };
 
-// Whether `save` holds what `expect` says; the first failing test described in `why`.
-bool holds(const game::GameData& save, std::span<const Expect> expect, std::string* why = nullptr);
+// Whether `save` holds what `expect` says, changes counted from `before`; the first failing test
+// described in `why`.
+bool holds(const game::GameData& save, const game::GameData& before, std::span<const Expect> expect,
+           std::string* why = nullptr);
 
 // Plays the rows, one frame at a time: `decide` gives the frame's inputs from the world as the
 // frame before left it, `after` looks at the frame once it has run, checks the step against the
@@ -28,8 +30,9 @@ bool holds(const game::GameData& save, std::span<const Expect> expect, std::stri
 // the hero's place and the last scenario.
 class StoryPlayer {
   public:
+    // `start` is the record the flow starts from (a new game's for a new game).
     StoryPlayer(platform::App& app, game::GameContext& ctx, std::filesystem::path dataDir,
-                std::span<const Step* const> steps);
+                std::span<const Step* const> steps, game::GameData start);
 
     void decide(int frame);
     void after(int frame);
@@ -60,6 +63,9 @@ class StoryPlayer {
     // The hook, the freeze or a bomb at the prop of the step: from a spot that reaches it, facing
     // it, with the key pressed (held for a charged bomb).
     void useAbility(game::World& w, game::Hero& hero, const Step& s);
+    // At the screen's campfire: lights it, rests, brews or teleports.
+    void atCampfire(game::World& w, game::Hero& hero, const Step& s);
+    void trade(game::World& w, game::Hero& hero, const Step& s);
 
     platform::App& app_;
     game::GameContext& ctx_;
@@ -76,7 +82,11 @@ class StoryPlayer {
     // Where a use of an ability is: walking to its spot, facing, fired (waiting for it to act).
     enum class Use { approach, face, fired } use_ = Use::approach;
     int useUntil_ = 0;
+    // A press that must happen once in the step (a potion, a purchase) has been made.
+    bool pressed_ = false;
+    const game::World* pressedIn_ = nullptr;  // the visit a rest was pressed in
     std::vector<StepResult> results_;
+    game::GameData before_;  // the save as the step found it
     std::string failure_;
 };
 

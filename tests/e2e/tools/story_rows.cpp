@@ -62,13 +62,41 @@ constexpr Expect kWarlockBeaten[] = {
 };
 constexpr Expect kTenBones[] = {{"inventory", "bone", Is::atLeast, 10}};
 
+// Ten bones (more may be picked up on the way), the Warlock's rope and 300 coins.
 constexpr Expect kHookCrafted[] = {
     {"ability", "hook", Is::yes},
-    {"hero", "coin", Is::exactly, 200},
-    {"inventory", "rope", Is::exactly, 0},
+    {"inventory", "rope", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, -300},
 };
 constexpr Expect kPassagePulled[] = {{"blockers", "leftUpUp", Is::no}};
 constexpr Expect kOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+
+// The windows: from the Warlock's screen, where the second leg ends.
+constexpr Expect kFireFiveLit[] = {{"whatStage", "five", Is::yes}};
+constexpr Expect kFireTwoLit[] = {{"whatStage", "two", Is::yes}};
+constexpr Expect kPotionBrewed[] = {
+    {"inventory", "flower", Is::changedBy, -2},
+    {"inventory", "vial", Is::changedBy, -1},
+};
+constexpr Expect kRested[] = {{"mapStage", "no", Is::exactly, 2}};
+// A flower is 80 coins; the merchant pays 500 for gold.
+constexpr Expect kFlowerBought[] = {
+    {"inventory", "flower", Is::changedBy, 1},
+    {"hero", "coin", Is::changedBy, -80},
+};
+constexpr Expect kGoldSold[] = {
+    {"inventory", "gold", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, 500},
+};
+// Five flowers, the Wizard's sapphire and 200 coins.
+constexpr Expect kTeleportCrafted[] = {
+    {"ability", "teleport", Is::yes},
+    {"inventory", "flower", Is::changedBy, -5},
+    {"inventory", "sapphire", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, -200},
+};
+constexpr Expect kOnFive[] = {{"mapStage", "no", Is::exactly, 5}};
+constexpr Expect kTeleportedHome[] = {{"mapStage", "no", Is::exactly, 2}};
 
 // ---- The steps
 
@@ -158,6 +186,67 @@ constexpr Step kPullPassage{.name = "the hook on the rocks in stage 6's top pass
 constexpr Step kToThirteen{
     .name = "up the passage to stage 13", .stage = 13, .expect = kOnThirteen, .budget = 3000};
 
+constexpr Step kLightFive{.name = "stage 5's campfire lit",
+                          .stage = 5,
+                          .act = Act::lightFire,
+                          .expect = kFireFiveLit,
+                          .budget = 4000};
+constexpr Step kLightTwo{.name = "the hub's campfire lit",
+                         .stage = 2,
+                         .act = Act::lightFire,
+                         .expect = kFireTwoLit,
+                         .budget = 4000};
+constexpr Step kBrew{.name = "a potion brewed at the hub's campfire",
+                     .stage = 2,
+                     .act = Act::brewPotion,
+                     .expect = kPotionBrewed,
+                     .budget = 2000};
+constexpr Step kRest{.name = "a rest at the hub's campfire",
+                     .stage = 2,
+                     .act = Act::rest,
+                     .expect = kRested,
+                     .budget = 2000};
+constexpr Step kBuyFlower{.name = "a flower bought from the merchant",
+                          .stage = 2,
+                          .act = Act::buy,
+                          .target = "merchant",
+                          .item = "flower",
+                          .expect = kFlowerBought,
+                          .budget = 3000};
+// As many as it takes: what they cost is not said.
+constexpr Expect kFiveFlowers[] = {
+    {"inventory", "flower", Is::atLeast, 5},
+    {"hero", "coin", Is::atLeast, 0},
+};
+constexpr Step kBuyFlowerAgain{.name = "flowers bought up to the teleport's five",
+                               .stage = 2,
+                               .act = Act::buy,
+                               .target = "merchant",
+                               .item = "flower",
+                               .count = 5,
+                               .expect = kFiveFlowers,
+                               .budget = 3000};
+constexpr Step kSellGold{.name = "the gold sold to the merchant",
+                         .stage = 2,
+                         .act = Act::sell,
+                         .target = "merchant",
+                         .item = "gold",
+                         .expect = kGoldSold,
+                         .budget = 3000};
+constexpr Step kCraftTeleport{.name = "the crafter's teleport",
+                              .stage = 2,
+                              .act = Act::craft,
+                              .target = "teleport",
+                              .expect = kTeleportCrafted,
+                              .budget = 4000};
+constexpr Step kUpToFive{.name = "up to stage 5", .stage = 5, .expect = kOnFive, .budget = 3000};
+constexpr Step kTeleportHome{.name = "teleported from stage 5's campfire to the hub's",
+                             .stage = 5,
+                             .act = Act::teleport,
+                             .count = 2,
+                             .expect = kTeleportedHome,
+                             .budget = 3000};
+
 // ---- The flows
 
 constexpr const Step* kTutorial[] = {&kBallBoss, &kRedShip, &kRedActivator, &kMedium, &kToHub};
@@ -166,6 +255,10 @@ constexpr const Step* kCamps[] = {&kWizard,   &kBlueShip, &kBlueActivator,
                                   &kGuardian, &kWarlock,  &kBones};
 
 constexpr const Step* kHookLeg[] = {&kCraftHook, &kPullPassage, &kToThirteen};
+
+constexpr const Step* kWindowsTour[] = {&kLightFive, &kLightTwo,       &kBrew,     &kRest,
+                                        &kBuyFlower, &kBuyFlowerAgain, &kSellGold, &kCraftTeleport,
+                                        &kUpToFive,  &kTeleportHome};
 
 constexpr std::array kFlows = {
     Flow{.name = "new-game-to-hub",
@@ -183,6 +276,13 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-01-tutorial",
          .steps = kCamps},
+    Flow{.name = "windows-tour",
+         .title = "The hub's windows after the second leg: two campfires lit, a potion brewed, a "
+                  "rest, flowers bought and the gold sold, the teleport crafted, and a teleport "
+                  "home from stage 5.",
+         .start = Start::afterFlow,
+         .after = "story-02-camps",
+         .steps = kWindowsTour},
     Flow{.name = "story-03-hook",
          .title = "The story, leg 3: the crafter's hook from the bones and the rope, and the rocks "
                   "of stage 6's top passage pulled out of the way to stage 13.",

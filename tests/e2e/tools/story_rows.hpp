@@ -13,22 +13,30 @@ namespace bot {
 
 // What a step does on its stage.
 enum class Act {
-    travel,     // only gets there (the screens on the way are crossed by their exits)
-    beatBoss,   // fights the boss `target` until it is beaten, and takes its reward `item`
-    shipRing,   // breaks the space ship `target` and picks up the ring `item` it leaves
-    activate,   // talks at the screen's ring activator with the ring the robot carries
-    pickUp,     // picks up the item `item` lying on the screen
-    harvest,    // strikes the props `target` until the hero holds `count` of `item`
-    talk,       // talks to the townsperson `target` (his type name)
-    earnCoins,  // watches the bunny lady's rewarded videos until the hero holds `count` coins
-    craft,      // has the crafter craft the ability `target`
-    hook,       // throws the hook at the pullable `target` from where it reaches
-    freeze,     // fires the robot's freeze at the lava `target`
-    bomb,       // plants a bomb beside the rock `target` (`count` 2: the bigger, charged bomb)
+    travel,      // only gets there (the screens on the way are crossed by their exits)
+    beatBoss,    // fights the boss `target` until it is beaten, and takes its reward `item`
+    shipRing,    // breaks the space ship `target` and picks up the ring `item` it leaves
+    activate,    // talks at the screen's ring activator with the ring the robot carries
+    pickUp,      // picks up the item `item` lying on the screen
+    harvest,     // strikes the props `target` until the hero holds `count` of `item`
+    talk,        // talks to the townsperson `target` (his type name)
+    earnCoins,   // watches the bunny lady's rewarded videos until the hero holds `count` coins
+    craft,       // has the crafter craft the ability `target`
+    hook,        // throws the hook at the pullable `target` from where it reaches
+    freeze,      // fires the robot's freeze at the lava `target`
+    bomb,        // plants a bomb beside the rock `target` (`count` 2: the bigger, charged bomb)
+    lightFire,   // lights the screen's campfire with the talk button
+    rest,        // rests at the screen's lit campfire
+    brewPotion,  // crafts one potion in the campfire's potion window
+    teleport,    // teleports from the screen's campfire to the campfire of stage `count`
+    buy,         // buys one `item` from the townsperson `target` (or as many as make `count`)
+    sell,        // sells one `item` to the townsperson `target`
 };
 
-// A test of the save record: `table.key` is true, false, at least or exactly `value`.
-enum class Is { yes, no, atLeast, exactly };
+// A test of the save record: `table.key` is true, false, at least or exactly `value`, or has
+// changed by `value` since the step began (a purchase, a potion: what the step itself did,
+// whatever the hero brought along).
+enum class Is { yes, no, atLeast, exactly, changedBy };
 struct Expect {
     std::string_view table, key;
     Is is = Is::yes;
