@@ -5,8 +5,10 @@
 #include <deque>
 #include <iostream>
 #include <map>
+#include <numbers>
 #include <sstream>
 
+#include "game/core/unit_type.hpp"
 #include "game/hero/hero.hpp"
 #include "game/records/campfire_state.hpp"
 #include "game/screens/screen_registry.hpp"
@@ -359,17 +361,50 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 pilot_.fight(w, hero, *foe);
                 return;
             }
-            auto a = w.screen.ringActivator.lock();
-            if (!a) {
+            std::shared_ptr<game::MapProp> prop;
+            if (s.target.empty()) {
+                auto a = w.screen.ringActivator.lock();
+                if (auto* p = game::recordAs<game::MapProp>(a.get())) {
+                    prop = std::shared_ptr<game::MapProp>(a, p);
+                }
+            } else {
+                prop = nearestProp(w, s.target, hero.x, hero.y);
+            }
+            if (!prop) {
                 pilot_.stop();
                 return;
             }
-            auto* prop = game::recordAs<game::MapProp>(a.get());
+            game::MapProp* a = prop.get();
             if (dist(a->x, a->y, hero.x, hero.y) < 40 && pilot_.talk(w)) return;
-            pilot_.walkTo(
-                w, hero, Goal{.point = game::MapPoint{a->x, a->y}, .within = 14, .approach = prop});
+            pilot_.walkTo(w, hero,
+                          Goal{.point = game::MapPoint{a->x, a->y}, .within = 14, .approach = a});
             return;
         }
+        case Act::slay: {
+            std::shared_ptr<game::EnemyUnit> target;
+            for (auto& u : foes(w)) {
+                if (game::unitTypeName(u->type) == s.target &&
+                    (!target || dist(u->x, u->y, hero.x, hero.y) <
+                                    dist(target->x, target->y, hero.x, hero.y))) {
+                    target = u;
+                }
+            }
+            auto foe = pilot_.threat(w, hero);
+            if (foe && (!target || dist(target->x, target->y, hero.x, hero.y) > 60)) {
+                pilot_.fight(w, hero, *foe);
+            } else if (target && dist(target->x, target->y, hero.x, hero.y) < 60) {
+                pilot_.fight(w, hero, *target);
+            } else if (target) {
+                pilot_.walkTo(w, hero,
+                              Goal{.point = game::MapPoint{target->x, target->y}, .within = 20});
+            } else {
+                pilot_.stop();
+            }
+            return;
+        }
+        case Act::pullOnto:
+            pullOnto(w, hero, s);
+            return;
     }
 }
 
@@ -576,6 +611,72 @@ void StoryPlayer::trade(game::World& w, game::Hero& hero, const Step& s) {
         talkTo(w, hero, *who);
     } else {
         pilot_.stop();
+    }
+}
+
+void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
+    const int frame = in_.frame();
+    if (!s.at) {
+        fail(&w, "a pull onto a button needs the button's place");
+        return;
+    }
+    const game::MapPoint button{s.at->x, s.at->y};
+    if (use_ == Use::fired) {
+        pilot_.stop();
+        if (frame >= useUntil_) use_ = Use::approach;
+        return;
+    }
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        use_ = Use::approach;
+        return;
+    }
+    // The rock that is not yet on the button, nearest to it.
+    std::shared_ptr<game::MapProp> rock;
+    for (auto& p : props(w)) {
+        if (!namedIn(p->debugName, s.target) || !p->isPullable) continue;
+        if (!rock ||
+            dist(p->x, p->y, button.x, button.y) < dist(rock->x, rock->y, button.x, button.y)) {
+            rock = p;
+        }
+    }
+    if (!rock || dist(rock->x, rock->y, button.x, button.y) < 6) {
+        pilot_.stop();
+        return;
+    }
+    // A pulled rock lands 20 units in front of the hero, who faces one of eight ways. The way
+    // from the button to the rock, to the nearest of those eight.
+    const double step = std::numbers::pi / 4;
+    const double a = std::round(std::atan2(rock->y - button.y, rock->x - button.x) / step) * step;
+    const double ex = std::cos(a), ey = std::sin(a);
+    const double along = (rock->x - button.x) * ex + (rock->y - button.y) * ey;
+    const double aside = std::abs(-(rock->x - button.x) * ey + (rock->y - button.y) * ex);
+    // Near the line and within the hook's reach of the last stand: the last pull lands it on
+    // the button. Otherwise a pull brings it 70 units nearer along the line.
+    game::MapPoint stand;
+    if (along <= 110 && aside < 6) {
+        stand = {button.x - 20 * ex, button.y - 20 * ey};
+    } else {
+        stand = {rock->x - 90 * ex, rock->y - 90 * ey};
+    }
+    // The turn to face the rock is a short step its way: he starts that much short of the stand.
+    const game::MapPoint start{stand.x - 4 * ex, stand.y - 4 * ey};
+    if (use_ == Use::approach) {
+        if (dist(start.x, start.y, hero.x, hero.y) > 3) {
+            pilot_.walkTo(w, hero, Goal{.point = start, .within = 2});
+            return;
+        }
+        use_ = Use::face;
+        useUntil_ = frame + 3;
+    }
+    if (frame < useUntil_) {
+        pilot_.face(hero, hero.x + ex * 10, hero.y + ey * 10);
+        return;
+    }
+    pilot_.stop();
+    if (in_.press("e")) {
+        use_ = Use::fired;
+        useUntil_ = frame + 120;
     }
 }
 

@@ -66,6 +66,7 @@ class StoryPlayer {
     // At the screen's campfire: lights it, rests, brews or teleports.
     void atCampfire(game::World& w, game::Hero& hero, const Step& s);
     void trade(game::World& w, game::Hero& hero, const Step& s);
+    void pullOnto(game::World& w, game::Hero& hero, const Step& s);
 
     platform::App& app_;
     game::GameContext& ctx_;

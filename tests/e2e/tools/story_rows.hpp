@@ -16,13 +16,16 @@ enum class Act {
     travel,      // only gets there (the screens on the way are crossed by their exits)
     beatBoss,    // fights the boss `target` until it is beaten, and takes its reward `item`
     shipRing,    // breaks the space ship `target` and picks up the ring `item` it leaves
-    activate,    // talks at the screen's ring activator with the ring the robot carries
+    activate,    // talks at the screen's ring activator (or the prop `target`: a bone gate, a
+                 // branch gate) with what the robot carries
     pickUp,      // picks up the item `item` lying on the screen
     harvest,     // strikes the props `target` until the hero holds `count` of `item`
     talk,        // talks to the townsperson `target` (his type name)
     earnCoins,   // watches the bunny lady's rewarded videos until the hero holds `count` coins
     craft,       // has the crafter craft the ability `target`
     hook,        // throws the hook at the pullable `target` from where it reaches
+    pullOnto,    // hooks the pullable `target` onto the floor button at `at`, pull by pull
+    slay,        // fights the unit of type `target` (a pole tank's enemy, a rocket target)
     freeze,      // fires the robot's freeze at the lava `target`
     bomb,        // plants a bomb beside the rock `target` (`count` 2: the bigger, charged bomb)
     lightFire,   // lights the screen's campfire with the talk button
