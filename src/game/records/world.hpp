@@ -22,6 +22,7 @@ class Group;
 namespace game {
 
 struct GameContext;
+struct BlacksmithWindow;
 struct CameraGroup;
 struct CrafterWindow;
 struct Hero;
@@ -73,6 +74,9 @@ struct World : std::enable_shared_from_this<World> {
     WorldHooks hooks;        // bound by the world scene
     // The ability crafter's window: none until its first opening in the visit, made anew at each.
     std::weak_ptr<CrafterWindow> crafterWindow;
+    // The blacksmith's window: none until his first talk in the visit, then kept (hidden while
+    // closed) with its page and character until the visit ends.
+    std::weak_ptr<BlacksmithWindow> blacksmithWindow;
 
     // The merchants' trade window, made with the visit (services/windows).
     std::weak_ptr<MerchantWindow> merchantWindow;

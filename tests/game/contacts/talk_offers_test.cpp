@@ -8,7 +8,6 @@
 #include "game/hero/hero.hpp"
 #include "game/hud/hud_buttons.hpp"
 #include "game/records/enemy_unit.hpp"
-#include "game/services/handovers.hpp"
 #include "game/services/windows/campfire.hpp"
 
 namespace {

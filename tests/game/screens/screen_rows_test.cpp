@@ -42,6 +42,9 @@ constexpr KnownQuirk kPlacementQuirks[] = {
     {11, "boss",
      "the Panda stands on the edge of the lower turned rock of its hollow; it never moves, and the "
      "hero strikes it from the open ground west of it"},
+    {5, "arrival by the way in by exits[1] of stage 6",
+     "the way in from stage 6 sets the hero at x 60, where the Guardian's west posts stand; "
+     "stage 6 is reached before his fall only round by the screens north and west of it"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
@@ -79,6 +82,9 @@ constexpr KnownQuirk kSealQuirks[] = {
     {18, "gates[1]",
      "the south corridor's posts close the way west only while bone gate 4 stands too; the gate "
      "opens the short way north once the soul is brought"},
+    {12, "gates[1]",
+     "the dungeon gate closes the mouth beneath the entrance, whose own body (a prop, not a "
+     "wall) closes the rest of the way to its exit"},
 };
 
 TEST(ScreenRows, EveryGateSealsItsPassageWhileItStands) {

@@ -9,7 +9,6 @@
 #include "../world/world_fixture.hpp"
 #include "game/hud/hud_buttons.hpp"
 #include "game/records/hero.hpp"
-#include "game/services/handovers.hpp"
 #include "game/services/in_game_menu.hpp"
 #include "game/services/inventory_intake.hpp"
 #include "game/services/windows/campfire.hpp"

@@ -77,10 +77,9 @@ TEST_F(DialogueHostTest, AScenarioHidesTheHudAndHoldsTheWorldUntilItsLastLineIsR
     for (const auto& obj : hud) EXPECT_TRUE(obj->isVisible) << obj->debugName;
 }
 
-// The blacksmith's window is a stand-in that logs and gives the world back; the merchants' and
-// the crafter's windows open over the world the talk paused; the activators do their own steps
-// (key_items_test) and resume the world, at once or after their short delay. What the resume then
-// chooses shows whom the hero was still talking to when it ran.
+// The trade and crafting windows open over the world the talk paused; the activators do their own
+// steps (key_items_test) and resume the world, at once or after their short delay. What the resume
+// then chooses shows whom the hero was still talking to when it ran.
 TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
     struct Carried {
         bool ring = false, boneSoul = false, blueFire = false;
@@ -89,7 +88,6 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         TalkTarget talkingTo;
         Carried carried;
         bool campfireButtonsUp;
-        const char* window;  // the stand-in window it opens, or nullptr
         bool pausedAfter;
         TalkTarget talkingToAfter;
         std::optional<ButtonLayout> layoutAfter;  // the resume's choice; none without a resume
@@ -100,31 +98,31 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         kBlueFire{.blueFire = true};
     // clang-format off
     const std::vector<Case> cases = {
-        {T::blacksmith,      kNone,     false, "speakToBlacksmith",             false, T::blacksmith,      B::talk},
-        {T::merchant,        kNone,     false, nullptr,                         true,  T::merchant,        std::nullopt},
-        {T::crafter,         kNone,     false, nullptr,                         true,  T::crafter,         std::nullopt},
-        {T::skullVendor,     kNone,     false, nullptr,                         true,  T::skullVendor,     std::nullopt},
+        {T::blacksmith,      kNone,     false, true,  T::blacksmith,      std::nullopt},
+        {T::merchant,        kNone,     false, true,  T::merchant,        std::nullopt},
+        {T::crafter,         kNone,     false, true,  T::crafter,         std::nullopt},
+        {T::skullVendor,     kNone,     false, true,  T::skullVendor,     std::nullopt},
         // The ring's activator: the talk goes on while the hero stands there.
-        {T::activator,       kRing,     false, nullptr,                         false, T::activator,       B::activator},
-        {T::activator,       kNone,     false, nullptr,                         false, T::activator,       B::activator},
+        {T::activator,       kRing,     false, false, T::activator,       B::activator},
+        {T::activator,       kNone,     false, false, T::activator,       B::activator},
         // Its talk is over once the robot takes the fire, and only then the world comes back.
-        {T::blueFire,        kNone,     false, nullptr,                         false, T::noOne,           B::heroButtons},
+        {T::blueFire,        kNone,     false, false, T::noOne,           B::heroButtons},
         // The key's own resume comes 100 ms later, when the talk has ended.
-        {T::boneBlocker,     kBoneSoul, false, nullptr,                         false, T::noOne,           B::heroButtons},
-        {T::boneBlocker,     kNone,     false, nullptr,                         false, T::boneBlocker,     B::activator},
-        {T::branchActivator, kBlueFire, false, nullptr,                         false, T::noOne,           B::heroButtons},
-        {T::branchActivator, kNone,     false, nullptr,                         false, T::branchActivator, B::activator},
+        {T::boneBlocker,     kBoneSoul, false, false, T::noOne,           B::heroButtons},
+        {T::boneBlocker,     kNone,     false, false, T::boneBlocker,     B::activator},
+        {T::branchActivator, kBlueFire, false, false, T::noOne,           B::heroButtons},
+        {T::branchActivator, kNone,     false, false, T::branchActivator, B::activator},
         // The talk ends first, so the action's resume takes the way for nobody.
-        {T::circuitActivator,          kNone, false, nullptr, false, T::noOne, B::heroButtons},
-        {T::energizedCircuitActivator, kNone, false, nullptr, false, T::noOne, B::heroButtons},
+        {T::circuitActivator,          kNone, false, false, T::noOne, B::heroButtons},
+        {T::energizedCircuitActivator, kNone, false, false, T::noOne, B::heroButtons},
         // At a lit campfire its buttons lead on; at an unlit one the world must come back.
-        {T::campfire,        kNone,     true,  nullptr,                         true,  T::noOne,           std::nullopt},
-        {T::campfire,        kNone,     false, nullptr,                         false, T::noOne,           B::heroButtons},
-        {T::lava,            kNone,     false, nullptr,                         false, T::lava,            B::activator},
-        {T::purple,          kNone,     false, nullptr,                         false, T::purple,          B::activator},
-        {T::grandma,         kNone,     false, nullptr,                         false, T::grandma,         B::talk},
-        {T::merchantBread,   kNone,     false, nullptr,                         false, T::merchantBread,   B::talk},
-        {T::noOne,           kNone,     false, nullptr,                         false, T::noOne,           B::heroButtons},
+        {T::campfire,        kNone,     true, true,  T::noOne,           std::nullopt},
+        {T::campfire,        kNone,     false, false, T::noOne,           B::heroButtons},
+        {T::lava,            kNone,     false, false, T::lava,            B::activator},
+        {T::purple,          kNone,     false, false, T::purple,          B::activator},
+        {T::grandma,         kNone,     false, false, T::grandma,         B::talk},
+        {T::merchantBread,   kNone,     false, false, T::merchantBread,   B::talk},
+        {T::noOne,           kNone,     false, false, T::noOne,           B::heroButtons},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -146,10 +144,7 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         playScenario();
         h.advanceMs(150);  // past the keys' own delay
         EXPECT_FALSE(ctx().story.isRunning());
-        EXPECT_EQ(h.log().count(": not available yet"), c.window ? 1 : 0);
-        if (c.window) {
-            EXPECT_EQ(h.log().count(std::string(c.window) + ": not available yet"), 1);
-        }
+        EXPECT_EQ(h.log().count(": not available yet"), 0);
         EXPECT_EQ(app().gameIsPaused, c.pausedAfter);
         EXPECT_EQ(w().story.talkingTo, c.talkingToAfter);
         if (c.layoutAfter) {
@@ -159,7 +154,7 @@ TEST_F(DialogueHostTest, EachEndHandsOverByWhomTheHeroTalksTo) {
         auto row =
             std::find_if(game::handOverRows().begin(), game::handOverRows().end(),
                          [&c](const game::HandOver& r) { return r.talkingTo == c.talkingTo; });
-        if (!c.window && row != game::handOverRows().end() && row->opens) {
+        if (row != game::handOverRows().end() && row->opens) {
             EXPECT_TRUE(game::windowOpen(w(), *row->opens));
         }
         while (const game::OpenWindow* top = w().windows.top()) game::closeWindow(w(), top->id);

@@ -21,6 +21,7 @@
 #include "game/services/windows/ingredient_images.hpp"
 #include "game/services/windows/merchant_stock.hpp"
 #include "game/services/windows/potion_window.hpp"
+#include "game/services/windows/upgrade_tables.hpp"
 #include "game/services/windows/window_stack.hpp"
 #include "game/services/windows/world_map.hpp"
 
@@ -47,6 +48,14 @@ std::vector<ItemRow> itemRows() {
             rows.push_back({table, std::string(m.id), m.qty});
         }
         rows.push_back({table + " price", "coin", r.coinCost});
+    }
+    // The blacksmith's prices, row by row.
+    for (const game::GearPageDef& page : game::gearPages()) {
+        for (const game::UpgradeRow& row : page.table) {
+            rows.push_back({std::string(page.name) + "UpgradeTable level " +
+                                std::to_string(row.level) + " cost",
+                            "coin", row.cost});
+        }
     }
     // A new game's gear: what each step of its upgrades asks.
     const nlohmann::json& defaults = game::defaultGameDataJson();
@@ -107,6 +116,11 @@ struct UpgradeTable {
 };
 std::vector<UpgradeTable> upgradeTables() {
     std::vector<UpgradeTable> tables;
+    for (const game::GearPageDef& page : game::gearPages()) {
+        UpgradeTable t{std::string(page.name) + "UpgradeTable", {}};
+        for (const game::UpgradeRow& row : page.table) t.levels.push_back(row.level);
+        tables.push_back(std::move(t));
+    }
     const nlohmann::json& defaults = game::defaultGameDataJson();
     for (const char* who : {"hero", "robot"}) {
         for (const char* gear : {"sword", "armor"}) {
