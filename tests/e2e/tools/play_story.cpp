@@ -136,6 +136,12 @@ int main(int argc, char** argv) {
             std::cerr << "\n  hero: level " << end["hero"]["level"] << ", coin "
                       << end["hero"]["coin"] << "\n";
         }
+        // Beside the pictures, the save the flow ended in, for a look at what it holds.
+        if (!settings.shots.empty()) {
+            writeFile(
+                std::filesystem::path(settings.shots) / (std::string(flow->name) + ".save.json"),
+                outcome.endSave);
+        }
         if (!outcome.ok) {
             std::cerr << flow->name << " failed: " << outcome.failure << "\n";
             return 1;

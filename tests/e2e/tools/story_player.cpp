@@ -12,6 +12,7 @@
 #include "game/hero/hero.hpp"
 #include "game/records/campfire_state.hpp"
 #include "game/screens/screen_registry.hpp"
+#include "game/screens/world_graph.hpp"
 #include "game/services/windows/crafter_window.hpp"
 #include "game/services/windows/merchant_window.hpp"
 #include "game/services/windows/window_stack.hpp"
@@ -223,8 +224,25 @@ void StoryPlayer::exitsTowards(int fromStage, int toStage, std::vector<game::Map
     const std::vector<int> way = route(fromStage, toStage);
     const game::ScreenDef* def = game::gameScreenDef(fromStage);
     if (way.size() < 2 || !def) return;
+    // Onto the step's own screen by a travel to a place on it: only the exits that bring the hero
+    // in nearest that place (a screen a ridge splits is entered on the side it is walked to).
+    std::optional<double> nearest;
+    const Step& s = step();
+    const bool intoPlace = way[1] == s.stage && s.act == Act::travel && s.at;
+    auto distanceIn = [&](const game::ExitRow& e) {
+        const game::MapPoint p = game::entryPoint(e);
+        return dist(p.x, p.y, s.at->x, s.at->y);
+    };
+    if (intoPlace) {
+        for (const game::ExitRow& e : def->exits) {
+            if (e.toStage == way[1] && (!nearest || distanceIn(e) < *nearest)) {
+                nearest = distanceIn(e);
+            }
+        }
+    }
     for (const game::ExitRow& e : def->exits) {
-        (e.toStage == way[1] ? take : keepOut).push_back(e.area);
+        const bool wanted = e.toStage == way[1] && (!intoPlace || distanceIn(e) <= *nearest + 50);
+        (wanted ? take : keepOut).push_back(e.area);
     }
 }
 
@@ -266,7 +284,14 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
     }
     switch (s.act) {
         case Act::travel:
-            pilot_.stop();
+            // There, or on to a place on the screen.
+            if (auto foe = pilot_.threat(w, hero)) {
+                pilot_.fight(w, hero, *foe);
+            } else if (s.at) {
+                pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{s.at->x, s.at->y}});
+            } else {
+                pilot_.stop();
+            }
             return;
         case Act::beatBoss: {
             auto b = boss(w, s.target);

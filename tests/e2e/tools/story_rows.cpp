@@ -70,6 +70,18 @@ constexpr Expect kHookCrafted[] = {
 };
 constexpr Expect kPassagePulled[] = {{"blockers", "leftUpUp", Is::no}};
 constexpr Expect kOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+constexpr Expect kFireThirteenLit[] = {
+    {"whatStage", "thirteen", Is::yes},
+    {"mapStage", "tutorialStory", Is::exactly, 10},
+};
+constexpr Expect kGreenMediumBeaten[] = {
+    {"boss", "mediumGreen", Is::no},
+    {"extra", "potionMaxCapacity", Is::exactly, 4},
+    {"mapStage", "no", Is::exactly, 14},
+};
+constexpr Expect kPoleTankTen[] = {{"blockers", "leftUpAboveUp", Is::no}};
+constexpr Expect kOnTwentyOne[] = {{"mapStage", "no", Is::exactly, 21}};
+constexpr Expect kPastTheGreenMedium[] = {{"mapStage", "tutorialStory", Is::exactly, 11}};
 
 // The windows: from the Warlock's screen, where the second leg ends.
 constexpr Expect kFireFiveLit[] = {{"whatStage", "five", Is::yes}};
@@ -185,6 +197,40 @@ constexpr Step kPullPassage{.name = "the hook on the rocks in stage 6's top pass
                             .budget = 8000};
 constexpr Step kToThirteen{
     .name = "up the passage to stage 13", .stage = 13, .expect = kOnThirteen, .budget = 3000};
+constexpr Step kLightThirteen{.name = "stage 13's campfire lit",
+                              .stage = 13,
+                              .act = Act::lightFire,
+                              .expect = kFireThirteenLit,
+                              .budget = 5000};
+constexpr Step kGreenMedium{.name = "the green medium",
+                            .stage = 14,
+                            .act = Act::beatBoss,
+                            .target = "mediumGreen",
+                            .item = "+Heal Potion",
+                            .expect = kGreenMediumBeaten,
+                            .budget = 9000};
+constexpr Step kEastOnFourteen{.name = "on east over stage 14",
+                               .stage = 14,
+                               .at = Point{1250, 900},
+                               .expect = kPastTheGreenMedium,
+                               .budget = 3000};
+// The ridge splits stage 13: its north is reached from stage 14's upper exit.
+constexpr Expect kNorthOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+constexpr Step kNorthThirteen{.name = "round by stage 14 into stage 13's north",
+                              .stage = 13,
+                              .at = Point{1500, 110},
+                              .expect = kNorthOnThirteen,
+                              .budget = 4000};
+constexpr Step kPoleTen{.name = "the enemy on pole tank 10, before stage 13's dungeon corner",
+                        .stage = 13,
+                        .act = Act::slay,
+                        .target = "ballTankActivator",
+                        .expect = kPoleTankTen,
+                        .budget = 6000};
+constexpr Step kDownToTwentyOne{.name = "down the dungeon entrance to stage 21",
+                                .stage = 21,
+                                .expect = kOnTwentyOne,
+                                .budget = 3000};
 
 constexpr Step kLightFive{.name = "stage 5's campfire lit",
                           .stage = 5,
@@ -254,7 +300,9 @@ constexpr const Step* kTutorial[] = {&kBallBoss, &kRedShip, &kRedActivator, &kMe
 constexpr const Step* kCamps[] = {&kWizard,   &kBlueShip, &kBlueActivator,
                                   &kGuardian, &kWarlock,  &kBones};
 
-constexpr const Step* kHookLeg[] = {&kCraftHook, &kPullPassage, &kToThirteen};
+constexpr const Step* kHookLeg[] = {&kCraftHook,     &kPullPassage, &kToThirteen,
+                                    &kLightThirteen, &kGreenMedium, &kEastOnFourteen,
+                                    &kNorthThirteen, &kPoleTen,     &kDownToTwentyOne};
 
 constexpr const Step* kWindowsTour[] = {&kLightFive, &kLightTwo,       &kBrew,     &kRest,
                                         &kBuyFlower, &kBuyFlowerAgain, &kSellGold, &kCraftTeleport,
