@@ -8,6 +8,7 @@
 #include <string>
 
 #include "e2e/game_process.hpp"
+#include "e2e/tools/save_fields.hpp"
 #include "e2e/tools/story_rows.hpp"
 #include "game/core/save_record.hpp"
 #include "game/shell/save_load.hpp"
@@ -75,34 +76,28 @@ std::vector<LastWord> lastWords(const bot::Flow& flow) {
     return out;
 }
 
-double numberAt(const nlohmann::json& record, std::string_view table, std::string_view key) {
-    const auto t = record.find(std::string(table));
-    if (t == record.end() || !t->is_object()) return 0;
-    const auto v = t->find(std::string(key));
-    return v != t->end() && v->is_number() ? v->get<double>() : 0.0;
-}
-
 void expectHolds(const nlohmann::json& save, const nlohmann::json& start, const bot::Expect& e) {
     const std::string what = std::string(e.table) + "." + std::string(e.key);
-    ASSERT_TRUE(save.contains(e.table)) << what;
-    const nlohmann::json& table = save[std::string(e.table)];
-    const bool present = table.contains(e.key);
-    const nlohmann::json value = present ? table[std::string(e.key)] : nlohmann::json();
+    const nlohmann::json* v = bot::saveField(save, e.table, e.key);
     switch (e.is) {
         case bot::Is::yes:
-            EXPECT_EQ(value, true) << what;
+            ASSERT_TRUE(v) << what;
+            EXPECT_EQ(*v, true) << what;
             break;
         case bot::Is::no:
-            EXPECT_EQ(value, false) << what;
+            ASSERT_TRUE(v) << what;
+            EXPECT_EQ(*v, false) << what;
             break;
         case bot::Is::atLeast:
-            EXPECT_GE(present ? value.get<double>() : 0.0, e.value) << what;
+            EXPECT_GE(bot::saveNumber(save, e.table, e.key), e.value) << what;
             break;
         case bot::Is::exactly:
-            EXPECT_EQ(present ? value.get<double>() : 0.0, e.value) << what;
+            EXPECT_EQ(bot::saveNumber(save, e.table, e.key), e.value) << what;
             break;
         case bot::Is::changedBy:
-            EXPECT_EQ(numberAt(save, e.table, e.key) - numberAt(start, e.table, e.key), e.value)
+            EXPECT_EQ(
+                bot::saveNumber(save, e.table, e.key) - bot::saveNumber(start, e.table, e.key),
+                e.value)
                 << what << " since the flow's start";
             break;
     }

@@ -1,5 +1,7 @@
 #include "story_player.hpp"
 
+#include "save_fields.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -11,8 +13,10 @@
 #include "game/core/unit_type.hpp"
 #include "game/hero/hero.hpp"
 #include "game/records/campfire_state.hpp"
+#include "game/screens/rewarded_video.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/world_graph.hpp"
+#include "game/services/windows/blacksmith_window.hpp"
 #include "game/services/windows/crafter_window.hpp"
 #include "game/services/windows/merchant_window.hpp"
 #include "game/services/windows/window_stack.hpp"
@@ -92,6 +96,8 @@ std::optional<game::WindowId> ownWindow(Act act) {
         case Act::buy:
         case Act::sell:
             return game::WindowId::merchant;
+        case Act::upgrade:
+            return game::WindowId::blacksmith;
         default:
             return std::nullopt;
     }
@@ -102,43 +108,36 @@ std::optional<game::WindowId> ownWindow(Act act) {
 bool holds(const game::GameData& save, const game::GameData& before, std::span<const Expect> expect,
            std::string* why) {
     for (const Expect& e : expect) {
-        const nlohmann::json& table = save.section(e.table);
-        const auto it = table.find(std::string(e.key));
-        if (e.is == Is::changedBy) {
-            const double was = before.num(e.table, e.key), now = save.num(e.table, e.key);
-            if (now - was == e.value) continue;
-            if (why) {
-                *why = describe(e) + " (from " + std::to_string(was) + " to " +
-                       std::to_string(now) + ")";
+        const nlohmann::json* v = saveField(save.toJson(), e.table, e.key);
+        bool ok = v != nullptr;
+        switch (e.is) {
+            case Is::yes:
+                ok = ok && v->is_boolean() && v->get<bool>();
+                break;
+            case Is::no:
+                ok = ok && v->is_boolean() && !v->get<bool>();
+                break;
+            case Is::atLeast:
+            case Is::exactly: {
+                // An item sold out or never gained is absent and counts 0.
+                const bool counted = e.table == "inventory" && !v;
+                const double n = counted ? 0 : ok && v->is_number() ? v->get<double>() : NAN;
+                ok = e.is == Is::atLeast ? n >= e.value : n == e.value;
+                break;
             }
-            return false;
-        }
-        bool ok = it != table.end();
-        if (ok) {
-            switch (e.is) {
-                case Is::yes:
-                    ok = it->is_boolean() && it->get<bool>();
-                    break;
-                case Is::no:
-                    ok = it->is_boolean() && !it->get<bool>();
-                    break;
-                case Is::atLeast:
-                    ok = it->is_number() && it->get<double>() >= e.value;
-                    break;
-                case Is::exactly:
-                    ok = it->is_number() && it->get<double>() == e.value;
-                    break;
-                case Is::changedBy:
-                    break;
-            }
-        } else if (e.table == "inventory" && e.is != Is::yes && e.is != Is::no) {
-            // An item sold out or never gained is absent and counts 0.
-            ok = e.is == Is::exactly ? e.value == 0 : e.value <= 0;
+            case Is::changedBy:
+                ok = saveNumber(save.toJson(), e.table, e.key) -
+                         saveNumber(before.toJson(), e.table, e.key) ==
+                     e.value;
+                break;
         }
         if (!ok) {
             if (why) {
-                *why =
-                    describe(e) + " (it is " + (it == table.end() ? "missing" : it->dump()) + ")";
+                *why = describe(e) + " (it is " + (v ? v->dump() : std::string("missing"));
+                if (e.is == Is::changedBy) {
+                    *why += ", was " + std::to_string(saveNumber(before.toJson(), e.table, e.key));
+                }
+                *why += ")";
             }
             return false;
         }
@@ -356,6 +355,12 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
             return;
         }
         case Act::earnCoins: {
+            // No talk more once the videos are paid: another would pay into the next step.
+            if (w.gameData.num("hero", "coin") - before_.num("hero", "coin") >=
+                game::kRewardedVideoCoins * s.count) {
+                pilot_.stop();
+                return;
+            }
             if (auto bunny = townsperson(w, "bunny")) {
                 talkTo(w, hero, *bunny);
             } else {
@@ -380,6 +385,9 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
         case Act::buy:
         case Act::sell:
             trade(w, hero, s);
+            return;
+        case Act::upgrade:
+            upgrade(w, hero, s);
             return;
         case Act::activate: {
             if (auto foe = pilot_.threat(w, hero)) {
@@ -702,6 +710,43 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     if (in_.press("e")) {
         use_ = Use::fired;
         useUntil_ = frame + 120;
+    }
+}
+
+void StoryPlayer::upgrade(game::World& w, game::Hero& hero, const Step& s) {
+    auto win = game::blacksmithWindowOf(w);
+    if (win && game::windowOpen(w, game::WindowId::blacksmith)) {
+        pilot_.stop();
+        if (pressed_) {
+            pilot_.closeTopWindow(w);
+            return;
+        }
+        const bool robot = s.target == "robot";
+        const bool armour = s.item == "armor";
+        if ((win->selectedCharacter == game::GearOwner::robot) != robot) {
+            pilot_.tapNamed(robot ? "blacksmithRobot" : "blacksmithHero", 20);
+            return;
+        }
+        if ((win->blacksmithPage == game::GearPage::armor) != armour ||
+            win->pageCharacter != win->selectedCharacter) {
+            pilot_.tapNamed(armour ? "blacksmithArmorTab" : "blacksmithWeaponTab", 20);
+            return;
+        }
+        if (pilot_.tapNamed("blacksmithUpgrade", 30) && in_.frame() % 30 == 0) pressed_ = true;
+        return;
+    }
+    if (pressed_) {
+        pilot_.stop();
+        return;
+    }
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        return;
+    }
+    if (auto smith = townsperson(w, "blacksmith")) {
+        talkTo(w, hero, *smith);
+    } else {
+        pilot_.stop();
     }
 }
 

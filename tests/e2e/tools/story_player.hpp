@@ -67,6 +67,7 @@ class StoryPlayer {
     void atCampfire(game::World& w, game::Hero& hero, const Step& s);
     void trade(game::World& w, game::Hero& hero, const Step& s);
     void pullOnto(game::World& w, game::Hero& hero, const Step& s);
+    void upgrade(game::World& w, game::Hero& hero, const Step& s);
 
     platform::App& app_;
     game::GameContext& ctx_;

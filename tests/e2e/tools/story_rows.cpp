@@ -107,6 +107,19 @@ constexpr Expect kTeleportCrafted[] = {
     {"inventory", "sapphire", Is::changedBy, -1},
     {"hero", "coin", Is::changedBy, -200},
 };
+// Two of the bunny lady's rewarded videos, 300 coins each.
+constexpr Expect kTwoVideos[] = {{"hero", "coin", Is::changedBy, 600}};
+constexpr Expect kTwoCotton[] = {
+    {"inventory", "cotton", Is::atLeast, 2},
+    {"hero", "coin", Is::atLeast, 0},
+};
+// The robot's armour from level 1 to 2: a clay, two cotton and 300 coins.
+constexpr Expect kRobotArmour[] = {
+    {"robot", "armor.level", Is::exactly, 2},
+    {"inventory", "clay", Is::changedBy, -1},
+    {"inventory", "cotton", Is::changedBy, -2},
+    {"hero", "coin", Is::changedBy, -300},
+};
 constexpr Expect kOnFive[] = {{"mapStage", "no", Is::exactly, 5}};
 constexpr Expect kTeleportedHome[] = {{"mapStage", "no", Is::exactly, 2}};
 
@@ -285,6 +298,27 @@ constexpr Step kCraftTeleport{.name = "the crafter's teleport",
                               .target = "teleport",
                               .expect = kTeleportCrafted,
                               .budget = 4000};
+constexpr Step kVideos{.name = "two of the bunny lady's rewarded videos",
+                       .stage = 2,
+                       .act = Act::earnCoins,
+                       .count = 2,
+                       .expect = kTwoVideos,
+                       .budget = 5000};
+constexpr Step kBuyCotton{.name = "cotton bought for the robot's armour",
+                          .stage = 2,
+                          .act = Act::buy,
+                          .target = "merchant",
+                          .item = "cotton",
+                          .count = 2,
+                          .expect = kTwoCotton,
+                          .budget = 3000};
+constexpr Step kUpgradeRobotArmour{.name = "the robot's armour upgraded at the blacksmith",
+                                   .stage = 2,
+                                   .act = Act::upgrade,
+                                   .target = "robot",
+                                   .item = "armor",
+                                   .expect = kRobotArmour,
+                                   .budget = 4000};
 constexpr Step kUpToFive{.name = "up to stage 5", .stage = 5, .expect = kOnFive, .budget = 3000};
 constexpr Step kTeleportHome{.name = "teleported from stage 5's campfire to the hub's",
                              .stage = 5,
@@ -304,9 +338,10 @@ constexpr const Step* kHookLeg[] = {&kCraftHook,     &kPullPassage, &kToThirteen
                                     &kLightThirteen, &kGreenMedium, &kEastOnFourteen,
                                     &kNorthThirteen, &kPoleTen,     &kDownToTwentyOne};
 
-constexpr const Step* kWindowsTour[] = {&kLightFive, &kLightTwo,       &kBrew,     &kRest,
-                                        &kBuyFlower, &kBuyFlowerAgain, &kSellGold, &kCraftTeleport,
-                                        &kUpToFive,  &kTeleportHome};
+constexpr const Step* kWindowsTour[] = {
+    &kLightFive,          &kLightTwo,  &kBrew,           &kRest,      &kVideos,
+    &kSellGold,           &kBuyFlower, &kBuyFlowerAgain, &kBuyCotton, &kCraftTeleport,
+    &kUpgradeRobotArmour, &kUpToFive,  &kTeleportHome};
 
 constexpr std::array kFlows = {
     Flow{.name = "new-game-to-hub",
@@ -326,8 +361,9 @@ constexpr std::array kFlows = {
          .steps = kCamps},
     Flow{.name = "windows-tour",
          .title = "The hub's windows after the second leg: two campfires lit, a potion brewed, a "
-                  "rest, flowers bought and the gold sold, the teleport crafted, and a teleport "
-                  "home from stage 5.",
+                  "rest, two rewarded videos, the gold sold and flowers and cotton bought, the "
+                  "teleport crafted, the robot's armour upgraded, and a teleport home from stage "
+                  "5.",
          .start = Start::afterFlow,
          .after = "story-02-camps",
          .steps = kWindowsTour},

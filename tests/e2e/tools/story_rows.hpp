@@ -21,7 +21,7 @@ enum class Act {
     pickUp,      // picks up the item `item` lying on the screen
     harvest,     // strikes the props `target` until the hero holds `count` of `item`
     talk,        // talks to the townsperson `target` (his type name)
-    earnCoins,   // watches the bunny lady's rewarded videos until the hero holds `count` coins
+    earnCoins,   // watches `count` of the bunny lady's rewarded videos, 300 coins each
     craft,       // has the crafter craft the ability `target`
     hook,        // throws the hook at the pullable `target` from where it reaches
     pullOnto,    // hooks the pullable `target` onto the floor button at `at`, pull by pull
@@ -34,6 +34,8 @@ enum class Act {
     teleport,    // teleports from the screen's campfire to the campfire of stage `count`
     buy,         // buys one `item` from the townsperson `target` (or as many as make `count`)
     sell,        // sells one `item` to the townsperson `target`
+    upgrade,     // has the blacksmith upgrade `item` ("weapon" or "armor") of `target` ("hero"
+                 // or "robot") once
 };
 
 // A test of the save record: `table.key` is true, false, at least or exactly `value`, or has
