@@ -264,6 +264,12 @@ void Pilot::steerAt(game::Hero& hero, double tx, double ty) {
         sidestepUntil_ = frame + 25;
         sidestepSign_ = -sidestepSign_;
     }
+    // A finger held still for long is lifted for a frame: the game may have placed its joystick
+    // anew under it (a resume after a pause), and follows only a touch that begins after.
+    if (stick_.held() && frame > stillSince_ && (frame - stillSince_) % 90 == 0) {
+        stick_.release(in_);
+        return;
+    }
     if (frame < sidestepUntil_) {
         const double sx = -dy * sidestepSign_, sy = dx * sidestepSign_;
         dx = sx, dy = sy;

@@ -13,6 +13,7 @@
 #include "game/core/unit_type.hpp"
 #include "game/hero/hero.hpp"
 #include "game/records/campfire_state.hpp"
+#include "game/records/hud_button.hpp"
 #include "game/screens/rewarded_video.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/world_graph.hpp"
@@ -179,7 +180,24 @@ void StoryPlayer::decide(int frame) {
         std::cerr << "frame " << frame << " step " << next_ + 1 << " stage " << w->whatStage
                   << " hero (" << hero->x << ", " << hero->y << ") hp " << hero->health << "/"
                   << hero->maxHealth << (ctx_.story.isRunning() ? " [dialogue]" : "")
-                  << (w->windows.empty() ? "" : " [window]") << "\n";
+                  << (w->windows.empty() ? "" : " [window]") << " talk "
+                  << static_cast<int>(w->story.talkingTo)
+                  << (w->hud.talkButton.lock() && w->hud.talkButton.lock()->isEffectivelyVisible()
+                          ? " [talk button]"
+                          : "")
+                  << "\n";
+    }
+    if (trace && frame % 600 == 0) {
+        // What stands about him, and what he carries to it.
+        for (auto& p : props(*w)) {
+            if (dist(p->x, p->y, hero->x, hero->y) < 60) {
+                std::cerr << "  prop " << p->debugName << " (" << p->x << ", " << p->y << ") "
+                          << p->subType << " number " << p->number << "\n";
+            }
+        }
+        std::cerr << "  paused " << ctx_.app.gameIsPaused << ", soul carried "
+                  << w->party.boneSoulCarriedisCarried << ", bone gate "
+                  << w->screen.boneBlockerNumber << "\n";
     }
     if (pilot_.clearCovers()) return;
     // A window the step does not work in is closed.
@@ -408,7 +426,15 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 return;
             }
             game::MapProp* a = prop.get();
-            if (dist(a->x, a->y, hero.x, hero.y) < 40 && pilot_.talk(w)) return;
+            const double d = dist(a->x, a->y, hero.x, hero.y);
+            if (d < 40 && pilot_.talk(w)) return;
+            // Close by with no talk offered: on into its middle, where its talk sensor hangs
+            // (a gate's body stands above the foot of its post).
+            if (d < 24) {
+                const game::MapPoint c = propCentre(*a);
+                pilot_.face(hero, c.x, c.y);
+                return;
+            }
             pilot_.walkTo(w, hero,
                           Goal{.point = game::MapPoint{a->x, a->y}, .within = 14, .approach = a});
             return;

@@ -83,6 +83,38 @@ constexpr Expect kPoleTankTen[] = {{"blockers", "leftUpAboveUp", Is::no}};
 constexpr Expect kOnTwentyOne[] = {{"mapStage", "no", Is::exactly, 21}};
 constexpr Expect kPastTheGreenMedium[] = {{"mapStage", "tutorialStory", Is::exactly, 11}};
 
+// Under stage 13: skull head 1's bone soul opens bone gate 1 on the way to the Caged boss.
+constexpr Expect kBoneSoulOne[] = {
+    {"keyItems", "boneSoul", Is::exactly, 1},
+    {"blockers", "ugUpDownKey", Is::no},
+};
+constexpr Expect kBoneGateOne[] = {
+    {"keyItems", "boneSoul", Is::exactly, 0},
+    {"blockers", "ugUpDown", Is::no},
+};
+constexpr Expect kCagedBeaten[] = {
+    {"boss", "caged", Is::no},
+    {"inventory", "emerald", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 21},
+};
+
+// Back from the caves to the hub the way the hero came: the ridge keeps stage 13's north apart.
+constexpr Expect kBackOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+constexpr Expect kBackOnFourteen[] = {{"mapStage", "no", Is::exactly, 14}};
+constexpr Expect kBackOnHub[] = {{"mapStage", "no", Is::exactly, 2}};
+// The Freeze: five skulls, the Caged boss's emerald and 400 coins; the skulls are the merchant's,
+// 140 coins each, paid with the gold the hero found.
+constexpr Expect kFiveSkulls[] = {
+    {"inventory", "skull", Is::atLeast, 5},
+    {"hero", "coin", Is::atLeast, 400},
+};
+constexpr Expect kFreezeCrafted[] = {
+    {"ability", "freeze", Is::yes},
+    {"inventory", "emerald", Is::changedBy, -1},
+    {"inventory", "skull", Is::changedBy, -5},
+    {"hero", "coin", Is::changedBy, -400},
+};
+
 // The windows: from the Warlock's screen, where the second leg ends.
 constexpr Expect kFireFiveLit[] = {{"whatStage", "five", Is::yes}};
 constexpr Expect kFireTwoLit[] = {{"whatStage", "two", Is::yes}};
@@ -245,6 +277,69 @@ constexpr Step kDownToTwentyOne{.name = "down the dungeon entrance to stage 21",
                                 .expect = kOnTwentyOne,
                                 .budget = 3000};
 
+constexpr Step kSkullHeadOne{.name = "bone soul 1 out of its skull head",
+                             .stage = 21,
+                             .act = Act::shipRing,
+                             .target = "createBgSkullHeadActivator",
+                             .item = "boneSoul",
+                             .expect = kBoneSoulOne,
+                             .budget = 6000};
+constexpr Step kBoneGateOneOpened{.name = "the soul at bone gate 1",
+                                  .stage = 21,
+                                  .act = Act::activate,
+                                  .target = "createBgBoneBlocker",
+                                  .expect = kBoneGateOne,
+                                  .budget = 5000};
+constexpr Step kCaged{.name = "the caged boss",
+                      .stage = 21,
+                      .act = Act::beatBoss,
+                      .target = "caged",
+                      .item = "emerald",
+                      .expect = kCagedBeaten,
+                      .budget = 10000};
+
+constexpr Step kUpToThirteen{
+    .name = "up into stage 13's north", .stage = 13, .expect = kBackOnThirteen, .budget = 3000};
+constexpr Step kBackOverFourteen{.name = "east into stage 14 by its upper way",
+                                 .stage = 14,
+                                 .expect = kBackOnFourteen,
+                                 .budget = 4000};
+constexpr Step kBackToThirteenSouth{.name = "back into stage 13's south by stage 14's lower way",
+                                    .stage = 13,
+                                    .at = Point{1020, 920},
+                                    .expect = kBackOnThirteen,
+                                    .budget = 5000};
+constexpr Step kHomeToHub{
+    .name = "down stage 6 and 5 to the hub", .stage = 2, .expect = kBackOnHub, .budget = 8000};
+constexpr Step kSellGoldOne{.name = "a gold sold to the merchant",
+                            .stage = 2,
+                            .act = Act::sell,
+                            .target = "merchant",
+                            .item = "gold",
+                            .expect = kGoldSold,
+                            .budget = 3000};
+constexpr Step kSellGoldTwo{.name = "another gold sold",
+                            .stage = 2,
+                            .act = Act::sell,
+                            .target = "merchant",
+                            .item = "gold",
+                            .expect = kGoldSold,
+                            .budget = 3000};
+constexpr Step kBuySkulls{.name = "five skulls bought from the merchant",
+                          .stage = 2,
+                          .act = Act::buy,
+                          .target = "merchant",
+                          .item = "skull",
+                          .count = 5,
+                          .expect = kFiveSkulls,
+                          .budget = 4000};
+constexpr Step kCraftFreeze{.name = "the crafter's freeze",
+                            .stage = 2,
+                            .act = Act::craft,
+                            .target = "freeze",
+                            .expect = kFreezeCrafted,
+                            .budget = 6000};
+
 constexpr Step kLightFive{.name = "stage 5's campfire lit",
                           .stage = 5,
                           .act = Act::lightFire,
@@ -337,6 +432,11 @@ constexpr const Step* kCamps[] = {&kWizard,   &kBlueShip, &kBlueActivator,
 constexpr const Step* kHookLeg[] = {&kCraftHook,     &kPullPassage, &kToThirteen,
                                     &kLightThirteen, &kGreenMedium, &kEastOnFourteen,
                                     &kNorthThirteen, &kPoleTen,     &kDownToTwentyOne};
+
+constexpr const Step* kCagedLeg[] = {&kSkullHeadOne, &kBoneGateOneOpened, &kCaged,
+                                     &kUpToThirteen, &kBackOverFourteen,  &kBackToThirteenSouth,
+                                     &kHomeToHub,    &kSellGoldOne,       &kSellGoldTwo,
+                                     &kBuySkulls,    &kCraftFreeze};
 
 constexpr const Step* kWindowsTour[] = {
     &kLightFive,          &kLightTwo,  &kBrew,           &kRest,      &kVideos,
