@@ -46,26 +46,36 @@ std::string headerValue(const fs::path& script, const std::string& tag) {
 
 // What the save holds at the flow's end: the last word of its steps on each key. A change
 // adds to an exact value said before it, or to the change since the flow's start; after any other
-// word the key is left unchecked (five at least, then five fewer, says nothing of the end).
+// word the key is left unchecked (five at least, then five fewer, says nothing of the end). So is
+// a change of an item once the flow goes on to another screen: enemies on the way drop items.
 struct LastWord {
     bot::Expect expect;
     bool checked = true;
+    int stage = 0;  // of the step that said it
 };
 std::vector<LastWord> lastWords(const bot::Flow& flow) {
     std::vector<LastWord> out;
     std::map<std::string, std::size_t> at;
     for (const bot::Step* step : flow.steps) {
+        for (LastWord& word : out) {
+            if (word.expect.table == "inventory" && word.expect.is == bot::Is::changedBy &&
+                word.stage != step->stage) {
+                word.checked = false;
+            }
+        }
         for (const bot::Expect& e : step->expect) {
             const std::string key = std::string(e.table) + "." + std::string(e.key);
             auto it = at.find(key);
             if (it == at.end()) {
                 at[key] = out.size();
-                out.push_back({e});
+                out.push_back({e, true, step->stage});
                 continue;
             }
             LastWord& word = out[it->second];
             if (e.is != bot::Is::changedBy) {
-                word = {e};
+                word = {e, true, step->stage};
+            } else if (!word.checked) {
+                // Unknown since: stays unchecked.
             } else if (word.expect.is == bot::Is::exactly || word.expect.is == bot::Is::changedBy) {
                 word.expect.value += e.value;
             } else {

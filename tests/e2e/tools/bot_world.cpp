@@ -123,6 +123,22 @@ std::vector<game::WallOutline> obstacles(game::World& w, const game::MapProp* ex
             out.push_back(std::move(o));
         }
     }
+    // Townspeople stand where they were placed, their feet as solid as a post.
+    if (platform::Group* layer = w.layer(&game::Layers::worldLayer)) {
+        constexpr double kHalfWidth = 10, kHalfHeight = 8;
+        for (const auto& child : layer->children()) {
+            auto* u = game::recordAs<game::EnemyUnit>(child.get());
+            if (!u || u->isRemoved() || u->isDead || u->kind != game::UnitKind::none) continue;
+            game::WallOutline box;
+            box.corners = {{u->x - kHalfWidth, u->y - kHalfHeight},
+                           {u->x + kHalfWidth, u->y - kHalfHeight},
+                           {u->x + kHalfWidth, u->y + kHalfHeight},
+                           {u->x - kHalfWidth, u->y + kHalfHeight}};
+            box.box = {u->x - kHalfWidth, u->y - kHalfHeight, u->x + kHalfWidth,
+                       u->y + kHalfHeight};
+            out.push_back(std::move(box));
+        }
+    }
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include "game/hero/hero.hpp"
 #include "game/records/campfire_state.hpp"
 #include "game/records/hud_button.hpp"
+#include "game/records/robot.hpp"
 #include "game/screens/rewarded_video.hpp"
 #include "game/screens/screen_registry.hpp"
 #include "game/screens/world_graph.hpp"
@@ -197,7 +198,11 @@ void StoryPlayer::decide(int frame) {
         }
         std::cerr << "  paused " << ctx_.app.gameIsPaused << ", soul carried "
                   << w->party.boneSoulCarriedisCarried << ", bone gate "
-                  << w->screen.boneBlockerNumber << "\n";
+                  << w->screen.boneBlockerNumber << ", robot bullets " << w->party.currentBullets
+                  << ", facing (" << hero->dx << ", " << hero->dy << ")";
+        if (auto robot = w->robot())
+            std::cerr << ", robot at (" << robot->x << ", " << robot->y << ")";
+        std::cerr << "\n";
     }
     if (pilot_.clearCovers()) return;
     // A window the step does not work in is closed.
@@ -211,6 +216,17 @@ void StoryPlayer::decide(int frame) {
     }
     if (stage_ != w->whatStage) enterScreen(*w);
     pilot_.drinkWhenLow(*hero);
+    // The robot turned against him outside a story boss's fight: blows bring it back to its
+    // senses, and until then it drains the charges his abilities need.
+    if (auto robot = w->robot(); robot && robot->angry && !w->fight.bossFight.active()) {
+        if (dist(robot->x, robot->y, hero->x, hero->y) < 24) {
+            pilot_.strikeAt(*w, *hero, robot->x, robot->y);
+        } else {
+            pilot_.walkTo(*w, *hero,
+                          Goal{.point = game::MapPoint{robot->x, robot->y}, .within = 12});
+        }
+        return;
+    }
     const Step& s = step();
     if (s.act == Act::teleport && pressed_) {
         pilot_.stop();  // gone: the arrival ends the step
@@ -425,18 +441,7 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 pilot_.stop();
                 return;
             }
-            game::MapProp* a = prop.get();
-            const double d = dist(a->x, a->y, hero.x, hero.y);
-            if (d < 40 && pilot_.talk(w)) return;
-            // Close by with no talk offered: on into its middle, where its talk sensor hangs
-            // (a gate's body stands above the foot of its post).
-            if (d < 24) {
-                const game::MapPoint c = propCentre(*a);
-                pilot_.face(hero, c.x, c.y);
-                return;
-            }
-            pilot_.walkTo(w, hero,
-                          Goal{.point = game::MapPoint{a->x, a->y}, .within = 14, .approach = a});
+            talkAtProp(w, hero, *prop);
             return;
         }
         case Act::slay: {
@@ -464,6 +469,9 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
         case Act::pullOnto:
             pullOnto(w, hero, s);
             return;
+        case Act::burnBranches:
+            burnBranches(w, hero, s);
+            return;
     }
 }
 
@@ -477,6 +485,24 @@ void StoryPlayer::talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit
         return;
     }
     pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{who.x, who.y}, .within = 18});
+}
+
+void StoryPlayer::talkAtProp(game::World& w, game::Hero& hero, game::MapProp& prop,
+                             double pushWithin) {
+    const double d = dist(prop.x, prop.y, hero.x, hero.y);
+    // A talk button left up by what he talked to last is not this prop's.
+    const bool offered = pushWithin == 0 || w.story.talkingTo != game::TalkTarget::noOne;
+    const game::MapPoint c = propCentre(prop);
+    const bool againstIt = dist(c.x, c.y, hero.x, hero.y) < pushWithin;
+    if ((d < 40 || againstIt) && offered && pilot_.talk(w)) return;
+    // Close by with no talk offered: on into its middle, where its talk sensor hangs (a gate's
+    // body stands above the foot of its post, a branch gate's is deep).
+    if (d < 24 || againstIt) {
+        pilot_.face(hero, c.x, c.y);
+        return;
+    }
+    pilot_.walkTo(w, hero,
+                  Goal{.point = game::MapPoint{prop.x, prop.y}, .within = 14, .approach = &prop});
 }
 
 void StoryPlayer::craft(game::World& w, game::Hero& hero, const Step& s) {
@@ -539,6 +565,9 @@ void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
         const double d = dist(p.x, p.y, c.x, c.y);
         if (d < nearest || d > farthest) return false;
         if (act == Act::bomb || !planner) return true;
+        // The freeze leaves the robot the way the hero faces, one of eight: straight in line
+        // with the prop, the robot behind him shoots it too.
+        if (act == Act::freeze && std::abs(p.x - c.x) > 3 && std::abs(p.y - c.y) > 3) return false;
         // A clear line of flight up to the prop's edge.
         const double t = std::max(0.0, (d - 14) / d);
         return planner->clearFlight(p, {p.x + (c.x - p.x) * t, p.y + (c.y - p.y) * t});
@@ -558,6 +587,8 @@ void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
         return;
     }
     pilot_.stop();
+    // The freeze takes four of the robot's charges: he waits for them.
+    if (s.act == Act::freeze && w.party.currentBullets < 4) return;
     const char* key = s.act == Act::hook ? "e" : s.act == Act::freeze ? "r" : "c";
     // A full charge takes 20 frames of holding.
     if (in_.press(key, s.act == Act::bomb && s.count >= 2 ? 30 : 1)) {
@@ -737,6 +768,29 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
         use_ = Use::fired;
         useUntil_ = frame + 120;
     }
+}
+
+void StoryPlayer::burnBranches(game::World& w, game::Hero& hero, const Step& s) {
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        return;
+    }
+    // The branches still stand: the fire is taken up, then talked into them.
+    if (auto branch = nearestProp(w, s.target, hero.x, hero.y)) {
+        const bool carried = w.party.blueFireCarriedisCarried;
+        auto at = carried ? branch : nearestProp(w, "createBgBlueFire", hero.x, hero.y);
+        if (!at) {
+            fail(&w, "no blue fire to burn the branches with");
+            return;
+        }
+        talkAtProp(w, hero, *at, 80);
+        return;
+    }
+    // Burnt into lava: the freeze on it.
+    Step freeze = s;
+    freeze.act = Act::freeze;
+    freeze.target = "createBgBurningLava";
+    useAbility(w, hero, freeze);
 }
 
 void StoryPlayer::upgrade(game::World& w, game::Hero& hero, const Step& s) {

@@ -59,6 +59,9 @@ class StoryPlayer {
     void fail(game::World* w, const std::string& why);
     // Walks up to the townsperson and taps the talk button once it is up.
     void talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit& who);
+    // Walks up to the prop and talks at it (a ring activator, a gate, a blue fire); from within
+    // `pushWithin` of its middle he walks on into it until the talk is offered.
+    void talkAtProp(game::World& w, game::Hero& hero, game::MapProp& prop, double pushWithin = 0);
     void craft(game::World& w, game::Hero& hero, const Step& s);
     // The hook, the freeze or a bomb at the prop of the step: from a spot that reaches it, facing
     // it, with the key pressed (held for a charged bomb).
@@ -68,6 +71,7 @@ class StoryPlayer {
     void trade(game::World& w, game::Hero& hero, const Step& s);
     void pullOnto(game::World& w, game::Hero& hero, const Step& s);
     void upgrade(game::World& w, game::Hero& hero, const Step& s);
+    void burnBranches(game::World& w, game::Hero& hero, const Step& s);
 
     platform::App& app_;
     game::GameContext& ctx_;

@@ -115,6 +115,66 @@ constexpr Expect kFreezeCrafted[] = {
     {"hero", "coin", Is::changedBy, -400},
 };
 
+// Stage 15 by stage 8's top exit: the freeze on the lavas that bar the way in and the king's
+// passage, the Blood King, then the Tarnished's arena on stage 4, unsealed by the king's fall.
+constexpr Expect kLavaTwoFrozen[] = {{"blockers", "rightUpAboveDown", Is::no}};
+constexpr Expect kLavaThreeFrozen[] = {{"blockers", "rightUpAboveMiddle", Is::no}};
+constexpr Expect kBloodKingBeaten[] = {
+    {"boss", "bloodKing", Is::no},
+    {"ability", "comboLv2", Is::yes},
+    {"mapStage", "bloodkingStory", Is::atLeast, 5},
+    {"mapStage", "no", Is::exactly, 15},
+};
+constexpr Expect kTarnishedBeaten[] = {
+    {"boss", "tarnished", Is::no},
+    {"inventory", "opal", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 4},
+};
+
+// The Bomb from the Tarnished's opal, five coal and 100 coins; stage 4's south rocks, then on
+// stage 9 the blue fire into the branch gate and the freeze on the lava it leaves, the Dark
+// Hunter and the chest beside him; stage 1's south rocks, and the Emperor on stage 7.
+constexpr Expect kBombCrafted[] = {
+    {"ability", "bomb", Is::yes},
+    {"inventory", "opal", Is::changedBy, -1},
+    {"inventory", "coal", Is::changedBy, -5},
+    {"hero", "coin", Is::changedBy, -100},
+};
+constexpr Expect kSouthRocksFour[] = {{"blockers", "rightCenterDown", Is::no}};
+constexpr Expect kBranchesBurnt[] = {
+    {"blockers", "rightDownRight", Is::no},
+    {"mapStage", "blueFireStory", Is::atLeast, 2},
+};
+constexpr Expect kDarkHunterBeaten[] = {
+    {"boss", "darkHunter", Is::no},
+    {"ability", "deflectLv2", Is::yes},
+    {"mapStage", "no", Is::exactly, 9},
+};
+constexpr Expect kBoxNine[] = {
+    {"treasure", "nine", Is::no},
+    {"inventory", "metal", Is::atLeast, 1},
+};
+constexpr Expect kSouthRocksOne[] = {{"blockers", "leftCenterDown", Is::no}};
+constexpr Expect kPoleTankFive[] = {{"blockers", "leftDownRight", Is::no}};
+constexpr Expect kEmperorBeaten[] = {
+    {"boss", "emperor", Is::no},
+    {"inventory", "moonstone", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 7},
+};
+
+// The bigger bomb from the Dark Hunter's metal, the Emperor's moonstone and 600 coins, two of
+// the bunny lady's videos paying for it; big rock 1 on stage 6, and on stage 18 the rock below
+// its top exit hooked onto floor button 3.
+constexpr Expect kBombTwoCrafted[] = {
+    {"ability", "bombLv2", Is::yes},
+    {"inventory", "metal", Is::changedBy, -1},
+    {"inventory", "moonstone", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, -600},
+};
+constexpr Expect kBigRockOne[] = {{"blockers", "leftUpLeft", Is::no}};
+constexpr Expect kOnEighteen[] = {{"mapStage", "no", Is::exactly, 18}};
+constexpr Expect kButtonThree[] = {{"blockers", "leftLeftUpRight", Is::no}};
+
 // The windows: from the Warlock's screen, where the second leg ends.
 constexpr Expect kFireFiveLit[] = {{"whatStage", "five", Is::yes}};
 constexpr Expect kFireTwoLit[] = {{"whatStage", "two", Is::yes}};
@@ -340,6 +400,131 @@ constexpr Step kCraftFreeze{.name = "the crafter's freeze",
                             .expect = kFreezeCrafted,
                             .budget = 6000};
 
+constexpr Step kFreezeLavaTwo{.name = "the freeze on the lavas across the way in from stage 8",
+                              .stage = 15,
+                              .act = Act::freeze,
+                              .target = "createBgBurningLava",
+                              .at = Point{704, 990},
+                              .expect = kLavaTwoFrozen,
+                              .budget = 12000};
+constexpr Step kFreezeLavaThree{.name = "the freeze on the lava in the king's passage",
+                                .stage = 15,
+                                .act = Act::freeze,
+                                .target = "createBgBurningLava",
+                                .at = Point{1125, 540},
+                                .expect = kLavaThreeFrozen,
+                                .budget = 6000};
+constexpr Step kBloodKing{.name = "the blood king",
+                          .stage = 15,
+                          .act = Act::beatBoss,
+                          .target = "bloodKing",
+                          .item = "comboLv2",
+                          .expect = kBloodKingBeaten,
+                          .budget = 15000};
+// By stage 8 and 5: the caves below stage 8 are shut to the east until the bombs.
+constexpr Step kHubAfterTheKing{
+    .name = "back by stages 8 and 5 to the hub", .stage = 2, .expect = kBackOnHub, .budget = 8000};
+constexpr Step kTarnished{.name = "the tarnished",
+                          .stage = 4,
+                          .act = Act::beatBoss,
+                          .target = "tarnished",
+                          .item = "opal",
+                          .expect = kTarnishedBeaten,
+                          .budget = 15000};
+
+constexpr Step kHubForTheBomb{
+    .name = "west to the hub", .stage = 2, .expect = kBackOnHub, .budget = 5000};
+constexpr Step kCraftBomb{.name = "the crafter's bomb",
+                          .stage = 2,
+                          .act = Act::craft,
+                          .target = "bomb",
+                          .expect = kBombCrafted,
+                          .budget = 6000};
+constexpr Step kBombFour{.name = "a bomb on stage 4's south rocks",
+                         .stage = 4,
+                         .act = Act::bomb,
+                         .target = "createBgSmallRock",
+                         .at = Point{1495, 1030},
+                         .expect = kSouthRocksFour,
+                         .budget = 8000};
+constexpr Step kBranches{.name =
+                             "the blue fire into stage 9's branch gate, and the freeze on "
+                             "the lava it leaves",
+                         .stage = 9,
+                         .act = Act::burnBranches,
+                         .target = "createBgBranchBlocker",
+                         .expect = kBranchesBurnt,
+                         .budget = 12000};
+constexpr Step kDarkHunter{.name = "the dark hunter",
+                           .stage = 9,
+                           .act = Act::beatBoss,
+                           .target = "darkHunter",
+                           .item = "deflectLv2",
+                           .expect = kDarkHunterBeaten,
+                           .budget = 15000};
+constexpr Step kChestNine{.name = "the chest beside the dark hunter",
+                          .stage = 9,
+                          .act = Act::harvest,
+                          .target = "createBgTeasureBox3",
+                          .item = "metal",
+                          .count = 1,
+                          .expect = kBoxNine,
+                          .budget = 5000};
+constexpr Step kBombOne{.name = "a bomb on stage 1's south rocks",
+                        .stage = 1,
+                        .act = Act::bomb,
+                        .target = "createBgSmallRock",
+                        .at = Point{340, 1050},
+                        .expect = kSouthRocksOne,
+                        .budget = 12000};
+// The Emperor's corner opens to the south only, through the ridge gate of pole tank 5.
+constexpr Step kPoleFive{.name = "the enemy on pole tank 5, below the emperor's corner",
+                         .stage = 7,
+                         .act = Act::slay,
+                         .target = "ballTankActivator",
+                         .expect = kPoleTankFive,
+                         .budget = 8000};
+constexpr Step kEmperor{.name = "the emperor",
+                        .stage = 7,
+                        .act = Act::beatBoss,
+                        .target = "emperor",
+                        .item = "moonstone",
+                        .expect = kEmperorBeaten,
+                        .budget = 15000};
+
+constexpr Step kHubForTheBiggerBomb{
+    .name = "up by stage 1 to the hub", .stage = 2, .expect = kBackOnHub, .budget = 8000};
+constexpr Step kVideosForTheBomb{.name = "two of the bunny lady's rewarded videos",
+                                 .stage = 2,
+                                 .act = Act::earnCoins,
+                                 .count = 2,
+                                 .expect = kTwoVideos,
+                                 .budget = 5000};
+constexpr Step kCraftBombTwo{.name = "the crafter's bigger bomb",
+                             .stage = 2,
+                             .act = Act::craft,
+                             .target = "bombLv2",
+                             .expect = kBombTwoCrafted,
+                             .budget = 6000};
+constexpr Step kBombBigRockOne{.name = "the bigger bomb on big rock 1, stage 6's west way",
+                               .stage = 6,
+                               .act = Act::bomb,
+                               .target = "createBgBigRock",
+                               .count = 2,
+                               .at = Point{55, 950},
+                               .expect = kBigRockOne,
+                               .budget = 10000};
+constexpr Step kToEighteen{
+    .name = "west to stage 18", .stage = 18, .expect = kOnEighteen, .budget = 3000};
+constexpr Step kRockOntoButtonThree{
+    .name = "the rock below stage 18's top exit onto floor button 3",
+    .stage = 18,
+    .act = Act::pullOnto,
+    .target = "createBgPullableRidge",
+    .at = Point{1450, 610},
+    .expect = kButtonThree,
+    .budget = 12000};
+
 constexpr Step kLightFive{.name = "stage 5's campfire lit",
                           .stage = 5,
                           .act = Act::lightFire,
@@ -438,6 +623,18 @@ constexpr const Step* kCagedLeg[] = {&kSkullHeadOne, &kBoneGateOneOpened, &kCage
                                      &kHomeToHub,    &kSellGoldOne,       &kSellGoldTwo,
                                      &kBuySkulls,    &kCraftFreeze};
 
+constexpr const Step* kBloodKingLeg[] = {&kFreezeLavaTwo, &kFreezeLavaThree, &kBloodKing,
+                                         &kHubAfterTheKing, &kTarnished};
+
+constexpr const Step* kBombLeg[] = {&kHubForTheBomb, &kCraftBomb,  &kBombFour,
+                                    &kBranches,      &kDarkHunter, &kChestNine,
+                                    &kBombOne,       &kPoleFive,   &kEmperor};
+
+constexpr const Step* kBigRockLeg[] = {
+    &kHubForTheBiggerBomb, &kLightTwo,     &kRest,           &kBrew,
+    &kVideosForTheBomb,    &kCraftBombTwo, &kBombBigRockOne, &kToEighteen,
+    &kRockOntoButtonThree};
+
 constexpr const Step* kWindowsTour[] = {
     &kLightFive,          &kLightTwo,  &kBrew,           &kRest,      &kVideos,
     &kSellGold,           &kBuyFlower, &kBuyFlowerAgain, &kBuyCotton, &kCraftTeleport,
@@ -473,6 +670,33 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-02-camps",
          .steps = kHookLeg},
+    Flow{.name = "story-04-caged",
+         .title = "The story, leg 4: under stage 13, skull head 1's bone soul carried to bone gate "
+                  "1, and the Caged boss and his emerald; back to the hub, the gold sold for five "
+                  "skulls, "
+                  "and the crafter's freeze.",
+         .start = Start::afterFlow,
+         .after = "story-03-hook",
+         .steps = kCagedLeg},
+    Flow{.name = "story-05-blood-king",
+         .title = "The story, leg 5: by stage 8 to stage 15, the freeze on its lavas, the Blood "
+                  "King, and the Tarnished in stage 4's arena that his fall unseals.",
+         .start = Start::afterFlow,
+         .after = "story-04-caged",
+         .steps = kBloodKingLeg},
+    Flow{.name = "story-06-bomb",
+         .title = "The story, leg 6: the crafter's bomb, stage 4's south rocks, the blue fire into "
+                  "stage 9's branches and the freeze on their lava, the Dark Hunter and the metal "
+                  "beside him, stage 1's south rocks and the Emperor on stage 7.",
+         .start = Start::afterFlow,
+         .after = "story-05-blood-king",
+         .steps = kBombLeg},
+    Flow{.name = "story-07-big-rock",
+         .title = "The story, leg 7: two rewarded videos for the crafter's bigger bomb, big rock 1 "
+                  "on stage 6, and the rock of stage 18 hooked onto floor button 3.",
+         .start = Start::afterFlow,
+         .after = "story-06-bomb",
+         .steps = kBigRockLeg},
 };
 
 }  // namespace

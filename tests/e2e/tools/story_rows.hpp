@@ -13,29 +13,31 @@ namespace bot {
 
 // What a step does on its stage.
 enum class Act {
-    travel,      // only gets there (the screens on the way are crossed by their exits)
-    beatBoss,    // fights the boss `target` until it is beaten, and takes its reward `item`
-    shipRing,    // breaks the space ship `target` and picks up the ring `item` it leaves
-    activate,    // talks at the screen's ring activator (or the prop `target`: a bone gate, a
-                 // branch gate) with what the robot carries
-    pickUp,      // picks up the item `item` lying on the screen
-    harvest,     // strikes the props `target` until the hero holds `count` of `item`
-    talk,        // talks to the townsperson `target` (his type name)
-    earnCoins,   // watches `count` of the bunny lady's rewarded videos, 300 coins each
-    craft,       // has the crafter craft the ability `target`
-    hook,        // throws the hook at the pullable `target` from where it reaches
-    pullOnto,    // hooks the pullable `target` onto the floor button at `at`, pull by pull
-    slay,        // fights the unit of type `target` (a pole tank's enemy, a rocket target)
-    freeze,      // fires the robot's freeze at the lava `target`
-    bomb,        // plants a bomb beside the rock `target` (`count` 2: the bigger, charged bomb)
-    lightFire,   // lights the screen's campfire with the talk button
-    rest,        // rests at the screen's lit campfire
-    brewPotion,  // crafts one potion in the campfire's potion window
-    teleport,    // teleports from the screen's campfire to the campfire of stage `count`
-    buy,         // buys one `item` from the townsperson `target` (or as many as make `count`)
-    sell,        // sells one `item` to the townsperson `target`
-    upgrade,     // has the blacksmith upgrade `item` ("weapon" or "armor") of `target` ("hero"
-                 // or "robot") once
+    travel,        // only gets there (the screens on the way are crossed by their exits)
+    beatBoss,      // fights the boss `target` until it is beaten, and takes its reward `item`
+    shipRing,      // breaks the space ship `target` and picks up the ring `item` it leaves
+    activate,      // talks at the screen's ring activator (or the prop `target`: a bone gate, a
+                   // branch gate) with what the robot carries
+    pickUp,        // picks up the item `item` lying on the screen
+    harvest,       // strikes the props `target` until the hero holds `count` of `item`
+    talk,          // talks to the townsperson `target` (his type name)
+    earnCoins,     // watches `count` of the bunny lady's rewarded videos, 300 coins each
+    craft,         // has the crafter craft the ability `target`
+    hook,          // throws the hook at the pullable `target` from where it reaches
+    pullOnto,      // hooks the pullable `target` onto the floor button at `at`, pull by pull
+    slay,          // fights the unit of type `target` (a pole tank's enemy, a rocket target)
+    freeze,        // fires the robot's freeze at the lava `target`
+    bomb,          // plants a bomb beside the rock `target` (`count` 2: the bigger, charged bomb)
+    lightFire,     // lights the screen's campfire with the talk button
+    rest,          // rests at the screen's lit campfire
+    brewPotion,    // crafts one potion in the campfire's potion window
+    teleport,      // teleports from the screen's campfire to the campfire of stage `count`
+    buy,           // buys one `item` from the townsperson `target` (or as many as make `count`)
+    sell,          // sells one `item` to the townsperson `target`
+    burnBranches,  // carries the screen's blue fire to the branch gate `target` and freezes the
+                   // lava the branches burn into
+    upgrade,       // has the blacksmith upgrade `item` ("weapon" or "armor") of `target` ("hero"
+                   // or "robot") once
 };
 
 // A test of the save record: `table.key` is true, false, at least or exactly `value`, or has
