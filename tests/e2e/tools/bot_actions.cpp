@@ -87,7 +87,7 @@ void Pilot::enterScreen(game::World& w, const std::vector<game::MapRect>& keepOu
     for (const game::MapRect& r : keepOut) planner_->avoid(r, 2 * game::kHeroFeet + 4);
 }
 
-void Pilot::replan(game::World& w, const Goal& goal) {
+void Pilot::replan(game::World& w, const Goal& goal, const game::MapPoint& from) {
     const int frame = in_.frame();
     const bool same = aimed_ && sameGoal(*aimed_, goal, 12);
     const bool near = aimed_ && sameGoal(*aimed_, goal, 60);
@@ -101,6 +101,12 @@ void Pilot::replan(game::World& w, const Goal& goal) {
         planner_->aim(goal.spot);
     } else if (goal.point) {
         planner_->aimAt(*goal.point, goal.within);
+        // What stands walled in (a boss in his hollow) is gone up to as near as the ground
+        // leads.
+        for (double within = goal.within * 2;
+             goal.widen && within <= 160 && !planner_->reaches(from.x, from.y); within *= 2) {
+            planner_->aimAt(*goal.point, within);
+        }
     } else {
         const std::vector<game::MapRect> rects = goal.rects;
         planner_->aim([rects](const game::MapPoint& p) {
@@ -137,7 +143,7 @@ bool Pilot::walkTo(game::World& w, game::Hero& hero, const Goal& goal) {
         steerAt(hero, tx, ty);
         return false;
     }
-    replan(w, goal);
+    replan(w, goal, {hero.x, hero.y});
     auto to = planner_->ahead(hero.x, hero.y);
     if (trace && in_.frame() % 60 == 0) {
         std::cerr << "  walking to (" << tx << ", " << ty << ")";

@@ -27,6 +27,9 @@ struct Goal {
     double within = 16;
     std::vector<game::MapRect> rects;
     const game::MapProp* approach = nullptr;
+    // Where no way leads within `within` of the point (it stands walled in), as near as one
+    // does.
+    bool widen = false;
     // Or any cell that `spot` accepts (a place to throw or shoot from); `point` then names what
     // it is aimed at, and `within` is not used.
     std::function<bool(const game::MapPoint&)> spot;
@@ -80,7 +83,8 @@ class Pilot {
 
   private:
     void steerAt(game::Hero& hero, double tx, double ty);
-    void replan(game::World& w, const Goal& goal);
+    // Aims the planner at the goal, from `from` (where the hero stands).
+    void replan(game::World& w, const Goal& goal, const game::MapPoint& from);
 
     platform::App& app_;
     game::GameContext& ctx_;

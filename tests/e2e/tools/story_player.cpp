@@ -336,8 +336,13 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
             if (b) {
                 if (dist(b->x, b->y, hero.x, hero.y) < 100) {
                     pilot_.fight(w, hero, *b);
+                } else if (s.at && dist(s.at->x, s.at->y, hero.x, hero.y) > 20) {
+                    // His lair's way in first.
+                    pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{s.at->x, s.at->y}});
                 } else {
-                    pilot_.walkTo(w, hero, Goal{.point = game::MapPoint{b->x, b->y}, .within = 20});
+                    pilot_.walkTo(
+                        w, hero,
+                        Goal{.point = game::MapPoint{b->x, b->y}, .within = 20, .widen = true});
                 }
                 return;
             }
@@ -744,7 +749,8 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     // Near the line and within the hook's reach of the last stand: the last pull lands it on
     // the button. Otherwise a pull brings it 70 units nearer along the line.
     game::MapPoint stand;
-    if (along <= 110 && aside < 6) {
+    const bool last = along <= 110 && aside < 6;
+    if (last) {
         stand = {button.x - 20 * ex, button.y - 20 * ey};
     } else {
         stand = {rock->x - 90 * ex, rock->y - 90 * ey};
@@ -752,7 +758,8 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     // The turn to face the rock is a short step its way: he starts that much short of the stand.
     const game::MapPoint start{stand.x - 4 * ex, stand.y - 4 * ey};
     if (use_ == Use::approach) {
-        if (dist(start.x, start.y, hero.x, hero.y) > 3) {
+        // Only the last pull must land exactly; one on the way may start a little short.
+        if (dist(start.x, start.y, hero.x, hero.y) > (last ? 3 : 6)) {
             pilot_.walkTo(w, hero, Goal{.point = start, .within = 2});
             return;
         }

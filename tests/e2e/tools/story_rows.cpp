@@ -175,6 +175,18 @@ constexpr Expect kBigRockOne[] = {{"blockers", "leftUpLeft", Is::no}};
 constexpr Expect kOnEighteen[] = {{"mapStage", "no", Is::exactly, 18}};
 constexpr Expect kButtonThree[] = {{"blockers", "leftLeftUpRight", Is::no}};
 
+// Back east: big rock 5 on stage 4 opens the way to stage 10, and south of it the Panda.
+constexpr Expect kBigRockFive[] = {{"blockers", "rightCenterRight", Is::no}};
+constexpr Expect kPoleTankNine[] = {{"blockers", "farRightCenterDown", Is::no}};
+constexpr Expect kOnEleven[] = {{"mapStage", "no", Is::exactly, 11}};
+constexpr Expect kHandOnButtonFour[] = {{"blockers", "farRightDownLeftKey", Is::no}};
+constexpr Expect kBranchesElevenBurnt[] = {{"blockers", "farRightDownLeft", Is::no}};
+constexpr Expect kPandaBeaten[] = {
+    {"boss", "panda", Is::no},
+    {"inventory", "ruby", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 11},
+};
+
 // The windows: from the Warlock's screen, where the second leg ends.
 constexpr Expect kFireFiveLit[] = {{"whatStage", "five", Is::yes}};
 constexpr Expect kFireTwoLit[] = {{"whatStage", "two", Is::yes}};
@@ -525,6 +537,53 @@ constexpr Step kRockOntoButtonThree{
     .expect = kButtonThree,
     .budget = 12000};
 
+constexpr Step kBombBigRockFive{.name = "the bigger bomb on big rock 5, stage 4's east way",
+                                .stage = 4,
+                                .act = Act::bomb,
+                                .target = "createBgBigRock",
+                                .count = 2,
+                                .at = Point{1565, 760},
+                                .expect = kBigRockFive,
+                                .budget = 15000};
+// Stage 11's eastern way in is walled off below while the Panda lives: the western one, past
+// pole tank 9's ridge gate on stage 10. The Panda's hollow opens to the west.
+constexpr Step kPoleNine{.name = "the enemy on pole tank 9, before stage 10's western way south",
+                         .stage = 10,
+                         .act = Act::slay,
+                         .target = "ballTankActivator",
+                         .expect = kPoleTankNine,
+                         .budget = 8000};
+constexpr Step kIntoElevenWest{.name = "into stage 11 by its western way",
+                               .stage = 11,
+                               .at = Point{1050, 200},
+                               .expect = kOnEleven,
+                               .budget = 4000};
+// The hollow's only way in is the branch gate in the west: the stone hand hooked onto the
+// fire-breathing floor button 4 makes its blue fire.
+constexpr Step kHandOntoButtonFour{.name = "the stone hand of stage 11 onto floor button 4",
+                                   .stage = 11,
+                                   .act = Act::pullOnto,
+                                   .target = "createBgPullableHand",
+                                   .at = Point{390, 950},
+                                   .expect = kHandOnButtonFour,
+                                   .budget = 12000};
+constexpr Step kBranchesEleven{.name =
+                                   "the blue fire into stage 11's branch gate, and the freeze "
+                                   "on the lava it leaves",
+                               .stage = 11,
+                               .act = Act::burnBranches,
+                               .target = "createBgBranchBlocker",
+                               .expect = kBranchesElevenBurnt,
+                               .budget = 12000};
+constexpr Step kPanda{.name = "the panda",
+                      .stage = 11,
+                      .act = Act::beatBoss,
+                      .target = "panda",
+                      .item = "ruby",
+                      .at = Point{520, 150},
+                      .expect = kPandaBeaten,
+                      .budget = 15000};
+
 constexpr Step kLightFive{.name = "stage 5's campfire lit",
                           .stage = 5,
                           .act = Act::lightFire,
@@ -635,6 +694,10 @@ constexpr const Step* kBigRockLeg[] = {
     &kVideosForTheBomb,    &kCraftBombTwo, &kBombBigRockOne, &kToEighteen,
     &kRockOntoButtonThree};
 
+// The Panda's hollow waits for the stone hand on floor button 4 (kHandOntoButtonFour, then
+// kBranchesEleven and kPanda): the hook does not yet bring the hand in from where the bot stands.
+constexpr const Step* kPandaLeg[] = {&kBombBigRockFive, &kPoleNine, &kIntoElevenWest};
+
 constexpr const Step* kWindowsTour[] = {
     &kLightFive,          &kLightTwo,  &kBrew,           &kRest,      &kVideos,
     &kSellGold,           &kBuyFlower, &kBuyFlowerAgain, &kBuyCotton, &kCraftTeleport,
@@ -697,6 +760,12 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-06-bomb",
          .steps = kBigRockLeg},
+    Flow{.name = "story-08-east",
+         .title = "The story, leg 8: back east, the bigger bomb on big rock 5 of stage 4, pole "
+                  "tank 9 on stage 10 and down its western way into stage 11.",
+         .start = Start::afterFlow,
+         .after = "story-07-big-rock",
+         .steps = kPandaLeg},
 };
 
 }  // namespace

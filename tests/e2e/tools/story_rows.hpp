@@ -61,7 +61,8 @@ struct Step {
     std::string_view target;  // a boss's key, a prop's constructor
     std::string_view item;    // an item's key
     int count = 0;
-    std::optional<Point> at;  // where on the stage it is done, when the act does not say
+    std::optional<Point> at;  // where on the stage it is done, when the act does not say (for a
+                              // boss: the way into his lair)
     std::span<const Expect> expect;
     int budget = 0;  // frames
 };
