@@ -186,7 +186,7 @@ void runBossMove(World& w, EnemyUnit& boss, MoveId move, const MoveArgs& args) {
     MoveFn fn = findMove(row ? *row : kNoRow, move);
     if (!fn) {
         const std::string name(moveName(move));
-        platform::logOnce("boss move " + name, "Boss move " + name + " is not built yet");
+        platform::logOnce("boss move " + name, "Boss move " + name + " is not one this boss knows");
         return;
     }
     fn(w, boss, args);

@@ -29,8 +29,8 @@ void startBossTurn(World& w, EnemyUnit& boss, const BossTurn& turn);
 // The arguments the row's move takes if it starts now: hard mode's, phase 2's, or its own.
 const MoveArgs& turnArgs(const World& w, const EnemyUnit& boss, const BossTurn& turn);
 
-// Starts a move of the boss's row (or a shared one) now. A move not built yet logs once and does
-// nothing.
+// Starts a move of the boss's row (or a shared one) now. A move neither knows (a row naming
+// another boss's move) logs once and does nothing.
 void runBossMove(World& w, EnemyUnit& boss, MoveId move, const MoveArgs& args = {});
 
 // A summon of one-at-a-time minions: the boss's `oneMini` is set and the boss is the one the

@@ -107,9 +107,9 @@ TEST_F(BossAttackTest, TheChainEndsWhenTheBossOrTheHeroDiesOrTheScreenIsLeft) {
     }
 }
 
-// In phase 2 the guardian takes 11 seconds between turns, from its first phase-2 turn on; its
-// barrage is not built yet, which it says once.
-TEST_F(BossAttackTest, TheGuardianSlowsTo11SecondsInPhaseTwoAndAnUnbuiltMoveLogsOnce) {
+// In phase 2 the guardian takes 11 seconds between turns, from its first phase-2 turn on; a move
+// of another boss asked of it is refused, which it says once.
+TEST_F(BossAttackTest, TheGuardianSlowsTo11SecondsInPhaseTwoAndAnUnknownMoveLogsOnce) {
     hero().health = 1e9;  // through three of its barrages
     auto g = boss("guardian", 150);
     g->health = g->maxHealth / 2.0;
@@ -128,7 +128,7 @@ TEST_F(BossAttackTest, TheGuardianSlowsTo11SecondsInPhaseTwoAndAnUnbuiltMoveLogs
     // A move no row of its builds (nor the shared ones) logs once, however often it is asked.
     game::runBossMove(w(), *g, game::MoveId::bossBallBossThrowBall);
     game::runBossMove(w(), *g, game::MoveId::bossBallBossThrowBall);
-    EXPECT_EQ(h.log().count("Boss move bossBallBossThrowBall is not built yet"), 1);
+    EXPECT_EQ(h.log().count("Boss move bossBallBossThrowBall is not one this boss knows"), 1);
 }
 
 // A wind-up kept under a key waits out the game's pause; a plain one does not.

@@ -62,7 +62,7 @@ TEST_F(BossesFightTest, EachFightsThroughItsTurnOrderInAndOutOfPhaseTwo) {
         EXPECT_FALSE(b->isDead);
         const std::set<int> seen(counters.begin(), counters.end());
         for (int k = 1; k < row->wrapAt; ++k) EXPECT_TRUE(seen.count(k)) << "turn " << k;
-        EXPECT_EQ(h.log().count("is not built yet"), 0);
+        EXPECT_EQ(h.log().count("is not one this boss knows"), 0);
         b->removeSelf();
         h.advanceMs(5000);
     }

@@ -54,7 +54,8 @@ TEST_F(BossesThreeFightTest, EachFightsBothPhasesWithBuiltMovesAndEndsWithItsBos
         b->health = b->maxHealth / 2.0;
         fight(8 * b->attackSpeed);
         EXPECT_TRUE(b->phase2);
-        EXPECT_EQ(h.log().count("is not built yet"), 0) << "a turn named a move with no body";
+        EXPECT_EQ(h.log().count("is not one this boss knows"), 0)
+            << "a turn named a move with no body";
         // Killed mid-fight: its turns stop, and what its moves left behind ends by itself.
         b->isDead = true;
         fight(4000);
@@ -62,7 +63,7 @@ TEST_F(BossesThreeFightTest, EachFightsBothPhasesWithBuiltMovesAndEndsWithItsBos
         b->removeSelf();
         fight(3000);
         EXPECT_LE(platform::frameListeners().size(), listeners) << "a watcher outlived its boss";
-        EXPECT_EQ(h.log().count("is not built yet"), 0);
+        EXPECT_EQ(h.log().count("is not one this boss knows"), 0);
     }
 }
 
