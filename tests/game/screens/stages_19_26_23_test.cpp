@@ -298,6 +298,8 @@ TEST(Stages192623, TheSoulTheShipAndTheRingOpenTheHugesRoomStepByStep) {
     EXPECT_EQ(run.posts(AreaLock::smallArea), 5u);
     EXPECT_TRUE(run.yellowish());
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(kFromEighteen, kInTheRoom));
+    // The activator stands outside the room, on the plain's side of its posts.
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(kFromEighteen, {535, 490}));
 
     auto before = run.census();
     run.talkAt(*run.ringActivator());
@@ -319,6 +321,7 @@ TEST(Stages192623, TheSoulTheShipAndTheRingOpenTheHugesRoomStepByStep) {
         EXPECT_TRUE(units.back()->aggressive) << type;
     }
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(kFromEighteen, kInTheRoom));
+    EXPECT_TRUE(BuiltWalk(run.w()).reaches(kFromEighteen, {350, 180}));  // the circuit's foot
 
     run.leaveAndComeBack();
     run.clearTheField();
