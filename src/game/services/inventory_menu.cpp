@@ -25,8 +25,11 @@ void openInventory(World& w) {
     }
     if (w.ctx.app.leavingStage) return;
     if (auto hero = w.hero()) scaleHeroStats(w, *hero);
-    if (w.hud.inGameMenu) w.hud.inGameMenu->show(w.hud.mapTap);
-    openWindow(w, WindowId::menu);
+    // The menu joins the stack of open windows, which holds the world while it is open.
+    if (!menu::show(w)) {
+        w.hud.mapTap = false;
+        return;
+    }
     hideRestOrTeleport(w);
     w.ctx.sounds.playSound("beep");
 }
@@ -34,7 +37,7 @@ void openInventory(World& w) {
 }  // namespace
 
 void inGameMenuClosed(World& w) {
-    if (w.hud.inGameMenu) w.hud.inGameMenu->hide();
+    menu::hide(w);
     w.hud.mapTap = false;
 }
 

@@ -165,8 +165,8 @@ class WorldScene : public platform::Scene, public DialogueHost {
         createHeroHealthBar(w, *hero);
         w.whatStage = w.gameData.integer("mapStage", "no");
         w.storyChapter = w.gameData.integer("mapStage", "storyChapter", 1);
-        w.hud.inGameMenu = createMenu();
-        w.hud.inGameMenu->setItemGrid(5, 8);
+        menu::createMenu(w);
+        menu::setItemGrid(w, 5, 8);
         buildInventoryItems(w);
         buildHud(w, hudBindings());
         buildStageScreen(w);

@@ -167,6 +167,7 @@ TEST(ObjectiveMarker, TheFirstLivingBossAndTheScreenChooseTheOffset) {
 }
 
 TEST_F(ControlsTest, TheMarkerSitsOnItsRowAndPulsesBetweenFourFifthsAndSixFifthsOnce) {
+    h.advanceMs(100);  // the pop-ins of the visit's opening (the menu's pages, built hidden) end
     w().gameData.set("boss", "ballBoss", false);
     auto marker = w().hud.destinationMini.lock();
     auto mini = w().hud.miniMap.lock();

@@ -26,7 +26,8 @@ class InventoryMenuTest : public WorldTest {
         w().gameData.set("mapStage", "npc2", 3);  // past the first-target scene
     }
     void pressMenu() { game::toggleInventory(w(), {.phase = platform::ButtonPhase::Ended}); }
-    game::InGameMenu& menu() { return *w().hud.inGameMenu; }
+    bool menuShown() { return game::menu::shownPage(w()).has_value(); }
+    bool onMapPage() { return game::menu::shownPage(w()) == game::MenuPage::map; }
 };
 
 // The record's count is what goes up, whatever the view says: the trade windows write the record
@@ -69,10 +70,10 @@ TEST_F(InventoryMenuTest, TheMenuButtonOpensAndClosesTheMenu) {
     game::callRestOrTeleport(w());
     const int beeps = played("beep");
     game::toggleInventory(w(), {.phase = platform::ButtonPhase::Began});
-    EXPECT_FALSE(menu().isShown());
+    EXPECT_FALSE(menuShown());
     pressMenu();
-    EXPECT_TRUE(menu().isShown());
-    EXPECT_FALSE(menu().showsMapPage());
+    EXPECT_TRUE(menuShown());
+    EXPECT_FALSE(onMapPage());
     EXPECT_TRUE(game::windowOpen(w(), game::WindowId::menu));
     EXPECT_TRUE(app().gameIsPaused);
     EXPECT_FALSE(game::campfireButtonsShown(w()));
@@ -80,7 +81,7 @@ TEST_F(InventoryMenuTest, TheMenuButtonOpensAndClosesTheMenu) {
     EXPECT_GE(played("beep") - beeps, 1);
 
     pressMenu();
-    EXPECT_FALSE(menu().isShown());
+    EXPECT_FALSE(menuShown());
     EXPECT_FALSE(game::windowOpen(w(), game::WindowId::menu));
     EXPECT_FALSE(app().gameIsPaused);
 }
@@ -91,7 +92,7 @@ TEST_F(InventoryMenuTest, TheMenuRefusesToOpenDuringAFight) {
     const int errors = played("error");
     pressMenu();
     EXPECT_EQ(played("error") - errors, 1);
-    EXPECT_FALSE(menu().isShown());
+    EXPECT_FALSE(menuShown());
     EXPECT_FALSE(game::windowOpen(w(), game::WindowId::menu));
     EXPECT_FALSE(app().gameIsPaused);
 }
@@ -107,19 +108,19 @@ TEST_F(InventoryMenuTest, TheMiniMapOpensTheMenuOnItsMapPage) {
 
     w().story.showcaseOrStory = true;
     h.tap(x, y);
-    EXPECT_FALSE(menu().isShown());
+    EXPECT_FALSE(menuShown());
     w().story.showcaseOrStory = false;
 
     h.tap(x, y);
-    EXPECT_TRUE(menu().showsMapPage());
+    EXPECT_TRUE(onMapPage());
     EXPECT_TRUE(app().gameIsPaused);
     h.tap(x, y);
-    EXPECT_FALSE(menu().isShown());
+    EXPECT_FALSE(menuShown());
     EXPECT_FALSE(w().hud.mapTap);
     EXPECT_FALSE(app().gameIsPaused);
     // The button opens it on its status page again.
     pressMenu();
-    EXPECT_FALSE(menu().showsMapPage());
+    EXPECT_FALSE(onMapPage());
 }
 
 // A window pops in from a little larger, a little smaller, then its own size, while the world

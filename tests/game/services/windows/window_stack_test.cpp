@@ -80,7 +80,7 @@ TEST_F(WindowStackTest, AWindowClosedWhileTheSceneIsLeftResumesNothingAndTheNext
     h.step();
     pressMenu();  // closes it as the world goes
     EXPECT_FALSE(game::windowOpen(w(), WindowId::menu));
-    EXPECT_FALSE(w().hud.inGameMenu->isShown());
+    EXPECT_FALSE(game::menu::shownPage(w()));
     EXPECT_TRUE(physicsPaused());  // the going visit was not given back
     h.advanceMs(400);
     EXPECT_EQ(game::currentWorld(ctx()), nullptr);
