@@ -6,7 +6,8 @@
 
 namespace game {
 
-// The trade windows replace the rest of this; the blacksmith's group waits hidden already.
+// The blacksmith's group waits hidden until his first talk builds his window in it; the
+// merchant's window is built with the visit, and the crafter's at each talk with him.
 void buildTradeWindows(World& w) {
     buildInventoryButton(w);
     listenToMiniMapTap(w);

@@ -82,7 +82,7 @@ TEST_F(GuardianScreenTest, ANewVisitFindsTheGuardianTheBlueShipAndEveryGateClose
     EXPECT_FLOAT_EQ(activator->fill.g, 0.9f);
     EXPECT_EQ(countNamed("placedRing"), 0);
 
-    auto n = census();
+    auto n = censusWithBosses();
     // Twenty-two roaming, the western camp's three and the eastern camp's three.
     EXPECT_EQ(n["minion"] + n["minionDark"], 4 + 3 + 2);
     EXPECT_EQ(n["trashDark"], 7);
@@ -120,7 +120,7 @@ TEST(GuardianScreen, TheCagedBossKeepsTheScreenWeakAndWithoutDaggersEvenUnderThe
     for (const Case& c :
          {Case{true, true, 7, 0}, Case{false, false, 11, 0}, Case{false, true, 12, 5}}) {
         SCOPED_TRACE(std::to_string(c.cagedAlive) + std::to_string(c.bloodMoon));
-        WorldRun run;
+        StageRun run;
         platform::rng().script([](int lo, int) { return lo; });
         // With the huge boss beaten every visit brings the blood moon.
         enterGameScreen(run, kStage,
@@ -216,7 +216,7 @@ TEST(GuardianScreen, EachKeyOfTheRecordTakesItsPartOfTheScreenAway) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WorldRun run;
+        StageRun run;
         game::GameData r =
             WorldRun::record({{"hero", "x", kFromTheWest.x}, {"hero", "y", kFromTheWest.y}});
         for (const auto& [table, key, value] : c.changes) r.set(table, key, value);
@@ -265,7 +265,7 @@ TEST(GuardianScreen, EachKeyOfTheRecordTakesItsPartOfTheScreenAway) {
 TEST(GuardianScreen, TheHeroReachesWhatTheRecordLeavesOpenAndNothingBehindAGate) {
     for (bool open : {false, true}) {
         SCOPED_TRACE(open ? "every gate open" : "every gate closed");
-        WorldRun run;
+        StageRun run;
         enterGameScreen(run, kStage,
                         WorldRun::record({{"hero", "x", kFromTheWest.x},
                                           {"hero", "y", kFromTheWest.y},
@@ -278,7 +278,7 @@ TEST(GuardianScreen, TheHeroReachesWhatTheRecordLeavesOpenAndNothingBehindAGate)
             SCOPED_TRACE(std::to_string(from.x) + ", " + std::to_string(from.y));
             const auto seen = ground.reach(from);
             for (int to : {5, 15, 24}) {
-                EXPECT_TRUE(ground.touches(seen, exitTo(run.w(), to))) << "to " << to;
+                EXPECT_TRUE(ground.touches(seen, run.exitTo(to))) << "to " << to;
             }
             // The ship, the activator and the western chest.
             for (MapPoint p : {kShip, kActivator, MapPoint{100, 570}}) {
@@ -307,15 +307,15 @@ TEST_F(GuardianScreenTest, TheBlueRingIsWonFromTheShipCarriedBackAndOpensTheGate
     EXPECT_TRUE(ship[0]->isDead);
     h.advanceMs(500);
     EXPECT_TRUE(ship[0]->isRemoved());
-    auto ring = lying("blueRing");
+    auto ring = loot("blueRing");
     ASSERT_NE(ring, nullptr);
     EXPECT_DOUBLE_EQ(ring->x, kShip.x + 2);
 
     // Picked up: the ring is held and the ship's key cleared; the robot carries it.
     walkOnto(*ring);
     EXPECT_EQ((*savedRecord())["keyItems"]["blueRing"], 1);
-    EXPECT_FALSE(saved("blockers", "rightUpMiddleKey"));
-    EXPECT_TRUE(saved("blockers", "rightUpMiddle"));
+    EXPECT_FALSE(savedFlag("blockers", "rightUpMiddleKey"));
+    EXPECT_TRUE(savedFlag("blockers", "rightUpMiddle"));
     EXPECT_TRUE(w().party.ringCarriedisCarried);
 
     // A rest in between: no ship, the gate still closed, the ring carried again.
@@ -329,7 +329,7 @@ TEST_F(GuardianScreenTest, TheBlueRingIsWonFromTheShipCarriedBackAndOpensTheGate
     h.log().clear();
     talkAtTheActivator();
     EXPECT_EQ(scenarioRequests("scenarioActivatorAcquiredBlue"), 1);
-    EXPECT_FALSE(saved("blockers", "rightUpMiddle"));
+    EXPECT_FALSE(savedFlag("blockers", "rightUpMiddle"));
     EXPECT_EQ((*savedRecord())["keyItems"]["blueRing"], 0);
     // The wave is the last three the screen placed: two archers and a minion at the hero's
     // level, each still beside its starting point.
@@ -383,7 +383,7 @@ TEST_F(GuardianScreenTest, ThePoleTanksEnemyCutDownFromTheCorridorOpensTheCorner
         h.advanceMs(450);
     }
     ASSERT_TRUE(tank[0]->isDead);
-    EXPECT_FALSE(saved("blockers", "rightUpDown"));
+    EXPECT_FALSE(savedFlag("blockers", "rightUpDown"));
     h.advanceMs(1200);
     EXPECT_EQ(posts(AreaLock::smallArea), 0u);
     EXPECT_TRUE(Ground(w()).near(Ground(w()).reach(kFromTheWest), kCorner));
@@ -420,15 +420,15 @@ TEST_F(GuardianScreenTest, TheHerosBlowsBeatTheGuardianInsideItsWallAndOpenIt) {
     ASSERT_TRUE(guardian->isDead);
     hero().x -= 200;  // out of reach of what it leaves
     EXPECT_TRUE(walled);
-    EXPECT_FALSE(saved("boss", "guardian"));
+    EXPECT_FALSE(savedFlag("boss", "guardian"));
     EXPECT_FALSE(w().fight.walledUp);
     h.advanceMs(1500);
     EXPECT_EQ(posts(AreaLock::bossArea), 0u);
-    auto beam = lying("beam");
+    auto beam = loot("beam");
     ASSERT_NE(beam, nullptr);
     walkOnto(*beam);
-    EXPECT_TRUE(saved("ability", "beam"));
-    EXPECT_TRUE(Ground(w()).touches(Ground(w()).reach(kGuardian), exitTo(w(), 5)));
+    EXPECT_TRUE(savedFlag("ability", "beam"));
+    EXPECT_TRUE(Ground(w()).touches(Ground(w()).reach(kGuardian), exitTo(5)));
 }
 
 // One blow that both provokes the Guardian and fells it: the fight is over before its wall would
@@ -444,7 +444,7 @@ TEST_F(GuardianScreenTest, AGuardianFelledTheMomentItTurnsLeavesNoWallBehind) {
     h.advanceMs(1000);
     EXPECT_EQ(posts(AreaLock::bossArea), 0u);
     EXPECT_FALSE(w().fight.walledUp);
-    EXPECT_TRUE(Ground(w()).touches(Ground(w()).reach({hero().x, hero().y}), exitTo(w(), 5)));
+    EXPECT_TRUE(Ground(w()).touches(Ground(w()).reach({hero().x, hero().y}), exitTo(5)));
 }
 
 TEST_F(GuardianScreenTest, TheSleepingTrashIgnoresTheHeroUntilHeStrikesIt) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "built_walk.hpp"
 #include "game/props/map_prop.hpp"
 #include "game/records/hero.hpp"
 #include "game/records/world.hpp"
@@ -46,15 +47,7 @@ class ScreenWalk {
     }
     // Some reached cell lies within `reach` of the point (a sword's or a talk's length).
     bool comesNear(const game::WalkGrid::Cells& seen, const game::MapPoint& p, double reach) const {
-        for (int r = 0; r < grid_.rows(); ++r) {
-            for (int c = 0; c < grid_.columns(); ++c) {
-                const game::MapPoint m = grid_.centre(c, r);
-                if (seen[grid_.index(c, r)] && std::hypot(m.x - p.x, m.y - p.y) <= reach) {
-                    return true;
-                }
-            }
-        }
-        return false;
+        return screens_test::comesNear(grid_, seen, p, reach);
     }
     bool standsFree(const game::MapPoint& p) const {
         const int c = grid_.columnOf(p.x), r = grid_.rowOf(p.y);

@@ -12,21 +12,66 @@
 #include <vector>
 
 #include "built_walk.hpp"
-#include "far_east_run.hpp"
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/freeze.hpp"
+#include "game/combat/hook.hpp"
 #include "game/combat/targeting.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/records/hero.hpp"
 #include "game/roster/enemy_row.hpp"
 #include "game/screens/world_graph.hpp"
 #include "platform/core/random.hpp"
+#include "stage_run.hpp"
 
 namespace screens_test {
 namespace {
 
 using game::AreaLock;
 using game::MapPoint;
+
+// A run on one of the far east's screens, with what their gates ask of it: the props that keep
+// out of the map-object list, the carried fire, and the hook and the hook bomb.
+class FarEastRun : public StageRun {
+  public:
+    using StageRun::StageRun;
+
+    // Props that keep out of the map-object list (the dirt, the floor button) are looked for in
+    // the layers.
+    std::vector<std::shared_ptr<game::MapProp>> anywhere(std::string_view constructor) {
+        std::vector<std::shared_ptr<game::MapProp>> out;
+        for (auto layer :
+             {&game::Layers::groundLayer, &game::Layers::worldLayer, &game::Layers::main2Group}) {
+            for (const auto& child : w().layer(layer)->children()) {
+                auto p = std::dynamic_pointer_cast<game::MapProp>(child);
+                if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
+            }
+        }
+        return out;
+    }
+    std::size_t countAnywhere(std::string_view constructor) { return anywhere(constructor).size(); }
+    // What the carried-fire slot holds, removed or not.
+    std::shared_ptr<game::MapProp> carriedFire() {
+        return std::dynamic_pointer_cast<game::MapProp>(w().screen.blueFireCarried.lock());
+    }
+    // The hero stands at `at` facing `facing`, as fresh as he can be, and a frame goes by.
+    void settleAt(MapPoint at, game::Direction facing) {
+        standAt(at, facing);
+        h.step();
+    }
+    // The hook thrown from `at` along (dx, dy) by the hook button, as a player aims it with the
+    // joystick held; the hero faces `facing`, which says where a pulled object lands. Runs on
+    // until the throw is over and the hook is ready again.
+    void hookFrom(MapPoint at, double dx, double dy, game::Direction facing, bool bomb = false) {
+        settleAt(at, facing);
+        hero().dx = dx;
+        hero().dy = dy;
+        hero().hookBomb = bomb;
+        game::onHookButton(w(), {.phase = platform::ButtonPhase::Began});
+        game::onHookButton(w(), {.phase = platform::ButtonPhase::Ended});
+        hero().dx = hero().dy = 0;
+        h.advanceMs(1200);
+    }
+};
 
 // Where the hero arrives on the screen by each way in whose arrival is free of walls and posts.
 std::vector<MapPoint> freeArrivals(FarEastRun& run) {
@@ -78,12 +123,12 @@ TEST(Stages1011, TheRocketGatesLandStandsByItsKeys) {
 
         EXPECT_EQ(run.posts(AreaLock::area), c.down ? 6u : 0u);
         EXPECT_EQ(run.lockDefined(AreaLock::area), c.down);
-        EXPECT_EQ(run.count("createBgPoleTank"), c.down ? 1u : 0u);
+        EXPECT_EQ(run.countAnywhere("createBgPoleTank"), c.down ? 1u : 0u);
         EXPECT_EQ(run.unitsOfType("ballTankActivator").size(), c.down ? 1u : 0u);
         EXPECT_EQ(run.posts(AreaLock::smallArea), c.right ? 6u : 0u);
         EXPECT_EQ(run.lockDefined(AreaLock::smallArea), c.right);
         EXPECT_EQ(run.unitsOfType("rocketActivator").size(), c.right ? 1u : 0u);
-        EXPECT_EQ(run.count("createBgDirt"), c.right ? 1u : 0u);
+        EXPECT_EQ(run.countAnywhere("createBgDirt"), c.right ? 1u : 0u);
 
         auto n = run.census();
         EXPECT_EQ(n["wheel"], 7 + (c.chests ? 2 : 0));
@@ -97,9 +142,11 @@ TEST(Stages1011, TheRocketGatesLandStandsByItsKeys) {
         for (const auto& m : run.unitsOfType("mech")) idle += m->state == game::EnemyState::idle;
         EXPECT_EQ(idle, c.chests ? 3 : 0);
         expectLevels(run, 17, 3);
-        EXPECT_EQ(run.count("createCampEnemyTent1Dark") + run.count("createCampEnemyTent1"), 2u);
-        EXPECT_EQ(run.count("createBgTeasureBox3"), c.chests ? 1u : 0u);
-        EXPECT_EQ(run.count("createBgTeasureBox2"), c.chests ? 1u : 0u);
+        EXPECT_EQ(run.countAnywhere("createCampEnemyTent1Dark") +
+                      run.countAnywhere("createCampEnemyTent1"),
+                  2u);
+        EXPECT_EQ(run.countAnywhere("createBgTeasureBox3"), c.chests ? 1u : 0u);
+        EXPECT_EQ(run.countAnywhere("createBgTeasureBox2"), c.chests ? 1u : 0u);
         const auto rocks = run.anywhere("createBgMediumRock");
         EXPECT_EQ(rocks.size(), 7u);
         // Three stand on one point, to be harvested there three times.
@@ -107,7 +154,7 @@ TEST(Stages1011, TheRocketGatesLandStandsByItsKeys) {
         int most = 0;
         for (const auto& r : rocks) most = std::max(most, ++onPoint[{r->x, r->y}]);
         EXPECT_EQ(most, 3);
-        EXPECT_EQ(run.count("createBgBigRock"), 1u);
+        EXPECT_EQ(run.countAnywhere("createBgBigRock"), 1u);
         auto fire = run.w().screen.campFire.lock();
         ASSERT_NE(fire, nullptr);
         EXPECT_DOUBLE_EQ(fire->x, 1560);
@@ -137,7 +184,7 @@ TEST(Stages1011, TheRocketGatesLandStandsByItsKeys) {
 TEST(Stages1011, StrikingDownPoleTankNinesEnemyOpensTheRidgeGateForGood) {
     FarEastRun run(10);
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(kFromStage4, kBehindRidge));
-    auto tank = run.only("ballTankActivator");
+    auto tank = run.onlyUnit("ballTankActivator");
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->number, 9);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(kFromStage4, {tank->x - 22, tank->y + 6}, 10));
@@ -154,7 +201,7 @@ TEST(Stages1011, StrikingDownPoleTankNinesEnemyOpensTheRidgeGateForGood) {
     tank.reset();
     run.leaveAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::area), 0u);
-    EXPECT_EQ(run.count("createBgPoleTank"), 0u);
+    EXPECT_EQ(run.countAnywhere("createBgPoleTank"), 0u);
     EXPECT_TRUE(run.unitsOfType("ballTankActivator").empty());
 }
 
@@ -165,7 +212,7 @@ TEST(Stages1011, OnlyTheHookBombsBlastOnRocketActivatorOneOpensTheDirtsHollow) {
     FarEastRun run(10, WorldRun::record({{"ability", "hookLv2", true},
                                          {"hero", "level", 30},
                                          {"mapStage", "warningStory", 8}}));
-    auto rocket = run.only("rocketActivator");
+    auto rocket = run.onlyUnit("rocketActivator");
     ASSERT_NE(rocket, nullptr);
     EXPECT_EQ(rocket->number, 1);
     run.strikeDown(*rocket, 10);
@@ -177,7 +224,7 @@ TEST(Stages1011, OnlyTheHookBombsBlastOnRocketActivatorOneOpensTheDirtsHollow) {
 
     rocket.reset();
     run.leaveAndComeBack();
-    rocket = run.only("rocketActivator");
+    rocket = run.onlyUnit("rocketActivator");
     ASSERT_NE(rocket, nullptr);
     EXPECT_FALSE(rocket->isDead);
     EXPECT_EQ(run.posts(AreaLock::smallArea), 6u);
@@ -197,9 +244,9 @@ TEST(Stages1011, OnlyTheHookBombsBlastOnRocketActivatorOneOpensTheDirtsHollow) {
     auto dirts = run.anywhere("createBgDirt");
     ASSERT_EQ(dirts.size(), 1u);
     for (int i = 0; i < 2; ++i) {
-        run.standAt({dirts.front()->x, dirts.front()->y - 16}, game::Direction::down);
+        run.settleAt({dirts.front()->x, dirts.front()->y - 16}, game::Direction::down);
         run.h.step(5);
-        run.standAt(kInHollow, game::Direction::down);
+        run.settleAt(kInHollow, game::Direction::down);
         run.h.step(5);
     }
     EXPECT_EQ(run.scenarioRequests("scenarioWarning7"), 1);
@@ -210,7 +257,7 @@ TEST(Stages1011, OnlyTheHookBombsBlastOnRocketActivatorOneOpensTheDirtsHollow) {
     run.leaveAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
     EXPECT_TRUE(run.unitsOfType("rocketActivator").empty());
-    EXPECT_EQ(run.count("createBgDirt"), 0u);
+    EXPECT_EQ(run.countAnywhere("createBgDirt"), 0u);
 }
 
 // ---- Stage 11
@@ -261,7 +308,7 @@ TEST(Stages1011, ThePandasDeadEndStandsByItsBossItsBranchesAndItsButton) {
         }
         auto hands = run.anywhere("createBgPullableHand");
         auto buttons = run.anywhere("createBgFloorButton");
-        auto fire = run.blueFire();
+        auto fire = run.carriedFire();
         ASSERT_EQ(hands.size(), c.branches ? 1u : 0u);
         EXPECT_EQ(buttons.size(), c.branches && c.key ? 1u : 0u);
         EXPECT_EQ(fire != nullptr, c.branches && !c.key);
@@ -292,10 +339,12 @@ TEST(Stages1011, ThePandasDeadEndStandsByItsBossItsBranchesAndItsButton) {
         EXPECT_EQ(n["fox"], 4);
         EXPECT_EQ(n["elk"], 1);
         expectLevels(run, 17, 2);
-        EXPECT_EQ(run.count("createCampEnemyTent2Dark"), 2u);
-        EXPECT_EQ(run.count("createCampEnemyTent1Dark"), 1u);
-        EXPECT_EQ(run.count("createBgTeasureBox3") + run.count("createBgTeasureBox2"), 2u);
-        EXPECT_EQ(run.count("createBgCactus"), 12u);
+        EXPECT_EQ(run.countAnywhere("createCampEnemyTent2Dark"), 2u);
+        EXPECT_EQ(run.countAnywhere("createCampEnemyTent1Dark"), 1u);
+        EXPECT_EQ(
+            run.countAnywhere("createBgTeasureBox3") + run.countAnywhere("createBgTeasureBox2"),
+            2u);
+        EXPECT_EQ(run.countAnywhere("createBgCactus"), 12u);
         EXPECT_EQ(run.unplaced(), 0);
 
         // The field from the west; behind the branches only once they are gone; the strip above
@@ -359,10 +408,10 @@ TEST(Stages1011, TheHandHookedOntoTheFireButtonMakesTheBlueFireThatBurnsTheBranc
     auto buttons = run.anywhere("createBgFloorButton");
     ASSERT_EQ(buttons.size(), 1u);
     auto button = buttons.front();
-    run.standAt({390, 930}, game::Direction::down);
+    run.settleAt({390, 930}, game::Direction::down);
     run.h.step(3);
-    EXPECT_EQ(run.count("blueFireDmg"), 1u);
-    run.standAt({470, 990}, game::Direction::down);
+    EXPECT_EQ(run.countAnywhere("blueFireDmg"), 1u);
+    run.settleAt({470, 990}, game::Direction::down);
     run.h.step(60);
     EXPECT_FALSE(button->isDead);
     EXPECT_TRUE(run.w().gameData.flag("blockers", "farRightDownLeftKey"));
@@ -389,7 +438,7 @@ TEST(Stages1011, TheHandHookedOntoTheFireButtonMakesTheBlueFireThatBurnsTheBranc
     EXPECT_FALSE(run.w().gameData.flag("blockers", "farRightDownLeftKey"));
     EXPECT_FALSE(run.savedFlag("blockers", "farRightDownLeftKey"));
     EXPECT_TRUE(run.savedFlag("blockers", "farRightDownLeft"));
-    auto fire = run.blueFire();
+    auto fire = run.carriedFire();
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->number, 4);
     EXPECT_DOUBLE_EQ(fire->x, 390);
@@ -427,10 +476,10 @@ TEST(Stages1011, TheHandHookedOntoTheFireButtonMakesTheBlueFireThatBurnsTheBranc
     run.leaveAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::branchArea), 4u);
     EXPECT_TRUE(run.propsNamed("createBgBurningLava").empty());
-    EXPECT_EQ(run.count("createBgFloorButton"), 0u);
-    ASSERT_EQ(run.count("createBgPullableHand"), 1u);
+    EXPECT_EQ(run.countAnywhere("createBgFloorButton"), 0u);
+    ASSERT_EQ(run.countAnywhere("createBgPullableHand"), 1u);
     EXPECT_TRUE(run.anywhere("createBgPullableHand").front()->isDead);
-    fire = run.blueFire();
+    fire = run.carriedFire();
     ASSERT_NE(fire, nullptr);
     EXPECT_FALSE(fire->isCarried);
 
@@ -460,8 +509,9 @@ TEST(Stages1011, TheHandHookedOntoTheFireButtonMakesTheBlueFireThatBurnsTheBranc
     run.leaveAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::branchArea), 0u);
     EXPECT_FALSE(run.lockDefined(AreaLock::branchArea));
-    EXPECT_EQ(run.count("createBgPullableHand") + run.count("createBgFloorButton"), 0u);
-    EXPECT_EQ(run.blueFire(), nullptr);
+    EXPECT_EQ(run.countAnywhere("createBgPullableHand") + run.countAnywhere("createBgFloorButton"),
+              0u);
+    EXPECT_EQ(run.carriedFire(), nullptr);
     EXPECT_TRUE(run.propsNamed("createBgBurningLava").empty());
 }
 
@@ -477,7 +527,7 @@ TEST(Stages1011, ThePandaFoughtDownInItsHollowOpensItsWallAndTheRowForGood) {
     auto panda = run.boss();
     ASSERT_NE(panda, nullptr);
     const MapPoint fighting{600, 150};
-    run.standAt(fighting, game::Direction::right);
+    run.settleAt(fighting, game::Direction::right);
     EXPECT_TRUE(BuiltWalk(w).reachesRect(fighting, w.screen.def->exits[1].area));
     game::setAggro(w, *panda, true);
     run.h.step(2);
@@ -492,7 +542,7 @@ TEST(Stages1011, ThePandaFoughtDownInItsHollowOpensItsWallAndTheRowForGood) {
     bool shielded = false;
     for (int i = 0; i < 3000 && !panda->isDead; ++i) {
         const MapPoint by = panda->shielded ? MapPoint{-60, -3} : MapPoint{-24, 2};
-        run.standAt({panda->x + by.x, panda->y + by.y}, game::Direction::right);
+        run.settleAt({panda->x + by.x, panda->y + by.y}, game::Direction::right);
         run.h.press("a");
         run.h.step(20);
         shielded = shielded || panda->shielded;
@@ -513,7 +563,7 @@ TEST(Stages1011, ThePandaFoughtDownInItsHollowOpensItsWallAndTheRowForGood) {
     EXPECT_LT(std::hypot(ruby->x - 644, ruby->y - 150), 30);
     const MapPoint takeAt{ruby->x - 18, ruby->y};
     EXPECT_TRUE(BuiltWalk(w).reaches(fighting, takeAt, 5));
-    run.standAt(takeAt, game::Direction::right);
+    run.settleAt(takeAt, game::Direction::right);
     run.h.step(30);
     EXPECT_EQ(w.gameData.integer("inventory", "ruby"), 1);
     EXPECT_TRUE(BuiltWalk(w).reaches(fighting, kFromEast));

@@ -4,9 +4,7 @@
 // bosses fought down by the hero's sword.
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +17,9 @@
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/party.hpp"
-#include "game/screens/screens_fixture.hpp"
 #include "game/screens/world_graph.hpp"
-#include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
+#include "stage_run.hpp"
 
 namespace screens_test {
 namespace {
@@ -32,67 +28,11 @@ using game::AreaLock;
 using game::Direction;
 using game::MapPoint;
 
-// One run of the game on one of the three screens, and what the tests ask of it.
-class StageRun : public WorldRun {
+// A run on one of the three screens, with what their puzzles ask of it.
+class PuzzleRun : public StageRun {
   public:
-    StageRun() = default;
-    explicit StageRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
-    void enter(int stage, game::GameData r = record()) {
-        enterGameScreen(*this, stage, std::move(r));
-    }
+    using StageRun::StageRun;
 
-    // Units by type where they stand, bosses aside: animals leave the enemy list at the first
-    // frame, so the world layer is asked.
-    std::map<std::string, int> census() {
-        std::map<std::string, int> n;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
-            if (u && !u->isRemoved() && !u->isBoss) ++n[std::string(game::unitTypeName(u->type))];
-        }
-        return n;
-    }
-    std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
-        }
-        return out;
-    }
-    std::shared_ptr<game::EnemyUnit> boss() {
-        for (const auto& ref : w().screen.enemyList) {
-            if (auto u = ref.lock(); u && u->isBoss && !u->isRemoved()) return u;
-        }
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.mapObjectList) {
-            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
-            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-        }
-        return out;
-    }
-    std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
-    std::shared_ptr<game::MapProp> only(std::string_view constructor) {
-        auto props = propsNamed(constructor);
-        EXPECT_EQ(props.size(), 1u) << constructor;
-        return props.empty() ? nullptr : props.front();
-    }
-    // The posts of a family still standing (the list keeps the opened ones).
-    std::size_t posts(AreaLock lock) {
-        std::size_t n = 0;
-        for (const auto& ref : w().screen.blockerList(lock)) {
-            auto post = ref.lock();
-            n += post && !post->isRemoved();
-        }
-        return n;
-    }
-    std::shared_ptr<game::MapProp> post(AreaLock lock, std::size_t i) {
-        return std::dynamic_pointer_cast<game::MapProp>(w().screen.blockerList(lock).at(i).lock());
-    }
-    bool lockDefined(AreaLock lock) { return static_cast<bool>(w().screen.lockSlot(lock)); }
-    bool markerPulses() { return platform::transitions().isActive(w().hud.destinationPulse); }
     std::shared_ptr<game::MapProp> doorPost() {
         auto p =
             std::dynamic_pointer_cast<game::MapProp>(w().screen.leftUpAboveMiddleBlocker.lock());
@@ -109,54 +49,8 @@ class StageRun : public WorldRun {
         }
         return nullptr;
     }
-    // A drop lying on the ground, by its item's name.
-    std::shared_ptr<game::LootPickup> loot(std::string_view name) {
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto l = std::dynamic_pointer_cast<game::LootPickup>(child);
-            if (l && !l->isRemoved() && l->lootItem.name == name) return l;
-        }
-        return nullptr;
-    }
-    // Rows whose constructor the build could not find.
-    int unplaced() {
-        return h.log().count("no unit constructor") + h.log().count("no prop constructor") +
-               h.log().count("no bundle or prop named") + h.log().count("no boss constructor");
-    }
-    const game::MapRect& exitTo(int stage) {
-        for (const game::ExitRow& e : w().screen.def->exits) {
-            if (e.toStage == stage) return e.area;
-        }
-        ADD_FAILURE() << "no exit to " << stage;
-        return w().screen.def->exits.front().area;
-    }
-    nlohmann::json saved(const char* sub, const char* key) {
-        auto r = savedRecord();
-        return r ? (*r)[sub][key] : nlohmann::json();
-    }
-
-    // Through the loading scene and back, past the moment the new visit settles.
-    void leaveAndComeBack() {
-        game::reloadCurrentStage(w());
-        untilBack(*this);
-        h.advanceMs(600);
-    }
-    // Reads a scenario of the real table through to its end, as a player taps on.
-    void readThrough() {
-        for (int i = 0; i < 400 && ctx().story.isRunning(); ++i) {
-            h.tap(300, 150);
-            h.step(2);
-        }
-        ASSERT_FALSE(ctx().story.isRunning());
-    }
-    // The hero's feet come against an object's first element, and he taps to talk.
-    void talkAt(platform::DisplayObject& obj) {
-        platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), game::kFeet,
-                                              obj, 1);
-        h.step();
-        game::onTalkButtonTap(w(), {.phase = platform::ButtonPhase::Ended});
-        h.step();
-    }
-    void standAt(MapPoint p) {
+    // The hero put at `p` at rest, and a frame for the world to see him there.
+    void stepTo(MapPoint p) {
         hero().x = p.x;
         hero().y = p.y;
         platform::physics().setLinearVelocity(hero(), 0, 0);
@@ -173,7 +67,7 @@ class StageRun : public WorldRun {
         hero.dx = kAim[static_cast<int>(d)][0];
         hero.dy = kAim[static_cast<int>(d)][1];
         w().fight.currentTarget.reset();
-        standAt(from);
+        stepTo(from);
         game::onHookButton(w(), {.phase = platform::ButtonPhase::Began});
         game::onHookButton(w(), {.phase = platform::ButtonPhase::Ended});
         h.advanceMs(1200);
@@ -198,21 +92,6 @@ class StageRun : public WorldRun {
             hookFrom({prop.x + ux * reach, prop.y + uy * reach - (across ? kBodyRise : 0)}, facing);
         }
     }
-    // Sword blows from `by` beside `target`, facing it, until it falls or `blows` have been
-    // dealt; the hero outlasts whatever it answers with, and reads any scene it starts.
-    template <class Target>
-    void strikeDown(Target& target, int blows, MapPoint by = {-24, 2}) {
-        for (int i = 0; i < blows && !target.isDead; ++i) {
-            if (ctx().story.isRunning()) readThrough();
-            hero().health = hero().maxHealth;
-            hero().stamina = hero().maxStamina;
-            hero().x = target.x + by.x;
-            hero().y = target.y + by.y;
-            hero().direction = by.x < 0 ? Direction::right : Direction::left;
-            h.press("a");
-            h.step(20);
-        }
-    }
     // The foes of the screen stand aside, so that a test of its puzzles meets only them.
     void clearTheField() {
         for (const auto& ref : w().screen.enemyList) {
@@ -226,7 +105,7 @@ class StageRun : public WorldRun {
 
 TEST(Stages12_16_13, TheAncientsScreenStandsAsItsRecordSaysBeforeAndAfterItsChainAndItsBoss) {
     {
-        StageRun run(12, WorldRun::record({{"hero", "level", 30}}));
+        PuzzleRun run(12, WorldRun::record({{"hero", "level", 30}}));
         auto& w = run.w();
         EXPECT_EQ(w.screen.mapName, "mapFarRightUp");
         EXPECT_EQ(exitsOf(run).size(), 3u);
@@ -247,11 +126,11 @@ TEST(Stages12_16_13, TheAncientsScreenStandsAsItsRecordSaysBeforeAndAfterItsChai
         EXPECT_EQ(w.screen.boneBlockerNumber, 6);
         // The chain's start: the skull head behind the branches, the hand behind the door post,
         // the rock for button 6 and both buttons, and no fire yet.
-        auto skull = run.only("createBgSkullHeadActivator");
+        auto skull = run.onlyProp("createBgSkullHeadActivator");
         ASSERT_NE(skull, nullptr);
         EXPECT_DOUBLE_EQ(skull->x, 1510);
         EXPECT_EQ(w.screen.boneNumber, 6);
-        auto hand = run.only("createBgPullableHand");
+        auto hand = run.onlyProp("createBgPullableHand");
         ASSERT_NE(hand, nullptr);
         EXPECT_DOUBLE_EQ(hand->y, 1010);
         EXPECT_FALSE(hand->isDead);
@@ -264,7 +143,7 @@ TEST(Stages12_16_13, TheAncientsScreenStandsAsItsRecordSaysBeforeAndAfterItsChai
         ASSERT_NE(post, nullptr);
         EXPECT_DOUBLE_EQ(post->x, 605);
         EXPECT_DOUBLE_EQ(post->y, 940);
-        auto rock = run.only("createBgPullableRidge");
+        auto rock = run.onlyProp("createBgPullableRidge");
         ASSERT_NE(rock, nullptr);
         EXPECT_DOUBLE_EQ(rock->x, 1130);
         EXPECT_EQ(run.blueFire(), nullptr);
@@ -296,14 +175,14 @@ TEST(Stages12_16_13, TheAncientsScreenStandsAsItsRecordSaysBeforeAndAfterItsChai
         EXPECT_DOUBLE_EQ(fire->x, 190);
     }
     // Everything done: the Ancient beaten, the chain worked through, both chests open.
-    StageRun run(12, WorldRun::record({{"boss", "ancient", false},
-                                       {"blockers", "farRightUpDown", false},
-                                       {"blockers", "farRightUpDownKey", false},
-                                       {"blockers", "farRightUpLeft", false},
-                                       {"blockers", "farRightUpLeftKey", false},
-                                       {"blockers", "farRightUpMiddle", false},
-                                       {"treasure", "twelve", false},
-                                       {"treasure", "secondtwelve", false}}));
+    PuzzleRun run(12, WorldRun::record({{"boss", "ancient", false},
+                                        {"blockers", "farRightUpDown", false},
+                                        {"blockers", "farRightUpDownKey", false},
+                                        {"blockers", "farRightUpLeft", false},
+                                        {"blockers", "farRightUpLeftKey", false},
+                                        {"blockers", "farRightUpMiddle", false},
+                                        {"treasure", "twelve", false},
+                                        {"treasure", "secondtwelve", false}}));
     auto& w = run.w();
     EXPECT_EQ(run.boss(), nullptr);
     EXPECT_FALSE(run.markerPulses());
@@ -314,7 +193,7 @@ TEST(Stages12_16_13, TheAncientsScreenStandsAsItsRecordSaysBeforeAndAfterItsChai
     EXPECT_EQ(run.count("createBgSkullHeadActivator"), 0u);
     EXPECT_EQ(w.screen.boneNumber, 0);
     // The hand stands spent on the fire button's place under its fire; the rock on button 6's.
-    auto hand = run.only("createBgPullableHand");
+    auto hand = run.onlyProp("createBgPullableHand");
     ASSERT_NE(hand, nullptr);
     EXPECT_DOUBLE_EQ(hand->x, 750);
     EXPECT_DOUBLE_EQ(hand->y, 410);
@@ -326,7 +205,7 @@ TEST(Stages12_16_13, TheAncientsScreenStandsAsItsRecordSaysBeforeAndAfterItsChai
     EXPECT_EQ(run.count("createBgFloorButton"), 0u);
     EXPECT_EQ(run.doorPost(), nullptr);
     EXPECT_EQ(run.count("createBgCratesmallBlocker"), 0u);
-    auto rock = run.only("createBgPullableRidge");
+    auto rock = run.onlyProp("createBgPullableRidge");
     ASSERT_NE(rock, nullptr);
     EXPECT_DOUBLE_EQ(rock->x, 750);
     EXPECT_DOUBLE_EQ(rock->y, 920);
@@ -343,10 +222,10 @@ TEST(Stages12_16_13, TheBlueFirePuzzleStandsByItsKeyAloneWhetherOrNotTheBranches
         for (const bool branches : {true, false}) {
             SCOPED_TRACE(std::string("farRightUpDownKey ") + (key ? "true" : "false") +
                          ", farRightUpDown " + (branches ? "true" : "false"));
-            StageRun run(12, WorldRun::record({{"blockers", "farRightUpDownKey", key},
-                                               {"blockers", "farRightUpDown", branches}}));
+            PuzzleRun run(12, WorldRun::record({{"blockers", "farRightUpDownKey", key},
+                                                {"blockers", "farRightUpDown", branches}}));
             EXPECT_EQ(run.posts(AreaLock::branchArea), branches ? 5u : 0u);
-            auto hand = run.only("createBgPullableHand");
+            auto hand = run.onlyProp("createBgPullableHand");
             ASSERT_NE(hand, nullptr);
             EXPECT_DOUBLE_EQ(hand->x, key ? 605 : 750);
             EXPECT_DOUBLE_EQ(hand->y, key ? 1010 : 410);
@@ -380,9 +259,9 @@ TEST(Stages12_16_13, ABoneSoulTakenAndNotYetUsedNamesTheBoneGateAndIsCarriedAgai
           Case{"the soul taken and spent elsewhere", true, false, 0, 6, false, false},
           Case{"the gate opened", false, false, 0, 0, false, false}}) {
         SCOPED_TRACE(c.what);
-        StageRun run(12, WorldRun::record({{"blockers", "farRightUpLeft", c.gate},
-                                           {"blockers", "farRightUpLeftKey", c.key},
-                                           {"keyItems", "boneSoul", c.souls}}));
+        PuzzleRun run(12, WorldRun::record({{"blockers", "farRightUpLeft", c.gate},
+                                            {"blockers", "farRightUpLeftKey", c.key},
+                                            {"keyItems", "boneSoul", c.souls}}));
         EXPECT_EQ(run.w().screen.boneNumber, c.boneNumber);
         EXPECT_EQ(run.count("createBgSkullHeadActivator"), c.skull ? 1u : 0u);
         EXPECT_EQ(run.posts(AreaLock::boneArea), c.gate ? 3u : 0u);
@@ -396,7 +275,7 @@ TEST(Stages12_16_13, ABoneSoulTakenAndNotYetUsedNamesTheBoneGateAndIsCarriedAgai
 TEST(Stages12_16_13, TheHeroAloneOnAButtonOpensNothing) {
     for (const int stage : {12, 13}) {
         SCOPED_TRACE(stage);
-        StageRun run(stage);
+        PuzzleRun run(stage);
         auto& w = run.w();
         const int number = stage == 12 ? 6 : 2;
         auto button = run.button(number);
@@ -427,7 +306,7 @@ TEST(Stages12_16_13, TheHeroAloneOnAButtonOpensNothing) {
 // makes blue fire 5, the fire burns the branch gate, a thawed lava opens it for good, the skull
 // head behind it leaves the bone soul, and the soul opens the bone gate into the Ancient's lair.
 TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySaved) {
-    StageRun run(
+    PuzzleRun run(
         12, WorldRun::record(
                 {{"ability", "hook", true}, {"ability", "freeze", true}, {"hero", "level", 30}}));
     run.useRealScenarios();
@@ -444,13 +323,13 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
     }
 
     // 1. The rock, west, south, west again, and down across button 6.
-    auto rock = run.only("createBgPullableRidge");
+    auto rock = run.onlyProp("createBgPullableRidge");
     ASSERT_NE(rock, nullptr);
     run.haul(*rock, {820, 530});
     run.haul(*rock, {820, 850});
     run.haul(*rock, {750, 850});
-    EXPECT_NEAR(rock->x, 750, StageRun::kNear);
-    EXPECT_NEAR(rock->y, 850, StageRun::kNear);
+    EXPECT_NEAR(rock->x, 750, PuzzleRun::kNear);
+    EXPECT_NEAR(rock->y, 850, PuzzleRun::kNear);
     ASSERT_TRUE(run.w().gameData.flag("blockers", "farRightUpMiddle"));
     run.haul(*rock, {750, 940});
     ASSERT_TRUE(rock->isDead);
@@ -462,10 +341,10 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTen, behindThePost));
 
     // 2. The hand, up the passage past the wall box, and east across the fire button.
-    auto hand = run.only("createBgPullableHand");
+    auto hand = run.onlyProp("createBgPullableHand");
     ASSERT_NE(hand, nullptr);
     run.haul(*hand, {605, 470});
-    EXPECT_NEAR(hand->y, 470, StageRun::kNear);
+    EXPECT_NEAR(hand->y, 470, PuzzleRun::kNear);
     EXPECT_TRUE(run.w().gameData.flag("blockers", "farRightUpDownKey"));
     run.haul(*hand, {800, 470});
     ASSERT_TRUE(hand->isDead);
@@ -514,7 +393,7 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTen, corner));
 
     // 4. Seven blows break the skull head; its bone soul, taken, is carried and saved.
-    auto skull = run.only("createBgSkullHeadActivator");
+    auto skull = run.onlyProp("createBgSkullHeadActivator");
     ASSERT_NE(skull, nullptr);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTen, {skull->x - 24, skull->y + 2}));
     run.strikeDown(*skull, 12);
@@ -525,7 +404,7 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
     auto soul = run.loot("boneSoul");
     ASSERT_NE(soul, nullptr);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTen, {soul->x, soul->y}));
-    run.standAt({soul->x, soul->y});
+    run.stepTo({soul->x, soul->y});
     run.h.advanceMs(500);
     soul.reset();
     run.readThrough();
@@ -570,8 +449,8 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
 TEST(Stages12_16_13, WhileTheAncientLivesHisDungeonAndThePassageNorthAreShut) {
     for (const bool alive : {true, false}) {
         SCOPED_TRACE(alive ? "the Ancient alive" : "the Ancient beaten");
-        StageRun run(12, WorldRun::record(
-                             {{"boss", "ancient", alive}, {"blockers", "farRightUpLeft", false}}));
+        PuzzleRun run(12, WorldRun::record(
+                              {{"boss", "ancient", alive}, {"blockers", "farRightUpLeft", false}}));
         const BuiltWalk walk(run.w());
         const MapPoint fromTen{1400, 1020}, fromBelow{200, 940};
         EXPECT_TRUE(walk.standsFree(fromBelow));
@@ -599,13 +478,13 @@ TEST(Stages12_16_13, EachBossFoughtDownByTheSwordOpensItsGroundAndStaysBeaten) {
     for (const Case& c : {Case{12, "ancient", {300, 620}, 5, "farRightUpLeft", "amethyst", false},
                           Case{16, "heart", {900, 300}, 2, "farRightUpAboveUp", "heart", true}}) {
         SCOPED_TRACE(c.key);
-        StageRun run(c.stage,
-                     WorldRun::record({{"hero", "level", 40}, {"blockers", c.opened, false}}));
+        PuzzleRun run(c.stage,
+                      WorldRun::record({{"hero", "level", 40}, {"blockers", c.opened, false}}));
         run.useRealScenarios();
         auto& w = run.w();
         auto boss = run.boss();
         ASSERT_NE(boss, nullptr);
-        run.standAt(c.heroAt);
+        run.stepTo(c.heroAt);
         game::setAggro(w, *boss, true);
         run.h.step(2);
         ASSERT_EQ(run.posts(AreaLock::bossArea), c.wall);
@@ -647,7 +526,7 @@ TEST(Stages12_16_13, EachBossFoughtDownByTheSwordOpensItsGroundAndStaysBeaten) {
 
 TEST(Stages12_16_13, TheHeartHoardersScreenStandsWithItsArenaShutUntilTheCircuitComes) {
     {
-        StageRun run(16, WorldRun::record({{"hero", "level", 30}}));
+        PuzzleRun run(16, WorldRun::record({{"hero", "level", 30}}));
         auto& w = run.w();
         EXPECT_EQ(w.screen.mapName, "mapFarRightUpAbove");
         ASSERT_TRUE(w.screen.bloodMoonOn);
@@ -659,7 +538,7 @@ TEST(Stages12_16_13, TheHeartHoardersScreenStandsWithItsArenaShutUntilTheCircuit
         EXPECT_TRUE(run.lockDefined(AreaLock::bossArea));
         EXPECT_EQ(run.posts(AreaLock::bossArea), 0u);
         EXPECT_EQ(run.posts(AreaLock::smallArea), 2u);
-        auto activator = run.only("createBgCircuitActivator");
+        auto activator = run.onlyProp("createBgCircuitActivator");
         ASSERT_NE(activator, nullptr);
         EXPECT_EQ(activator->type, WorldRun::propKind("energizedCircuitActivator"));
         auto n = run.census();
@@ -688,10 +567,10 @@ TEST(Stages12_16_13, TheHeartHoardersScreenStandsWithItsArenaShutUntilTheCircuit
         EXPECT_EQ(run.unplaced(), 0);
     }
     // The Heart Hoarder beaten: his wall is still defined, with nobody to raise it.
-    StageRun run(16, WorldRun::record({{"boss", "heart", false},
-                                       {"blockers", "farRightUpAboveUp", false},
-                                       {"treasure", "sixteen", false},
-                                       {"treasure", "secondsixteen", false}}));
+    PuzzleRun run(16, WorldRun::record({{"boss", "heart", false},
+                                        {"blockers", "farRightUpAboveUp", false},
+                                        {"treasure", "sixteen", false},
+                                        {"treasure", "secondsixteen", false}}));
     EXPECT_EQ(run.boss(), nullptr);
     EXPECT_FALSE(run.markerPulses());
     EXPECT_TRUE(run.lockDefined(AreaLock::bossArea));
@@ -703,13 +582,13 @@ TEST(Stages12_16_13, TheHeartHoardersScreenStandsWithItsArenaShutUntilTheCircuit
 }
 
 TEST(Stages12_16_13, OnlyAnEnergizedCircuitOpensTheHeartHoardersPassage) {
-    StageRun run(16);
+    PuzzleRun run(16);
     run.useRealScenarios();
     run.clearTheField();
     auto& w = run.w();
     const MapPoint fromTwelve{1100, 1020}, arena{900, 200};
     EXPECT_FALSE(BuiltWalk(w).reaches(fromTwelve, arena));
-    auto activator = run.only("createBgCircuitActivator");
+    auto activator = run.onlyProp("createBgCircuitActivator");
     ASSERT_NE(activator, nullptr);
     EXPECT_TRUE(BuiltWalk(w).reaches(fromTwelve, {activator->x, activator->y + 20}));
 
@@ -741,7 +620,7 @@ TEST(Stages12_16_13, OnlyAnEnergizedCircuitOpensTheHeartHoardersPassage) {
 
 TEST(Stages12_16_13, TheCampLandStandsWithItsDoorPostAndRidgeGateWhileTheirKeysHold) {
     {
-        StageRun run(13);
+        PuzzleRun run(13);
         auto& w = run.w();
         EXPECT_EQ(w.screen.mapName, "mapLeftUpAbove");
         EXPECT_EQ(exitsOf(run).size(), 4u);
@@ -753,7 +632,7 @@ TEST(Stages12_16_13, TheCampLandStandsWithItsDoorPostAndRidgeGateWhileTheirKeysH
         ASSERT_NE(post, nullptr);
         EXPECT_DOUBLE_EQ(post->x, 1038);
         ASSERT_NE(run.button(2), nullptr);
-        auto rock = run.only("createBgPullableRidge");
+        auto rock = run.onlyProp("createBgPullableRidge");
         ASSERT_NE(rock, nullptr);
         EXPECT_DOUBLE_EQ(rock->x, 660);
         EXPECT_FALSE(rock->isDead);
@@ -785,16 +664,16 @@ TEST(Stages12_16_13, TheCampLandStandsWithItsDoorPostAndRidgeGateWhileTheirKeysH
         ASSERT_NE(fire, nullptr);
         EXPECT_DOUBLE_EQ(fire->x, 1020);
     }
-    StageRun run(13, WorldRun::record({{"blockers", "leftUpAboveLeft", false},
-                                       {"blockers", "leftUpAboveUp", false},
-                                       {"treasure", "thirteen", false},
-                                       {"treasure", "secondthirteen", false}}));
+    PuzzleRun run(13, WorldRun::record({{"blockers", "leftUpAboveLeft", false},
+                                        {"blockers", "leftUpAboveUp", false},
+                                        {"treasure", "thirteen", false},
+                                        {"treasure", "secondthirteen", false}}));
     EXPECT_FALSE(run.lockDefined(AreaLock::area));
     EXPECT_EQ(run.doorPost(), nullptr);
     EXPECT_EQ(run.count("createBgFloorButton"), 0u);
     EXPECT_EQ(run.count("createBgPoleTank"), 0u);
     EXPECT_TRUE(run.unitsOfType("ballTankActivator").empty());
-    auto rock = run.only("createBgPullableRidge");
+    auto rock = run.onlyProp("createBgPullableRidge");
     ASSERT_NE(rock, nullptr);
     EXPECT_DOUBLE_EQ(rock->x, 1040);
     EXPECT_DOUBLE_EQ(rock->y, 530);
@@ -809,7 +688,7 @@ TEST(Stages12_16_13, TheCampLandStandsWithItsDoorPostAndRidgeGateWhileTheirKeysH
 // by stage 14 into the dungeon's corner, strikes the pole tank's enemy down to open the ridge
 // gate, and from the middle hooks the rock onto button 2, which opens the door post for good.
 TEST(Stages12_16_13, ThePoleTankAndTheRockOnButtonTwoOpenTheCampLandsWaysForGood) {
-    StageRun run(13, WorldRun::record({{"ability", "hook", true}}));
+    PuzzleRun run(13, WorldRun::record({{"ability", "hook", true}}));
     run.clearTheField();
     auto& w = run.w();
     const MapPoint fromSix{567, 1010}, fromFourteenHigh{1580, 110}, middle{700, 560};
@@ -842,7 +721,7 @@ TEST(Stages12_16_13, ThePoleTankAndTheRockOnButtonTwoOpenTheCampLandsWaysForGood
     EXPECT_TRUE(BuiltWalk(w).reaches(fromFourteenHigh, middle));
     EXPECT_FALSE(BuiltWalk(w).reaches(fromSix, middle));
 
-    auto rock = run.only("createBgPullableRidge");
+    auto rock = run.onlyProp("createBgPullableRidge");
     ASSERT_NE(rock, nullptr);
     run.haul(*rock, {660, 530});
     run.haul(*rock, {960, 530});

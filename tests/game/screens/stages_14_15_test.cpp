@@ -3,7 +3,6 @@
 // pole tank, the lavas worked with the freeze, both bosses fought down by the hero's sword, and
 // the Blood King's story fire, which lasts no longer than the visit that lit it.
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,12 +16,11 @@
 #include "game/props/constructors.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hud_button.hpp"
-#include "game/screens/screens_fixture.hpp"
 #include "game/screens/story_fires.hpp"
 #include "game/screens/world_graph.hpp"
 #include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
+#include "stage_run.hpp"
 
 namespace screens_test {
 namespace {
@@ -30,65 +28,15 @@ namespace {
 using game::AreaLock;
 using game::MapPoint;
 
-// One run of the game on one of the two screens, and what the tests ask of it.
-class StageRun : public WorldRun {
+// A run on one of the two screens, with what their exits and the story fire ask of it.
+class StoryFireRun : public StageRun {
   public:
-    StageRun() = default;
-    explicit StageRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
-    void enter(int stage, game::GameData r = record()) {
-        enterGameScreen(*this, stage, std::move(r));
-    }
+    using StageRun::StageRun;
 
-    // Units by type where they stand, bosses aside: animals leave the enemy list at the first
-    // frame, so the world layer is asked.
-    std::map<std::string, int> census() {
-        std::map<std::string, int> n;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
-            if (u && !u->isRemoved() && !u->isBoss) ++n[std::string(game::unitTypeName(u->type))];
-        }
-        return n;
-    }
-    std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
-        }
-        return out;
-    }
-    std::shared_ptr<game::EnemyUnit> boss() {
-        for (const auto& ref : w().screen.enemyList) {
-            if (auto u = ref.lock(); u && u->isBoss && !u->isRemoved()) return u;
-        }
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.mapObjectList) {
-            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
-            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-        }
-        return out;
-    }
-    std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
     std::size_t fires() { return count("createBgBurningLavaStory"); }
-    // The posts of a family still standing (the list keeps the opened ones).
-    std::size_t posts(AreaLock lock) {
-        std::size_t n = 0;
-        for (const auto& ref : w().screen.blockerList(lock)) {
-            auto post = ref.lock();
-            n += post && !post->isRemoved();
-        }
-        return n;
-    }
-    bool lockDefined(AreaLock lock) { return static_cast<bool>(w().screen.lockSlot(lock)); }
-    bool markerPulses() { return platform::transitions().isActive(w().hud.destinationPulse); }
-    // Rows whose constructor the build could not find.
-    int unplaced() {
-        return h.log().count("no unit constructor") + h.log().count("no prop constructor") +
-               h.log().count("no bundle or prop named") + h.log().count("no boss constructor") +
-               h.log().count("no constructor named") + h.log().count("room for only");
+    // Rows the build could not place: no constructor, or no room left for them.
+    int unplacedOrNoRoom() {
+        return unplaced() + h.log().count("no constructor named") + h.log().count("room for only");
     }
     const game::ExitRow& exit(std::size_t i) { return w().screen.def->exits[i]; }
     std::shared_ptr<game::MapExit> exitObject(std::size_t i) {
@@ -102,11 +50,6 @@ class StageRun : public WorldRun {
         ADD_FAILURE() << "no exit " << i;
         return nullptr;
     }
-    std::optional<nlohmann::json> saved(const char* sub, const char* key) {
-        auto r = savedRecord();
-        if (!r) return std::nullopt;
-        return (*r)[sub][key];
-    }
     game::GameData savedGame() {
         auto r = savedRecord();
         EXPECT_TRUE(r.has_value());
@@ -115,13 +58,6 @@ class StageRun : public WorldRun {
     bool talkOffered() {
         auto button = w().hud.talkButton.lock();
         return button && button->isVisible;
-    }
-
-    // Through the loading scene and back, past the moment the new visit settles.
-    void leaveAndComeBack() {
-        game::reloadCurrentStage(w());
-        untilBack(*this);
-        h.advanceMs(600);
     }
     // The hero's feet on exit `i`, and on through the loading scene to where it leads.
     void takeExit(std::size_t i, double alongY) {
@@ -132,36 +68,6 @@ class StageRun : public WorldRun {
         e.reset();
         untilBack(*this);
         h.advanceMs(600);
-    }
-    // Reads the scenario on screen through to its end, as a player taps on.
-    void readThrough() {
-        for (int i = 0; i < 400 && ctx().story.isRunning(); ++i) {
-            h.tap(300, 150);
-            h.step(2);
-        }
-        ASSERT_FALSE(ctx().story.isRunning());
-    }
-    // The hero's feet come against an object's first element, and he taps to talk.
-    void touch(platform::DisplayObject& obj) {
-        platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), game::kFeet,
-                                              obj, 1);
-        h.step();
-    }
-    // Sword blows from beside `target`, facing it, until it falls or `blows` have been dealt;
-    // every scene the fight starts is read through, until `done`. The hero outlasts whatever it
-    // answers with.
-    void strikeDown(game::EnemyUnit& target, int blows, MapPoint by = {-24, 2},
-                    const std::function<bool()>& done = {}) {
-        for (int i = 0; i < blows && !target.isDead && !(done && done()); ++i) {
-            if (ctx().story.isRunning()) readThrough();
-            hero().health = hero().maxHealth;
-            hero().stamina = hero().maxStamina;
-            hero().x = target.x + by.x;
-            hero().y = target.y + by.y;
-            hero().direction = game::Direction::right;
-            h.press("a");
-            h.step(20);
-        }
     }
 };
 
@@ -177,11 +83,11 @@ TEST(Stages1415, TheMediumsFieldStandsWithItsGatesWhileTheirKeysHold) {
                           Case{true, false, true, false}}) {
         SCOPED_TRACE(std::string("medium ") + (c.mediumGreen ? "alive" : "beaten") +
                      ", block gate " + (c.blockGate ? "closed" : "open"));
-        StageRun run(14, WorldRun::record({{"boss", "mediumGreen", c.mediumGreen},
-                                           {"blockers", "centerUpAboveUpRight", c.blockGate},
-                                           {"blockers", "centerUpAboveUp", c.lavas},
-                                           {"treasure", "fourteen", c.chests},
-                                           {"treasure", "secondfourteen", c.chests}}));
+        StoryFireRun run(14, WorldRun::record({{"boss", "mediumGreen", c.mediumGreen},
+                                               {"blockers", "centerUpAboveUpRight", c.blockGate},
+                                               {"blockers", "centerUpAboveUp", c.lavas},
+                                               {"treasure", "fourteen", c.chests},
+                                               {"treasure", "secondfourteen", c.chests}}));
         auto& w = run.w();
         EXPECT_EQ(w.screen.mapName, "mapCenterUpAbove");
         EXPECT_FALSE(w.screen.bloodMoonOn);
@@ -236,7 +142,7 @@ TEST(Stages1415, TheMediumsFieldStandsWithItsGatesWhileTheirKeysHold) {
                   c.chests ? 2u : 0u);
         EXPECT_EQ(run.count("createBgTreeDry"), 5u);
         EXPECT_EQ(run.count("createBgCampSkullHead"), 4u);
-        EXPECT_EQ(run.unplaced(), 0);
+        EXPECT_EQ(run.unplacedOrNoRoom(), 0);
         auto fire = w.screen.campFire.lock();
         ASSERT_NE(fire, nullptr);
         EXPECT_DOUBLE_EQ(fire->x, 540);
@@ -247,7 +153,7 @@ TEST(Stages1415, TheMediumsFieldStandsWithItsGatesWhileTheirKeysHold) {
 // The invisible wall stands on every build, solid and flagged for the patrols but not as a wall
 // that stops shots.
 TEST(Stages1415, TheInvisibleWallBarsTheWayFromTheCampfireIntoThePocket) {
-    StageRun run(14, WorldRun::record({{"boss", "mediumGreen", false}}));
+    StoryFireRun run(14, WorldRun::record({{"boss", "mediumGreen", false}}));
     std::shared_ptr<game::MapProp> wall;
     for (const auto& child : run.w().layer(&game::Layers::groundLayer)->children()) {
         auto p = std::dynamic_pointer_cast<game::MapProp>(child);
@@ -275,9 +181,9 @@ TEST(Stages1415, TheInvisibleWallBarsTheWayFromTheCampfireIntoThePocket) {
 TEST(Stages1415, EveryExitOfBothScreensCanBeWalkedToFromEveryWayIn) {
     for (int stage : {14, 15}) {
         SCOPED_TRACE(stage);
-        StageRun run(stage, WorldRun::record({{"blockers", "centerUpAboveUpRight", false},
-                                              {"blockers", "rightUpAboveDown", false},
-                                              {"blockers", "rightUpAboveMiddle", false}}));
+        StoryFireRun run(stage, WorldRun::record({{"blockers", "centerUpAboveUpRight", false},
+                                                  {"blockers", "rightUpAboveDown", false},
+                                                  {"blockers", "rightUpAboveMiddle", false}}));
         const BuiltWalk walk(run.w());
         const auto arrivals = game::arrivalsOn(*run.w().screen.def, game::screenDefs());
         ASSERT_FALSE(arrivals.empty());
@@ -298,7 +204,7 @@ TEST(Stages1415, EveryExitOfBothScreensCanBeWalkedToFromEveryWayIn) {
 
 // Pole tank 4's enemy dies by the sword; its gate opens at once and stays open.
 TEST(Stages1415, StrikingDownPoleTankFoursEnemyOpensTheLowerWayEastForGood) {
-    StageRun run(14, WorldRun::record({{"boss", "mediumGreen", false}}));
+    StoryFireRun run(14, WorldRun::record({{"boss", "mediumGreen", false}}));
     const game::MapRect lowerEast = run.exit(3).area;
     EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(kWestArrival, lowerEast));
     EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(kNorthWestArrival, lowerEast));
@@ -327,7 +233,7 @@ TEST(Stages1415, StrikingDownPoleTankFoursEnemyOpensTheLowerWayEastForGood) {
 // The big rocks of the Scavenger's screen are numbered 6, the number whose breaking clears this
 // screen's block gate: breaking one there opens the lower way east here on the next build.
 TEST(Stages1415, ABigRockNumberedSixBrokenOnAnotherScreenOpensTheBlockGateHere) {
-    StageRun run(
+    StoryFireRun run(
         17, WorldRun::record(
                 {{"ability", "bomb", true}, {"ability", "bombLv2", true}, {"hero", "level", 30}}));
     auto& hero = run.hero();
@@ -346,7 +252,7 @@ TEST(Stages1415, ABigRockNumberedSixBrokenOnAnotherScreenOpensTheBlockGateHere) 
     EXPECT_FALSE(run.w().gameData.flag("blockers", "centerUpAboveUpRight"));
     ASSERT_EQ(run.saved("blockers", "centerUpAboveUpRight"), false);
 
-    StageRun next(14, run.savedGame());
+    StoryFireRun next(14, run.savedGame());
     EXPECT_EQ(next.posts(AreaLock::blockArea), 0u);
     EXPECT_EQ(next.count("createBgPoleTank"), 0u);
     EXPECT_TRUE(BuiltWalk(next.w()).reachesRect(kWestArrival, next.exit(3).area));
@@ -357,7 +263,7 @@ TEST(Stages1415, ABigRockNumberedSixBrokenOnAnotherScreenOpensTheBlockGateHere) 
 TEST(Stages1415, ComingInByTheLowerWayEastWhileTheBlockGateStandsLeavesTheHeroFree) {
     for (double alongY : {775.0, 850.0, 915.0}) {
         SCOPED_TRACE(alongY);
-        StageRun run(15);
+        StoryFireRun run(15);
         run.hero().x = 40;
         run.takeExit(2, alongY);
         ASSERT_EQ(run.w().whatStage, 14);
@@ -384,7 +290,7 @@ TEST(Stages1415, ComingInByTheLowerWayEastWhileTheBlockGateStandsLeavesTheHeroFr
 // A lava numbered 1 offers no talk; one numbered 2 or 3 does, and says which by what it starts.
 TEST(Stages1415, OnlyTheBloodKingsLavasOfferATalk) {
     {
-        StageRun run(14);
+        StoryFireRun run(14);
         auto lavas = run.propsNamed("createBgBurningLava");
         ASSERT_EQ(lavas.size(), 2u);
         run.touch(*lavas.front());
@@ -399,7 +305,7 @@ TEST(Stages1415, OnlyTheBloodKingsLavasOfferATalk) {
     for (const Case& c : {Case{0, false, "scenarioLava1"}, Case{3, false, "scenarioLava3"},
                           Case{1, true, "scenarioLava2"}, Case{3, true, "scenarioLava2"}}) {
         SCOPED_TRACE(c.scenario);
-        StageRun run(15, WorldRun::record({{"ability", "freeze", c.freeze}}));
+        StoryFireRun run(15, WorldRun::record({{"ability", "freeze", c.freeze}}));
         EXPECT_EQ(run.w().screen.lavaNumber, 3);  // the last one made
         auto lavas = run.propsNamed("createBgBurningLava");
         ASSERT_EQ(lavas.size(), 4u);
@@ -427,9 +333,9 @@ TEST(Stages1415, AThawedLavaOpensItsWayAndClearsItsKeyForGood) {
                           Case{15, "rightUpAboveDown", 2, 3, {700, 1030}, {1000, 400}},
                           Case{15, "rightUpAboveMiddle", 3, 1, {1000, 400}, {1350, 850}}}) {
         SCOPED_TRACE(c.key);
-        StageRun run(c.stage, WorldRun::record({{"boss", "mediumGreen", false},
-                                                {"boss", "bloodKing", false},
-                                                {"blockers", "centerUpAboveUpRight", false}}));
+        StoryFireRun run(c.stage, WorldRun::record({{"boss", "mediumGreen", false},
+                                                    {"boss", "bloodKing", false},
+                                                    {"blockers", "centerUpAboveUpRight", false}}));
         auto lavas = run.propsNamed("createBgBurningLava");
         ASSERT_GT(lavas.size(), c.piece);
         const std::size_t all = lavas.size();
@@ -457,7 +363,7 @@ TEST(Stages1415, AThawedLavaOpensItsWayAndClearsItsKeyForGood) {
 // Stage 8's top exit brings the hero in between the bottom exit and the three lavas: he can go
 // back down, and nowhere else until a lava has gone.
 TEST(Stages1415, FromStageEightTheHeroArrivesBetweenTheExitAndTheLavas) {
-    StageRun run(8, WorldRun::record({{"boss", "guardian", false}}));
+    StoryFireRun run(8, WorldRun::record({{"boss", "guardian", false}}));
     std::optional<std::size_t> up;
     for (std::size_t i = 0; i < run.w().screen.def->exits.size(); ++i) {
         if (run.exit(i).toStage == 15) up = i;
@@ -499,9 +405,9 @@ TEST(Stages1415, TheBloodKingStandsInHisCornerAndIsMarkedOnlyOnceTheCagedBossHas
          {Case{true, true, false}, Case{true, false, true}, Case{false, false, false}}) {
         SCOPED_TRACE(std::string("bloodKing ") + (c.bloodKing ? "alive" : "beaten") + ", caged " +
                      (c.caged ? "alive" : "beaten"));
-        StageRun run(15, WorldRun::record({{"boss", "bloodKing", c.bloodKing},
-                                           {"boss", "caged", c.caged},
-                                           {"boss", "tarnished", true}}));
+        StoryFireRun run(15, WorldRun::record({{"boss", "bloodKing", c.bloodKing},
+                                               {"boss", "caged", c.caged},
+                                               {"boss", "tarnished", true}}));
         auto& w = run.w();
         EXPECT_EQ(w.screen.mapName, "mapRightUpAbove");
         EXPECT_EQ(exitsOf(run).size(), 3u);
@@ -534,17 +440,17 @@ TEST(Stages1415, TheBloodKingStandsInHisCornerAndIsMarkedOnlyOnceTheCagedBossHas
         EXPECT_EQ(run.count("createBgTeasureBox3"), 1u);
         EXPECT_EQ(run.count("createBgGiganticSword"), 1u);
         EXPECT_EQ(run.count("createBgCraftRed"), 4u);
-        EXPECT_EQ(run.unplaced(), 0);
+        EXPECT_EQ(run.unplacedOrNoRoom(), 0);
         auto fire = w.screen.campFire.lock();
         ASSERT_NE(fire, nullptr);
         EXPECT_DOUBLE_EQ(fire->x, 1000);
         EXPECT_DOUBLE_EQ(fire->y, 400);
     }
     // Opened chests take their guards with them; the tents stay.
-    StageRun run(15, WorldRun::record({{"treasure", "fifteen", false},
-                                       {"treasure", "secondfifteen", false},
-                                       {"blockers", "rightUpAboveDown", false},
-                                       {"blockers", "rightUpAboveMiddle", false}}));
+    StoryFireRun run(15, WorldRun::record({{"treasure", "fifteen", false},
+                                           {"treasure", "secondfifteen", false},
+                                           {"blockers", "rightUpAboveDown", false},
+                                           {"blockers", "rightUpAboveMiddle", false}}));
     auto n = run.census();
     EXPECT_EQ(n["ghoul"], 7);
     EXPECT_EQ(n["trashRed"], 3);
@@ -562,7 +468,7 @@ TEST(Stages1415, UnderTheBloodMoonTheKingsScreenRisesOnlyOnceTheCagedBossHasFall
     };
     for (const Case& c : {Case{true, 11, 0}, Case{false, 30, 5}}) {
         SCOPED_TRACE(c.caged ? "caged alive" : "caged beaten");
-        StageRun run;
+        StoryFireRun run;
         platform::rng().script([](int lo, int) { return lo; });
         run.enter(
             15, WorldRun::record(
@@ -588,10 +494,10 @@ TEST(Stages1415, WalkingInFarEnoughStartsEachScreensSceneOnceAtItsStoryStep) {
     for (const Case& c : {Case{14, "tutorialStory", 10, 11, 1150, "scenarioTutorial10"},
                           Case{15, "warningStory", 4, 5, 200, "scenarioWarning4"}}) {
         SCOPED_TRACE(c.scenario);
-        StageRun run(c.stage, WorldRun::record({{"mapStage", c.counter, c.from},
-                                                {"boss", "mediumGreen", false},
-                                                {"hero", "x", 60},
-                                                {"hero", "y", 110}}));
+        StoryFireRun run(c.stage, WorldRun::record({{"mapStage", c.counter, c.from},
+                                                    {"boss", "mediumGreen", false},
+                                                    {"hero", "x", 60},
+                                                    {"hero", "y", 110}}));
         run.h.advanceMs(1500);  // the visit reads the hero's place once it has settled
         EXPECT_EQ(run.scenarioRequests(c.scenario), 0);
         for (double x = 60; x <= c.x; x += 20) {
@@ -610,7 +516,7 @@ TEST(Stages1415, WalkingInFarEnoughStartsEachScreensSceneOnceAtItsStoryStep) {
 // ---- The bosses, fought to the end
 
 TEST(Stages1415, TheGreenMediumFoughtDownByTheSwordOpensItsWallAndStaysBeaten) {
-    StageRun run(14, WorldRun::record({{"hero", "level", 40}}));
+    StoryFireRun run(14, WorldRun::record({{"hero", "level", 40}}));
     auto& w = run.w();
     auto medium = run.boss();
     ASSERT_NE(medium, nullptr);
@@ -652,7 +558,7 @@ TEST(Stages1415, TheGreenMediumFoughtDownByTheSwordOpensItsWallAndStaysBeaten) {
 // wall, the sword brings him to his first fall, which leaves him standing at one point through
 // his defeat scene, whose end deals the last point; then his corner burns, wave after wave.
 TEST(Stages1415, TheBloodKingFoughtDownByTheSwordFallsAtTheEndOfHisSceneAndHisCornerBurns) {
-    StageRun run;
+    StoryFireRun run;
     run.useRealScenarios();
     run.enter(15, WorldRun::record({{"hero", "level", 60},
                                     {"boss", "caged", false},
@@ -723,9 +629,9 @@ TEST(Stages1415, TheStoryFireGoesWithTheVisitAndItsLaterWavesNeverCome) {
     enum class Leave { exitWest, rest, teleport };
     for (Leave how : {Leave::exitWest, Leave::rest, Leave::teleport}) {
         SCOPED_TRACE(static_cast<int>(how));
-        StageRun run(15, WorldRun::record({{"boss", "bloodKing", false},
-                                           {"whatStage", "fifteen", true},
-                                           {"whatStage", "fourteen", true}}));
+        StoryFireRun run(15, WorldRun::record({{"boss", "bloodKing", false},
+                                               {"whatStage", "fifteen", true},
+                                               {"whatStage", "fourteen", true}}));
         game::addFireEveryWhere(run.w());
         EXPECT_EQ(run.fires(), 5u);
         run.h.advanceMs(2000);
@@ -757,7 +663,7 @@ TEST(Stages1415, TheStoryFireGoesWithTheVisitAndItsLaterWavesNeverCome) {
 
 // The fire's waves fall on a paused game too: the pause holds units' timers, not the scene's.
 TEST(Stages1415, TheStoryFiresWavesGoOnWhileAScenePausesTheGame) {
-    StageRun run(15, WorldRun::record({{"boss", "bloodKing", false}}));
+    StoryFireRun run(15, WorldRun::record({{"boss", "bloodKing", false}}));
     run.useRealScenarios();
     game::addFireEveryWhere(run.w());
     run.ctx().story.startScenario("scenarioBloodKing4");

@@ -4,9 +4,7 @@
 // step, the walls standing where posts alone would let the hero by, and the Scavenger fought to
 // his end by the hero's sword.
 #include <cmath>
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +18,8 @@
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/roster/enemy_row.hpp"
-#include "game/screens/screens_fixture.hpp"
-#include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
+#include "stage_run.hpp"
 
 namespace screens_test {
 namespace {
@@ -31,122 +27,30 @@ namespace {
 using game::AreaLock;
 using game::MapPoint;
 
-// One run of the game on one of the three screens, and what the tests ask of it.
-class StageRun : public WorldRun {
+// A run on one of the three screens, with what their puzzles and their walls ask of it.
+class FarWestRun : public StageRun {
   public:
-    StageRun() = default;
-    explicit StageRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
-    void enter(int stage, game::GameData r = record()) {
-        enterGameScreen(*this, stage, std::move(r));
-    }
+    using StageRun::StageRun;
 
-    // Units by type where they stand, bosses aside: townspeople and animals leave the enemy list
-    // at the first frame, so the world layer is asked.
-    std::map<std::string, int> census() {
-        std::map<std::string, int> n;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
-            if (u && !u->isRemoved() && !u->isBoss) ++n[std::string(game::unitTypeName(u->type))];
-        }
-        return n;
-    }
-    std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
-        }
-        return out;
-    }
-    std::shared_ptr<game::EnemyUnit> boss() {
-        for (const auto& ref : w().screen.enemyList) {
-            if (auto u = ref.lock(); u && u->isBoss && !u->isRemoved()) return u;
-        }
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.mapObjectList) {
-            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
-            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-        }
-        return out;
-    }
-    std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
-    std::shared_ptr<game::MapProp> only(std::string_view constructor) {
-        auto props = propsNamed(constructor);
-        EXPECT_EQ(props.size(), 1u) << constructor;
-        return props.empty() ? nullptr : props.front();
-    }
-    // The posts of a family still standing (the list keeps the opened ones).
-    std::size_t posts(AreaLock lock) {
-        std::size_t n = 0;
-        for (const auto& ref : w().screen.blockerList(lock)) {
-            auto post = ref.lock();
-            n += post && !post->isRemoved();
-        }
-        return n;
-    }
-    std::shared_ptr<game::MapProp> post(AreaLock lock, std::size_t i) {
-        return std::dynamic_pointer_cast<game::MapProp>(w().screen.blockerList(lock).at(i).lock());
-    }
-    bool lockDefined(AreaLock lock) { return static_cast<bool>(w().screen.lockSlot(lock)); }
-    bool markerPulses() { return platform::transitions().isActive(w().hud.destinationPulse); }
     bool onScreen(const char* name) {
         return world_test::findNamed(h.stage().root(), name) != nullptr;
     }
-    // Rows whose constructor the build could not find.
-    int unplaced() {
-        return h.log().count("no unit constructor") + h.log().count("no prop constructor") +
-               h.log().count("no bundle or prop named") + h.log().count("no boss constructor");
-    }
-    std::shared_ptr<game::MapExit> exitTo(int stage) {
+    std::shared_ptr<game::MapExit> exitObjectTo(int stage) {
         for (const auto& e : exitsOf(*this)) {
             if (e->row.toStage == stage) return e;
         }
         ADD_FAILURE() << "no exit to " << stage;
         return nullptr;
     }
-    std::optional<nlohmann::json> saved(const char* sub, const char* key) {
-        auto r = savedRecord();
-        if (!r) return std::nullopt;
-        return (*r)[sub][key];
-    }
-
     // Through the loading scene and back, past the moment the new visit settles, the hero
     // coming back where he stands (as after a rest).
-    void leaveAndComeBack() {
+    void restAndComeBack() {
         w().gameData.set("hero", "x", hero().x);
         w().gameData.set("hero", "y", hero().y);
-        game::reloadCurrentStage(w());
-        untilBack(*this);
-        h.advanceMs(600);
+        leaveAndComeBack();
     }
-    // Reads a scenario of the real table through to its end, as a player taps on.
-    void readThrough() {
-        for (int i = 0; i < 400 && ctx().story.isRunning(); ++i) {
-            h.tap(300, 150);
-            h.step(2);
-        }
-        ASSERT_FALSE(ctx().story.isRunning());
-    }
-    // The hero's feet come against an object's first element, and he taps to talk.
-    void talkAt(platform::DisplayObject& obj) {
-        platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), game::kFeet,
-                                              obj, 1);
-        h.step();
-        game::onTalkButtonTap(w(), {.phase = platform::ButtonPhase::Ended});
-        h.step();
-    }
-    void standAt(MapPoint p, game::Direction facing = game::Direction::right) {
-        hero().x = p.x;
-        hero().y = p.y;
-        hero().direction = facing;
-        hero().health = hero().maxHealth;
-        hero().stamina = hero().maxStamina;
-    }
-    // Sword blows from `by` beside `target`, facing it, until `down` holds or `blows` have been
-    // dealt; the hero outlasts whatever answers, and a scene that opens is read through.
+    // Sword blows from `by` beside `target`, facing right, until `down` holds or `blows` have
+    // been dealt; the hero outlasts whatever answers, and a scene that opens is read through.
     template <class Down>
     void swingAt(platform::DisplayObject& target, MapPoint by, int blows, Down down) {
         for (int i = 0; i < blows && !down(); ++i) {
@@ -156,17 +60,10 @@ class StageRun : public WorldRun {
             h.step(20);
         }
     }
-    void strikeDown(game::EnemyUnit& target, int blows, MapPoint by = {-24, 2}) {
-        swingAt(target, by, blows, [&target] { return target.isDead; });
-    }
     // The hero walks over to the item lying on the ground of that name and takes it in.
     bool pickUp(const std::string& name) {
         h.advanceMs(1500);  // its hop has landed
-        std::shared_ptr<game::LootPickup> item;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto loot = std::dynamic_pointer_cast<game::LootPickup>(child);
-            if (loot && !loot->isRemoved() && loot->lootItem.name == name) item = loot;
-        }
+        auto item = loot(name);
         if (!item) return false;
         standAt({item->x, item->y + 10});
         h.advanceMs(1000);
@@ -226,7 +123,7 @@ TEST(Stages251718, TheCaveStandsWithItsGatesItsSkullHeadAndItsChestsByTheSaveRec
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StageRun run(25, c.record);
+        FarWestRun run(25, c.record);
         EXPECT_EQ(run.w().screen.mapName, "mapUnderGroundLeft");
         EXPECT_EQ(exitsOf(run).size(), 2u);
         EXPECT_EQ(run.boss(), nullptr);
@@ -250,7 +147,7 @@ TEST(Stages251718, TheCaveStandsWithItsGatesItsSkullHeadAndItsChestsByTheSaveRec
 // The blood moon never comes down here: the cave's own stand at 18 and up to two more whatever
 // the bosses beaten and the hero's level.
 TEST(Stages251718, TheCavesTwentyFiveStandAtItsOwnLevelWithoutABloodMoon) {
-    StageRun run;
+    FarWestRun run;
     platform::rng().script([](int, int hi) { return hi; });
     run.enter(25,
               WorldRun::record(
@@ -278,10 +175,10 @@ TEST(Stages251718, TheCavesTwentyFiveStandAtItsOwnLevelWithoutABloodMoon) {
 // pocket; seven blows break the skull head and he takes its soul (saved, and carried again after
 // a rebuild); the soul opens bone gate 3, and the way up to stage 17 is his.
 TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
-    StageRun run(25, WorldRun::record({{"hero", "level", 40}}));
+    FarWestRun run(25, WorldRun::record({{"hero", "level", 40}}));
     run.useRealScenarios();
     const MapPoint fromCaveDown{1550, 60}, skullSpot{1290, 640};
-    const game::MapRect up = run.exitTo(17)->row.area;
+    const game::MapRect up = run.exitObjectTo(17)->row.area;
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromCaveDown, skullSpot));
     EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(fromCaveDown, up));
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromCaveDown, {600, 220}, 20));  // the campfire
@@ -301,7 +198,7 @@ TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
     EXPECT_EQ(run.posts(AreaLock::area), 0u);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromCaveDown, skullSpot));
 
-    auto skull = run.only("createBgSkullHeadActivator");
+    auto skull = run.onlyProp("createBgSkullHeadActivator");
     ASSERT_NE(skull, nullptr);
     run.swingAt(*skull, {-36, 4}, 30, [&skull] { return skull->isDead; });
     ASSERT_TRUE(skull->isDead);
@@ -315,7 +212,7 @@ TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
     // Rebuilt, the screen knows its gate's soul without the skull head.
     skull.reset();
     tank.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.count("createBgSkullHeadActivator"), 0u);
     EXPECT_EQ(run.w().screen.boneNumber, 3);
     EXPECT_TRUE(run.onScreen("boneSoulCarried"));
@@ -331,7 +228,7 @@ TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
     EXPECT_FALSE(run.onScreen("boneSoulCarried"));
     EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(fromCaveDown, up));
 
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
     EXPECT_FALSE(run.lockDefined(AreaLock::boneArea));
     EXPECT_EQ(run.w().screen.boneNumber, 0);
@@ -341,7 +238,7 @@ TEST(Stages251718, ThePocketTheSkullHeadAndTheBoneSoulOpenTheWayUpStepByStep) {
 
 TEST(Stages251718, TheScavengersScreenStandsWithHisWallItsGatesAndItsCampsByTheSaveRecord) {
     {
-        StageRun run(17);
+        FarWestRun run(17);
         EXPECT_EQ(run.w().screen.mapName, "mapLeftLeftDown");
         auto exits = exitsOf(run);
         ASSERT_EQ(exits.size(), 1u);
@@ -391,11 +288,11 @@ TEST(Stages251718, TheScavengersScreenStandsWithHisWallItsGatesAndItsCampsByTheS
         EXPECT_EQ(run.unplaced(), 0);
     }
     // The Scavenger beaten, pole tank 8 fallen, the branches thawed and the chests emptied.
-    StageRun run(17, WorldRun::record({{"boss", "scavenger", false},
-                                       {"blockers", "leftLeftLeft", false},
-                                       {"blockers", "leftLeftRight", false},
-                                       {"treasure", "seventeen", false},
-                                       {"treasure", "secondseventeen", false}}));
+    FarWestRun run(17, WorldRun::record({{"boss", "scavenger", false},
+                                         {"blockers", "leftLeftLeft", false},
+                                         {"blockers", "leftLeftRight", false},
+                                         {"treasure", "seventeen", false},
+                                         {"treasure", "secondseventeen", false}}));
     EXPECT_EQ(run.boss(), nullptr);
     EXPECT_FALSE(run.markerPulses());
     EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
@@ -418,8 +315,8 @@ TEST(Stages251718, TheScavengersScreenStandsWithHisWallItsGatesAndItsCampsByTheS
 TEST(Stages251718, TheHubShowsTheScavengerOnlyWhileTheGapToHisCornerIsClosed) {
     for (bool closed : {true, false}) {
         SCOPED_TRACE(closed);
-        StageRun run(2, WorldRun::record(
-                            {{"boss", "bloodKing", false}, {"blockers", "leftLeftLeft", closed}}));
+        FarWestRun run(2, WorldRun::record({{"boss", "bloodKing", false},
+                                            {"blockers", "leftLeftLeft", closed}}));
         EXPECT_EQ(run.census()["scavengerNpc"], closed ? 1 : 0);
     }
 }
@@ -429,7 +326,7 @@ TEST(Stages251718, TheHubShowsTheScavengerOnlyWhileTheGapToHisCornerIsClosed) {
 TEST(Stages251718, UnderTheBloodMoonTheScavengersScreenRisesOnlyOnceHeIsBeaten) {
     for (bool alive : {true, false}) {
         SCOPED_TRACE(alive ? "scavenger alive" : "scavenger beaten");
-        StageRun run;
+        FarWestRun run;
         platform::rng().script([](int lo, int) { return lo; });
         run.enter(17, WorldRun::record({{"boss", "huge", false},
                                         {"boss", "scavenger", alive},
@@ -449,7 +346,7 @@ TEST(Stages251718, UnderTheBloodMoonTheScavengersScreenRisesOnlyOnceHeIsBeaten) 
 // bars the corridor and saves nothing, so leaving brings the gate and the fire back; only a lava
 // frozen and thawed opens the way north for good.
 TEST(Stages251718, TheBlueFireBurnsTheBranchesButOnlyAThawedLavaOpensTheCorridorForGood) {
-    StageRun run(17, WorldRun::record({{"ability", "freeze", true}}));
+    FarWestRun run(17, WorldRun::record({{"ability", "freeze", true}}));
     run.useRealScenarios();
     const MapPoint fromTheCave{1510, 820}, campfire{1000, 500};
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
@@ -486,7 +383,7 @@ TEST(Stages251718, TheBlueFireBurnsTheBranchesButOnlyAThawedLavaOpensTheCorridor
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
 
     lava.clear();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::branchArea), 4u);
     EXPECT_NE(run.w().screen.blueFireCarried.lock(), nullptr);
     EXPECT_TRUE(run.propsNamed("createBgBurningLava").empty());
@@ -502,7 +399,7 @@ TEST(Stages251718, TheBlueFireBurnsTheBranchesButOnlyAThawedLavaOpensTheCorridor
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
 
     lava.clear();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::branchArea), 0u);
     EXPECT_EQ(run.w().screen.blueFireCarried.lock(), nullptr);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
@@ -512,7 +409,7 @@ TEST(Stages251718, TheBlueFireBurnsTheBranchesButOnlyAThawedLavaOpensTheCorridor
 // strikes it from the east side of the gap. The posts open at once; the rocks, keyed to nothing,
 // still close the gap for the visit and are gone from the next build on.
 TEST(Stages251718, TheLaserFellsPoleTankEightFromAcrossTheGapAndTheRocksStandForTheVisit) {
-    StageRun run(17, WorldRun::record({{"blockers", "leftLeftRight", false}}));
+    FarWestRun run(17, WorldRun::record({{"blockers", "leftLeftRight", false}}));
     run.clearTheField();
     const MapPoint eastOfTheGap{632, 470}, hisCorner{300, 300};
     run.standAt(eastOfTheGap, game::Direction::left);
@@ -537,7 +434,7 @@ TEST(Stages251718, TheLaserFellsPoleTankEightFromAcrossTheGapAndTheRocksStandFor
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(eastOfTheGap, hisCorner));
 
     tank.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.count("createBgBigRock"), 0u);
     EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(eastOfTheGap, hisCorner));
@@ -548,15 +445,15 @@ TEST(Stages251718, TheLaserFellsPoleTankEightFromAcrossTheGapAndTheRocksStandFor
 // at whose end the last point falls. His death opens the wall, clears his key and leaves his
 // topaz, and no later build places him.
 TEST(Stages251718, TheScavengerFoughtDownByTheSwordFallsAtTheEndOfHisLastSceneAndStaysBeaten) {
-    StageRun run(17, WorldRun::record({{"hero", "level", 40},
-                                       {"blockers", "leftLeftLeft", false},
-                                       {"blockers", "leftLeftRight", false}}));
+    FarWestRun run(17, WorldRun::record({{"hero", "level", 40},
+                                         {"blockers", "leftLeftLeft", false},
+                                         {"blockers", "leftLeftRight", false}}));
     run.useRealScenarios();
     auto& w = run.w();
     auto scavenger = run.boss();
     ASSERT_NE(scavenger, nullptr);
     const MapPoint inHisCorner{320, 320};
-    const game::MapRect down = run.exitTo(25)->row.area;
+    const game::MapRect down = run.exitObjectTo(25)->row.area;
     run.standAt(inHisCorner);
     run.h.step();
     EXPECT_TRUE(BuiltWalk(w).reachesRect(inHisCorner, down));
@@ -598,7 +495,7 @@ TEST(Stages251718, TheScavengerFoughtDownByTheSwordFallsAtTheEndOfHisLastSceneAn
     EXPECT_TRUE(BuiltWalk(w).reachesRect({run.hero().x, run.hero().y}, down));
 
     scavenger.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.boss(), nullptr);
     EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
 }
@@ -633,7 +530,7 @@ TEST(Stages251718, TheWestSurfaceStandsWithItsDoorPostsItsGatesAndItsPuzzlesByTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StageRun run(18, c.record);
+        FarWestRun run(18, c.record);
         auto& screen = run.w().screen;
         EXPECT_EQ(screen.mapName, "mapLeftLeftUp");
         EXPECT_EQ(exitsOf(run).size(), 2u);
@@ -654,7 +551,7 @@ TEST(Stages251718, TheWestSurfaceStandsWithItsDoorPostsItsGatesAndItsPuzzlesByTh
         EXPECT_EQ(run.count("createBgCratesmallBlocker"),
                   (c.topExitShut ? 2u : 0u) + c.corridorPosts);
         EXPECT_EQ(run.count("createBgFloorButton"), c.topExitShut ? 1u : 0u);
-        auto rock = run.only("createBgPullableRidge");
+        auto rock = run.onlyProp("createBgPullableRidge");
         ASSERT_NE(rock, nullptr);
         EXPECT_EQ(rock->isDead, !c.topExitShut);
         EXPECT_DOUBLE_EQ(rock->y, c.topExitShut ? 70 : 610);
@@ -685,7 +582,7 @@ TEST(Stages251718, TheWestSurfaceStandsWithItsDoorPostsItsGatesAndItsPuzzlesByTh
         const BuiltWalk walk(run.w());
         const MapPoint fromSix{1530, 960};
         EXPECT_TRUE(walk.reaches(fromSix, {1060, 620}, 30));
-        EXPECT_EQ(walk.reachesRect(fromSix, run.exitTo(19)->row.area), !c.topExitShut);
+        EXPECT_EQ(walk.reachesRect(fromSix, run.exitObjectTo(19)->row.area), !c.topExitShut);
         EXPECT_EQ(walk.reaches(fromSix, {600, 150}), c.corridorPosts == 0);
     }
 }
@@ -694,15 +591,15 @@ TEST(Stages251718, TheWestSurfaceStandsWithItsDoorPostsItsGatesAndItsPuzzlesByTh
 // hook drags the rock down from below the top exit, pull after pull, until the button takes it:
 // the posts go 300 ms later, the key is saved, and the top exit leads to stage 19.
 TEST(Stages251718, TheHookDragsTheRockOntoTheButtonAndTheTopExitOpens) {
-    StageRun run(18, WorldRun::record({{"ability", "hook", true}}));
+    FarWestRun run(18, WorldRun::record({{"ability", "hook", true}}));
     run.clearTheField();
     auto& screen = run.w().screen;
-    auto button = run.only("createBgFloorButton");
-    auto rock = run.only("createBgPullableRidge");
+    auto button = run.onlyProp("createBgFloorButton");
+    auto rock = run.onlyProp("createBgPullableRidge");
     auto first = std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker.lock());
     auto second = std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker2.lock());
     ASSERT_TRUE(button && rock && first && second);
-    const game::MapRect top = run.exitTo(19)->row.area;
+    const game::MapRect top = run.exitObjectTo(19)->row.area;
     const MapPoint belowTheExit{1448, 200};
     EXPECT_FALSE(BuiltWalk(run.w()).reachesRect(belowTheExit, top));
 
@@ -743,7 +640,7 @@ TEST(Stages251718, TheHookDragsTheRockOntoTheButtonAndTheTopExitOpens) {
     second.reset();
     button.reset();
     rock.reset();
-    auto exit = run.exitTo(19);
+    auto exit = run.exitObjectTo(19);
     feetOn(run, *exit);
     run.h.step();
     EXPECT_EQ(run.saved("mapStage", "no"), 19);
@@ -757,9 +654,9 @@ TEST(Stages251718, TheHookDragsTheRockOntoTheButtonAndTheTopExitOpens) {
 // hook bomb thrown from there over the posts sets off a rocket behind them, and the row opens
 // for good.
 TEST(Stages251718, TheDirtWarnsOnceAndAHookBombOnARocketOpensThePostRow) {
-    StageRun run(18, WorldRun::record({{"ability", "hook", true},
-                                       {"ability", "hookLv2", true},
-                                       {"mapStage", "warningStory", 8}}));
+    FarWestRun run(18, WorldRun::record({{"ability", "hook", true},
+                                         {"ability", "hookLv2", true},
+                                         {"mapStage", "warningStory", 8}}));
     run.clearTheField();
     const MapPoint east{960, 886}, west{700, 950};
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(east, west));
@@ -795,7 +692,7 @@ TEST(Stages251718, TheDirtWarnsOnceAndAHookBombOnARocketOpensThePostRow) {
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(east, west));
 
     target.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
     EXPECT_TRUE(run.unitsOfType("rocketActivator").empty());
     EXPECT_EQ(countNamed(run.h.stage().root(), "createBgDirt"), 0);
@@ -804,11 +701,11 @@ TEST(Stages251718, TheDirtWarnsOnceAndAHookBombOnARocketOpensThePostRow) {
 // Round by the opened south corridor, the hero breaks the skull head in the north-west and takes
 // its soul, which opens bone gate 4; no later build places the gate or its statue.
 TEST(Stages251718, TheSkullHeadsSoulOpensBoneGateFour) {
-    StageRun run(18,
-                 WorldRun::record({{"hero", "level", 40}, {"blockers", "leftLeftUpDown", false}}));
+    FarWestRun run(
+        18, WorldRun::record({{"hero", "level", 40}, {"blockers", "leftLeftUpDown", false}}));
     run.useRealScenarios();
     run.clearTheField();
-    auto skull = run.only("createBgSkullHeadActivator");
+    auto skull = run.onlyProp("createBgSkullHeadActivator");
     ASSERT_NE(skull, nullptr);
     EXPECT_EQ(skull->number, 4);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches({1530, 960}, {skull->x - 36, skull->y + 4}));
@@ -828,7 +725,7 @@ TEST(Stages251718, TheSkullHeadsSoulOpensBoneGateFour) {
     EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
 
     skull.reset();
-    run.leaveAndComeBack();
+    run.restAndComeBack();
     EXPECT_EQ(run.posts(AreaLock::boneArea), 0u);
     EXPECT_EQ(run.count("createBgStatue"), 5u);
     EXPECT_EQ(run.w().screen.boneNumber, 0);
@@ -839,7 +736,7 @@ TEST(Stages251718, TheSkullHeadsSoulOpensBoneGateFour) {
 TEST(Stages251718, TheBloodMoonComesToTheWestSurfaceOnlyOnceTheHugeBossIsBeaten) {
     for (bool huge : {true, false}) {
         SCOPED_TRACE(huge ? "huge alive" : "huge beaten");
-        StageRun run;
+        FarWestRun run;
         platform::rng().script([](int lo, int) { return lo; });
         run.enter(
             18, WorldRun::record(
@@ -894,7 +791,7 @@ TEST(Stages251718, WhereAGatesPostsStopShortOfTheWallTheHeroCannotSlipBy) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        StageRun run(c.stage, c.record);
+        FarWestRun run(c.stage, c.record);
         run.clearTheField();
         // The Scavenger's wall, raised as his turning on the hero raises it.
         if (c.gate == AreaLock::bossArea) game::callLock(run.w(), c.gate);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -13,12 +12,12 @@
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/map_prop.hpp"
-#include "game/screens/screens_fixture.hpp"
 #include "game/services/key_items.hpp"
 #include "game/visit/pause.hpp"
 #include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
 #include "screen_walk_fixture.hpp"
+#include "stage_run.hpp"
 
 // The Wizard's camp land south of the hub (stage 3) and the green-ring camp north of it (stage 5)
 // as they build from the save record and as a player meets them: what stands for which keys, the
@@ -38,16 +37,6 @@ game::GameData recordWith(const Keys& keys) {
     return r;
 }
 
-// What stands on the built screen, counted where it stands (townspeople and animals leave the
-// enemy list at the first frame).
-std::map<std::string, int> unitsStanding(WorldRun& run) {
-    std::map<std::string, int> n;
-    for (const auto& child : run.w().layer(&game::Layers::worldLayer)->children()) {
-        auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
-        if (u && !u->isRemoved() && !u->isDead) ++n[std::string(game::unitTypeName(u->type))];
-    }
-    return n;
-}
 std::vector<std::shared_ptr<game::EnemyUnit>> unitsOf(WorldRun& run, std::string_view type) {
     std::vector<std::shared_ptr<game::EnemyUnit>> out;
     for (const auto& child : run.w().layer(&game::Layers::worldLayer)->children()) {
@@ -55,14 +44,6 @@ std::vector<std::shared_ptr<game::EnemyUnit>> unitsOf(WorldRun& run, std::string
         if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
     }
     return out;
-}
-int propsOf(WorldRun& run, std::string_view constructor) {
-    int n = 0;
-    for (const auto& ref : run.w().screen.mapObjectList) {
-        auto p = ref.lock();
-        n += p && !p->isRemoved() && p->debugName == constructor;
-    }
-    return n;
 }
 std::shared_ptr<game::MapProp> propOf(WorldRun& run, std::string_view constructor) {
     for (const auto& ref : run.w().screen.mapObjectList) {
@@ -87,15 +68,6 @@ std::vector<MapPoint> postPlaces(WorldRun& run, AreaLock lock) {
     }
     return out;
 }
-bool lockDefined(WorldRun& run, AreaLock lock) {
-    return static_cast<bool>(run.w().screen.lockSlot(lock));
-}
-std::shared_ptr<game::EnemyUnit> bossOf(WorldRun& run) {
-    for (const auto& ref : run.w().screen.enemyList) {
-        if (auto u = ref.lock(); u && u->isBoss && !u->isRemoved()) return u;
-    }
-    return nullptr;
-}
 int lootNamed(WorldRun& run, std::string_view name) {
     int n = 0;
     for (const auto& child : run.w().layer(&game::Layers::worldLayer)->children()) {
@@ -103,10 +75,6 @@ int lootNamed(WorldRun& run, std::string_view name) {
         n += item && !child->isRemoved() && item->lootItem.name == name;
     }
     return n;
-}
-nlohmann::json saved(WorldRun& run, const char* table, const char* key) {
-    auto r = run.savedRecord();
-    return r ? (*r)[table][key] : nlohmann::json();
 }
 
 // The hero swings his sword at what `target` says, from its left and facing it, one press of the
@@ -158,11 +126,11 @@ TEST(StageThree, WhatStandsFollowsTheWizardTheCornersKeyAndTheEasternChest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldRun run;
+        StageRun run;
         enterGameScreen(run, 3, recordWith(c.keys));
         EXPECT_EQ(run.w().screen.mapName, "mapCenterDown");
         EXPECT_EQ(exitsOf(run).size(), 2u);
-        auto wizard = bossOf(run);
+        auto wizard = run.boss();
         EXPECT_EQ(wizard != nullptr, c.wizard);
         if (wizard) {
             EXPECT_EQ(game::unitTypeName(wizard->type), "wizard");
@@ -173,15 +141,15 @@ TEST(StageThree, WhatStandsFollowsTheWizardTheCornersKeyAndTheEasternChest) {
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->alpha == 0.9, c.wizard) << "the mini-map's marker";
         // The Wizard's wall waits for him to turn.
-        EXPECT_EQ(lockDefined(run, AreaLock::bossArea), c.wizard);
+        EXPECT_EQ(run.lockDefined(AreaLock::bossArea), c.wizard);
         EXPECT_EQ(postsStanding(run, AreaLock::bossArea), 0);
         EXPECT_EQ(postsStanding(run, AreaLock::area), c.exitPosts);
         EXPECT_EQ(postsStanding(run, AreaLock::smallArea), c.cornerPosts);
-        EXPECT_EQ(propsOf(run, "createBgPoleTank"), c.poleTanks);
-        EXPECT_EQ(propsOf(run, "createBgTeasureBox3"), 1);
-        EXPECT_EQ(propsOf(run, "createBgTeasureBox2"), c.eastChests);
-        EXPECT_EQ(propsOf(run, "createCampEnemyTent1") + propsOf(run, "createCampEnemyTent3"), 2);
-        auto n = unitsStanding(run);
+        EXPECT_EQ(run.count("createBgPoleTank"), static_cast<std::size_t>(c.poleTanks));
+        EXPECT_EQ(run.count("createBgTeasureBox3"), 1u);
+        EXPECT_EQ(run.count("createBgTeasureBox2"), static_cast<std::size_t>(c.eastChests));
+        EXPECT_EQ(run.count("createCampEnemyTent1") + run.count("createCampEnemyTent3"), 2u);
+        auto n = run.censusWithBosses();
         EXPECT_EQ(n["scifiArcher"], c.archers);
         EXPECT_EQ(n["toad"], c.toads);
         EXPECT_EQ(n["ball"], 3);
@@ -205,9 +173,9 @@ TEST(StageThree, WhatStandsFollowsTheWizardTheCornersKeyAndTheEasternChest) {
 // The wall rises 5 ms after each turn of the Wizard, every time in the same five places: a
 // second rising rebuilds the row rather than adding one.
 TEST(StageThree, TheWizardsWallRisesAtEachOfHisTurnsInTheSamePlaces) {
-    WorldRun run;
+    StageRun run;
     enterGameScreen(run, 3);
-    auto wizard = bossOf(run);
+    auto wizard = run.boss();
     ASSERT_NE(wizard, nullptr);
     const std::size_t listed = run.w().screen.mapObjectList.size();
     std::vector<MapPoint> first;
@@ -233,7 +201,7 @@ TEST(StageThree, TheWizardsWallRisesAtEachOfHisTurnsInTheSamePlaces) {
 TEST(StageThree, EitherTopExitEntersTheHubAtItsBottomWithTheHerosXKept) {
     for (double x : {215.0, 1335.0}) {
         SCOPED_TRACE(x);
-        WorldRun run;
+        StageRun run;
         game::GameData r = recordWith({{"boss", "wizard", false}});
         r.set("hero", "x", x);
         r.set("hero", "y", 30);
@@ -248,16 +216,16 @@ TEST(StageThree, EitherTopExitEntersTheHubAtItsBottomWithTheHerosXKept) {
         EXPECT_EQ(run.w().whatStage, 2);
         EXPECT_NEAR(run.hero().x, x, 1);
         EXPECT_NEAR(run.hero().y, 1020, 1);
-        EXPECT_EQ(saved(run, "mapStage", "no"), 2);
+        EXPECT_EQ(run.saved("mapStage", "no"), 2);
     }
 }
 
 // The corner's key: the activator on pole tank 1 cut down by the hero's sword clears it and saves,
 // the posts open, and the next build places neither posts nor pole tank.
 TEST(StageThree, TheCornerOpensForGoodOnceTheHeroCutsDownTheActivatorOnPoleTankOne) {
-    WorldRun run;
+    StageRun run;
     enterGameScreen(run, 3, recordWith({{"boss", "wizard", false}}));
-    EXPECT_EQ(saved(run, "blockers", "downCenterUp"), true);
+    EXPECT_EQ(run.saved("blockers", "downCenterUp"), true);
     auto activators = unitsOf(run, "ballTankActivator");
     ASSERT_EQ(activators.size(), 1u);
     auto activator = activators.front();
@@ -271,7 +239,7 @@ TEST(StageThree, TheCornerOpensForGoodOnceTheHeroCutsDownTheActivatorOnPoleTankO
         },
         [&] { return activator->isDead || activator->isRemoved(); }, 10000));
     run.h.step();
-    EXPECT_EQ(saved(run, "blockers", "downCenterUp"), false);
+    EXPECT_EQ(run.saved("blockers", "downCenterUp"), false);
     EXPECT_EQ(postsStanding(run, AreaLock::smallArea), 0);
     EXPECT_EQ(run.played("ridge"), 1);
     run.h.advanceMs(1200);
@@ -280,8 +248,8 @@ TEST(StageThree, TheCornerOpensForGoodOnceTheHeroCutsDownTheActivatorOnPoleTankO
     game::reloadCurrentStage(run.w());
     untilBack(run);
     EXPECT_EQ(run.w().whatStage, 3);
-    EXPECT_FALSE(lockDefined(run, AreaLock::smallArea));
-    EXPECT_EQ(propsOf(run, "createBgPoleTank"), 0);
+    EXPECT_FALSE(run.lockDefined(AreaLock::smallArea));
+    EXPECT_EQ(run.count("createBgPoleTank"), 0u);
     EXPECT_TRUE(unitsOf(run, "ballTankActivator").empty());
 }
 
@@ -289,9 +257,9 @@ TEST(StageThree, TheCornerOpensForGoodOnceTheHeroCutsDownTheActivatorOnPoleTankO
 // to the last: beaten for good and saved, his wall and the ridge posts under the north-eastern
 // exit open, the sapphire beside him, and a later build places neither him nor his gates.
 TEST(StageThree, TheWizardFoughtToTheEndOpensBothHisGatesAndStaysBeaten) {
-    WorldRun run;
+    StageRun run;
     enterGameScreen(run, 3, recordWith({{"hero", "level", 7}}));
-    auto wizard = bossOf(run);
+    auto wizard = run.boss();
     ASSERT_NE(wizard, nullptr);
     bool walled = false;
     ASSERT_TRUE(swingUntil(
@@ -306,7 +274,7 @@ TEST(StageThree, TheWizardFoughtToTheEndOpensBothHisGatesAndStaysBeaten) {
         300000))
         << "the Wizard still has " << wizard->health << " of " << wizard->maxHealth;
     EXPECT_TRUE(walled) << "his wall never rose";
-    EXPECT_EQ(saved(run, "boss", "wizard"), false);
+    EXPECT_EQ(run.saved("boss", "wizard"), false);
     EXPECT_FALSE(run.w().fight.walledUp);
     EXPECT_EQ(postsStanding(run, AreaLock::bossArea), 0);
     EXPECT_EQ(postsStanding(run, AreaLock::area), 0);
@@ -319,9 +287,9 @@ TEST(StageThree, TheWizardFoughtToTheEndOpensBothHisGatesAndStaysBeaten) {
 
     game::reloadCurrentStage(run.w());
     untilBack(run);
-    EXPECT_EQ(bossOf(run), nullptr);
-    EXPECT_FALSE(lockDefined(run, AreaLock::bossArea));
-    EXPECT_FALSE(lockDefined(run, AreaLock::area));
+    EXPECT_EQ(run.boss(), nullptr);
+    EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
+    EXPECT_FALSE(run.lockDefined(AreaLock::area));
 }
 
 // ---- Stage 5: the green-ring camp
@@ -347,24 +315,24 @@ TEST(StageFive, WhatStandsFollowsTheGuardianAndTheGreenRing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldRun run;
+        StageRun run;
         enterGameScreen(run, 5, recordWith(c.keys));
         EXPECT_EQ(run.w().screen.mapName, "mapCenterUp");
         EXPECT_EQ(exitsOf(run).size(), 3u);
-        EXPECT_EQ(bossOf(run), nullptr);
-        EXPECT_FALSE(lockDefined(run, AreaLock::bossArea));
+        EXPECT_EQ(run.boss(), nullptr);
+        EXPECT_FALSE(run.lockDefined(AreaLock::bossArea));
         // Nothing opens the four blocks.
         EXPECT_EQ(postsStanding(run, AreaLock::blockArea), 4);
         EXPECT_EQ(postsStanding(run, AreaLock::area), c.westPosts);
         EXPECT_EQ(postsStanding(run, AreaLock::smallArea), c.ringPosts);
-        EXPECT_EQ(propsOf(run, "createBgCampSpaceShipGreen"), c.ships);
+        EXPECT_EQ(run.count("createBgCampSpaceShipGreen"), static_cast<std::size_t>(c.ships));
         EXPECT_EQ(countNamed(run.h.stage().root(), "placedRing"), c.placedRings);
         auto activator = run.w().screen.ringActivator.lock();
         ASSERT_NE(activator, nullptr);
         EXPECT_EQ(run.w().screen.activatorNumber, 2);
         EXPECT_FLOAT_EQ(activator->fill.r, c.activatorRed);
-        EXPECT_EQ(propsOf(run, "createBgTeasureBox3") + propsOf(run, "createBgTeasureBox2"), 2);
-        auto n = unitsStanding(run);
+        EXPECT_EQ(run.count("createBgTeasureBox3") + run.count("createBgTeasureBox2"), 2u);
+        auto n = run.censusWithBosses();
         EXPECT_EQ(n["minion"], 6 + 5);
         EXPECT_EQ(n["wheel"], 5 + 1);
         EXPECT_EQ(n["botBomb"], 4);
@@ -391,10 +359,10 @@ TEST(StageFive, WhatStandsFollowsTheGuardianAndTheGreenRing) {
 // on the next build, and used at the activator it opens the eight posts, calls two dark minions
 // and sits on the activator from then on.
 TEST(StageFive, TheGreenRingsChainStepByStepWithWhatEachStepSaves) {
-    WorldRun run;
+    StageRun run;
     enterGameScreen(run, 5);
-    EXPECT_EQ(saved(run, "blockers", "upCenterDown"), true);
-    EXPECT_EQ(saved(run, "blockers", "upCenterDownKey"), true);
+    EXPECT_EQ(run.saved("blockers", "upCenterDown"), true);
+    EXPECT_EQ(run.saved("blockers", "upCenterDownKey"), true);
     auto ship = propOf(run, "createBgCampSpaceShipGreen");
     ASSERT_NE(ship, nullptr);
 
@@ -409,23 +377,23 @@ TEST(StageFive, TheGreenRingsChainStepByStepWithWhatEachStepSaves) {
     EXPECT_EQ(run.played("metal"), 6);
     run.h.advanceMs(900);
     EXPECT_EQ(lootNamed(run, "greenRing"), 1);
-    EXPECT_EQ(saved(run, "blockers", "upCenterDownKey"), true);
-    EXPECT_EQ(saved(run, "keyItems", "greenRing"), 0);
+    EXPECT_EQ(run.saved("blockers", "upCenterDownKey"), true);
+    EXPECT_EQ(run.saved("keyItems", "greenRing"), 0);
 
     // 2. Picked up: found and held, saved; the robot carries it.
     run.hero().x = 1002;
     run.hero().y = 600;
     run.h.step(10);
     EXPECT_EQ(lootNamed(run, "greenRing"), 0);
-    EXPECT_EQ(saved(run, "keyItems", "greenRing"), 1);
-    EXPECT_EQ(saved(run, "blockers", "upCenterDownKey"), false);
-    EXPECT_EQ(saved(run, "blockers", "upCenterDown"), true);
+    EXPECT_EQ(run.saved("keyItems", "greenRing"), 1);
+    EXPECT_EQ(run.saved("blockers", "upCenterDownKey"), false);
+    EXPECT_EQ(run.saved("blockers", "upCenterDown"), true);
     EXPECT_TRUE(run.w().party.ringCarriedisCarried);
 
     // 3. The next build: no ship, the gate still closed, the ring carried again.
     game::reloadCurrentStage(run.w());
     untilBack(run);
-    EXPECT_EQ(propsOf(run, "createBgCampSpaceShipGreen"), 0);
+    EXPECT_EQ(run.count("createBgCampSpaceShipGreen"), 0u);
     EXPECT_EQ(postsStanding(run, AreaLock::smallArea), 8);
     EXPECT_TRUE(run.w().party.ringCarriedisCarried);
 
@@ -438,8 +406,8 @@ TEST(StageFive, TheGreenRingsChainStepByStepWithWhatEachStepSaves) {
     const int minions = static_cast<int>(unitsOf(run, "minion").size());
     game::pauseGame(run.w());
     game::activate(run.w());
-    EXPECT_EQ(saved(run, "keyItems", "greenRing"), 0);
-    EXPECT_EQ(saved(run, "blockers", "upCenterDown"), false);
+    EXPECT_EQ(run.saved("keyItems", "greenRing"), 0);
+    EXPECT_EQ(run.saved("blockers", "upCenterDown"), false);
     EXPECT_EQ(postsStanding(run, AreaLock::smallArea), 0);
     auto wave = unitsOf(run, "minion");
     EXPECT_EQ(static_cast<int>(wave.size()), minions + 2);
@@ -457,8 +425,8 @@ TEST(StageFive, TheGreenRingsChainStepByStepWithWhatEachStepSaves) {
     // 5. From then on: no gate, no ship, the ring on the untinted activator, nothing carried.
     game::reloadCurrentStage(run.w());
     untilBack(run);
-    EXPECT_FALSE(lockDefined(run, AreaLock::smallArea));
-    EXPECT_EQ(propsOf(run, "createBgCampSpaceShipGreen"), 0);
+    EXPECT_FALSE(run.lockDefined(AreaLock::smallArea));
+    EXPECT_EQ(run.count("createBgCampSpaceShipGreen"), 0u);
     EXPECT_EQ(countNamed(run.h.stage().root(), "placedRing"), 1);
     EXPECT_FALSE(run.w().party.ringCarriedisCarried);
     auto activator = run.w().screen.ringActivator.lock();
@@ -488,7 +456,7 @@ TEST(StagesThreeFive, TheLevelBaseFollowsTheBossesAndTheBloodMoonBringsItsDagger
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", case " << (&c - cases));
-        WorldRun run;
+        StageRun run;
         platform::rng().script([](int lo, int) { return lo; });
         Keys keys = c.keys;
         keys.push_back({"hero", "level", 9});
@@ -555,7 +523,7 @@ TEST(StagesThreeFiveGates, EachGateClosesItsWayWhileItStandsAndOpensItOnceUnlock
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldRun run;
+        StageRun run;
         enterGameScreen(run, c.stage, recordWith(c.keys));
         if (c.raise) c.raise(run.w());
         run.h.step();
@@ -620,7 +588,7 @@ TEST(StagesThreeFiveWays, FromEveryArrivalTheHeroReachesTheOpenExitsAndEveryPlac
     };
     for (const WayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WorldRun run;
+        StageRun run;
         enterGameScreen(run, c.stage, recordWith(c.keys));
         run.h.step();
         const ScreenWalk walk(run.w());
@@ -650,7 +618,7 @@ TEST(StageFive, ArrivingFromTheWestWhileTheGuardianLivesNeverShutsTheHeroIn) {
     const MapRect westExit{0, 280, 10, 180}, hubExit{740, 1060, 290, 10};
     for (double y : {283.0, 299.0, 339.0, 371.0, 387.0, 419.0, 467.0}) {
         SCOPED_TRACE(y);
-        WorldRun run;
+        StageRun run;
         game::GameData r = world_test::WorldRun::record();
         r.set("hero", "x", 60);
         r.set("hero", "y", y);

@@ -2,9 +2,7 @@
 // builds them: what stands while the bosses live and once they are beaten, each gate closing its
 // ground and opening it with its key, the rocks and the branch gate worked as a player works
 // them, and both bosses fought down by the hero's sword.
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,128 +12,15 @@
 #include "game/core/talk_target.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
-#include "game/screens/screens_fixture.hpp"
 #include "game/screens/world_graph.hpp"
-#include "game/services/talk.hpp"
-#include "game/visit/scene_exits.hpp"
 #include "platform/core/random.hpp"
+#include "stage_run.hpp"
 
 namespace screens_test {
 namespace {
 
 using game::AreaLock;
 using game::MapPoint;
-
-// One run of the game on one of the two screens, and what the tests ask of it.
-class StageRun : public WorldRun {
-  public:
-    StageRun() = default;
-    StageRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
-    void enter(int stage, game::GameData r = record()) {
-        enterGameScreen(*this, stage, std::move(r));
-    }
-
-    // Units by type where they stand, bosses aside: townspeople and animals leave the enemy list
-    // at the first frame, so the world layer is asked.
-    std::map<std::string, int> census() {
-        std::map<std::string, int> n;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
-            if (u && !u->isRemoved() && !u->isBoss) ++n[std::string(game::unitTypeName(u->type))];
-        }
-        return n;
-    }
-    std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
-        }
-        return out;
-    }
-    std::shared_ptr<game::EnemyUnit> boss() {
-        for (const auto& ref : w().screen.enemyList) {
-            if (auto u = ref.lock(); u && u->isBoss && !u->isRemoved()) return u;
-        }
-        return nullptr;
-    }
-    std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.mapObjectList) {
-            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
-            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-        }
-        return out;
-    }
-    std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
-    // The posts of a family still standing (the list keeps the opened ones).
-    std::size_t posts(AreaLock lock) {
-        std::size_t n = 0;
-        for (const auto& ref : w().screen.blockerList(lock)) {
-            auto post = ref.lock();
-            n += post && !post->isRemoved();
-        }
-        return n;
-    }
-    std::shared_ptr<game::MapProp> post(AreaLock lock, std::size_t i) {
-        return std::dynamic_pointer_cast<game::MapProp>(w().screen.blockerList(lock).at(i).lock());
-    }
-    bool lockDefined(AreaLock lock) { return static_cast<bool>(w().screen.lockSlot(lock)); }
-    bool markerPulses() { return platform::transitions().isActive(w().hud.destinationPulse); }
-    // Rows whose constructor the build could not find.
-    int unplaced() {
-        return h.log().count("no unit constructor") + h.log().count("no prop constructor") +
-               h.log().count("no bundle or prop named") + h.log().count("no boss constructor");
-    }
-    const game::MapRect& exitTo(int stage) {
-        for (const game::ExitRow& e : w().screen.def->exits) {
-            if (e.toStage == stage) return e.area;
-        }
-        ADD_FAILURE() << "no exit to " << stage;
-        return w().screen.def->exits.front().area;
-    }
-    std::optional<nlohmann::json> saved(const char* sub, const char* key) {
-        auto r = savedRecord();
-        if (!r) return std::nullopt;
-        return (*r)[sub][key];
-    }
-
-    // Through the loading scene and back, past the moment the new visit settles.
-    void leaveAndComeBack() {
-        game::reloadCurrentStage(w());
-        untilBack(*this);
-        h.advanceMs(600);
-    }
-    // Reads a scenario of the real table through to its end, as a player taps on.
-    void readThrough() {
-        for (int i = 0; i < 400 && ctx().story.isRunning(); ++i) {
-            h.tap(300, 150);
-            h.step(2);
-        }
-        ASSERT_FALSE(ctx().story.isRunning());
-    }
-    // The hero's feet come against an object's first element, and he taps to talk.
-    void talkAt(platform::DisplayObject& obj) {
-        platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), game::kFeet,
-                                              obj, 1);
-        h.step();
-        game::onTalkButtonTap(w(), {.phase = platform::ButtonPhase::Ended});
-        h.step();
-    }
-    // Sword blows from `by` beside `target`, facing it, until it falls or `blows` have been
-    // dealt; the hero outlasts whatever it answers with.
-    void strikeDown(game::EnemyUnit& target, int blows, MapPoint by = {-24, 2}) {
-        for (int i = 0; i < blows && !target.isDead; ++i) {
-            hero().health = hero().maxHealth;
-            hero().stamina = hero().maxStamina;
-            hero().x = target.x + by.x;
-            hero().y = target.y + by.y;
-            hero().direction = game::Direction::right;
-            h.press("a");
-            h.step(20);
-        }
-    }
-};
 
 // ---- Stage 4
 

@@ -66,7 +66,7 @@ TEST_F(WarlockScreenTest, ANewVisitFindsTheWarlockItsCampsAndEveryObstacleStandi
     EXPECT_EQ(heightsOf("createBgPullableRidge"), (std::vector<double>{40, 41}));
     EXPECT_EQ(count("createBgBigRock"), 3u);
 
-    auto n = census();
+    auto n = censusWithBosses();
     // Twenty roaming, the eastern camp's four and the middle camp's three.
     EXPECT_EQ(n["warrior"], 5 + 2 + 2);
     EXPECT_EQ(n["hunter"], 4 + 2 + 1);
@@ -137,7 +137,7 @@ TEST(WarlockScreen, EachKeyOfTheRecordTakesItsPartOfTheScreenAway) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        WorldRun run;
+        StageRun run;
         platform::rng().script([](int lo, int) { return lo; });
         game::GameData r =
             WorldRun::record({{"hero", "x", kFromTheEast.x}, {"hero", "y", kFromTheEast.y}});
@@ -191,7 +191,7 @@ TEST(WarlockScreen, TheHeroReachesWhatTheRecordLeavesOpenAndNothingBehindAnObsta
     for (const Case& c :
          {Case{"every obstacle standing", false}, Case{"every obstacle cleared", true}}) {
         SCOPED_TRACE(c.what);
-        WorldRun run;
+        StageRun run;
         enterGameScreen(run, kStage,
                         WorldRun::record({{"hero", "x", kFromTheEast.x},
                                           {"hero", "y", kFromTheEast.y},
@@ -199,8 +199,7 @@ TEST(WarlockScreen, TheHeroReachesWhatTheRecordLeavesOpenAndNothingBehindAnObsta
                                           {"blockers", "leftUpUp", !c.cleared},
                                           {"blockers", "leftUpLeft", !c.cleared}}));
         const Ground ground(run.w());
-        const MapRect north = exitTo(run.w(), 13), east = exitTo(run.w(), 5),
-                      west = exitTo(run.w(), 18);
+        const MapRect north = run.exitTo(13), east = run.exitTo(5), west = run.exitTo(18);
         // From stage 5, from stage 13 and from stage 18.
         for (MapPoint from : {kFromTheEast, MapPoint{567, 60}, MapPoint{100, 950}}) {
             SCOPED_TRACE(std::to_string(from.x) + ", " + std::to_string(from.y));
@@ -235,7 +234,7 @@ TEST_F(WarlockScreenTest, TheWarlocksWallRisesOnceAFightAndShutsTheCorner) {
     EXPECT_EQ(w().screen.blockerList(AreaLock::bossArea).front().lock(), first);
     const Ground ground(w());
     EXPECT_FALSE(ground.near(ground.reach(kFromTheEast), kCorner));
-    EXPECT_FALSE(ground.touches(ground.reach(kCorner), exitTo(w(), 5)));
+    EXPECT_FALSE(ground.touches(ground.reach(kCorner), exitTo(5)));
 }
 
 TEST_F(WarlockScreenTest, TheHerosBlowsBeatTheWarlockInItsCornerAndOpenItsWall) {
@@ -246,16 +245,16 @@ TEST_F(WarlockScreenTest, TheHerosBlowsBeatTheWarlockInItsCornerAndOpenItsWall) 
     for (int blow = 0; blow < 40 && !warlock->isDead; ++blow) strike(*warlock);
     ASSERT_TRUE(warlock->isDead);
     hero().x += 100;  // out of reach of what it leaves
-    EXPECT_FALSE(saved("boss", "warlock"));
+    EXPECT_FALSE(savedFlag("boss", "warlock"));
     EXPECT_FALSE(w().fight.walledUp);
     h.advanceMs(1500);
     EXPECT_EQ(posts(AreaLock::bossArea), 0u);
-    auto rope = lying("rope");
+    auto rope = loot("rope");
     ASSERT_NE(rope, nullptr);
     walkOnto(*rope);
     EXPECT_EQ((*savedRecord())["inventory"]["rope"], 1);
     const Ground ground(w());
-    EXPECT_TRUE(ground.touches(ground.reach(kCorner), exitTo(w(), 5)));
+    EXPECT_TRUE(ground.touches(ground.reach(kCorner), exitTo(5)));
 
     // The next visit: no Warlock, no wall to raise, and the camp one level stronger.
     platform::rng().script([](int lo, int) { return lo; });
@@ -276,8 +275,8 @@ TEST_F(WarlockScreenTest, ThePoleTankTheHookAndTheBiggerBombClearTheWaysOneByOne
     hero().str = 400;
     for (int blow = 0; blow < 10 && !tank[0]->isDead; ++blow) strike(*tank[0], 12);
     ASSERT_TRUE(tank[0]->isDead);
-    EXPECT_FALSE(saved("blockers", "leftUpDown"));
-    EXPECT_TRUE(saved("blockers", "leftUpUp"));
+    EXPECT_FALSE(savedFlag("blockers", "leftUpDown"));
+    EXPECT_TRUE(savedFlag("blockers", "leftUpUp"));
     h.advanceMs(1200);
     EXPECT_EQ(posts(AreaLock::smallArea), 0u);
     EXPECT_TRUE(Ground(w()).near(Ground(w()).reach(kFromTheEast), kStrip));
@@ -293,8 +292,8 @@ TEST_F(WarlockScreenTest, ThePoleTankTheHookAndTheBiggerBombClearTheWaysOneByOne
     game::onHookButton(w(), {.phase = platform::ButtonPhase::Began});
     game::onHookButton(w(), {.phase = platform::ButtonPhase::Ended});
     h.advanceMs(900);
-    EXPECT_FALSE(saved("blockers", "leftUpUp"));
-    EXPECT_TRUE(saved("blockers", "leftUpLeft"));
+    EXPECT_FALSE(savedFlag("blockers", "leftUpUp"));
+    EXPECT_TRUE(savedFlag("blockers", "leftUpLeft"));
 
     // The bigger bomb, planted by the big rocks, breaks the first it meets.
     hero().x = 110;
@@ -302,7 +301,7 @@ TEST_F(WarlockScreenTest, ThePoleTankTheHookAndTheBiggerBombClearTheWaysOneByOne
     hero().bombBigger = true;
     game::plantBomb(w(), 85, 950);
     h.advanceMs(2200);
-    EXPECT_FALSE(saved("blockers", "leftUpLeft"));
+    EXPECT_FALSE(savedFlag("blockers", "leftUpLeft"));
 
     // Built again, the screen keeps every way open.
     rebuild();
@@ -312,8 +311,8 @@ TEST_F(WarlockScreenTest, ThePoleTankTheHookAndTheBiggerBombClearTheWaysOneByOne
     EXPECT_EQ(heightsOf("createBgPullableRidge"), (std::vector<double>{200, 201}));
     const Ground ground(w());
     const auto seen = ground.reach(kFromTheEast);
-    EXPECT_TRUE(ground.touches(seen, exitTo(w(), 13)));
-    EXPECT_TRUE(ground.touches(seen, exitTo(w(), 18)));
+    EXPECT_TRUE(ground.touches(seen, exitTo(13)));
+    EXPECT_TRUE(ground.touches(seen, exitTo(18)));
 }
 
 }  // namespace

@@ -1,16 +1,23 @@
 #pragma once
-// One run of the game on one of the far east's screens (stages 10 and 11), and what their tests
-// ask of it: what the build placed, the gates' posts still standing, the save file, and the
-// hero's own moves (the sword, the hook, the hook bomb, a talk) worked as a player works them.
+// One run of the game on one of the game's own screens, and what the stage tests ask of it: what
+// the build placed, the gates' posts still standing, the save file, and the hero's own moves (a
+// talk, a scene read through, the sword) worked as a player works them. A test file extends it
+// with what only its screens need.
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "game/combat/hook.hpp"
+#include "game/combat/loot.hpp"
+#include "game/core/talk_target.hpp"
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
+#include "game/records/hero.hpp"
 #include "game/screens/screens_fixture.hpp"
 #include "game/services/talk.hpp"
 #include "game/visit/scene_exits.hpp"
@@ -18,24 +25,24 @@
 
 namespace screens_test {
 
-class FarEastRun : public WorldRun {
+class StageRun : public WorldRun {
   public:
-    FarEastRun() = default;
-    explicit FarEastRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
+    StageRun() = default;
+    explicit StageRun(int stage, game::GameData r = record()) { enter(stage, std::move(r)); }
     void enter(int stage, game::GameData r = record()) {
         enterGameScreen(*this, stage, std::move(r));
     }
 
-    // Units by type where they stand, bosses aside: animals leave the enemy list at the first
-    // frame, so the world layer is asked.
+    // Units by type where they stand, bosses aside: townspeople and animals leave the enemy list
+    // at the first frame, so the world layer is asked.
     std::map<std::string, int> census() {
-        std::map<std::string, int> n;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
-            if (u && !u->isRemoved() && !u->isBoss) ++n[std::string(game::unitTypeName(u->type))];
-        }
-        return n;
+        return tally([](const game::EnemyUnit& u) { return !u.isBoss; });
     }
+    // ... every living one, the bosses among them.
+    std::map<std::string, int> censusWithBosses() {
+        return tally([](const game::EnemyUnit& u) { return !u.isDead; });
+    }
+    // The enemy list's units of a type.
     std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
         std::vector<std::shared_ptr<game::EnemyUnit>> out;
         for (const auto& ref : w().screen.enemyList) {
@@ -44,7 +51,8 @@ class FarEastRun : public WorldRun {
         }
         return out;
     }
-    std::shared_ptr<game::EnemyUnit> only(std::string_view type) {
+    // The one unit of a type; a failure when there are more or none.
+    std::shared_ptr<game::EnemyUnit> onlyUnit(std::string_view type) {
         auto units = unitsOfType(type);
         EXPECT_EQ(units.size(), 1u) << type;
         return units.empty() ? nullptr : units.front();
@@ -55,6 +63,8 @@ class FarEastRun : public WorldRun {
         }
         return nullptr;
     }
+
+    // The map-object list's props made by a constructor.
     std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
         std::vector<std::shared_ptr<game::MapProp>> out;
         for (const auto& ref : w().screen.mapObjectList) {
@@ -63,20 +73,22 @@ class FarEastRun : public WorldRun {
         }
         return out;
     }
-    // Props that keep out of the map-object list (the dirt, the floor button) are looked for in
-    // the layers.
-    std::vector<std::shared_ptr<game::MapProp>> anywhere(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (auto layer :
-             {&game::Layers::groundLayer, &game::Layers::worldLayer, &game::Layers::main2Group}) {
-            for (const auto& child : w().layer(layer)->children()) {
-                auto p = std::dynamic_pointer_cast<game::MapProp>(child);
-                if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-            }
-        }
-        return out;
+    std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
+    // The one prop of a constructor; a failure when there are more or none.
+    std::shared_ptr<game::MapProp> onlyProp(std::string_view constructor) {
+        auto props = propsNamed(constructor);
+        EXPECT_EQ(props.size(), 1u) << constructor;
+        return props.empty() ? nullptr : props.front();
     }
-    std::size_t count(std::string_view constructor) { return anywhere(constructor).size(); }
+    // A drop lying on the ground, by its item's name.
+    std::shared_ptr<game::LootPickup> loot(std::string_view name) {
+        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
+            auto l = std::dynamic_pointer_cast<game::LootPickup>(child);
+            if (l && !l->isRemoved() && l->lootItem.name == name) return l;
+        }
+        return nullptr;
+    }
+
     // The posts of a family still standing (the list keeps the opened ones).
     std::size_t posts(game::AreaLock lock) {
         std::size_t n = 0;
@@ -91,19 +103,27 @@ class FarEastRun : public WorldRun {
     }
     bool lockDefined(game::AreaLock lock) { return static_cast<bool>(w().screen.lockSlot(lock)); }
     bool markerPulses() { return platform::transitions().isActive(w().hud.destinationPulse); }
-    std::shared_ptr<game::MapProp> blueFire() {
-        return std::dynamic_pointer_cast<game::MapProp>(w().screen.blueFireCarried.lock());
-    }
     // Rows whose constructor the build could not find.
     int unplaced() {
         return h.log().count("no unit constructor") + h.log().count("no prop constructor") +
                h.log().count("no bundle or prop named") + h.log().count("no boss constructor");
     }
+    // The rectangle of the built screen's exit to `stage`.
+    const game::MapRect& exitTo(int stage) {
+        for (const game::ExitRow& e : w().screen.def->exits) {
+            if (e.toStage == stage) return e.area;
+        }
+        ADD_FAILURE() << "no exit to " << stage;
+        return w().screen.def->exits.front().area;
+    }
+
+    // A value of the save file; none before the first save.
     std::optional<nlohmann::json> saved(const char* sub, const char* key) {
         auto r = savedRecord();
         if (!r) return std::nullopt;
         return (*r)[sub][key];
     }
+    // ... one that must be a flag.
     bool savedFlag(const char* sub, const char* key) {
         auto v = saved(sub, key);
         EXPECT_TRUE(v && v->is_boolean()) << sub << "." << key;
@@ -124,46 +144,49 @@ class FarEastRun : public WorldRun {
         }
         ASSERT_FALSE(ctx().story.isRunning());
     }
-    // The hero's feet come against an object's first element, and he taps to talk.
-    void talkAt(platform::DisplayObject& obj) {
+    // The hero's feet come against an object's first element.
+    void touch(platform::DisplayObject& obj) {
         platform::physics().simulateCollision(platform::CollisionPhase::Began, hero(), game::kFeet,
                                               obj, 1);
         h.step();
+    }
+    // ... and he taps to talk.
+    void talkAt(platform::DisplayObject& obj) {
+        touch(obj);
         game::onTalkButtonTap(w(), {.phase = platform::ButtonPhase::Ended});
         h.step();
     }
     // The hero stands at `at` facing `facing`, as fresh as he can be.
-    void standAt(game::MapPoint at, game::Direction facing) {
+    void standAt(game::MapPoint at, game::Direction facing = game::Direction::right) {
         hero().health = hero().maxHealth;
         hero().stamina = hero().maxStamina;
         hero().x = at.x;
         hero().y = at.y;
         hero().direction = facing;
-        h.step();
     }
-    // Sword blows from `by` beside `target`, facing it, until it falls or `blows` have been
-    // dealt; the hero outlasts whatever it answers with.
-    void strikeDown(game::EnemyUnit& target, int blows, game::MapPoint by = {-24, 2}) {
-        for (int i = 0; i < blows && !target.isDead; ++i) {
+    // Sword blows from `by` beside `target`, facing it, until it falls, `done` holds or `blows`
+    // have been dealt; the hero outlasts whatever it answers with, and reads any scene it starts.
+    template <class Target>
+    void strikeDown(Target& target, int blows, game::MapPoint by = {-24, 2},
+                    const std::function<bool()>& done = {}) {
+        for (int i = 0; i < blows && !target.isDead && !(done && done()); ++i) {
+            if (ctx().story.isRunning()) readThrough();
             standAt({target.x + by.x, target.y + by.y},
                     by.x < 0 ? game::Direction::right : game::Direction::left);
             h.press("a");
             h.step(20);
         }
     }
-    // The hook thrown from `at` along (dx, dy) by the hook button, as a player aims it with the
-    // joystick held; the hero faces `facing`, which says where a pulled object lands. Runs on
-    // until the throw is over and the hook is ready again.
-    void hookFrom(game::MapPoint at, double dx, double dy, game::Direction facing,
-                  bool bomb = false) {
-        standAt(at, facing);
-        hero().dx = dx;
-        hero().dy = dy;
-        hero().hookBomb = bomb;
-        game::onHookButton(w(), {.phase = platform::ButtonPhase::Began});
-        game::onHookButton(w(), {.phase = platform::ButtonPhase::Ended});
-        hero().dx = hero().dy = 0;
-        h.advanceMs(1200);
+
+  private:
+    template <class Counts>
+    std::map<std::string, int> tally(Counts counts) {
+        std::map<std::string, int> n;
+        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
+            auto u = std::dynamic_pointer_cast<game::EnemyUnit>(child);
+            if (u && !u->isRemoved() && counts(*u)) ++n[std::string(game::unitTypeName(u->type))];
+        }
+        return n;
     }
 };
 
