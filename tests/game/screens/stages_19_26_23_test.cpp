@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "built_walk.hpp"
-#include "far_east_run.hpp"
 #include "game/behaviour/aggro.hpp"
 #include "game/combat/loot.hpp"
 #include "game/core/talk_target.hpp"
 #include "game/roster/enemy_row.hpp"
 #include "platform/core/random.hpp"
+#include "stage_run.hpp"
 
 namespace screens_test {
 namespace {
@@ -30,49 +30,18 @@ constexpr MapPoint kFromNineteen{90, 100}, kFromTwentyOne{1510, 110};
 // Ground inside the yellow ship's pocket and inside the Huge's room.
 constexpr MapPoint kInThePocket{150, 540}, kInTheRoom{400, 300};
 
-class NorthWestRun : public FarEastRun {
+// A run on one of the three screens, with what their puzzles and their walls ask of it.
+class NorthWestRun : public StageRun {
   public:
-    using FarEastRun::FarEastRun;
+    using StageRun::StageRun;
 
-    std::shared_ptr<game::MapExit> exitTo(int stage) {
-        for (const auto& e : exitsOf(*this)) {
-            if (e->row.toStage == stage) return e;
-        }
-        ADD_FAILURE() << "no exit to " << stage;
-        return nullptr;
-    }
-    MapRect exitArea(int stage) {
-        auto e = exitTo(stage);
-        return e ? e->row.area : MapRect{};
-    }
     bool onScreen(const char* name) {
         return world_test::findNamed(h.stage().root(), name) != nullptr;
-    }
-    void standAt(MapPoint at, game::Direction facing = game::Direction::right) {
-        FarEastRun::standAt(at, facing);
-    }
-    std::shared_ptr<game::MapProp> onlyProp(std::string_view constructor) {
-        auto props = propsNamed(constructor);
-        EXPECT_EQ(props.size(), 1u) << constructor;
-        return props.empty() ? nullptr : props.front();
-    }
-    // Sword blows from `by` beside a prop, facing it, until it breaks.
-    void breakDown(game::MapProp& target, MapPoint by, int blows) {
-        for (int i = 0; i < blows && !target.isDead; ++i) {
-            standAt({target.x + by.x, target.y + by.y},
-                    by.x < 0 ? game::Direction::right : game::Direction::left);
-            h.press("a");
-            h.step(20);
-        }
     }
     // The hero walks over to the item lying on the ground of that name and takes it in.
     bool pickUp(const std::string& name) {
         h.advanceMs(1500);  // its hop has landed
-        std::shared_ptr<game::LootPickup> item;
-        for (const auto& child : w().layer(&game::Layers::worldLayer)->children()) {
-            auto loot = std::dynamic_pointer_cast<game::LootPickup>(child);
-            if (loot && !loot->isRemoved() && loot->lootItem.name == name) item = loot;
-        }
+        auto item = loot(name);
         if (!item) return false;
         standAt({item->x, item->y + 10});
         h.advanceMs(1000);
@@ -205,7 +174,7 @@ TEST(Stages192623, TheHugesScreenStandsWithItsChainOfLocksByTheSaveRecord) {
         const BuiltWalk walk(run.w());
         EXPECT_TRUE(walk.reaches(kFromEighteen, {1070, 430}, 30));
         EXPECT_TRUE(walk.reaches(kFromEighteen, {1110, 150}, 20));
-        EXPECT_EQ(walk.reachesRect(kFromEighteen, run.exitArea(26)), !c.huge);
+        EXPECT_EQ(walk.reachesRect(kFromEighteen, run.exitTo(26)), !c.huge);
         EXPECT_EQ(walk.reaches(kFromEighteen, kInThePocket), c.bonePosts == 0);
         EXPECT_EQ(walk.reaches(kFromEighteen, kInTheRoom), c.ringPosts == 0);
     }
@@ -236,9 +205,9 @@ TEST(Stages192623, FromTheCaveTheBlocksKeepTheWayDownShutWhileTheHugeLives) {
     NorthWestRun run(19);
     const BuiltWalk walk(run.w());
     EXPECT_TRUE(walk.standsFree(kFromTheCave));
-    EXPECT_FALSE(walk.reachesRect(kFromTheCave, run.exitArea(26)));
+    EXPECT_FALSE(walk.reachesRect(kFromTheCave, run.exitTo(26)));
     EXPECT_TRUE(walk.reaches(kFromTheCave, {1070, 430}, 30));
-    EXPECT_TRUE(walk.reachesRect(kFromTheCave, run.exitArea(18)));
+    EXPECT_TRUE(walk.reachesRect(kFromTheCave, run.exitTo(18)));
 }
 
 // The skull head breaks under seven blows and leaves bone soul 5, which is saved as taken and
@@ -254,7 +223,7 @@ TEST(Stages192623, TheSoulTheShipAndTheRingOpenTheHugesRoomStepByStep) {
     ASSERT_NE(skull, nullptr);
     EXPECT_EQ(skull->number, 5);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(kFromEighteen, {skull->x - 36, skull->y + 4}));
-    run.breakDown(*skull, {-36, 4}, 30);
+    run.strikeDown(*skull, 30, {-36, 4});
     ASSERT_TRUE(skull->isDead);
     ASSERT_TRUE(run.pickUp("boneSoul"));
     run.readThrough();
@@ -282,7 +251,7 @@ TEST(Stages192623, TheSoulTheShipAndTheRingOpenTheHugesRoomStepByStep) {
     ASSERT_NE(ship, nullptr);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(kFromEighteen, {ship->x + 40, ship->y + 4}));
 
-    run.breakDown(*ship, {40, 4}, 40);
+    run.strikeDown(*ship, 40, {40, 4});
     ASSERT_TRUE(ship->isDead);
     ASSERT_TRUE(run.pickUp("yellowRing"));
     run.h.step(2);
@@ -362,7 +331,7 @@ TEST(Stages192623, TheHugeFoughtDownByTheSwordOpensTheWayDownAndWakesTheCircuit)
     auto& w = run.w();
     auto huge = run.boss();
     ASSERT_NE(huge, nullptr);
-    const MapRect down = run.exitArea(26);
+    const MapRect down = run.exitTo(26);
     // The circuit activator offers no talk while he lives.
     auto circuit = run.onlyProp("createBgCircuitActivator");
     ASSERT_NE(circuit, nullptr);
@@ -511,11 +480,11 @@ TEST(Stages192623, TheCaveBelowStandsWithItsGateAndPoleTankTwelveByTheSaveRecord
         EXPECT_EQ(run.unplaced(), 0);
         const BuiltWalk walk(run.w());
         EXPECT_TRUE(walk.standsFree(kFromTwentyOne));
-        EXPECT_TRUE(walk.reachesRect(kFromTwentyOne, run.exitArea(21)));
-        EXPECT_EQ(walk.reachesRect(kFromTwentyOne, run.exitArea(19)), !closed);
+        EXPECT_TRUE(walk.reachesRect(kFromTwentyOne, run.exitTo(21)));
+        EXPECT_EQ(walk.reachesRect(kFromTwentyOne, run.exitTo(19)), !closed);
         EXPECT_EQ(walk.reaches(kFromTwentyOne, {1000, 950}, 30), !closed);
         EXPECT_TRUE(walk.reaches(kFromNineteen, {1000, 950}, 30));
-        EXPECT_EQ(walk.reachesRect(kFromNineteen, run.exitArea(21)), !closed);
+        EXPECT_EQ(walk.reachesRect(kFromNineteen, run.exitTo(21)), !closed);
     }
 }
 
@@ -537,7 +506,7 @@ TEST(Stages192623, TheCaveBelowStandsAtItsOwnLevel) {
 TEST(Stages192623, PoleTankTwelveFallsAndTheWayOnToTheEastCaveOpens) {
     NorthWestRun run(26, WorldRun::record({{"hero", "level", 40}}));
     run.clearTheField();
-    auto tank = run.only("ballTankActivator");
+    auto tank = run.onlyUnit("ballTankActivator");
     ASSERT_NE(tank, nullptr);
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(kFromNineteen, {tank->x - 22, tank->y + 6}));
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(kFromTwentyOne, {tank->x + 22, tank->y + 6}));
@@ -546,7 +515,7 @@ TEST(Stages192623, PoleTankTwelveFallsAndTheWayOnToTheEastCaveOpens) {
     EXPECT_EQ(run.saved("blockers", "ugUpLeftMiddle"), false);
     run.h.advanceMs(900);
     EXPECT_EQ(run.posts(AreaLock::area), 0u);
-    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(kFromNineteen, run.exitArea(21)));
+    EXPECT_TRUE(BuiltWalk(run.w()).reachesRect(kFromNineteen, run.exitTo(21)));
 
     tank.reset();
     run.leaveAndComeBack();
@@ -598,8 +567,8 @@ TEST(Stages192623, TheMiddleCaveComesAtTheHerosLevelAndIsOpenThroughout) {
         const BuiltWalk walk(run.w());
         const MapPoint fromTwentyTwo{20, 350}, fromTwentyFour{1600, 350};
         for (const MapPoint& from : {fromTwentyTwo, fromTwentyFour}) {
-            EXPECT_TRUE(walk.reachesRect(from, run.exitArea(22)));
-            EXPECT_TRUE(walk.reachesRect(from, run.exitArea(24)));
+            EXPECT_TRUE(walk.reachesRect(from, run.exitTo(22)));
+            EXPECT_TRUE(walk.reachesRect(from, run.exitTo(24)));
             EXPECT_TRUE(walk.reaches(from, {880, 780}, 30));  // the campfire
             EXPECT_TRUE(walk.reaches(from, {850, 185}, 30));  // the gold chest's ground
         }
