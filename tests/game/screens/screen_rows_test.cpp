@@ -47,6 +47,9 @@ constexpr KnownQuirk kPlacementQuirks[] = {
     {5, "arrival by the way in by exits[1] of stage 6",
      "the way in from stage 6 sets the hero at x 60, where the Guardian's west posts stand; "
      "stage 6 is reached before his fall only round by the screens north and west of it"},
+    {24, "keyItems[11]",
+     "the last rock across the way down to stage 4 stands on the edge of the wall east of the "
+     "passage, half its body in it"},
 };
 
 TEST(ScreenRows, EveryConstructorIsInTheTableAsTheKindItsRowPlaces) {
@@ -87,6 +90,12 @@ constexpr KnownQuirk kSealQuirks[] = {
     {12, "gates[1]",
      "the dungeon gate closes the mouth beneath the entrance, whose own body (a prop, not a "
      "wall) closes the rest of the way to its exit"},
+    {21, "gates[2]",
+     "bone gate 1's post leaves the walls a gap to the east wall, which the big bone's body (a "
+     "scenery prop the walls do not count) closes"},
+    {22, "gates[0]",
+     "the post row below the campfire only cuts the short way between the campfire and the "
+     "south-west: the cave's eastern passages go round it, past pole tank 11"},
 };
 
 TEST(ScreenRows, EveryGateSealsItsPassageWhileItStands) {
