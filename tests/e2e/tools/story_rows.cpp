@@ -175,6 +175,33 @@ constexpr Expect kBigRockOne[] = {{"blockers", "leftUpLeft", Is::no}};
 constexpr Expect kOnEighteen[] = {{"mapStage", "no", Is::exactly, 18}};
 constexpr Expect kButtonThree[] = {{"blockers", "leftLeftUpRight", Is::no}};
 
+// Stage 19 up stage 18's opened top exit: skull head 5's soul into bone gate 5, the yellow ring
+// out of its ship in the pocket behind it onto ring activator 4, the Huge, and the circuit
+// energized in his room.
+constexpr Expect kOnNineteen[] = {{"mapStage", "no", Is::exactly, 19}};
+constexpr Expect kBoneSoulFive[] = {
+    {"keyItems", "boneSoul", Is::exactly, 1},
+    {"blockers", "leftLeftUpAboveLeftKey", Is::no},
+};
+constexpr Expect kBoneGateFive[] = {
+    {"keyItems", "boneSoul", Is::exactly, 0},
+    {"blockers", "leftLeftUpAboveLeft", Is::no},
+};
+constexpr Expect kYellowRingFound[] = {{"keyItems", "yellowRing", Is::exactly, 1}};
+constexpr Expect kYellowRingPlaced[] = {
+    {"keyItems", "yellowRing", Is::exactly, 0},
+    {"blockers", "leftLeftUpAboveUp", Is::no},
+};
+constexpr Expect kHugeBeaten[] = {
+    {"boss", "huge", Is::no},
+    {"ability", "healLv2", Is::yes},
+    {"mapStage", "no", Is::exactly, 19},
+};
+constexpr Expect kCircuitEnergized[] = {
+    {"keyItems", "circuit", Is::exactly, 0},
+    {"keyItems", "energizedCircuit", Is::exactly, 1},
+};
+
 // Back east: big rock 5 on stage 4 opens the way to stage 10, and south of it the Panda.
 constexpr Expect kBigRockFive[] = {{"blockers", "rightCenterRight", Is::no}};
 constexpr Expect kPoleTankNine[] = {{"blockers", "farRightCenterDown", Is::no}};
@@ -537,6 +564,65 @@ constexpr Step kRockOntoButtonThree{
     .expect = kButtonThree,
     .budget = 12000};
 
+constexpr Expect kFireEighteenLit[] = {{"whatStage", "eighteen", Is::yes}};
+constexpr Expect kRestedOnEighteen[] = {{"mapStage", "no", Is::exactly, 18}};
+constexpr Step kLightEighteen{.name = "stage 18's campfire lit",
+                              .stage = 18,
+                              .act = Act::lightFire,
+                              .expect = kFireEighteenLit,
+                              .budget = 5000};
+constexpr Step kRestEighteen{.name = "a rest at stage 18's campfire before the huge",
+                             .stage = 18,
+                             .act = Act::rest,
+                             .expect = kRestedOnEighteen,
+                             .budget = 2000};
+constexpr Step kUpToNineteen{.name = "up stage 18's top exit to stage 19",
+                             .stage = 19,
+                             .expect = kOnNineteen,
+                             .budget = 4000};
+constexpr Step kSkullHeadFive{.name = "bone soul 5 out of its skull head",
+                              .stage = 19,
+                              .act = Act::shipRing,
+                              .target = "createBgSkullHeadActivator",
+                              .item = "boneSoul",
+                              .expect = kBoneSoulFive,
+                              .budget = 8000};
+constexpr Step kBoneGateFiveOpened{.name = "the soul at bone gate 5",
+                                   .stage = 19,
+                                   .act = Act::activate,
+                                   .target = "createBgBoneBlocker",
+                                   .expect = kBoneGateFive,
+                                   .budget = 6000};
+constexpr Step kYellowShip{.name = "the yellow ring out of its ship",
+                           .stage = 19,
+                           .act = Act::shipRing,
+                           .target = "createBgCampSpaceShipYellow",
+                           .item = "yellowRing",
+                           .expect = kYellowRingFound,
+                           .budget = 6000};
+constexpr Step kYellowActivator{.name = "the yellow ring on activator 4",
+                                .stage = 19,
+                                .act = Act::activate,
+                                .expect = kYellowRingPlaced,
+                                .budget = 6000};
+constexpr Step kHuge{.name = "the huge",
+                     .stage = 19,
+                     .act = Act::beatBoss,
+                     .target = "huge",
+                     .item = "healLv2",
+                     .expect = kHugeBeaten,
+                     .budget = 15000};
+constexpr Step kCircuit{.name = "the circuit energized in the huge's room",
+                        .stage = 19,
+                        .act = Act::activate,
+                        .target = "createBgCircuitActivator",
+                        .expect = kCircuitEnergized,
+                        .budget = 5000};
+constexpr Step kRestAtHubGoingEast{.name = "down to the hub and a rest at its campfire",
+                                   .stage = 2,
+                                   .act = Act::rest,
+                                   .expect = kRested,
+                                   .budget = 12000};
 constexpr Step kBombBigRockFive{.name = "the bigger bomb on big rock 5, stage 4's east way",
                                 .stage = 4,
                                 .act = Act::bomb,
@@ -696,7 +782,14 @@ constexpr const Step* kBigRockLeg[] = {
 
 // The Panda's hollow waits for the stone hand on floor button 4 (kHandOntoButtonFour, then
 // kBranchesEleven and kPanda): the hook does not yet bring the hand in from where the bot stands.
-constexpr const Step* kPandaLeg[] = {&kBombBigRockFive, &kPoleNine, &kIntoElevenWest};
+// The Huge (kHuge, then kCircuit) outlasts the hero with the one potion he holds and no coin
+// for flowers to brew more: the leg ends with his room opened.
+constexpr const Step* kHugeLeg[] = {&kLightEighteen,  &kRestEighteen,       &kUpToNineteen,
+                                    &kSkullHeadFive,  &kBoneGateFiveOpened, &kYellowShip,
+                                    &kYellowActivator};
+
+constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
+                                     &kIntoElevenWest};
 
 constexpr const Step* kWindowsTour[] = {
     &kLightFive,          &kLightTwo,  &kBrew,           &kRest,      &kVideos,
@@ -760,11 +853,18 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-06-bomb",
          .steps = kBigRockLeg},
-    Flow{.name = "story-08-east",
-         .title = "The story, leg 8: back east, the bigger bomb on big rock 5 of stage 4, pole "
-                  "tank 9 on stage 10 and down its western way into stage 11.",
+    Flow{.name = "story-08-nineteen",
+         .title = "The story, leg 8: a rest at stage 18's campfire, up to stage 19, skull head "
+                  "5's soul into bone gate 5, and the yellow ring onto activator 4 before the "
+                  "Huge's room.",
          .start = Start::afterFlow,
          .after = "story-07-big-rock",
+         .steps = kHugeLeg},
+    Flow{.name = "story-09-east",
+         .title = "The story, leg 9: back east, the bigger bomb on big rock 5 of stage 4, pole "
+                  "tank 9 on stage 10 and down its western way into stage 11.",
+         .start = Start::afterFlow,
+         .after = "story-08-nineteen",
          .steps = kPandaLeg},
 };
 
