@@ -41,7 +41,7 @@ constexpr platform::Color kSurfaceWall{0.34f, 0.3f, 0.24f, 0.9f},
     kCaveWall{0.07f, 0.06f, 0.07f, 0.95f};
 constexpr platform::Color kSurfaceMini{0.3f, 0.4f, 0.3f}, kCaveMini{0.25f, 0.22f, 0.2f};
 constexpr platform::Color kExitMark{1, 0.85f, 0.2f, 0.45f};
-constexpr double kLabelSize = 8, kFieldLabelSize = 12, kLabelInset = 4;
+constexpr double kLabelSize = 8, kLabelInset = 4;
 
 // The scatter keeps this far from walls, exits and the places where the hero arrives.
 constexpr double kScatterWallClearance = 20, kScatterExitClearance = 40,
@@ -290,15 +290,6 @@ void placeExits(Build& b, platform::Group& ground) {
     }
 }
 
-void labelField(Build& b) {
-    platform::Group* effects = b.w.layer(&Layers::main2Group);
-    if (!effects) return;
-    label(b, *effects,
-          std::string(b.def.mapName) + " (" + std::to_string(b.def.stage) +
-              ")\nnothing stands here yet",
-          b.def.width / 2, b.def.height / 2, kFieldLabelSize);
-}
-
 // ---- 7 to 10: what stands on the screen
 
 void placeUnit(Build& b, const UnitSpot& spot) {
@@ -518,7 +509,6 @@ void buildScreen(World& w, const ScreenDef& def) {
     placeSecondRoof(b);
     placeMiniMap(b, *ui);
     placeExits(b, *ground);
-    if (def.isField()) labelField(b);
 
     // 7. The level base, and the guards of a blood moon that raised it.
     auto hero = w.hero();

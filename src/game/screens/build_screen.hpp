@@ -20,7 +20,6 @@ struct World;
 //  9. the campfire, burning when its stage word is set in `whatStage`, then the hearthstone
 //     arrival (teleIn), which needs it;
 // 10. scenery, bundles, the scattered rows and the animals; the screen's hooks; its extra step.
-// A def with no content yet (isField) also gets its name written over the field.
 // The build reads the save record and writes nothing to it.
 void buildScreen(World& w, const ScreenDef& def);
 

@@ -15,8 +15,7 @@ struct World;
 // A map screen as data. One ScreenDef per stage (screens/stages/), read by one builder
 // (buildScreen): what the frame of every screen needs (its names, size, walls, exits, music, the
 // blood moon's test, the level rule) and the rows of what stands on it. A screen is added by
-// filling in its def; a screen whose content has not come yet keeps its content rows empty and
-// is built as a labelled field with its walls and exits. Everything here is constant data: spans
+// filling in its def. Everything here is constant data: spans
 // point at arrays of the def's own file, names are the game's constructor names, resolved once
 // per build through one table (screens/constructor_table.hpp).
 //
@@ -285,14 +284,6 @@ struct ScreenDef {
     std::span<const HookRow> hooks;
     // What no row can say, run last.
     void (*extra)(World&) = nullptr;
-
-    // A screen whose content has not come yet: a labelled field of its frame alone.
-    constexpr bool isField() const {
-        return bloodMoonGuards.empty() && camps.empty() && enemies.empty() && !boss &&
-               gates.empty() && keyItems.empty() && townspeople.empty() && boards.empty() &&
-               !campfire && props.empty() && bundles.empty() && scattered.empty() &&
-               animals.empty() && !extra;
-    }
 };
 
 }  // namespace game

@@ -75,7 +75,7 @@ TEST_F(ScreensTest, WithoutArtAScreenShowsItsGroundItsWallsItsExitsAndItsName) {
     // A corner of the unturned box lies outside the turned one.
     EXPECT_EQ(platform::physics().testPoint(*box, 1002, 702), 0);
 
-    // The exit is marked and says where it leads; the field says what it is.
+    // The exit is marked and says where it leads.
     auto exit = exits().front();
     EXPECT_DOUBLE_EQ(exit->alpha, 1);
     std::vector<std::string> labels;
@@ -83,8 +83,6 @@ TEST_F(ScreensTest, WithoutArtAScreenShowsItsGroundItsWallsItsExitsAndItsName) {
         if (auto t = std::dynamic_pointer_cast<platform::Text>(child)) labels.push_back(t->text());
     }
     EXPECT_NE(std::find(labels.begin(), labels.end(), "to mapLeftCenter"), labels.end());
-    EXPECT_NE(std::find(labels.begin(), labels.end(), "walledField (4)\nnothing stands here yet"),
-              labels.end());
 
     // The mini-map in the top-right corner, 5 in from both edges.
     auto mini = w().hud.miniMap.lock();

@@ -298,7 +298,6 @@ bool Atlas::takenWhile(int stage, std::size_t arrival, const game::When& when) c
         for (bool grew = true; grew;) {
             grew = false;
             for (const auto& [n, s] : screens_) {
-                if (s.def->isField()) continue;
                 std::vector<MapPoint> starts;
                 for (std::size_t i = 0; i < s.arrivals.size(); ++i) {
                     if (taken[n][i])

@@ -42,6 +42,8 @@ constexpr KnownQuirk kPlacementQuirks[] = {
     {11, "boss",
      "the Panda stands on the edge of the lower turned rock of its hollow; it never moves, and the "
      "hero strikes it from the open ground west of it"},
+    {19, "bundles[10] createBrownGrassMiniBundles",
+     "five of the grass's seventeen points lie below the map's bottom edge, their tufts unseen"},
     {5, "arrival by the way in by exits[1] of stage 6",
      "the way in from stage 6 sets the hero at x 60, where the Guardian's west posts stand; "
      "stage 6 is reached before his fall only round by the screens north and west of it"},
