@@ -21,6 +21,7 @@
 #include "game/services/windows/blacksmith_window.hpp"
 #include "game/services/windows/crafter_window.hpp"
 #include "game/services/windows/merchant_window.hpp"
+#include "game/services/windows/potion_window.hpp"
 #include "game/services/windows/window_stack.hpp"
 #include "game/services/windows/world_map.hpp"
 #include "game/shell/game_context.hpp"
@@ -187,6 +188,16 @@ void StoryPlayer::decide(int frame) {
                           ? " [talk button]"
                           : "")
                   << "\n";
+        for (auto& u : foes(*w)) {
+            // Bosses, and what fights near him.
+            if (u->isBoss || dist(u->x, u->y, hero->x, hero->y) < 150) {
+                std::cerr << (u->isBoss ? "  boss " : "  foe ") << game::unitTypeName(u->type)
+                          << " (" << u->x << ", " << u->y << ") hp " << u->health << "/"
+                          << u->maxHealth << " str " << u->str << " power " << u->power << " def "
+                          << u->def << " gear " << u->gear << " level " << u->level
+                          << (u->isInvinsible ? " invincible" : "") << "\n";
+            }
+        }
     }
     if (trace && frame % 600 == 0) {
         // What stands about him, and what he carries to it.
@@ -610,6 +621,28 @@ void StoryPlayer::atCampfire(game::World& w, game::Hero& hero, const Step& s) {
     }
     // The windows the step works in.
     if (s.act == Act::brewPotion && game::windowOpen(w, game::WindowId::potions)) {
+        // Another herb than the window's: its slot opens the picker, whose frames stand in the
+        // herbs' order.
+        auto win = w.campfire.potionWindow.lock();
+        if (!pressed_ && win && !s.item.empty() && win->chosenHerb != s.item) {
+            pilot_.stop();
+            if (in_.frame() % 20 != 0) return;
+            if (auto picker = win->picker.lock()) {
+                const auto needs = game::herbNeeds();
+                std::size_t k = 0;
+                for (const auto& child : picker->children()) {
+                    if (child->debugName != "cellFrame") continue;
+                    if (k < needs.size() && needs[k].herb == s.item) {
+                        in_.tap(contentCentre(*child));
+                        return;
+                    }
+                    ++k;
+                }
+            } else if (auto slot = win->herb.frame.lock()) {
+                in_.tap(contentCentre(*slot));
+            }
+            return;
+        }
         if (!pressed_ && pilot_.tapNamed("potionCraftButton", 30)) {
             // The tap lands on the frame it is given: once is enough.
             if (in_.frame() % 30 == 0) pressed_ = true;

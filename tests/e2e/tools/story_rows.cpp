@@ -194,7 +194,7 @@ constexpr Expect kYellowRingPlaced[] = {
 };
 constexpr Expect kHugeBeaten[] = {
     {"boss", "huge", Is::no},
-    {"ability", "healLv2", Is::yes},
+    {"ability", "healPotionLv2", Is::yes},
     {"mapStage", "no", Is::exactly, 19},
 };
 constexpr Expect kCircuitEnergized[] = {
@@ -576,6 +576,32 @@ constexpr Step kRestEighteen{.name = "a rest at stage 18's campfire before the h
                              .act = Act::rest,
                              .expect = kRestedOnEighteen,
                              .budget = 2000};
+constexpr Expect kFireElevenLit[] = {{"whatStage", "eleven", Is::yes}};
+constexpr Step kLightEleven{.name = "stage 11's campfire lit",
+                            .stage = 11,
+                            .act = Act::lightFire,
+                            .expect = kFireElevenLit,
+                            .budget = 5000};
+constexpr Expect kChiliPotionBrewed[] = {
+    {"inventory", "chili", Is::changedBy, -1},
+    {"inventory", "vial", Is::changedBy, -1},
+};
+constexpr Step kBrewChili{.name = "a potion of chili brewed at stage 11's campfire",
+                          .stage = 11,
+                          .act = Act::brewPotion,
+                          .item = "chili",
+                          .expect = kChiliPotionBrewed,
+                          .budget = 2000};
+constexpr Step kRestEleven{.name = "a rest at stage 11's campfire",
+                           .stage = 11,
+                           .act = Act::rest,
+                           .expect = kOnEleven,
+                           .budget = 2000};
+constexpr Step kBackToEighteen{.name = "back west to stage 18 and a rest at its campfire",
+                               .stage = 18,
+                               .act = Act::rest,
+                               .expect = kRestedOnEighteen,
+                               .budget = 30000};
 constexpr Step kUpToNineteen{.name = "up stage 18's top exit to stage 19",
                              .stage = 19,
                              .expect = kOnNineteen,
@@ -782,11 +808,16 @@ constexpr const Step* kBigRockLeg[] = {
 
 // The Panda's hollow waits for the stone hand on floor button 4 (kHandOntoButtonFour, then
 // kBranchesEleven and kPanda): the hook does not yet bring the hand in from where the bot stands.
-// The Huge (kHuge, then kCircuit) outlasts the hero with the one potion he holds and no coin
-// for flowers to brew more: the leg ends with his room opened.
+// The Huge's room is opened here; he is fought after the way east (kHugeFightLeg).
 constexpr const Step* kHugeLeg[] = {&kLightEighteen,  &kRestEighteen,       &kUpToNineteen,
                                     &kSkullHeadFive,  &kBoneGateFiveOpened, &kYellowShip,
                                     &kYellowActivator};
+
+// From stage 11 the way back west crosses screens whose enemies grow with the hero: potions of
+// the chili he carries and a rest first, then another rest at stage 18 before the Huge.
+constexpr const Step* kHugeFightLeg[] = {&kLightEleven, &kBrewChili,      &kBrewChili,
+                                         &kRestEleven,  &kBackToEighteen, &kUpToNineteen,
+                                         &kHuge,        &kCircuit};
 
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
@@ -866,6 +897,13 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-08-nineteen",
          .steps = kPandaLeg},
+    Flow{.name = "story-10-huge",
+         .title = "The story, leg 10: stage 11's campfire lit, two potions of chili and a rest, "
+                  "back west by the hub to a rest at stage 18's campfire, the Huge on stage 19 "
+                  "and the circuit energized in his room.",
+         .start = Start::afterFlow,
+         .after = "story-09-east",
+         .steps = kHugeFightLeg},
 };
 
 }  // namespace

@@ -30,7 +30,8 @@ enum class Act {
     bomb,          // plants a bomb beside the rock `target` (`count` 2: the bigger, charged bomb)
     lightFire,     // lights the screen's campfire with the talk button
     rest,          // rests at the screen's lit campfire
-    brewPotion,    // crafts one potion in the campfire's potion window
+    brewPotion,    // crafts one potion in the campfire's potion window (of the herb `item`, when
+                   // given)
     teleport,      // teleports from the screen's campfire to the campfire of stage `count`
     buy,           // buys one `item` from the townsperson `target` (or as many as make `count`)
     sell,          // sells one `item` to the townsperson `target`
