@@ -181,7 +181,8 @@ void StoryPlayer::decide(int frame) {
     if (trace && frame % 60 == 0) {
         std::cerr << "frame " << frame << " step " << next_ + 1 << " stage " << w->whatStage
                   << " hero (" << hero->x << ", " << hero->y << ") hp " << hero->health << "/"
-                  << hero->maxHealth << (ctx_.story.isRunning() ? " [dialogue]" : "")
+                  << hero->maxHealth << " potions " << hero->potionCapacity
+                  << (ctx_.story.isRunning() ? " [dialogue]" : "")
                   << (w->windows.empty() ? "" : " [window]") << " talk "
                   << static_cast<int>(w->story.talkingTo)
                   << (w->hud.talkButton.lock() && w->hud.talkButton.lock()->isEffectivelyVisible()
@@ -308,7 +309,7 @@ void StoryPlayer::travel(game::World& w, game::Hero& hero, int toStage) {
         keepOut_ = keepOut;
         pilot_.enterScreen(w, keepOut_);
     }
-    if (auto foe = pilot_.threat(w, hero)) {
+    if (auto foe = step().passBy ? nullptr : pilot_.threat(w, hero)) {
         pilot_.fight(w, hero, *foe);
         return;
     }
@@ -664,7 +665,7 @@ void StoryPlayer::atCampfire(game::World& w, game::Hero& hero, const Step& s) {
         }
         return;
     }
-    if (auto foe = pilot_.threat(w, hero)) {
+    if (auto foe = s.passBy ? nullptr : pilot_.threat(w, hero)) {
         pilot_.fight(w, hero, *foe);
         return;
     }

@@ -819,6 +819,108 @@ constexpr const Step* kHugeFightLeg[] = {&kLightEleven, &kBrewChili,      &kBrew
                                          &kRestEleven,  &kBackToEighteen, &kUpToNineteen,
                                          &kHuge,        &kCircuit};
 
+constexpr Expect kFireTwelveLit[] = {{"whatStage", "twelve", Is::yes}};
+constexpr Expect kOnTwelve[] = {{"mapStage", "no", Is::exactly, 12}};
+constexpr Expect kDoorPostSix[] = {{"blockers", "farRightUpMiddle", Is::no}};
+constexpr Expect kFireButtonFive[] = {{"blockers", "farRightUpDownKey", Is::no}};
+constexpr Step kRestEighteenAfterHuge{.name = "down to stage 18 and a rest at its campfire",
+                                      .stage = 18,
+                                      .act = Act::rest,
+                                      .expect = kRestedOnEighteen,
+                                      .budget = 6000};
+constexpr Expect kLeafPotionBrewed[] = {
+    {"inventory", "leaf", Is::changedBy, -3},
+    {"inventory", "vial", Is::changedBy, -1},
+};
+constexpr Step kBrewChiliHub{.name = "a potion of chili brewed at the hub's campfire",
+                             .stage = 2,
+                             .act = Act::brewPotion,
+                             .item = "chili",
+                             .expect = kChiliPotionBrewed,
+                             .budget = 2000};
+constexpr Step kBrewFlowerHub{.name = "a potion of flowers brewed at the hub's campfire",
+                              .stage = 2,
+                              .act = Act::brewPotion,
+                              .item = "flower",
+                              .expect = kPotionBrewed,
+                              .budget = 2000};
+constexpr Step kBrewLeafHub{.name = "a potion of leaves brewed at the hub's campfire",
+                            .stage = 2,
+                            .act = Act::brewPotion,
+                            .item = "leaf",
+                            .expect = kLeafPotionBrewed,
+                            .budget = 2000};
+constexpr Expect kFireFourLit[] = {{"whatStage", "four", Is::yes}};
+constexpr Expect kOnFour[] = {{"mapStage", "no", Is::exactly, 4}};
+constexpr Step kLightFour{.name = "stage 4's campfire lit",
+                          .stage = 4,
+                          .act = Act::lightFire,
+                          .expect = kFireFourLit,
+                          .budget = 6000,
+                          .passBy = true};
+constexpr Step kRestFour{.name = "a rest at stage 4's campfire",
+                         .stage = 4,
+                         .act = Act::rest,
+                         .expect = kOnFour,
+                         .budget = 2000};
+constexpr Expect kFireTenLit[] = {{"whatStage", "ten", Is::yes}};
+constexpr Expect kOnTen[] = {{"mapStage", "no", Is::exactly, 10}};
+constexpr Step kLightTen{.name = "stage 10's campfire lit",
+                         .stage = 10,
+                         .act = Act::lightFire,
+                         .expect = kFireTenLit,
+                         .budget = 8000,
+                         .passBy = true};
+constexpr Step kRestTen{.name = "a rest at stage 10's campfire",
+                        .stage = 10,
+                        .act = Act::rest,
+                        .expect = kOnTen,
+                        .budget = 2000};
+constexpr Step kRestAtHubFromNineteen{.name = "down to the hub and a rest at its campfire",
+                                      .stage = 2,
+                                      .act = Act::rest,
+                                      .expect = kRested,
+                                      .budget = 20000};
+constexpr Step kLightTwelve{.name = "by stage 4 and 10 to stage 12, and its campfire lit",
+                            .stage = 12,
+                            .act = Act::lightFire,
+                            .expect = kFireTwelveLit,
+                            .budget = 20000,
+                            .passBy = true};
+constexpr Step kRestTwelve{.name = "a rest at stage 12's campfire",
+                           .stage = 12,
+                           .act = Act::rest,
+                           .expect = kOnTwelve,
+                           .budget = 2000};
+constexpr Step kRidgeOntoButtonSix{.name = "stage 12's rock onto floor button 6",
+                                   .stage = 12,
+                                   .act = Act::pullOnto,
+                                   .target = "createBgPullableRidge",
+                                   .at = Point{750, 920},
+                                   .expect = kDoorPostSix,
+                                   .budget = 12000};
+constexpr Step kHandOntoButtonFive{.name = "stage 12's stone hand onto fire button 5",
+                                   .stage = 12,
+                                   .act = Act::pullOnto,
+                                   .target = "createBgPullableHand",
+                                   .at = Point{750, 410},
+                                   .expect = kFireButtonFive,
+                                   .budget = 12000};
+// Back east from the Huge's room: the screens after his fall stand under the blood moon, their
+// enemies at the hero's level, so he rests at every campfire on the way, brews what his herbs
+// make at the hub and walks past what he meets. On stage 12 the way from the south to its
+// campfire in the north-west is too long to walk past: the leg ends rested on stage 10
+// (kLightTwelve, then the rock onto floor button 6 and the stone hand onto fire button 5 wait).
+constexpr const Step* kEastAgainLeg[] = {&kRestEighteenAfterHuge,
+                                         &kRestAtHubFromNineteen,
+                                         &kBrewChiliHub,
+                                         &kBrewFlowerHub,
+                                         &kBrewLeafHub,
+                                         &kLightFour,
+                                         &kRestFour,
+                                         &kLightTen,
+                                         &kRestTen};
+
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
 
@@ -904,6 +1006,13 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-09-east",
          .steps = kHugeFightLeg},
+    Flow{.name = "story-11-east-again",
+         .title = "The story, leg 11: from the Huge's room back east under the blood moon, with "
+                  "rests at the campfires of stages 18, 2, 4 and 10 and three potions brewed at "
+                  "the hub, to stage 10 below the Ancient's screen.",
+         .start = Start::afterFlow,
+         .after = "story-10-huge",
+         .steps = kEastAgainLeg},
 };
 
 }  // namespace

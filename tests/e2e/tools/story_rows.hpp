@@ -66,6 +66,10 @@ struct Step {
                               // boss: the way into his lair)
     std::span<const Expect> expect;
     int budget = 0;  // frames
+    // On the screens crossed on the way, and on the way to a campfire, he walks past the enemies
+    // he meets instead of stopping to fight them (where they grow with him, a fight costs more
+    // than it gains).
+    bool passBy = false;
 };
 
 // Where a flow starts: a new game, the prepared strong hero (a new game's record with a higher
