@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "bench_folder.hpp"
@@ -40,9 +42,12 @@ class BusyScreen {
   public:
     // `withoutScenes`: the story asks for its scenes against an empty table, so that none pauses
     // the world.
-    BusyScreen(int enemies, int props, bool withoutScenes = false) {
+    // `watch` is called with the app as soon as it is made, before any scene or body is.
+    BusyScreen(int enemies, int props, bool withoutScenes = false,
+               const std::function<void(platform::App&)>& watch = {}) {
         const platform::AppOptions options = bench_support::benchAppOptions(data_, assets_);
         app_ = std::make_unique<platform::App>(options);
+        if (watch) watch(*app_);
         // The app keeps the context, as the game's start-up does, and lets it go after the scenes.
         auto ctx = std::make_shared<game::GameContext>();
         app_->keep(ctx);
@@ -107,22 +112,56 @@ class Fight {
     static constexpr int kWarmUpFrames = 120;
     static constexpr int kFramesPerFight = 300;
 
-    explicit Fight(int count, int props = 0) : count_(count), props_(props) { start(); }
+    // Something that follows every fight from its app's first frame (a bare twin): `made` is
+    // called with each fight's app as soon as it is made, `ending` before it goes.
+    struct Watch {
+        std::function<void(platform::App&)> made;
+        std::function<void()> ending;
+    };
+
+    explicit Fight(int count, int props = 0, Watch watch = {})
+        : count_(count), props_(props), watch_(std::move(watch)) {
+        start();
+    }
+    ~Fight() {
+        if (watch_.ending) watch_.ending();
+    }
+    Fight(const Fight&) = delete;
+    Fight& operator=(const Fight&) = delete;
 
     // The fight has had its frames and is to start again (untimed) before the next.
     bool due() const { return framesLeft_ == 0; }
     void restart() {
+        if (watch_.ending) watch_.ending();
         screen_.reset();
         start();
     }
+    int fights() const { return fights_; }
 
     // Steps one frame; true when the world ran in it (no hit-stop held physics and the enemies).
     bool frame() {
+        const auto at = static_cast<std::size_t>(kFramesPerFight - framesLeft_);
         --framesLeft_;
         screen_->keepHeroStanding();
         screen_->engine().step();
-        return !stoppedThisFrame_;
+        const bool ran = !stoppedThisFrame_;
+        if (fights_ == 1) {
+            firstFight_.push_back(ran);
+        } else if (firstFight_[at] != ran) {
+            ++unforeseen_;
+        }
+        return ran;
     }
+    // Whether the frame about to be stepped will run, as it did in the first fight (every fight
+    // is the same stretch from the same seed); false during the first. What an instruction count
+    // of running frames alone marks before it knows.
+    bool willRun() const {
+        const auto at = static_cast<std::size_t>(kFramesPerFight - framesLeft_);
+        return fights_ > 1 && firstFight_[at];
+    }
+    // Frames of later fights that ran where the first fight's was held, or the other way round:
+    // 0 when every fight is the same.
+    long unforeseen() const { return unforeseen_; }
     // Steps until a frame has run and gives its processor time; the frames held by a hit-stop
     // between are stepped untimed.
     double runningFrameSeconds(int& stoppedFrames) {
@@ -151,7 +190,7 @@ class Fight {
 
   private:
     void start() {
-        screen_ = std::make_unique<BusyScreen>(0, props_, true);
+        screen_ = std::make_unique<BusyScreen>(0, props_, true, watch_.made);
         game::World& w = screen_->world();
         w.hud.joystickMoving = w.hud.joystickActive = false;
         auto hero = w.hero();
@@ -180,12 +219,17 @@ class Fight {
             screen_->engine().step();
         }
         framesLeft_ = kFramesPerFight;
+        ++fights_;
     }
 
     int count_, props_;
+    Watch watch_;
     std::unique_ptr<BusyScreen> screen_;
     int framesLeft_ = 0;
     bool stoppedThisFrame_ = false;
+    int fights_ = 0;
+    std::vector<bool> firstFight_;  // which of its frames ran
+    long unforeseen_ = 0;
 };
 
 }  // namespace bench_support

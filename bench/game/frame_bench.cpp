@@ -12,6 +12,7 @@
 #include "game/shell/game_context.hpp"
 #include "game/visit/camera.hpp"
 #include "game/world/game_frame.hpp"
+#include "instruction_count.hpp"
 #include "platform/core/engine.hpp"
 #include "platform/core/log.hpp"
 
@@ -130,27 +131,52 @@ BENCHMARK(BM_CrowdFrame)
 // `placedByHand` the bodies a frame that the game moved by hand.
 void BM_CrowdFrameBare(benchmark::State& state) {
     auto previousSink = platform::setLogSink([](std::string_view) {});
+    std::string otherWork;
     {
-        Fight fight(static_cast<int>(state.range(0)));
-        auto twin = std::make_unique<BareCrowd>(fight.engine(), platform::physics());
+        // Each fight's twin follows it from its app's first frame, so that it has the same past;
+        // it is timed from the fight's first measured frame on.
+        std::unique_ptr<BareCrowd> twin;
+        double drift = 0;
+        Fight fight(
+            static_cast<int>(state.range(0)), 0,
+            {.made = [&](platform::App& app) { twin = std::make_unique<BareCrowd>(app.physics()); },
+             .ending =
+                 [&] {
+                     twin->check();
+                     if (otherWork.empty()) otherWork = twin->otherWork();
+                     drift = std::max(drift, twin->drift());
+                     twin.reset();
+                 }});
+        twin->startTiming();
         std::vector<double> ours, bare;
+        const bool counting = bench_support::underCallgrind();
+        long counted = 0;
         for (auto _ : state) {
             double engineSeconds = 0;
+            bool countedOurs = false;
             for (bool ran = false; !ran;) {
                 if (fight.due()) {
-                    twin.reset();
                     fight.restart();
-                    twin = std::make_unique<BareCrowd>(fight.engine(), platform::physics());
+                    twin->startTiming();
                 }
-                twin->takeFeedSeconds();
+                countedOurs = counting && fight.willRun();
                 const double t0 = bench_support::threadSeconds();
-                ran = fight.frame();
+                {
+                    const bench_support::CountedSpan span(countedOurs);
+                    ran = fight.frame();
+                }
                 const double t1 = bench_support::threadSeconds();
-                engineSeconds = t1 - t0 - twin->takeFeedSeconds();
+                engineSeconds = t1 - t0;
+                if (!ran) twin->catchUp();
             }
+            counted += countedOurs ? 1 : 0;
             const double t0 = bench_support::threadSeconds();
-            twin->frame();
+            {
+                const bench_support::CountedSpan span(countedOurs);
+                twin->frame();
+            }
             const double t1 = bench_support::threadSeconds();
+            twin->check();
             ours.push_back(engineSeconds);
             bare.push_back(t1 - t0);
             state.SetIterationTime(t1 - t0);
@@ -167,10 +193,20 @@ void BM_CrowdFrameBare(benchmark::State& state) {
         state.counters["ratio_to_bare"] = bareMedian > 0 ? engineMedian / bareMedian : 0;
         state.counters["bodies"] = twin->bodies();
         state.counters["contacts"] = twin->contacts();
-        state.counters["placedByHand"] = twin->placedByHandPerFrame();
+        state.counters["placedByHand"] = twin->placedPerStep();
+        state.counters["madePerFrame"] = twin->madePerStep();
+        state.counters["contactEvents"] = twin->contactEventsPerStep();
+        state.counters["drift_px"] = std::max(drift, twin->drift());
+        state.counters["unmatched"] = static_cast<double>(twin->unmatched());
         state.counters["enemies"] = static_cast<double>(fight.world().screen.enemyList.size());
+        if (counting) {
+            state.counters["countedFrames"] = static_cast<double>(counted);
+            state.counters["unforeseen"] = static_cast<double>(fight.unforeseen());
+        }
     }
     platform::setLogSink(previousSink);
+    if (!otherWork.empty())
+        state.SkipWithError(("the bare twin did other work: " + otherWork).c_str());
 }
 BENCHMARK(BM_CrowdFrameBare)->Arg(60)->Arg(240)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

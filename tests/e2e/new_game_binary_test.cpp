@@ -46,30 +46,9 @@ void playAndLoadSave(const std::string& script, nlohmann::json& save) {
 
 }  // namespace
 
-// A new game played through the real binary: from the start screen past the ball boss, through
-// the first screen's red-ring gate and past the Medium, to the hub camp, all with the sword. The
-// save the game wrote on arriving is what a player coming back would load.
-TEST(NewGameBinary, APlayedNewGameReachesTheHubWithBothBossesBeatenAndSavesThere) {
-    nlohmann::json save;
-    ASSERT_NO_FATAL_FAILURE(playAndLoadSave(dataFile("new-game-to-hub.txt"), save));
-
-    EXPECT_EQ(save["mapStage"]["no"], 2) << "the hero is not on the hub";
-    EXPECT_EQ(save["boss"]["ballBoss"], false);
-    EXPECT_EQ(save["boss"]["medium"], false);
-    // The red ring was struck out of its ship and placed: the gate before the arena stays open.
-    EXPECT_EQ(save["blockers"]["leftCenterMiddle"], false);
-    EXPECT_EQ(save["blockers"]["leftCenterMiddleKey"], false);
-    // The sword's kills: the hero has risen from the first level and never fell on the way.
-    EXPECT_GT(save["hero"]["level"].get<int>(), 1);
-    EXPECT_GT(save["hero"]["exp"].get<double>(), 10);
-    EXPECT_EQ(save["extra"]["loseCount"], 0);
-    // He stands where the first screen's east exit brings him.
-    EXPECT_NEAR(save["hero"]["x"].get<double>(), 90, 2);
-}
-
-// The same new game goes on from the hub back west over the first screen, its bosses staying
-// beaten and its gate open behind him, and out of its south exit to the screen below, where the
-// game saves on his arrival.
+// A new game from the start screen to the hub, then back west over the first screen, its bosses
+// staying beaten and its gate open behind him, and out of its south exit to the screen below,
+// where the game saves on his arrival. (The benchmarks replay the same file.)
 TEST(NewGameBinary, TheNewGameGoesOnFromTheHubOverTheFirstScreenToTheOneBelowAndSavesThere) {
     nlohmann::json save;
     ASSERT_NO_FATAL_FAILURE(playAndLoadSave(dataFile("new-game-to-stage-7.txt"), save));

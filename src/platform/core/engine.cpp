@@ -87,10 +87,14 @@ void Engine::step() {
     advanceSprites(kFrameMs);
     scenes_.update();
     frameListeners_.run();
-    auto hooks = hooks_;
+    // The hooks as they stand now (one added or removed by a hook counts from the next frame),
+    // taken into a list kept from frame to frame, so that taking them allocates nothing.
+    std::vector<FrameHook*> hooks = std::move(spareHooks_);
+    hooks.assign(hooks_.begin(), hooks_.end());
     for (auto* h : hooks) h->step(kFrameMs);
     for (auto* h : hooks) h->dispatchEvents();
     for (auto* h : hooks) h->applyDeferred();
+    spareHooks_ = std::move(hooks);
     if (!deferred_.empty()) {
         auto todo = std::move(deferred_);
         deferred_.clear();

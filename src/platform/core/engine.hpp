@@ -97,6 +97,7 @@ class Engine {
     AppEvents events_;
     Random random_;
     std::vector<FrameHook*> hooks_;
+    std::vector<FrameHook*> spareHooks_;  // step's list of the hooks, kept for the next frame
     RenderHook* render_ = nullptr;
     std::vector<std::weak_ptr<class Sprite>> sprites_;
     std::vector<std::function<void()>> deferred_;

@@ -142,15 +142,23 @@ void Group::sortChildren(
 bool Group::reorder(std::span<const int> order) {
     const std::size_t n = children_.size();
     if (order.size() != n) return false;
-    std::vector<bool> seen(n, false);
+    // Each child is taken into the new list as its place comes up; one taken already (a place
+    // named twice) or a place out of range puts back what was taken. The world's depth sort
+    // reorders most frames, so the two lists trade places and nothing is allocated.
+    arranged_.clear();
+    arranged_.reserve(n);
     for (int at : order) {
-        if (at < 0 || static_cast<std::size_t>(at) >= n || seen[at]) return false;
-        seen[at] = true;
+        if (at < 0 || static_cast<std::size_t>(at) >= n || !children_[at]) {
+            for (std::size_t i = 0; i < arranged_.size(); ++i) {
+                children_[order[i]] = std::move(arranged_[i]);
+            }
+            arranged_.clear();
+            return false;
+        }
+        arranged_.push_back(std::move(children_[at]));
     }
-    std::vector<ObjPtr> arranged;
-    arranged.reserve(n);
-    for (int at : order) arranged.push_back(std::move(children_[at]));
-    children_ = std::move(arranged);
+    children_.swap(arranged_);
+    arranged_.clear();
     return true;
 }
 

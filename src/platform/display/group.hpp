@@ -53,6 +53,7 @@ class Group : public DisplayObject {
     friend class DisplayObject;
     void detach(DisplayObject* child);
     std::vector<ObjPtr> children_;
+    std::vector<ObjPtr> arranged_;  // reorder's new list, kept (empty) from call to call
 };
 
 using GroupPtr = std::shared_ptr<Group>;

@@ -162,7 +162,9 @@ void Sprite::setFrame(int i) {
     noteShownFrame();
 }
 
-void Sprite::emit(const std::string& phase) {
+void Sprite::emit(const char* name) {
+    if (listeners_.empty()) return;
+    const std::string phase = name;
     listeners_.dispatch([&](const SpriteListener& fn) {
         if (isRemoved()) return true;
         if (fn) fn(phase);

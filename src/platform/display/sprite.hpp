@@ -90,7 +90,9 @@ class Sprite : public DisplayObject {
     int frameCountOf(const SequenceData& s) const;
     int sheetFrameAt(int index) const;
     void noteShownFrame();
-    void emit(const std::string& phase);
+    // The phase is made a string only for a sprite that has listeners: most have none, and
+    // every playing sprite tells of each new frame.
+    void emit(const char* phase);
     void updateFrame();
 
     std::shared_ptr<ImageSheet> sheet_;

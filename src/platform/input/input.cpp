@@ -50,6 +50,8 @@ std::vector<Input::HeldTouch> Input::heldTouches() const {
 }
 
 void Input::processQueued() {
+    // Most frames have nothing queued, and a deque allocates even when it stays empty.
+    if (queue_.empty()) return;
     // Events queued while dispatching wait for the next frame.
     std::deque<Queued> now;
     now.swap(queue_);

@@ -63,25 +63,31 @@ void measureReach(Element& el) {
 FastBodySweep::FastBodySweep(b2World& world)
     : world_(world), filter_(world.GetContactManager().m_contactFilter) {}
 
-void FastBodySweep::sweep(BodyRecord& r) {
+bool FastBodySweep::sweep(BodyRecord& r) {
     b2Body* body = r.body;
-    if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) return;
+    if (!body || body->GetType() != b2_dynamicBody || !body->IsEnabled()) return false;
     const float moved = (body->GetPosition() - r.solverPosition).Length();
     const float turned = std::abs(body->GetAngle() - r.solverAngle);
-    if (moved == 0 && turned == 0) return;
-    const b2Transform from(r.solverPosition, b2Rot(r.solverAngle));
+    if (moved == 0 && turned == 0) return false;
+    // A solid element passes through something once its middle does; a sensor one has to pass
+    // it whole to miss it. (Read from the record: most bodies stop here, and the fixture would be
+    // one more place in memory to reach for each.)
+    auto mayPass = [&](const Element& el) {
+        if (!el.fixture) return false;
+        const bool sensor = r.sensor(el);
+        if (sensor && !r.bullet) return false;
+        return moved + turned * el.outerRadius >= (sensor ? 2 : 1) * el.innerRadius;
+    };
+    if (std::none_of(r.elements.begin(), r.elements.end(), mayPass)) return false;
+    // A body that did not turn still has the rotation it started with, already worked out.
+    const b2Transform from(r.solverPosition,
+                           turned == 0 ? body->GetTransform().q : b2Rot(r.solverAngle));
     const b2Transform& to = body->GetTransform();
     const b2Sweep path = pathOf(r, from);
     float first = 1;  // the share of the step at the first touch
     for (const Element& el : r.elements) {
+        if (!mayPass(el)) continue;
         b2Fixture* mine = el.fixture;
-        if (!mine) continue;
-        // A solid element passes through something once its middle does; a sensor one has
-        // to pass it whole to miss it. (Read from the record: most bodies stop here, and the
-        // fixture would be one more place in memory to reach for each.)
-        const bool sensor = r.sensor(el);
-        if (sensor && !r.bullet) continue;
-        if (moved + turned * el.outerRadius < (sensor ? 2 : 1) * el.innerRadius) continue;
         const b2Shape* shape = mine->GetShape();
         b2AABB start, finish, box;
         shape->ComputeAABB(&start, from, 0);
@@ -111,11 +117,11 @@ void FastBodySweep::sweep(BodyRecord& r) {
             if (out.state == b2TOIOutput::e_touching && out.t < first) first = out.t;
         }
     }
-    if (first < 1) {
-        b2Transform at;
-        path.GetTransform(&at, first);
-        body->SetTransform(at.p, path.a0 + (path.a - path.a0) * first);
-    }
+    if (first >= 1) return false;
+    b2Transform at;
+    path.GetTransform(&at, first);
+    body->SetTransform(at.p, path.a0 + (path.a - path.a0) * first);
+    return true;
 }
 
 }  // namespace platform::physics_detail

@@ -32,7 +32,8 @@ void measureReach(Element& element);
 class FastBodySweep {
   public:
     explicit FastBodySweep(b2World& world);
-    void sweep(BodyRecord& r);
+    // True when it put the body back.
+    bool sweep(BodyRecord& r);
 
   private:
     struct Candidates : b2QueryCallback {

@@ -85,6 +85,11 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRecord*> gone;  // sweepRemoved's, kept from step to step
     int sweepsSincePurge = 0;
     std::uint64_t nextSerial = 1;
+    SolverWatch* watch = nullptr;
+
+    void tell(SolverChange change, const b2Body* body = nullptr) const {
+        if (watch) watch->solverChanged(change, body);
+    }
 
     bool locked() const { return delivering || world->IsLocked(); }
 
@@ -118,11 +123,13 @@ struct PhysicsWorld::Impl {
     // the next step finds them touching, exactly as it would have found them itself.
     void emptyMoveBuffer() {
         const_cast<b2ContactManager&>(world->GetContactManager()).FindNewContacts();
+        tell(SolverChange::Paired);
     }
 
     void destroySolverBody(BodyRecord& rec) {
         if (!rec.body) return;
         emptyMoveBuffer();
+        tell(SolverChange::Going, rec.body);
         world->DestroyBody(rec.body);  // queues the "ended" of its contacts
         rec.body = nullptr;
         for (auto& el : rec.elements) el.fixture = nullptr;
@@ -159,20 +166,31 @@ struct PhysicsWorld::Impl {
             make(rec);
             return;
         }
-        if (rec.body->GetType() != solverType(rec.type)) rec.body->SetType(solverType(rec.type));
+        if (rec.body->GetType() != solverType(rec.type)) {
+            rec.body->SetType(solverType(rec.type));
+            tell(SolverChange::Retyped, rec.body);
+        }
         if (rec.body->IsEnabled() != rec.active) {
             if (!rec.active) emptyMoveBuffer();
             rec.body->SetEnabled(rec.active);
+            tell(SolverChange::Enabled, rec.body);
         }
+        bool sensors = false;
         for (auto& el : rec.elements) {
             const bool want = rec.sensor(el);
-            if (el.fixture && el.fixture->IsSensor() != want) el.fixture->SetSensor(want);
+            if (el.fixture && el.fixture->IsSensor() != want) {
+                el.fixture->SetSensor(want);
+                sensors = true;
+            }
         }
-        applyWaitingMotion(rec);
+        if (sensors) tell(SolverChange::Sensors, rec.body);
+        if (applyWaitingMotion(rec)) tell(SolverChange::Motion, rec.body);
     }
 
-    // What was asked of the body while it waited, now that it is what it was meant to be.
-    static void applyWaitingMotion(BodyRecord& rec) {
+    // What was asked of the body while it waited, now that it is what it was meant to be; false
+    // when nothing was.
+    static bool applyWaitingMotion(BodyRecord& rec) {
+        const bool any = rec.velocityWaiting || rec.angularWaiting || !rec.impulses.empty();
         if (rec.velocityWaiting) rec.body->SetLinearVelocity(units::metres(rec.vx, rec.vy));
         if (rec.angularWaiting) rec.body->SetAngularVelocity(units::radians(rec.angularDeg));
         rec.velocityWaiting = rec.angularWaiting = false;
@@ -181,6 +199,7 @@ struct PhysicsWorld::Impl {
                                          units::metres(i.px, i.py), true);
         }
         rec.impulses.clear();
+        return any;
     }
 
     // A body not made yet, or one whose change waits for the end of the step or delivery.
@@ -220,6 +239,7 @@ struct PhysicsWorld::Impl {
             el.fixture = rec.body->CreateFixture(&fd);
         }
         applyWaitingMotion(rec);
+        tell(SolverChange::Made, rec.body);
         noteSolverPlacement(rec);
     }
 
@@ -302,6 +322,7 @@ struct PhysicsWorld::Impl {
         dispatcher.startOver();
         dispatcher.purge();
         world = freshWorld();
+        tell(SolverChange::Fresh);
         if (!delivering) flushDeferred();
     }
 
@@ -333,6 +354,7 @@ struct PhysicsWorld::Impl {
                 continue;
             }
             r->body->SetTransform(units::metres(o.x, o.y), units::radians(o.rotation));
+            tell(SolverChange::Placed, r->body);
             noteSolverPlacement(*r);
         }
     }
@@ -345,7 +367,7 @@ struct PhysicsWorld::Impl {
         for (auto& r : records) {
             b2Body* b = r ? r->body : nullptr;
             if (!b || b->GetType() == b2_staticBody || !b->IsEnabled()) continue;
-            fast.sweep(*r);
+            if (fast.sweep(*r)) tell(SolverChange::Placed, b);
             DisplayObject& o = *r->obj;
             const b2Vec2& p = b->GetPosition();
             if (p.x != r->solverPosition.x || p.y != r->solverPosition.y) {
@@ -477,6 +499,10 @@ void PhysicsWorld::forEachSolverBody(
     }
 }
 
+void PhysicsWorld::watchSolver(SolverWatch* watch) {
+    impl_->watch = watch;
+}
+
 bool PhysicsWorld::hasBody(const DisplayObject& obj) const {
     return impl_->find(obj) != nullptr;
 }
@@ -508,7 +534,10 @@ bool PhysicsWorld::isActive(const DisplayObject& obj) const {
 void PhysicsWorld::setFixedRotation(DisplayObject& obj, bool fixed) {
     if (BodyRecord* r = impl_->find(obj)) {
         r->fixedRotation = fixed;
-        if (r->body) r->body->SetFixedRotation(fixed);
+        if (r->body) {
+            r->body->SetFixedRotation(fixed);
+            impl_->tell(SolverChange::FixedRotation, r->body);
+        }
     }
 }
 
@@ -520,7 +549,10 @@ bool PhysicsWorld::isFixedRotation(const DisplayObject& obj) const {
 void PhysicsWorld::setBullet(DisplayObject& obj, bool bullet) {
     if (BodyRecord* r = impl_->find(obj)) {
         r->bullet = bullet;
-        if (r->body) r->body->SetBullet(bullet);
+        if (r->body) {
+            r->body->SetBullet(bullet);
+            impl_->tell(SolverChange::Bullet, r->body);
+        }
     }
 }
 
@@ -555,6 +587,7 @@ void PhysicsWorld::setLinearVelocity(DisplayObject& obj, double vx, double vy) {
         r->impulses.clear();  // as on a live body: the velocity replaces what they would add
     } else {
         r->body->SetLinearVelocity(units::metres(vx, vy));
+        impl_->tell(SolverChange::Motion, r->body);
     }
 }
 
@@ -579,6 +612,7 @@ void PhysicsWorld::applyLinearImpulse(DisplayObject& obj, double ix, double iy, 
     } else {
         r->body->ApplyLinearImpulse(b2Vec2(static_cast<float>(ix), static_cast<float>(iy)),
                                     units::metres(px, py), true);
+        impl_->tell(SolverChange::Motion, r->body);
     }
 }
 
@@ -590,6 +624,7 @@ void PhysicsWorld::setAngularVelocity(DisplayObject& obj, double degreesPerSecon
         r->angularWaiting = true;
     } else {
         r->body->SetAngularVelocity(units::radians(degreesPerSecond));
+        impl_->tell(SolverChange::Motion, r->body);
     }
 }
 
@@ -604,7 +639,10 @@ void PhysicsWorld::setLinearDamping(DisplayObject& obj, double damping) {
     BodyRecord* r = impl_->find(obj);
     if (!r || !units::finite(damping)) return;
     r->damping = damping;
-    if (r->body) r->body->SetLinearDamping(static_cast<float>(damping));
+    if (r->body) {
+        r->body->SetLinearDamping(static_cast<float>(damping));
+        impl_->tell(SolverChange::Damping, r->body);
+    }
 }
 
 double PhysicsWorld::linearDamping(const DisplayObject& obj) const {
@@ -741,6 +779,7 @@ void PhysicsWorld::step(double /*dtMs*/) {
     if (impl_->paused) return;
     impl_->syncIn();
     impl_->world->Step(static_cast<float>(kStepSeconds), kVelocityIterations, kPositionIterations);
+    impl_->tell(SolverChange::Stepped);
     impl_->sweepAndWriteBack();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/physics/collision_event.hpp"
 #include "platform/physics/element_info.hpp"
 #include "platform/physics/fixture_def.hpp"
+#include "platform/physics/solver_watch.hpp"
 
 class b2Body;
 
@@ -148,6 +149,10 @@ class PhysicsWorld : public FrameHook {
     // made: what a benchmark's bare twin builds again straight in the solver. Read only.
     void forEachSolverBody(
         const std::function<void(const DisplayObject&, const b2Body&)>& visit) const;
+    // Tells `watch` every change made to the solver world from now on, until it is replaced or
+    // cleared (null); it must outlive that. One at a time. It is told inside the frame, so what
+    // it does there counts as the frame's work.
+    void watchSolver(SolverWatch* watch);
 
     // FrameHook: the step, the delivery of queued events, the changes asked for meanwhile.
     void step(double dtMs) override;

@@ -12,6 +12,7 @@ TimerHandle Timers::performWithDelay(DisplayObject& owner, double delayMs, std::
     Rec r;
     r.id = nextId_++;
     r.owner = owner.weak_from_this();
+    r.ownerSeen = &owner;
     r.delay = std::max(0.0, delayMs);
     r.due = now_ + r.delay;
     r.iterations = iterations;
@@ -122,7 +123,20 @@ std::size_t Timers::pending() const {
 }
 
 void Timers::purge() {
-    std::erase_if(recs_, [](const Rec& r) { return r.cancelled; });
+    // What a cancelled timer holds goes now, its callback's captures with it. Its slot goes once
+    // the cancelled are half of all: dropping them keeps the rest in order by moving every one
+    // after them, and in a crowd some timer ends in most frames. Every walk skips cancelled ones.
+    // (By place, not by reference: a callback's captures may make a timer as they go.)
+    std::size_t cancelled = 0;
+    for (std::size_t i = 0; i < recs_.size(); ++i) {
+        if (!recs_[i].cancelled) continue;
+        ++cancelled;
+        recs_[i].owner.reset();
+        auto gone = std::move(recs_[i].fn);
+    }
+    if (2 * cancelled > recs_.size()) {
+        std::erase_if(recs_, [](const Rec& r) { return r.cancelled; });
+    }
     dirty_ = false;
 }
 
@@ -136,19 +150,17 @@ void Timers::update(double nowMs) {
     if (!frameBegun_) ++frame_;
     frameBegun_ = false;
     now_ = nowMs;
-    // Drop timers whose owner has gone.
+    // Drop timers whose owner has gone; list those due. (Nothing runs in this pass, so an owner
+    // that has not expired stays alive through it.)
+    std::vector<Due> due = std::move(spareDue_);
+    due.clear();
     for (auto& r : recs_) {
         if (r.cancelled) continue;
-        auto o = r.owner.lock();
-        if (!o || o->isRemoved()) r.cancelled = dirty_ = true;
-    }
-    struct Due {
-        double due;
-        std::uint64_t id;
-    };
-    std::vector<Due> due;
-    for (auto& r : recs_) {
-        if (r.cancelled || r.paused || r.frame >= frame_) continue;
+        if (r.owner.expired() || r.ownerSeen->isRemoved()) {
+            r.cancelled = dirty_ = true;
+            continue;
+        }
+        if (r.paused || r.frame >= frame_) continue;
         if (r.due <= now_ + kEpsilon) due.push_back({r.due, r.id});
     }
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
@@ -173,6 +185,7 @@ void Timers::update(double nowMs) {
         auto fn = r->fn;  // `r` may move when a callback creates timers
         if (fn && *fn) (*fn)();
     }
+    spareDue_ = std::move(due);
     if (dirty_) purge();
 }
 

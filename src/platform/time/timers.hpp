@@ -56,6 +56,9 @@ class Timers {
     struct Rec {
         std::uint64_t id;
         std::weak_ptr<DisplayObject> owner;
+        // The owner itself, read only while `owner` has not expired: asking a weak pointer
+        // whether it expired costs a load, taking a strong one two atomic counts.
+        const DisplayObject* ownerSeen = nullptr;
         double delay, due, remaining = 0;
         int iterations, count = 0;
         std::uint64_t frame;  // the frame it was made in: never due in that one
@@ -71,6 +74,11 @@ class Timers {
     bool frameBegun_ = false;  // beginFrame ran and its update has not yet
     std::uint64_t nextId_ = 1;
     std::vector<Rec> recs_;  // in creation order
+    struct Due {
+        double due;
+        std::uint64_t id;
+    };
+    std::vector<Due> spareDue_;  // update's list of what is due, kept from frame to frame
     bool dirty_ = false;
 };
 

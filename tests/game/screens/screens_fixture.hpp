@@ -78,6 +78,27 @@ inline int countNamed(const platform::DisplayObject& root, std::string_view name
     return n;
 }
 
+// The map-object list's props made by a constructor.
+inline std::vector<std::shared_ptr<game::MapProp>> propsNamed(game::World& w,
+                                                              std::string_view constructor) {
+    std::vector<std::shared_ptr<game::MapProp>> out;
+    for (const auto& ref : w.screen.mapObjectList) {
+        auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
+        if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
+    }
+    return out;
+}
+// The enemy list's units of a type.
+inline std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(game::World& w,
+                                                                 std::string_view type) {
+    std::vector<std::shared_ptr<game::EnemyUnit>> out;
+    for (const auto& ref : w.screen.enemyList) {
+        auto u = ref.lock();
+        if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
+    }
+    return out;
+}
+
 // The hero's feet begin to touch an exit, as a step of the solver would report it.
 inline void feetOn(WorldRun& run, game::MapExit& exit) {
     platform::physics().simulateCollision(platform::CollisionPhase::Began, run.hero(), 1, exit, 1);
@@ -98,20 +119,10 @@ class ScreensTest : public world_test::WorldTest {
     }
 
     std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.mapObjectList) {
-            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
-            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-        }
-        return out;
+        return screens_test::propsNamed(w(), constructor);
     }
     std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
-        }
-        return out;
+        return screens_test::unitsOfType(w(), type);
     }
 };
 

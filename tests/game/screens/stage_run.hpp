@@ -42,14 +42,8 @@ class StageRun : public WorldRun {
     std::map<std::string, int> censusWithBosses() {
         return tally([](const game::EnemyUnit& u) { return !u.isDead; });
     }
-    // The enemy list's units of a type.
     std::vector<std::shared_ptr<game::EnemyUnit>> unitsOfType(std::string_view type) {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (u && !u->isRemoved() && game::unitTypeName(u->type) == type) out.push_back(u);
-        }
-        return out;
+        return screens_test::unitsOfType(w(), type);
     }
     // The one unit of a type; a failure when there are more or none.
     std::shared_ptr<game::EnemyUnit> onlyUnit(std::string_view type) {
@@ -64,14 +58,8 @@ class StageRun : public WorldRun {
         return nullptr;
     }
 
-    // The map-object list's props made by a constructor.
     std::vector<std::shared_ptr<game::MapProp>> propsNamed(std::string_view constructor) {
-        std::vector<std::shared_ptr<game::MapProp>> out;
-        for (const auto& ref : w().screen.mapObjectList) {
-            auto p = std::dynamic_pointer_cast<game::MapProp>(ref.lock());
-            if (p && !p->isRemoved() && p->debugName == constructor) out.push_back(p);
-        }
-        return out;
+        return screens_test::propsNamed(w(), constructor);
     }
     std::size_t count(std::string_view constructor) { return propsNamed(constructor).size(); }
     // The one prop of a constructor; a failure when there are more or none.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,32 @@ TEST_F(TimersTest, RemovingTheOwnerCancelsItsTimers) {
     engine.advanceMs(500);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(t.pending(), 0u);
+}
+
+// Among many running timers, one cancelled and one that has fired let go of what their callbacks
+// hold by the end of the frame, while the running ones keep their handles and their order.
+TEST_F(TimersTest, AnEndedTimerLetsGoOfItsCallbackAmongRunningOnes) {
+    std::vector<TimerHandle> running;
+    std::vector<int> ticks(8, 0);
+    for (int i = 0; i < 8; ++i) {
+        running.push_back(t.performWithDelay(
+            root, 1, [&ticks, i] { ++ticks[i]; }, 0));
+    }
+    auto cancelledToken = std::make_shared<int>(0), firedToken = std::make_shared<int>(0);
+    auto cancelled = t.performWithDelay(root, 50, [cancelledToken] { ++*cancelledToken; });
+    t.performWithDelay(root, 1, [firedToken] { ++*firedToken; });
+    t.cancel(cancelled);
+    engine.step();
+    EXPECT_EQ(cancelledToken.use_count(), 1);
+    EXPECT_EQ(firedToken.use_count(), 1);
+    EXPECT_EQ(*firedToken, 1);
+    t.cancel(running[3]);
+    EXPECT_FALSE(t.isActive(running[3]));
+    EXPECT_TRUE(t.isActive(running[4]));
+    engine.stepFrames(2);
+    EXPECT_EQ(ticks, (std::vector<int>{3, 3, 3, 1, 3, 3, 3, 3}));
+    EXPECT_EQ(*cancelledToken, 0);
+    EXPECT_EQ(t.pending(), 7u);
 }
 
 // Most timers carry no tag; cancelling by an empty tag must not take them all.

@@ -1,0 +1,888 @@
+#include "story_rows.hpp"
+
+#include <array>
+
+namespace bot {
+namespace {
+
+// ---- What the save holds after each step
+
+constexpr Expect kBallBossBeaten[] = {
+    {"boss", "ballBoss", Is::no},
+    {"ability", "deflect", Is::yes},
+    {"mapStage", "no", Is::exactly, 20},
+};
+constexpr Expect kRedRingFound[] = {
+    {"keyItems", "redRing", Is::exactly, 1},
+    {"blockers", "leftCenterMiddleKey", Is::no},
+    {"blockers", "leftCenterMiddle", Is::yes},
+};
+constexpr Expect kRedRingPlaced[] = {
+    {"keyItems", "redRing", Is::exactly, 0},
+    {"blockers", "leftCenterMiddle", Is::no},
+};
+constexpr Expect kMediumBeaten[] = {
+    {"boss", "medium", Is::no},
+    {"ability", "run", Is::yes},
+    {"mapStage", "no", Is::exactly, 1},
+};
+constexpr Expect kOnHub[] = {
+    {"mapStage", "no", Is::exactly, 2},
+    {"mapStage", "tutorialStory", Is::exactly, 6},
+    {"boss", "ballBoss", Is::no},
+    {"boss", "medium", Is::no},
+};
+
+constexpr Expect kWizardBeaten[] = {
+    {"boss", "wizard", Is::no},
+    {"inventory", "sapphire", Is::atLeast, 1},
+    {"mapStage", "talentStory", Is::exactly, 2},
+    {"mapStage", "no", Is::exactly, 3},
+};
+constexpr Expect kBlueRingFound[] = {
+    {"keyItems", "blueRing", Is::exactly, 1},
+    {"blockers", "rightUpMiddleKey", Is::no},
+    {"blockers", "rightUpMiddle", Is::yes},
+};
+constexpr Expect kBlueRingPlaced[] = {
+    {"keyItems", "blueRing", Is::exactly, 0},
+    {"blockers", "rightUpMiddle", Is::no},
+};
+constexpr Expect kGuardianBeaten[] = {
+    {"boss", "guardian", Is::no},
+    {"ability", "beam", Is::yes},
+    {"mapStage", "no", Is::exactly, 8},
+};
+constexpr Expect kWarlockBeaten[] = {
+    {"boss", "warlock", Is::no},
+    {"inventory", "rope", Is::atLeast, 1},
+    {"mapStage", "tutorialStory", Is::exactly, 9},
+    {"mapStage", "warningStory", Is::exactly, 4},
+    {"mapStage", "no", Is::exactly, 6},
+};
+constexpr Expect kTenBones[] = {{"inventory", "bone", Is::atLeast, 10}};
+
+// Ten bones (more may be picked up on the way), the Warlock's rope and 300 coins.
+constexpr Expect kHookCrafted[] = {
+    {"ability", "hook", Is::yes},
+    {"inventory", "rope", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, -300},
+};
+constexpr Expect kPassagePulled[] = {{"blockers", "leftUpUp", Is::no}};
+constexpr Expect kOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+constexpr Expect kFireThirteenLit[] = {
+    {"whatStage", "thirteen", Is::yes},
+    {"mapStage", "tutorialStory", Is::exactly, 10},
+};
+constexpr Expect kGreenMediumBeaten[] = {
+    {"boss", "mediumGreen", Is::no},
+    {"extra", "potionMaxCapacity", Is::exactly, 4},
+    {"mapStage", "no", Is::exactly, 14},
+};
+constexpr Expect kPoleTankTen[] = {{"blockers", "leftUpAboveUp", Is::no}};
+constexpr Expect kOnTwentyOne[] = {{"mapStage", "no", Is::exactly, 21}};
+constexpr Expect kPastTheGreenMedium[] = {{"mapStage", "tutorialStory", Is::exactly, 11}};
+
+// Under stage 13: skull head 1's bone soul opens bone gate 1 on the way to the Caged boss.
+constexpr Expect kBoneSoulOne[] = {
+    {"keyItems", "boneSoul", Is::exactly, 1},
+    {"blockers", "ugUpDownKey", Is::no},
+};
+constexpr Expect kBoneGateOne[] = {
+    {"keyItems", "boneSoul", Is::exactly, 0},
+    {"blockers", "ugUpDown", Is::no},
+};
+constexpr Expect kCagedBeaten[] = {
+    {"boss", "caged", Is::no},
+    {"inventory", "emerald", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 21},
+};
+
+// Back from the caves to the hub the way the hero came: the ridge keeps stage 13's north apart.
+constexpr Expect kBackOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+constexpr Expect kBackOnFourteen[] = {{"mapStage", "no", Is::exactly, 14}};
+constexpr Expect kBackOnHub[] = {{"mapStage", "no", Is::exactly, 2}};
+// The Freeze: five skulls, the Caged boss's emerald and 400 coins; the skulls are the merchant's,
+// 140 coins each, paid with the gold the hero found.
+constexpr Expect kFiveSkulls[] = {
+    {"inventory", "skull", Is::atLeast, 5},
+    {"hero", "coin", Is::atLeast, 400},
+};
+constexpr Expect kFreezeCrafted[] = {
+    {"ability", "freeze", Is::yes},
+    {"inventory", "emerald", Is::changedBy, -1},
+    {"inventory", "skull", Is::changedBy, -5},
+    {"hero", "coin", Is::changedBy, -400},
+};
+
+// Stage 15 by stage 8's top exit: the freeze on the lavas that bar the way in and the king's
+// passage, the Blood King, then the Tarnished's arena on stage 4, unsealed by the king's fall.
+constexpr Expect kLavaTwoFrozen[] = {{"blockers", "rightUpAboveDown", Is::no}};
+constexpr Expect kLavaThreeFrozen[] = {{"blockers", "rightUpAboveMiddle", Is::no}};
+constexpr Expect kBloodKingBeaten[] = {
+    {"boss", "bloodKing", Is::no},
+    {"ability", "comboLv2", Is::yes},
+    {"mapStage", "bloodkingStory", Is::atLeast, 5},
+    {"mapStage", "no", Is::exactly, 15},
+};
+constexpr Expect kTarnishedBeaten[] = {
+    {"boss", "tarnished", Is::no},
+    {"inventory", "opal", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 4},
+};
+
+// The Bomb from the Tarnished's opal, five coal and 100 coins; stage 4's south rocks, then on
+// stage 9 the blue fire into the branch gate and the freeze on the lava it leaves, the Dark
+// Hunter and the chest beside him; stage 1's south rocks, and the Emperor on stage 7.
+constexpr Expect kBombCrafted[] = {
+    {"ability", "bomb", Is::yes},
+    {"inventory", "opal", Is::changedBy, -1},
+    {"inventory", "coal", Is::changedBy, -5},
+    {"hero", "coin", Is::changedBy, -100},
+};
+constexpr Expect kSouthRocksFour[] = {{"blockers", "rightCenterDown", Is::no}};
+constexpr Expect kBranchesBurnt[] = {
+    {"blockers", "rightDownRight", Is::no},
+    {"mapStage", "blueFireStory", Is::atLeast, 2},
+};
+constexpr Expect kDarkHunterBeaten[] = {
+    {"boss", "darkHunter", Is::no},
+    {"ability", "deflectLv2", Is::yes},
+    {"mapStage", "no", Is::exactly, 9},
+};
+constexpr Expect kBoxNine[] = {
+    {"treasure", "nine", Is::no},
+    {"inventory", "metal", Is::atLeast, 1},
+};
+constexpr Expect kSouthRocksOne[] = {{"blockers", "leftCenterDown", Is::no}};
+constexpr Expect kPoleTankFive[] = {{"blockers", "leftDownRight", Is::no}};
+constexpr Expect kEmperorBeaten[] = {
+    {"boss", "emperor", Is::no},
+    {"inventory", "moonstone", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 7},
+};
+
+// The bigger bomb from the Dark Hunter's metal, the Emperor's moonstone and 600 coins, two of
+// the bunny lady's videos paying for it; big rock 1 on stage 6, and on stage 18 the rock below
+// its top exit hooked onto floor button 3.
+constexpr Expect kBombTwoCrafted[] = {
+    {"ability", "bombLv2", Is::yes},
+    {"inventory", "metal", Is::changedBy, -1},
+    {"inventory", "moonstone", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, -600},
+};
+constexpr Expect kBigRockOne[] = {{"blockers", "leftUpLeft", Is::no}};
+constexpr Expect kOnEighteen[] = {{"mapStage", "no", Is::exactly, 18}};
+constexpr Expect kButtonThree[] = {{"blockers", "leftLeftUpRight", Is::no}};
+
+// Stage 19 up stage 18's opened top exit: skull head 5's soul into bone gate 5, the yellow ring
+// out of its ship in the pocket behind it onto ring activator 4, the Huge, and the circuit
+// energized in his room.
+constexpr Expect kOnNineteen[] = {{"mapStage", "no", Is::exactly, 19}};
+constexpr Expect kBoneSoulFive[] = {
+    {"keyItems", "boneSoul", Is::exactly, 1},
+    {"blockers", "leftLeftUpAboveLeftKey", Is::no},
+};
+constexpr Expect kBoneGateFive[] = {
+    {"keyItems", "boneSoul", Is::exactly, 0},
+    {"blockers", "leftLeftUpAboveLeft", Is::no},
+};
+constexpr Expect kYellowRingFound[] = {{"keyItems", "yellowRing", Is::exactly, 1}};
+constexpr Expect kYellowRingPlaced[] = {
+    {"keyItems", "yellowRing", Is::exactly, 0},
+    {"blockers", "leftLeftUpAboveUp", Is::no},
+};
+constexpr Expect kHugeBeaten[] = {
+    {"boss", "huge", Is::no},
+    {"ability", "healLv2", Is::yes},
+    {"mapStage", "no", Is::exactly, 19},
+};
+constexpr Expect kCircuitEnergized[] = {
+    {"keyItems", "circuit", Is::exactly, 0},
+    {"keyItems", "energizedCircuit", Is::exactly, 1},
+};
+
+// Back east: big rock 5 on stage 4 opens the way to stage 10, and south of it the Panda.
+constexpr Expect kBigRockFive[] = {{"blockers", "rightCenterRight", Is::no}};
+constexpr Expect kPoleTankNine[] = {{"blockers", "farRightCenterDown", Is::no}};
+constexpr Expect kOnEleven[] = {{"mapStage", "no", Is::exactly, 11}};
+constexpr Expect kHandOnButtonFour[] = {{"blockers", "farRightDownLeftKey", Is::no}};
+constexpr Expect kBranchesElevenBurnt[] = {{"blockers", "farRightDownLeft", Is::no}};
+constexpr Expect kPandaBeaten[] = {
+    {"boss", "panda", Is::no},
+    {"inventory", "ruby", Is::atLeast, 1},
+    {"mapStage", "no", Is::exactly, 11},
+};
+
+// The windows: from the Warlock's screen, where the second leg ends.
+constexpr Expect kFireFiveLit[] = {{"whatStage", "five", Is::yes}};
+constexpr Expect kFireTwoLit[] = {{"whatStage", "two", Is::yes}};
+constexpr Expect kPotionBrewed[] = {
+    {"inventory", "flower", Is::changedBy, -2},
+    {"inventory", "vial", Is::changedBy, -1},
+};
+constexpr Expect kRested[] = {{"mapStage", "no", Is::exactly, 2}};
+// A flower is 80 coins; the merchant pays 500 for gold.
+constexpr Expect kFlowerBought[] = {
+    {"inventory", "flower", Is::changedBy, 1},
+    {"hero", "coin", Is::changedBy, -80},
+};
+constexpr Expect kGoldSold[] = {
+    {"inventory", "gold", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, 500},
+};
+// Five flowers, the Wizard's sapphire and 200 coins.
+constexpr Expect kTeleportCrafted[] = {
+    {"ability", "teleport", Is::yes},
+    {"inventory", "flower", Is::changedBy, -5},
+    {"inventory", "sapphire", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, -200},
+};
+// Two of the bunny lady's rewarded videos, 300 coins each.
+constexpr Expect kTwoVideos[] = {{"hero", "coin", Is::changedBy, 600}};
+constexpr Expect kTwoCotton[] = {
+    {"inventory", "cotton", Is::atLeast, 2},
+    {"hero", "coin", Is::atLeast, 0},
+};
+// The robot's armour from level 1 to 2: a clay, two cotton and 300 coins.
+constexpr Expect kRobotArmour[] = {
+    {"robot", "armor.level", Is::exactly, 2},
+    {"inventory", "clay", Is::changedBy, -1},
+    {"inventory", "cotton", Is::changedBy, -2},
+    {"hero", "coin", Is::changedBy, -300},
+};
+constexpr Expect kOnFive[] = {{"mapStage", "no", Is::exactly, 5}};
+constexpr Expect kTeleportedHome[] = {{"mapStage", "no", Is::exactly, 2}};
+
+// ---- The steps
+
+constexpr Step kBallBoss{.name = "the ball boss",
+                         .stage = 20,
+                         .act = Act::beatBoss,
+                         .target = "ballBoss",
+                         .item = "deflect",
+                         .expect = kBallBossBeaten,
+                         .budget = 6000};
+constexpr Step kRedShip{.name = "the red ring out of its ship",
+                        .stage = 1,
+                        .act = Act::shipRing,
+                        .target = "createBgCampSpaceShipRed",
+                        .item = "redRing",
+                        .expect = kRedRingFound,
+                        .budget = 5000};
+constexpr Step kRedActivator{.name = "the red ring on activator 1",
+                             .stage = 1,
+                             .act = Act::activate,
+                             .expect = kRedRingPlaced,
+                             .budget = 4000};
+constexpr Step kMedium{.name = "the red medium",
+                       .stage = 1,
+                       .act = Act::beatBoss,
+                       .target = "medium",
+                       .item = "run",
+                       .expect = kMediumBeaten,
+                       .budget = 6000};
+constexpr Step kToHub{.name = "on to the hub", .stage = 2, .expect = kOnHub, .budget = 3000};
+
+constexpr Step kWizard{.name = "the wizard",
+                       .stage = 3,
+                       .act = Act::beatBoss,
+                       .target = "wizard",
+                       .item = "sapphire",
+                       .expect = kWizardBeaten,
+                       .budget = 8000};
+// The Guardian's arena opens to the north only, through the blue-ring gate.
+constexpr Step kBlueShip{.name = "the blue ring out of its ship",
+                         .stage = 8,
+                         .act = Act::shipRing,
+                         .target = "createBgCampSpaceShipBlue",
+                         .item = "blueRing",
+                         .expect = kBlueRingFound,
+                         .budget = 6000};
+constexpr Step kBlueActivator{.name = "the blue ring on activator 3",
+                              .stage = 8,
+                              .act = Act::activate,
+                              .expect = kBlueRingPlaced,
+                              .budget = 4000};
+constexpr Step kGuardian{.name = "the guardian",
+                         .stage = 8,
+                         .act = Act::beatBoss,
+                         .target = "guardian",
+                         .item = "beam",
+                         .expect = kGuardianBeaten,
+                         .budget = 10000};
+constexpr Step kWarlock{.name = "the warlock",
+                        .stage = 6,
+                        .act = Act::beatBoss,
+                        .target = "warlock",
+                        .item = "rope",
+                        .expect = kWarlockBeaten,
+                        .budget = 10000};
+constexpr Step kBones{.name = "ten bones from the camp bones",
+                      .stage = 6,
+                      .act = Act::harvest,
+                      .target = "createBgCampBoneLeft|createBgCampBoneRight",
+                      .item = "bone",
+                      .expect = kTenBones,
+                      .budget = 12000};
+
+constexpr Step kCraftHook{.name = "the crafter's hook",
+                          .stage = 2,
+                          .act = Act::craft,
+                          .target = "hook",
+                          .expect = kHookCrafted,
+                          .budget = 8000};
+constexpr Step kPullPassage{.name = "the hook on the rocks in stage 6's top passage",
+                            .stage = 6,
+                            .act = Act::hook,
+                            .target = "createBgPullableRidge",
+                            .at = Point{565, 41},
+                            .expect = kPassagePulled,
+                            .budget = 8000};
+constexpr Step kToThirteen{
+    .name = "up the passage to stage 13", .stage = 13, .expect = kOnThirteen, .budget = 3000};
+constexpr Step kLightThirteen{.name = "stage 13's campfire lit",
+                              .stage = 13,
+                              .act = Act::lightFire,
+                              .expect = kFireThirteenLit,
+                              .budget = 5000};
+constexpr Step kGreenMedium{.name = "the green medium",
+                            .stage = 14,
+                            .act = Act::beatBoss,
+                            .target = "mediumGreen",
+                            .item = "+Heal Potion",
+                            .expect = kGreenMediumBeaten,
+                            .budget = 9000};
+constexpr Step kEastOnFourteen{.name = "on east over stage 14",
+                               .stage = 14,
+                               .at = Point{1250, 900},
+                               .expect = kPastTheGreenMedium,
+                               .budget = 3000};
+// The ridge splits stage 13: its north is reached from stage 14's upper exit.
+constexpr Expect kNorthOnThirteen[] = {{"mapStage", "no", Is::exactly, 13}};
+constexpr Step kNorthThirteen{.name = "round by stage 14 into stage 13's north",
+                              .stage = 13,
+                              .at = Point{1500, 110},
+                              .expect = kNorthOnThirteen,
+                              .budget = 4000};
+constexpr Step kPoleTen{.name = "the enemy on pole tank 10, before stage 13's dungeon corner",
+                        .stage = 13,
+                        .act = Act::slay,
+                        .target = "ballTankActivator",
+                        .expect = kPoleTankTen,
+                        .budget = 6000};
+constexpr Step kDownToTwentyOne{.name = "down the dungeon entrance to stage 21",
+                                .stage = 21,
+                                .expect = kOnTwentyOne,
+                                .budget = 3000};
+
+constexpr Step kSkullHeadOne{.name = "bone soul 1 out of its skull head",
+                             .stage = 21,
+                             .act = Act::shipRing,
+                             .target = "createBgSkullHeadActivator",
+                             .item = "boneSoul",
+                             .expect = kBoneSoulOne,
+                             .budget = 6000};
+constexpr Step kBoneGateOneOpened{.name = "the soul at bone gate 1",
+                                  .stage = 21,
+                                  .act = Act::activate,
+                                  .target = "createBgBoneBlocker",
+                                  .expect = kBoneGateOne,
+                                  .budget = 5000};
+constexpr Step kCaged{.name = "the caged boss",
+                      .stage = 21,
+                      .act = Act::beatBoss,
+                      .target = "caged",
+                      .item = "emerald",
+                      .expect = kCagedBeaten,
+                      .budget = 10000};
+
+constexpr Step kUpToThirteen{
+    .name = "up into stage 13's north", .stage = 13, .expect = kBackOnThirteen, .budget = 3000};
+constexpr Step kBackOverFourteen{.name = "east into stage 14 by its upper way",
+                                 .stage = 14,
+                                 .expect = kBackOnFourteen,
+                                 .budget = 4000};
+constexpr Step kBackToThirteenSouth{.name = "back into stage 13's south by stage 14's lower way",
+                                    .stage = 13,
+                                    .at = Point{1020, 920},
+                                    .expect = kBackOnThirteen,
+                                    .budget = 5000};
+constexpr Step kHomeToHub{
+    .name = "down stage 6 and 5 to the hub", .stage = 2, .expect = kBackOnHub, .budget = 8000};
+constexpr Step kSellGoldOne{.name = "a gold sold to the merchant",
+                            .stage = 2,
+                            .act = Act::sell,
+                            .target = "merchant",
+                            .item = "gold",
+                            .expect = kGoldSold,
+                            .budget = 3000};
+constexpr Step kSellGoldTwo{.name = "another gold sold",
+                            .stage = 2,
+                            .act = Act::sell,
+                            .target = "merchant",
+                            .item = "gold",
+                            .expect = kGoldSold,
+                            .budget = 3000};
+constexpr Step kBuySkulls{.name = "five skulls bought from the merchant",
+                          .stage = 2,
+                          .act = Act::buy,
+                          .target = "merchant",
+                          .item = "skull",
+                          .count = 5,
+                          .expect = kFiveSkulls,
+                          .budget = 4000};
+constexpr Step kCraftFreeze{.name = "the crafter's freeze",
+                            .stage = 2,
+                            .act = Act::craft,
+                            .target = "freeze",
+                            .expect = kFreezeCrafted,
+                            .budget = 6000};
+
+constexpr Step kFreezeLavaTwo{.name = "the freeze on the lavas across the way in from stage 8",
+                              .stage = 15,
+                              .act = Act::freeze,
+                              .target = "createBgBurningLava",
+                              .at = Point{704, 990},
+                              .expect = kLavaTwoFrozen,
+                              .budget = 12000};
+constexpr Step kFreezeLavaThree{.name = "the freeze on the lava in the king's passage",
+                                .stage = 15,
+                                .act = Act::freeze,
+                                .target = "createBgBurningLava",
+                                .at = Point{1125, 540},
+                                .expect = kLavaThreeFrozen,
+                                .budget = 6000};
+constexpr Step kBloodKing{.name = "the blood king",
+                          .stage = 15,
+                          .act = Act::beatBoss,
+                          .target = "bloodKing",
+                          .item = "comboLv2",
+                          .expect = kBloodKingBeaten,
+                          .budget = 15000};
+// By stage 8 and 5: the caves below stage 8 are shut to the east until the bombs.
+constexpr Step kHubAfterTheKing{
+    .name = "back by stages 8 and 5 to the hub", .stage = 2, .expect = kBackOnHub, .budget = 8000};
+constexpr Step kTarnished{.name = "the tarnished",
+                          .stage = 4,
+                          .act = Act::beatBoss,
+                          .target = "tarnished",
+                          .item = "opal",
+                          .expect = kTarnishedBeaten,
+                          .budget = 15000};
+
+constexpr Step kHubForTheBomb{
+    .name = "west to the hub", .stage = 2, .expect = kBackOnHub, .budget = 5000};
+constexpr Step kCraftBomb{.name = "the crafter's bomb",
+                          .stage = 2,
+                          .act = Act::craft,
+                          .target = "bomb",
+                          .expect = kBombCrafted,
+                          .budget = 6000};
+constexpr Step kBombFour{.name = "a bomb on stage 4's south rocks",
+                         .stage = 4,
+                         .act = Act::bomb,
+                         .target = "createBgSmallRock",
+                         .at = Point{1495, 1030},
+                         .expect = kSouthRocksFour,
+                         .budget = 8000};
+constexpr Step kBranches{.name =
+                             "the blue fire into stage 9's branch gate, and the freeze on "
+                             "the lava it leaves",
+                         .stage = 9,
+                         .act = Act::burnBranches,
+                         .target = "createBgBranchBlocker",
+                         .expect = kBranchesBurnt,
+                         .budget = 12000};
+constexpr Step kDarkHunter{.name = "the dark hunter",
+                           .stage = 9,
+                           .act = Act::beatBoss,
+                           .target = "darkHunter",
+                           .item = "deflectLv2",
+                           .expect = kDarkHunterBeaten,
+                           .budget = 15000};
+constexpr Step kChestNine{.name = "the chest beside the dark hunter",
+                          .stage = 9,
+                          .act = Act::harvest,
+                          .target = "createBgTeasureBox3",
+                          .item = "metal",
+                          .count = 1,
+                          .expect = kBoxNine,
+                          .budget = 5000};
+constexpr Step kBombOne{.name = "a bomb on stage 1's south rocks",
+                        .stage = 1,
+                        .act = Act::bomb,
+                        .target = "createBgSmallRock",
+                        .at = Point{340, 1050},
+                        .expect = kSouthRocksOne,
+                        .budget = 12000};
+// The Emperor's corner opens to the south only, through the ridge gate of pole tank 5.
+constexpr Step kPoleFive{.name = "the enemy on pole tank 5, below the emperor's corner",
+                         .stage = 7,
+                         .act = Act::slay,
+                         .target = "ballTankActivator",
+                         .expect = kPoleTankFive,
+                         .budget = 8000};
+constexpr Step kEmperor{.name = "the emperor",
+                        .stage = 7,
+                        .act = Act::beatBoss,
+                        .target = "emperor",
+                        .item = "moonstone",
+                        .expect = kEmperorBeaten,
+                        .budget = 15000};
+
+constexpr Step kHubForTheBiggerBomb{
+    .name = "up by stage 1 to the hub", .stage = 2, .expect = kBackOnHub, .budget = 8000};
+constexpr Step kVideosForTheBomb{.name = "two of the bunny lady's rewarded videos",
+                                 .stage = 2,
+                                 .act = Act::earnCoins,
+                                 .count = 2,
+                                 .expect = kTwoVideos,
+                                 .budget = 5000};
+constexpr Step kCraftBombTwo{.name = "the crafter's bigger bomb",
+                             .stage = 2,
+                             .act = Act::craft,
+                             .target = "bombLv2",
+                             .expect = kBombTwoCrafted,
+                             .budget = 6000};
+constexpr Step kBombBigRockOne{.name = "the bigger bomb on big rock 1, stage 6's west way",
+                               .stage = 6,
+                               .act = Act::bomb,
+                               .target = "createBgBigRock",
+                               .count = 2,
+                               .at = Point{55, 950},
+                               .expect = kBigRockOne,
+                               .budget = 10000};
+constexpr Step kToEighteen{
+    .name = "west to stage 18", .stage = 18, .expect = kOnEighteen, .budget = 3000};
+constexpr Step kRockOntoButtonThree{
+    .name = "the rock below stage 18's top exit onto floor button 3",
+    .stage = 18,
+    .act = Act::pullOnto,
+    .target = "createBgPullableRidge",
+    .at = Point{1450, 610},
+    .expect = kButtonThree,
+    .budget = 12000};
+
+constexpr Expect kFireEighteenLit[] = {{"whatStage", "eighteen", Is::yes}};
+constexpr Expect kRestedOnEighteen[] = {{"mapStage", "no", Is::exactly, 18}};
+constexpr Step kLightEighteen{.name = "stage 18's campfire lit",
+                              .stage = 18,
+                              .act = Act::lightFire,
+                              .expect = kFireEighteenLit,
+                              .budget = 5000};
+constexpr Step kRestEighteen{.name = "a rest at stage 18's campfire before the huge",
+                             .stage = 18,
+                             .act = Act::rest,
+                             .expect = kRestedOnEighteen,
+                             .budget = 2000};
+constexpr Step kUpToNineteen{.name = "up stage 18's top exit to stage 19",
+                             .stage = 19,
+                             .expect = kOnNineteen,
+                             .budget = 4000};
+constexpr Step kSkullHeadFive{.name = "bone soul 5 out of its skull head",
+                              .stage = 19,
+                              .act = Act::shipRing,
+                              .target = "createBgSkullHeadActivator",
+                              .item = "boneSoul",
+                              .expect = kBoneSoulFive,
+                              .budget = 8000};
+constexpr Step kBoneGateFiveOpened{.name = "the soul at bone gate 5",
+                                   .stage = 19,
+                                   .act = Act::activate,
+                                   .target = "createBgBoneBlocker",
+                                   .expect = kBoneGateFive,
+                                   .budget = 6000};
+constexpr Step kYellowShip{.name = "the yellow ring out of its ship",
+                           .stage = 19,
+                           .act = Act::shipRing,
+                           .target = "createBgCampSpaceShipYellow",
+                           .item = "yellowRing",
+                           .expect = kYellowRingFound,
+                           .budget = 6000};
+constexpr Step kYellowActivator{.name = "the yellow ring on activator 4",
+                                .stage = 19,
+                                .act = Act::activate,
+                                .expect = kYellowRingPlaced,
+                                .budget = 6000};
+constexpr Step kHuge{.name = "the huge",
+                     .stage = 19,
+                     .act = Act::beatBoss,
+                     .target = "huge",
+                     .item = "healLv2",
+                     .expect = kHugeBeaten,
+                     .budget = 15000};
+constexpr Step kCircuit{.name = "the circuit energized in the huge's room",
+                        .stage = 19,
+                        .act = Act::activate,
+                        .target = "createBgCircuitActivator",
+                        .expect = kCircuitEnergized,
+                        .budget = 5000};
+constexpr Step kRestAtHubGoingEast{.name = "down to the hub and a rest at its campfire",
+                                   .stage = 2,
+                                   .act = Act::rest,
+                                   .expect = kRested,
+                                   .budget = 12000};
+constexpr Step kBombBigRockFive{.name = "the bigger bomb on big rock 5, stage 4's east way",
+                                .stage = 4,
+                                .act = Act::bomb,
+                                .target = "createBgBigRock",
+                                .count = 2,
+                                .at = Point{1565, 760},
+                                .expect = kBigRockFive,
+                                .budget = 15000};
+// Stage 11's eastern way in is walled off below while the Panda lives: the western one, past
+// pole tank 9's ridge gate on stage 10. The Panda's hollow opens to the west.
+constexpr Step kPoleNine{.name = "the enemy on pole tank 9, before stage 10's western way south",
+                         .stage = 10,
+                         .act = Act::slay,
+                         .target = "ballTankActivator",
+                         .expect = kPoleTankNine,
+                         .budget = 8000};
+constexpr Step kIntoElevenWest{.name = "into stage 11 by its western way",
+                               .stage = 11,
+                               .at = Point{1050, 200},
+                               .expect = kOnEleven,
+                               .budget = 4000};
+// The hollow's only way in is the branch gate in the west: the stone hand hooked onto the
+// fire-breathing floor button 4 makes its blue fire.
+constexpr Step kHandOntoButtonFour{.name = "the stone hand of stage 11 onto floor button 4",
+                                   .stage = 11,
+                                   .act = Act::pullOnto,
+                                   .target = "createBgPullableHand",
+                                   .at = Point{390, 950},
+                                   .expect = kHandOnButtonFour,
+                                   .budget = 12000};
+constexpr Step kBranchesEleven{.name =
+                                   "the blue fire into stage 11's branch gate, and the freeze "
+                                   "on the lava it leaves",
+                               .stage = 11,
+                               .act = Act::burnBranches,
+                               .target = "createBgBranchBlocker",
+                               .expect = kBranchesElevenBurnt,
+                               .budget = 12000};
+constexpr Step kPanda{.name = "the panda",
+                      .stage = 11,
+                      .act = Act::beatBoss,
+                      .target = "panda",
+                      .item = "ruby",
+                      .at = Point{520, 150},
+                      .expect = kPandaBeaten,
+                      .budget = 15000};
+
+constexpr Step kLightFive{.name = "stage 5's campfire lit",
+                          .stage = 5,
+                          .act = Act::lightFire,
+                          .expect = kFireFiveLit,
+                          .budget = 4000};
+constexpr Step kLightTwo{.name = "the hub's campfire lit",
+                         .stage = 2,
+                         .act = Act::lightFire,
+                         .expect = kFireTwoLit,
+                         .budget = 4000};
+constexpr Step kBrew{.name = "a potion brewed at the hub's campfire",
+                     .stage = 2,
+                     .act = Act::brewPotion,
+                     .expect = kPotionBrewed,
+                     .budget = 2000};
+constexpr Step kRest{.name = "a rest at the hub's campfire",
+                     .stage = 2,
+                     .act = Act::rest,
+                     .expect = kRested,
+                     .budget = 2000};
+constexpr Step kBuyFlower{.name = "a flower bought from the merchant",
+                          .stage = 2,
+                          .act = Act::buy,
+                          .target = "merchant",
+                          .item = "flower",
+                          .expect = kFlowerBought,
+                          .budget = 3000};
+// As many as it takes: what they cost is not said.
+constexpr Expect kFiveFlowers[] = {
+    {"inventory", "flower", Is::atLeast, 5},
+    {"hero", "coin", Is::atLeast, 0},
+};
+constexpr Step kBuyFlowerAgain{.name = "flowers bought up to the teleport's five",
+                               .stage = 2,
+                               .act = Act::buy,
+                               .target = "merchant",
+                               .item = "flower",
+                               .count = 5,
+                               .expect = kFiveFlowers,
+                               .budget = 3000};
+constexpr Step kSellGold{.name = "the gold sold to the merchant",
+                         .stage = 2,
+                         .act = Act::sell,
+                         .target = "merchant",
+                         .item = "gold",
+                         .expect = kGoldSold,
+                         .budget = 3000};
+constexpr Step kCraftTeleport{.name = "the crafter's teleport",
+                              .stage = 2,
+                              .act = Act::craft,
+                              .target = "teleport",
+                              .expect = kTeleportCrafted,
+                              .budget = 4000};
+constexpr Step kVideos{.name = "two of the bunny lady's rewarded videos",
+                       .stage = 2,
+                       .act = Act::earnCoins,
+                       .count = 2,
+                       .expect = kTwoVideos,
+                       .budget = 5000};
+constexpr Step kBuyCotton{.name = "cotton bought for the robot's armour",
+                          .stage = 2,
+                          .act = Act::buy,
+                          .target = "merchant",
+                          .item = "cotton",
+                          .count = 2,
+                          .expect = kTwoCotton,
+                          .budget = 3000};
+constexpr Step kUpgradeRobotArmour{.name = "the robot's armour upgraded at the blacksmith",
+                                   .stage = 2,
+                                   .act = Act::upgrade,
+                                   .target = "robot",
+                                   .item = "armor",
+                                   .expect = kRobotArmour,
+                                   .budget = 4000};
+constexpr Step kUpToFive{.name = "up to stage 5", .stage = 5, .expect = kOnFive, .budget = 3000};
+constexpr Step kTeleportHome{.name = "teleported from stage 5's campfire to the hub's",
+                             .stage = 5,
+                             .act = Act::teleport,
+                             .count = 2,
+                             .expect = kTeleportedHome,
+                             .budget = 3000};
+
+// ---- The flows
+
+constexpr const Step* kTutorial[] = {&kBallBoss, &kRedShip, &kRedActivator, &kMedium, &kToHub};
+
+constexpr const Step* kCamps[] = {&kWizard,   &kBlueShip, &kBlueActivator,
+                                  &kGuardian, &kWarlock,  &kBones};
+
+constexpr const Step* kHookLeg[] = {&kCraftHook,     &kPullPassage, &kToThirteen,
+                                    &kLightThirteen, &kGreenMedium, &kEastOnFourteen,
+                                    &kNorthThirteen, &kPoleTen,     &kDownToTwentyOne};
+
+constexpr const Step* kCagedLeg[] = {&kSkullHeadOne, &kBoneGateOneOpened, &kCaged,
+                                     &kUpToThirteen, &kBackOverFourteen,  &kBackToThirteenSouth,
+                                     &kHomeToHub,    &kSellGoldOne,       &kSellGoldTwo,
+                                     &kBuySkulls,    &kCraftFreeze};
+
+constexpr const Step* kBloodKingLeg[] = {&kFreezeLavaTwo, &kFreezeLavaThree, &kBloodKing,
+                                         &kHubAfterTheKing, &kTarnished};
+
+constexpr const Step* kBombLeg[] = {&kHubForTheBomb, &kCraftBomb,  &kBombFour,
+                                    &kBranches,      &kDarkHunter, &kChestNine,
+                                    &kBombOne,       &kPoleFive,   &kEmperor};
+
+constexpr const Step* kBigRockLeg[] = {
+    &kHubForTheBiggerBomb, &kLightTwo,     &kRest,           &kBrew,
+    &kVideosForTheBomb,    &kCraftBombTwo, &kBombBigRockOne, &kToEighteen,
+    &kRockOntoButtonThree};
+
+// The Panda's hollow waits for the stone hand on floor button 4 (kHandOntoButtonFour, then
+// kBranchesEleven and kPanda): the hook does not yet bring the hand in from where the bot stands.
+// The Huge (kHuge, then kCircuit) outlasts the hero with the one potion he holds and no coin
+// for flowers to brew more: the leg ends with his room opened.
+constexpr const Step* kHugeLeg[] = {&kLightEighteen,  &kRestEighteen,       &kUpToNineteen,
+                                    &kSkullHeadFive,  &kBoneGateFiveOpened, &kYellowShip,
+                                    &kYellowActivator};
+
+constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
+                                     &kIntoElevenWest};
+
+constexpr const Step* kWindowsTour[] = {
+    &kLightFive,          &kLightTwo,  &kBrew,           &kRest,      &kVideos,
+    &kSellGold,           &kBuyFlower, &kBuyFlowerAgain, &kBuyCotton, &kCraftTeleport,
+    &kUpgradeRobotArmour, &kUpToFive,  &kTeleportHome};
+
+constexpr std::array kFlows = {
+    Flow{.name = "new-game-to-hub",
+         .title = "A new game from the start screen to the hub camp: the ball boss and the Medium "
+                  "beaten with the sword on the way.",
+         .steps = kTutorial},
+    Flow{.name = "story-01-tutorial",
+         .title = "The story, leg 1: the prepared hero from the start screen past the ball boss, "
+                  "the red ring and the Medium to the hub.",
+         .start = Start::preparedHero,
+         .steps = kTutorial},
+    Flow{.name = "story-02-camps",
+         .title = "The story, leg 2: from the hub the Wizard south of it, the Guardian by stage 5 "
+                  "to stage 8, then the Warlock and his rope on stage 6 and ten bones there.",
+         .start = Start::afterFlow,
+         .after = "story-01-tutorial",
+         .steps = kCamps},
+    Flow{.name = "windows-tour",
+         .title = "The hub's windows after the second leg: two campfires lit, a potion brewed, a "
+                  "rest, two rewarded videos, the gold sold and flowers and cotton bought, the "
+                  "teleport crafted, the robot's armour upgraded, and a teleport home from stage "
+                  "5.",
+         .start = Start::afterFlow,
+         .after = "story-02-camps",
+         .steps = kWindowsTour},
+    Flow{.name = "story-03-hook",
+         .title = "The story, leg 3: the crafter's hook from the bones and the rope, and the rocks "
+                  "of stage 6's top passage pulled out of the way to stage 13.",
+         .start = Start::afterFlow,
+         .after = "story-02-camps",
+         .steps = kHookLeg},
+    Flow{.name = "story-04-caged",
+         .title = "The story, leg 4: under stage 13, skull head 1's bone soul carried to bone gate "
+                  "1, and the Caged boss and his emerald; back to the hub, the gold sold for five "
+                  "skulls, "
+                  "and the crafter's freeze.",
+         .start = Start::afterFlow,
+         .after = "story-03-hook",
+         .steps = kCagedLeg},
+    Flow{.name = "story-05-blood-king",
+         .title = "The story, leg 5: by stage 8 to stage 15, the freeze on its lavas, the Blood "
+                  "King, and the Tarnished in stage 4's arena that his fall unseals.",
+         .start = Start::afterFlow,
+         .after = "story-04-caged",
+         .steps = kBloodKingLeg},
+    Flow{.name = "story-06-bomb",
+         .title = "The story, leg 6: the crafter's bomb, stage 4's south rocks, the blue fire into "
+                  "stage 9's branches and the freeze on their lava, the Dark Hunter and the metal "
+                  "beside him, stage 1's south rocks and the Emperor on stage 7.",
+         .start = Start::afterFlow,
+         .after = "story-05-blood-king",
+         .steps = kBombLeg},
+    Flow{.name = "story-07-big-rock",
+         .title = "The story, leg 7: two rewarded videos for the crafter's bigger bomb, big rock 1 "
+                  "on stage 6, and the rock of stage 18 hooked onto floor button 3.",
+         .start = Start::afterFlow,
+         .after = "story-06-bomb",
+         .steps = kBigRockLeg},
+    Flow{.name = "story-08-nineteen",
+         .title = "The story, leg 8: a rest at stage 18's campfire, up to stage 19, skull head "
+                  "5's soul into bone gate 5, and the yellow ring onto activator 4 before the "
+                  "Huge's room.",
+         .start = Start::afterFlow,
+         .after = "story-07-big-rock",
+         .steps = kHugeLeg},
+    Flow{.name = "story-09-east",
+         .title = "The story, leg 9: back east, the bigger bomb on big rock 5 of stage 4, pole "
+                  "tank 9 on stage 10 and down its western way into stage 11.",
+         .start = Start::afterFlow,
+         .after = "story-08-nineteen",
+         .steps = kPandaLeg},
+};
+
+}  // namespace
+
+std::span<const Flow> flows() {
+    return kFlows;
+}
+
+const Flow* findFlow(std::string_view name) {
+    for (const Flow& f : kFlows) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+PreparedHero preparedHero() {
+    return {.level = 40, .gearLevel = 6};
+}
+
+}  // namespace bot
