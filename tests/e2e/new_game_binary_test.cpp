@@ -14,27 +14,28 @@ std::string dataFile(const std::string& name) {
     return std::string(GLOAM_SOURCE_DIR) + "/tests/e2e/data/" + name;
 }
 
-// The run the script was made for: its header's "# frames: N" line.
-int framesOf(const std::string& path) {
+// A header line of the script ("# frames: N", "# state hash: H"), or "" when it has none.
+std::string headerValue(const std::string& path, const std::string& tag) {
     std::ifstream in(path);
-    const std::string tag = "# frames: ";
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind(tag, 0) == 0) return std::stoi(line.substr(tag.size()));
+        if (line.rfind(tag, 0) == 0) return line.substr(tag.size());
     }
-    return 0;
+    return "";
 }
 
 // Plays the script through the real binary in a fresh data folder, with the seed it was made
-// with, and reads back what slot 1 holds afterwards.
+// with, to the state hash its header names, and reads back what slot 1 holds afterwards.
 void playAndLoadSave(const std::string& script, nlohmann::json& save) {
-    const int frames = framesOf(script);
-    ASSERT_GT(frames, 0) << script << " names no frame count";
+    const std::string frames = headerValue(script, "# frames: ");
+    const std::string hash = headerValue(script, "# state hash: ");
+    ASSERT_FALSE(frames.empty() || hash.empty()) << script << " names no frame count or hash";
     testing_support::TempDir dir;
     const auto data = dir / "data";
     e2e::RunResult run = e2e::runGameProcess(
-        {"--headless", "--frames", std::to_string(frames), "--input", script, "--seed", "7",
-         "--data-dir", data.string(), "--assets", e2e::emptyFolder(dir / "assets")});
+        {"--headless", "--frames", frames, "--input", script, "--seed", "7", "--data-dir",
+         data.string(), "--assets", e2e::emptyFolder(dir / "assets"), "--state-hash"});
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "state hash: " + hash + "\n") << script << " no longer ends where it did";
 
     std::ifstream in(data / "savefile_mode1.json");
     ASSERT_TRUE(in) << "no save in slot 1";
