@@ -18,9 +18,11 @@
 #include "game/props/area_locks.hpp"
 #include "game/records/enemy_unit.hpp"
 #include "game/records/hero.hpp"
+#include "game/roster/enemy_row.hpp"
 #include "game/screens/screens_fixture.hpp"
 #include "game/services/talk.hpp"
 #include "game/visit/scene_exits.hpp"
+#include "platform/physics/physics_world.hpp"
 #include "platform/time/transitions.hpp"
 
 namespace screens_test {
@@ -143,6 +145,41 @@ class StageRun : public WorldRun {
         touch(obj);
         game::onTalkButtonTap(w(), {.phase = platform::ButtonPhase::Ended});
         h.step();
+    }
+    // The enemies of the field where they stand: bosses and the pole tanks' targets aside.
+    std::vector<std::shared_ptr<game::EnemyUnit>> fieldUnits() {
+        std::vector<std::shared_ptr<game::EnemyUnit>> out;
+        for (const auto& ref : w().screen.enemyList) {
+            auto u = ref.lock();
+            if (!u || u->isRemoved() || u->isBoss) continue;
+            if (game::rowOf(*u).conduct.activator != game::Conduct::Activator::none) continue;
+            out.push_back(u);
+        }
+        return out;
+    }
+    // The enemies of the field sent away, so that only what a test does acts on the screen.
+    void clearTheField() {
+        for (const auto& u : fieldUnits()) u->removeSelf();
+        h.step();
+    }
+    // The hero walks over to the item lying on the ground of that name and takes it in.
+    bool pickUp(const std::string& name) {
+        h.advanceMs(1500);  // its hop has landed
+        auto item = loot(name);
+        if (!item) return false;
+        standAt({item->x, item->y + 10});
+        h.advanceMs(1000);
+        return item->isLooted;
+    }
+    // The hero set going with his feet at `from` at `velocity` for a while, as the joystick held
+    // one way would take him; where he ends up.
+    game::MapPoint pushed(game::MapPoint from, game::MapPoint velocity, int frames = 240) {
+        standAt(from);
+        for (int i = 0; i < frames; ++i) {
+            platform::physics().setLinearVelocity(hero(), velocity.x, velocity.y);
+            h.step();
+        }
+        return {hero().x, hero().y};
     }
     // The hero stands at `at` facing `facing`, as fresh as he can be.
     void standAt(game::MapPoint at, game::Direction facing = game::Direction::right) {

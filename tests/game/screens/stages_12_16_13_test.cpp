@@ -93,7 +93,7 @@ class PuzzleRun : public StageRun {
         }
     }
     // The foes of the screen stand aside, so that a test of its puzzles meets only them.
-    void clearTheField() {
+    void sendTheAggressiveAway() {
         for (const auto& ref : w().screen.enemyList) {
             if (auto u = ref.lock(); u && !u->isBoss && u->aggressive) u->removeSelf();
         }
@@ -310,7 +310,7 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
         12, WorldRun::record(
                 {{"ability", "hook", true}, {"ability", "freeze", true}, {"hero", "level", 30}}));
     run.useRealScenarios();
-    run.clearTheField();
+    run.sendTheAggressiveAway();
     const MapPoint fromTen{1400, 1020}, behindThePost{605, 943}, corner{1540, 120}, lair{300, 640};
     {
         const BuiltWalk walk(run.w());
@@ -371,7 +371,7 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
 
     // 3. The fire goes with the robot after a talk with it, and burns the branches; a lava
     // frozen and thawed opens the corner for good.
-    run.clearTheField();
+    run.sendTheAggressiveAway();
     run.talkAt(*fire);
     EXPECT_EQ(run.w().story.talkingTo, game::TalkTarget::blueFire);
     run.readThrough();
@@ -424,7 +424,7 @@ TEST(Stages12_16_13, TheAncientsChainSolvedStepByStepOpensHisLairWithEveryKeySav
 
     // 5. The soul given to the bone gate opens it, and the lair with it.
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(fromTen, lair));
-    run.clearTheField();
+    run.sendTheAggressiveAway();
     run.talkAt(*run.post(AreaLock::boneArea, 1));
     EXPECT_EQ(run.w().story.talkingTo, game::TalkTarget::boneBlocker);
     run.readThrough();
@@ -584,7 +584,7 @@ TEST(Stages12_16_13, TheHeartHoardersScreenStandsWithItsArenaShutUntilTheCircuit
 TEST(Stages12_16_13, OnlyAnEnergizedCircuitOpensTheHeartHoardersPassage) {
     PuzzleRun run(16);
     run.useRealScenarios();
-    run.clearTheField();
+    run.sendTheAggressiveAway();
     auto& w = run.w();
     const MapPoint fromTwelve{1100, 1020}, arena{900, 200};
     EXPECT_FALSE(BuiltWalk(w).reaches(fromTwelve, arena));
@@ -689,7 +689,7 @@ TEST(Stages12_16_13, TheCampLandStandsWithItsDoorPostAndRidgeGateWhileTheirKeysH
 // gate, and from the middle hooks the rock onto button 2, which opens the door post for good.
 TEST(Stages12_16_13, ThePoleTankAndTheRockOnButtonTwoOpenTheCampLandsWaysForGood) {
     PuzzleRun run(13, WorldRun::record({{"ability", "hook", true}}));
-    run.clearTheField();
+    run.sendTheAggressiveAway();
     auto& w = run.w();
     const MapPoint fromSix{567, 1010}, fromFourteenHigh{1580, 110}, middle{700, 560};
     {

@@ -32,22 +32,6 @@ class CaveRun : public StageRun {
   public:
     using StageRun::StageRun;
 
-    // The enemies of the field where they stand: bosses and the pole tanks' targets aside.
-    std::vector<std::shared_ptr<game::EnemyUnit>> fieldUnits() {
-        std::vector<std::shared_ptr<game::EnemyUnit>> out;
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (!u || u->isRemoved() || u->isBoss) continue;
-            if (rowOf(*u).conduct.activator != game::Conduct::Activator::none) continue;
-            out.push_back(u);
-        }
-        return out;
-    }
-    // The enemies of the field sent away, so that only what a test does acts on the screen.
-    void clearTheField() {
-        for (const auto& u : fieldUnits()) u->removeSelf();
-        h.step();
-    }
     // How many props of a constructor carry `number`.
     std::size_t numbered(std::string_view constructor, int number) {
         std::size_t n = 0;
@@ -82,25 +66,6 @@ class CaveRun : public StageRun {
         h.step();
         exit.reset();
         untilBack(*this);
-    }
-    // The hero walks over to the item lying on the ground of that name and takes it in.
-    bool pickUp(const std::string& name) {
-        h.advanceMs(1500);  // its hop has landed
-        auto item = loot(name);
-        if (!item) return false;
-        standAt({item->x, item->y + 10});
-        h.advanceMs(1000);
-        return item->isLooted;
-    }
-    // The hero set going with his feet at `from` at `velocity` for a while, as the joystick held
-    // one way would take him; where he ends up.
-    MapPoint pushed(MapPoint from, MapPoint velocity, int frames = 240) {
-        standAt(from);
-        for (int i = 0; i < frames; ++i) {
-            platform::physics().setLinearVelocity(hero(), velocity.x, velocity.y);
-            h.step();
-        }
-        return {hero().x, hero().y};
     }
     // The hero walks from `from` at `velocity` until something stops him, then holds the bomb
     // button (to its full charge for the bigger bomb) and lets it go; he outlasts the blast.

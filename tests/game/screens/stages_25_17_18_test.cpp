@@ -60,35 +60,6 @@ class FarWestRun : public StageRun {
             h.step(20);
         }
     }
-    // The hero walks over to the item lying on the ground of that name and takes it in.
-    bool pickUp(const std::string& name) {
-        h.advanceMs(1500);  // its hop has landed
-        auto item = loot(name);
-        if (!item) return false;
-        standAt({item->x, item->y + 10});
-        h.advanceMs(1000);
-        return item->isLooted;
-    }
-    // The hero set going with his feet at `from` at `velocity` for a while, as the joystick held
-    // one way would take him; where he ends up.
-    MapPoint pushed(MapPoint from, MapPoint velocity, int frames = 240) {
-        standAt(from);
-        for (int i = 0; i < frames; ++i) {
-            platform::physics().setLinearVelocity(hero(), velocity.x, velocity.y);
-            h.step();
-        }
-        return {hero().x, hero().y};
-    }
-    // The enemies of the field sent away, so that only what a test does acts on the screen.
-    void clearTheField() {
-        for (const auto& ref : w().screen.enemyList) {
-            auto u = ref.lock();
-            if (!u || u->isRemoved() || u->isBoss) continue;
-            if (rowOf(*u).conduct.activator != game::Conduct::Activator::none) continue;
-            u->removeSelf();
-        }
-        h.step();
-    }
 };
 
 // ---- Stage 25
