@@ -492,6 +492,18 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
     }
 }
 
+void StoryPlayer::fightOrTalkTo(game::World& w, game::Hero& hero, std::string_view who) {
+    if (auto foe = pilot_.threat(w, hero)) {
+        pilot_.fight(w, hero, *foe);
+        return;
+    }
+    if (auto person = townsperson(w, who)) {
+        talkTo(w, hero, *person);
+    } else {
+        pilot_.stop();
+    }
+}
+
 void StoryPlayer::talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit& who) {
     const double d = dist(who.x, who.y, hero.x, hero.y);
     if (d < 45 && pilot_.talk(w)) return;
@@ -540,15 +552,7 @@ void StoryPlayer::craft(game::World& w, game::Hero& hero, const Step& s) {
         pilot_.tapNamed("crafterCraft", 30);
         return;
     }
-    if (auto foe = pilot_.threat(w, hero)) {
-        pilot_.fight(w, hero, *foe);
-        return;
-    }
-    if (auto crafter = townsperson(w, "crafter")) {
-        talkTo(w, hero, *crafter);
-    } else {
-        pilot_.stop();
-    }
+    fightOrTalkTo(w, hero, "crafter");
 }
 
 void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
@@ -732,15 +736,7 @@ void StoryPlayer::trade(game::World& w, game::Hero& hero, const Step& s) {
         pilot_.stop();
         return;
     }
-    if (auto foe = pilot_.threat(w, hero)) {
-        pilot_.fight(w, hero, *foe);
-        return;
-    }
-    if (auto who = townsperson(w, s.target)) {
-        talkTo(w, hero, *who);
-    } else {
-        pilot_.stop();
-    }
+    fightOrTalkTo(w, hero, s.target);
 }
 
 void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
@@ -860,15 +856,7 @@ void StoryPlayer::upgrade(game::World& w, game::Hero& hero, const Step& s) {
         pilot_.stop();
         return;
     }
-    if (auto foe = pilot_.threat(w, hero)) {
-        pilot_.fight(w, hero, *foe);
-        return;
-    }
-    if (auto smith = townsperson(w, "blacksmith")) {
-        talkTo(w, hero, *smith);
-    } else {
-        pilot_.stop();
-    }
+    fightOrTalkTo(w, hero, "blacksmith");
 }
 
 void StoryPlayer::after(int frame) {

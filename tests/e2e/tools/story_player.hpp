@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bot_actions.hpp"
@@ -59,6 +60,9 @@ class StoryPlayer {
     void fail(game::World* w, const std::string& why);
     // Walks up to the townsperson and taps the talk button once it is up.
     void talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit& who);
+    // Fights what threatens him first, then talks to the townsperson of that type (stops where
+    // none stands).
+    void fightOrTalkTo(game::World& w, game::Hero& hero, std::string_view who);
     // Walks up to the prop and talks at it (a ring activator, a gate, a blue fire); from within
     // `pushWithin` of its middle he walks on into it until the talk is offered.
     void talkAtProp(game::World& w, game::Hero& hero, game::MapProp& prop, double pushWithin = 0);
