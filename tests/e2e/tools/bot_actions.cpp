@@ -23,6 +23,12 @@ constexpr int kSwingEvery = 16;  // frames between swings: each the next step of
 // A fighter this many levels above the hero kills him before the sword kills it: he walks on.
 constexpr int kOutmatched = 5;
 constexpr int kReplanEvery = 30;
+// A bomb held this long is charged (the meter is full on the 21st frame), and blasts a wide box
+// around the hero's feet: planted when a foe is this near, then not again before the cool-down.
+constexpr int kBombHold = 24;
+constexpr double kBombNear = 45;
+constexpr int kBombEvery = 50;
+constexpr int kFullDrinkHold = 18;
 
 double dist(double ax, double ay, double bx, double by) {
     return std::hypot(ax - bx, ay - by);
@@ -178,6 +184,22 @@ std::shared_ptr<game::EnemyUnit> Pilot::threat(game::World& w, game::Hero& hero,
 }
 
 void Pilot::fight(game::World&, game::Hero& hero, const game::EnemyUnit& foe) {
+    const int frame = in_.frame();
+    if (bombs) {
+        // A bomb being charged is planted where he stands: he holds still for it.
+        if (in_.keyHeld()) {
+            stop();
+            return;
+        }
+        // A bomb takes three swings' stamina and is refused while a swing lasts.
+        const double d = dist(hero.x, hero.y, foe.x, foe.y);
+        if (d <= kBombNear && frame >= nextBomb_ && hero.canBomb && !hero.isAttacking() &&
+            hero.stamina >= 3 * hero.attackStaminaCost + 1) {
+            stop();
+            if (in_.press("c", kBombHold)) nextBomb_ = frame + kBombHold + kBombEvery;
+            return;
+        }
+    }
     steerAt(hero, foe.x, foe.y);
     if (dist(hero.x, hero.y, foe.x, foe.y) <= kSwordReach) swing();
 }
@@ -197,8 +219,10 @@ void Pilot::swing() {
 }
 
 void Pilot::drinkWhenLow(game::Hero& hero) {
+    if (bombs && hero.potionCapacity < 1) return;
     if (hero.health < hero.maxHealth * 0.45 && in_.frame() >= nextPotion_) {
-        if (in_.press("f")) nextPotion_ = in_.frame() + 90;
+        // Held until the drink meter is full, the larger dose.
+        if (in_.press("f", bombs ? kFullDrinkHold : 1)) nextPotion_ = in_.frame() + 90;
     }
 }
 

@@ -80,6 +80,8 @@ class Pilot {
     const std::string& lastScenario() const { return lastScenario_; }
     Planner* planner() { return planner_.get(); }
     bool trace = false;
+    // Fights with charged bombs planted at his feet between his blows, and drinks the full dose.
+    bool bombs = false;
 
   private:
     void steerAt(game::Hero& hero, double tx, double ty);
@@ -97,7 +99,7 @@ class Pilot {
     std::optional<Goal> aimed_;
     std::size_t aimedObstacles_ = 0;
     int nextReplan_ = 0;
-    int nextSwing_ = 0, nextPotion_ = 0;
+    int nextSwing_ = 0, nextPotion_ = 0, nextBomb_ = 0;
     double lastX_ = 0, lastY_ = 0;
     int stillSince_ = 0, sidestepUntil_ = 0, sidestepSign_ = 1;
 };

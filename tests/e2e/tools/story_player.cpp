@@ -167,6 +167,7 @@ void StoryPlayer::decide(int frame) {
         pilot_.stop();
         return;
     }
+    pilot_.bombs = step().bombs;
     game::World* w = game::currentWorld(ctx_);
     if (!w || frame < kSlotFrame || app_.engine().scenes().isChanging()) {
         pilot_.stop();
@@ -745,7 +746,7 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
         fail(&w, "a pull onto a button needs the button's place");
         return;
     }
-    const game::MapPoint button{s.at->x, s.at->y};
+    const game::MapPoint target{s.at->x, s.at->y};
     if (use_ == Use::fired) {
         pilot_.stop();
         if (frame >= useUntil_) use_ = Use::approach;
@@ -761,14 +762,21 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     for (auto& p : props(w)) {
         if (!namedIn(p->debugName, s.target) || !p->isPullable) continue;
         if (!rock ||
-            dist(p->x, p->y, button.x, button.y) < dist(rock->x, rock->y, button.x, button.y)) {
+            dist(p->x, p->y, target.x, target.y) < dist(rock->x, rock->y, target.x, target.y)) {
             rock = p;
         }
     }
-    if (!rock || dist(rock->x, rock->y, button.x, button.y) < 6) {
+    if (!rock || dist(rock->x, rock->y, target.x, target.y) < 6) {
         pilot_.stop();
         return;
     }
+    if (s.via && dist(rock->x, rock->y, s.via->x, s.via->y) < 30) viaPassed_ = true;
+    if (trace && frame % 60 == 0) {
+        std::cerr << "  rock at (" << rock->x << ", " << rock->y << ")"
+                  << (viaPassed_ ? " past its way point" : "") << "\n";
+    }
+    const game::MapPoint button =
+        s.via && !viaPassed_ ? game::MapPoint{s.via->x, s.via->y} : target;
     // A pulled rock lands 20 units in front of the hero, who faces one of eight ways. The way
     // from the button to the rock, to the nearest of those eight.
     const double step = std::numbers::pi / 4;
@@ -779,7 +787,10 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     // Near the line and within the hook's reach of the last stand: the last pull lands it on
     // the button. Otherwise a pull brings it 70 units nearer along the line.
     game::MapPoint stand;
-    const bool last = along <= 110 && aside < 6;
+    // A pull by a way point is aimed less finely: the hero may not stand exactly where the way
+    // point wants him, and the rock lands in front of him wherever the hook met it.
+    const bool loose = s.via.has_value();
+    const bool last = along <= 110 && aside < (loose ? 14 : 6);
     if (last) {
         stand = {button.x - 20 * ex, button.y - 20 * ey};
     } else {
@@ -787,9 +798,21 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     }
     // The turn to face the rock is a short step its way: he starts that much short of the stand.
     const game::MapPoint start{stand.x - 4 * ex, stand.y - 4 * ey};
+    // The robot standing in the hook's way (it stays where the hero last walked past it): he
+    // goes round to a side, and it follows him out of the way.
+    if (auto robot = w.robot(); loose && robot && use_ == Use::approach) {
+        const double rx = robot->x - start.x, ry = robot->y - start.y;
+        const double t = rx * ex + ry * ey, off = std::abs(-rx * ey + ry * ex);
+        if (t > -6 && t < dist(start.x, start.y, rock->x, rock->y) && off < 16) {
+            pilot_.walkTo(
+                w, hero,
+                Goal{.point = game::MapPoint{start.x + 40 * ey, start.y - 40 * ex}, .within = 8});
+            return;
+        }
+    }
     if (use_ == Use::approach) {
         // Only the last pull must land exactly; one on the way may start a little short.
-        if (dist(start.x, start.y, hero.x, hero.y) > (last ? 3 : 6)) {
+        if (dist(start.x, start.y, hero.x, hero.y) > (last && !loose ? 3 : 6)) {
             pilot_.walkTo(w, hero, Goal{.point = start, .within = 2});
             return;
         }
@@ -804,6 +827,11 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     if (in_.press("e")) {
         use_ = Use::fired;
         useUntil_ = frame + 120;
+        if (trace) {
+            std::cerr << "  hook from (" << hero.x << ", " << hero.y << ") facing (" << hero.dx
+                      << ", " << hero.dy << ") at the rock at (" << rock->x << ", " << rock->y
+                      << ")\n";
+        }
     }
 }
 
@@ -897,6 +925,7 @@ void StoryPlayer::after(int frame) {
     use_ = Use::approach;
     pressed_ = false;
     pressedIn_ = nullptr;
+    viaPassed_ = false;
 }
 
 void StoryPlayer::fail(game::World* w, const std::string& why) {

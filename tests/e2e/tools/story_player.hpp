@@ -92,6 +92,8 @@ class StoryPlayer {
     // Where a use of an ability is: walking to its spot, facing, fired (waiting for it to act).
     enum class Use { approach, face, fired } use_ = Use::approach;
     int useUntil_ = 0;
+    // The rock of a pull onto a button has come by the step's `via`.
+    bool viaPassed_ = false;
     // A press that must happen once in the step (a potion, a purchase) has been made.
     bool pressed_ = false;
     const game::World* pressedIn_ = nullptr;  // the visit a rest was pressed in

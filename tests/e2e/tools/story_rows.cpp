@@ -881,36 +881,41 @@ constexpr Step kRestAtHubFromNineteen{.name = "down to the hub and a rest at its
                                       .act = Act::rest,
                                       .expect = kRested,
                                       .budget = 20000};
-constexpr Step kLightTwelve{.name = "by stage 4 and 10 to stage 12, and its campfire lit",
+constexpr Step kLightTwelve{.name = "over stage 12 to its campfire, and the campfire lit",
                             .stage = 12,
                             .act = Act::lightFire,
                             .expect = kFireTwelveLit,
                             .budget = 20000,
-                            .passBy = true};
+                            .passBy = true,
+                            .bombs = true};
 constexpr Step kRestTwelve{.name = "a rest at stage 12's campfire",
                            .stage = 12,
                            .act = Act::rest,
                            .expect = kOnTwelve,
-                           .budget = 2000};
+                           .budget = 2000,
+                           .bombs = true};
 constexpr Step kRidgeOntoButtonSix{.name = "stage 12's rock onto floor button 6",
                                    .stage = 12,
                                    .act = Act::pullOnto,
                                    .target = "createBgPullableRidge",
                                    .at = Point{750, 920},
+                                   .via = Point{1130, 912},
                                    .expect = kDoorPostSix,
-                                   .budget = 12000};
+                                   .budget = 12000,
+                                   .bombs = true};
 constexpr Step kHandOntoButtonFive{.name = "stage 12's stone hand onto fire button 5",
                                    .stage = 12,
                                    .act = Act::pullOnto,
                                    .target = "createBgPullableHand",
                                    .at = Point{750, 410},
                                    .expect = kFireButtonFive,
-                                   .budget = 12000};
+                                   .budget = 12000,
+                                   .bombs = true};
 // Back east from the Huge's room: the screens after his fall stand under the blood moon, their
 // enemies at the hero's level, so he rests at every campfire on the way, brews what his herbs
 // make at the hub and walks past what he meets. On stage 12 the way from the south to its
-// campfire in the north-west is too long to walk past: the leg ends rested on stage 10
-// (kLightTwelve, then the rock onto floor button 6 and the stone hand onto fire button 5 wait).
+// campfire in the north-west is a long way: the leg ends rested on stage 10, and the next
+// (kAncientLeg) goes up from there with bombs.
 constexpr const Step* kEastAgainLeg[] = {&kRestEighteenAfterHuge,
                                          &kRestAtHubFromNineteen,
                                          &kBrewChiliHub,
@@ -920,6 +925,84 @@ constexpr const Step* kEastAgainLeg[] = {&kRestEighteenAfterHuge,
                                          &kRestFour,
                                          &kLightTen,
                                          &kRestTen};
+
+constexpr Expect kBranchesEight[] = {{"blockers", "farRightUpDown", Is::no}};
+constexpr Step kBranchesTwelve{.name =
+                                   "blue fire 5 into stage 12's branch gate, and the freeze on "
+                                   "the lava it leaves",
+                               .stage = 12,
+                               .act = Act::burnBranches,
+                               .target = "createBgBranchBlocker",
+                               .expect = kBranchesEight,
+                               .budget = 12000,
+                               .bombs = true};
+constexpr Expect kBoneSoulSix[] = {
+    {"keyItems", "boneSoul", Is::exactly, 1},
+    {"blockers", "farRightUpLeftKey", Is::no},
+};
+constexpr Step kSkullHeadSix{.name = "bone soul 6 out of its skull head",
+                             .stage = 12,
+                             .act = Act::shipRing,
+                             .target = "createBgSkullHeadActivator",
+                             .item = "boneSoul",
+                             .expect = kBoneSoulSix,
+                             .budget = 8000,
+                             .bombs = true};
+constexpr Expect kBoneGateSix[] = {
+    {"keyItems", "boneSoul", Is::exactly, 0},
+    {"blockers", "farRightUpLeft", Is::no},
+};
+constexpr Step kBoneGateSixOpened{.name = "the soul at bone gate 6",
+                                  .stage = 12,
+                                  .act = Act::activate,
+                                  .target = "createBgBoneBlocker",
+                                  .expect = kBoneGateSix,
+                                  .budget = 10000,
+                                  .bombs = true};
+constexpr Expect kAncientBeaten[] = {
+    {"boss", "ancient", Is::no},
+    {"mapStage", "no", Is::exactly, 12},
+};
+constexpr Step kAncient{.name = "the ancient",
+                        .stage = 12,
+                        .act = Act::beatBoss,
+                        .target = "ancient",
+                        .item = "amethyst",
+                        .expect = kAncientBeaten,
+                        .budget = 15000,
+                        .bombs = true};
+
+constexpr Expect kBoxTwelve[] = {
+    {"treasure", "secondtwelve", Is::no},
+    {"inventory", "gold", Is::atLeast, 1},
+};
+// The chest in the south stands in the way the rock of floor button 6 is pulled: opened, it is
+// gone from the next build on.
+constexpr Step kChestTwelve{.name = "up from stage 10, and the chest in stage 12's south",
+                            .stage = 12,
+                            .act = Act::harvest,
+                            .target = "createBgTeasureBox2",
+                            .item = "gold",
+                            .count = 1,
+                            .expect = kBoxTwelve,
+                            .budget = 6000,
+                            .passBy = true,
+                            .bombs = true};
+constexpr Step kBrewLeafTwelve{.name = "a potion of leaves brewed at stage 12's campfire",
+                               .stage = 12,
+                               .act = Act::brewPotion,
+                               .item = "leaf",
+                               .expect = kLeafPotionBrewed,
+                               .budget = 2000};
+// Under the blood moon of stage 12 his enemies stand at his level: he fights them with charged
+// bombs, opens the chest in the south (it stands where the rock of floor button 6 is pulled by),
+// lights the campfire in the north-west, brews the potion his leaves make and rests. The chain
+// waits: kRidgeOntoButtonSix brings the rock south to its way point beside the chest's place, but
+// the hook thrown west along the button's row does not take it on from there; then
+// kHandOntoButtonFive, kBranchesTwelve, kSkullHeadSix, kBoneGateSixOpened and kAncient, with a
+// rest at the campfire (kRestTwelve) between them.
+constexpr const Step* kAncientLeg[] = {&kChestTwelve, &kLightTwelve, &kBrewLeafTwelve,
+                                       &kRestTwelve};
 
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
@@ -1013,6 +1096,13 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-10-huge",
          .steps = kEastAgainLeg},
+    Flow{.name = "story-12-ancient",
+         .title = "The story, leg 12: up to stage 12 under the blood moon, fought with charged "
+                  "bombs: the chest in its south, its campfire lit, a potion of leaves and a "
+                  "rest.",
+         .start = Start::afterFlow,
+         .after = "story-11-east-again",
+         .steps = kAncientLeg},
 };
 
 }  // namespace

@@ -64,12 +64,18 @@ struct Step {
     int count = 0;
     std::optional<Point> at;  // where on the stage it is done, when the act does not say (for a
                               // boss: the way into his lair)
+    // A pull onto a button first brings the rock here (in line with both, where the straight way
+    // between them is blocked).
+    std::optional<Point> via;
     std::span<const Expect> expect;
     int budget = 0;  // frames
     // On the screens crossed on the way, and on the way to a campfire, he walks past the enemies
     // he meets instead of stopping to fight them (where they grow with him, a fight costs more
     // than it gains).
     bool passBy = false;
+    // Where his enemies stand at his level (under a blood moon that grows them with him), he
+    // fights with charged bombs between his blows and drinks the full dose of a potion.
+    bool bombs = false;
 };
 
 // Where a flow starts: a new game, the prepared strong hero (a new game's record with a higher
