@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <numbers>
@@ -28,6 +30,8 @@
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/engine.hpp"
+#include "platform/display/group.hpp"
+#include "platform/physics/physics_world.hpp"
 
 namespace bot {
 namespace {
@@ -36,6 +40,7 @@ namespace {
 // leaves them to.
 constexpr int kDeclineFrame = 170, kSlotFrame = 190;
 constexpr int kCheckEvery = 20;  // frames between looks at the save on disk
+constexpr double kBesideHim = 35;
 
 double dist(double ax, double ay, double bx, double by) {
     return std::hypot(ax - bx, ay - by);
@@ -749,12 +754,42 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     const game::MapPoint target{s.at->x, s.at->y};
     if (use_ == Use::fired) {
         pilot_.stop();
+        if (trace && std::getenv("BOT_DRAW")) {
+            std::function<platform::DisplayObject*(platform::DisplayObject&)> any =
+                [&](platform::DisplayObject& o) -> platform::DisplayObject* {
+                if (o.debugName == "hookHead") return &o;
+                if (auto* g = dynamic_cast<platform::Group*>(&o)) {
+                    for (const auto& c : g->children()) {
+                        if (auto* f = any(*c)) return f;
+                    }
+                }
+                return nullptr;
+            };
+            if (auto* head = any(app_.engine().stage().root())) {
+                std::cerr << "  rope at (" << head->x << ", " << head->y << ") scale "
+                          << head->xScale << " rotation " << head->rotation << "\n";
+            }
+        }
         if (frame >= useUntil_) use_ = Use::approach;
         return;
     }
-    if (auto foe = pilot_.threat(w, hero)) {
+    // Walking past, he fights only what stands at his side.
+    if (auto foe = pilot_.threat(w, hero);
+        foe && (!s.passBy || dist(foe->x, foe->y, hero.x, hero.y) < kBesideHim)) {
         pilot_.fight(w, hero, *foe);
         use_ = Use::approach;
+        return;
+    }
+    // The hook flies at the enemy he holds as his target: one near is fought, one farther off
+    // let go with the scan button, which steps through those on screen and then lets go.
+    if (auto t = w.fight.currentTarget.lock(); s.passBy && t && !t->isDead && use_ != Use::fired) {
+        if (dist(t->x, t->y, hero.x, hero.y) < kBesideHim + 20) {
+            pilot_.fight(w, hero, *t);
+            use_ = Use::approach;
+        } else {
+            pilot_.stop();
+            if (frame % 20 == 0) in_.press("w");
+        }
         return;
     }
     // The rock that is not yet on the button, nearest to it.
@@ -771,9 +806,27 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
         return;
     }
     if (s.via && dist(rock->x, rock->y, s.via->x, s.via->y) < 30) viaPassed_ = true;
+    if (trace && std::getenv("BOT_DRAW") && frame % 60 == 0 &&
+        platform::PhysicsWorld::hasCurrent()) {
+        auto& ph = platform::physics();
+        std::cerr << "  rock body " << ph.hasBody(*rock) << " type "
+                  << static_cast<int>(ph.bodyType(*rock)) << " active " << ph.isActive(*rock)
+                  << " sensor " << ph.isSensor(*rock) << " at its middle "
+                  << ph.testPoint(*rock, rock->x, rock->y - 15) << "\n";
+    }
+    if (trace && std::getenv("BOT_DRAW") && frame % 600 == 0) {
+        for (auto& p : props(w)) {
+            if ((p->objectCollider || p->blocker) && p->x > 650 && p->x < 1250 && p->y > 450 &&
+                p->y < 1050) {
+                std::cerr << "  solid " << p->debugName << " (" << p->x << ", " << p->y << ")\n";
+            }
+        }
+    }
     if (trace && frame % 60 == 0) {
         std::cerr << "  rock at (" << rock->x << ", " << rock->y << ")"
-                  << (viaPassed_ ? " past its way point" : "") << "\n";
+                  << (viaPassed_ ? " past its way point" : "")
+                  << (rock->isPull ? " held by a pull" : "") << (rock->isDead ? " dead" : "")
+                  << "\n";
     }
     const game::MapPoint button =
         s.via && !viaPassed_ ? game::MapPoint{s.via->x, s.via->y} : target;
@@ -790,29 +843,25 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     // A pull by a way point is aimed less finely: the hero may not stand exactly where the way
     // point wants him, and the rock lands in front of him wherever the hook met it.
     const bool loose = s.via.has_value();
-    const bool last = along <= 110 && aside < (loose ? 14 : 6);
+    // Thrown level, the hook flies at the height of his feet and passes under a rock standing
+    // level with him: he stands a little above it, and the rock lands that much higher. From
+    // farther off, a pull brings it 95 units nearer.
+    const bool level = loose && std::abs(ey) < 0.1;
+    constexpr double kRise = 15;
+    bool last = along <= 110 && aside < (loose ? 14 : 6);
+    if (level) last = along <= 110 && std::abs(rock->y - button.y - kRise) < 6;
     if (last) {
         stand = {button.x - 20 * ex, button.y - 20 * ey};
+    } else if (level) {
+        stand = {rock->x - 115 * ex, rock->y - kRise};
     } else {
         stand = {rock->x - 90 * ex, rock->y - 90 * ey};
     }
     // The turn to face the rock is a short step its way: he starts that much short of the stand.
     const game::MapPoint start{stand.x - 4 * ex, stand.y - 4 * ey};
-    // The robot standing in the hook's way (it stays where the hero last walked past it): he
-    // goes round to a side, and it follows him out of the way.
-    if (auto robot = w.robot(); loose && robot && use_ == Use::approach) {
-        const double rx = robot->x - start.x, ry = robot->y - start.y;
-        const double t = rx * ex + ry * ey, off = std::abs(-rx * ey + ry * ex);
-        if (t > -6 && t < dist(start.x, start.y, rock->x, rock->y) && off < 16) {
-            pilot_.walkTo(
-                w, hero,
-                Goal{.point = game::MapPoint{start.x + 40 * ey, start.y - 40 * ex}, .within = 8});
-            return;
-        }
-    }
     if (use_ == Use::approach) {
         // Only the last pull must land exactly; one on the way may start a little short.
-        if (dist(start.x, start.y, hero.x, hero.y) > (last && !loose ? 3 : 6)) {
+        if (dist(start.x, start.y, hero.x, hero.y) > (loose ? 4 : last ? 3 : 6)) {
             pilot_.walkTo(w, hero, Goal{.point = start, .within = 2});
             return;
         }
@@ -830,7 +879,12 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
         if (trace) {
             std::cerr << "  hook from (" << hero.x << ", " << hero.y << ") facing (" << hero.dx
                       << ", " << hero.dy << ") at the rock at (" << rock->x << ", " << rock->y
-                      << ")\n";
+                      << ")";
+            if (auto t = w.fight.currentTarget.lock()) {
+                std::cerr << ", target " << game::unitTypeName(t->type) << " at (" << t->x << ", "
+                          << t->y << ")" << (t->isDead ? " dead" : "");
+            }
+            std::cerr << "\n";
         }
     }
 }

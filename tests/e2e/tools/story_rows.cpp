@@ -893,23 +893,27 @@ constexpr Step kRestTwelve{.name = "a rest at stage 12's campfire",
                            .act = Act::rest,
                            .expect = kOnTwelve,
                            .budget = 2000,
+                           .passBy = true,
                            .bombs = true};
 constexpr Step kRidgeOntoButtonSix{.name = "stage 12's rock onto floor button 6",
                                    .stage = 12,
                                    .act = Act::pullOnto,
                                    .target = "createBgPullableRidge",
                                    .at = Point{750, 920},
-                                   .via = Point{1130, 912},
+                                   .via = Point{1130, 980},
                                    .expect = kDoorPostSix,
                                    .budget = 12000,
+                                   .passBy = true,
                                    .bombs = true};
 constexpr Step kHandOntoButtonFive{.name = "stage 12's stone hand onto fire button 5",
                                    .stage = 12,
                                    .act = Act::pullOnto,
                                    .target = "createBgPullableHand",
                                    .at = Point{750, 410},
+                                   .via = Point{610, 440},
                                    .expect = kFireButtonFive,
                                    .budget = 12000,
+                                   .passBy = true,
                                    .bombs = true};
 // Back east from the Huge's room: the screens after his fall stand under the blood moon, their
 // enemies at the hero's level, so he rests at every campfire on the way, brews what his herbs
@@ -995,14 +999,13 @@ constexpr Step kBrewLeafTwelve{.name = "a potion of leaves brewed at stage 12's 
                                .expect = kLeafPotionBrewed,
                                .budget = 2000};
 // Under the blood moon of stage 12 his enemies stand at his level: he fights them with charged
-// bombs, opens the chest in the south (it stands where the rock of floor button 6 is pulled by),
-// lights the campfire in the north-west, brews the potion his leaves make and rests. The chain
-// waits: kRidgeOntoButtonSix brings the rock south to its way point beside the chest's place, but
-// the hook thrown west along the button's row does not take it on from there; then
-// kHandOntoButtonFive, kBranchesTwelve, kSkullHeadSix, kBoneGateSixOpened and kAncient, with a
-// rest at the campfire (kRestTwelve) between them.
-constexpr const Step* kAncientLeg[] = {&kChestTwelve, &kLightTwelve, &kBrewLeafTwelve,
-                                       &kRestTwelve};
+// bombs and walks past what need not be fought, opens the chest in the south (it stands where the
+// rock of floor button 6 is pulled by), lights the campfire in the north-west, brews the potion
+// his leaves make and rests there between the parts of the chain: the rock onto floor button 6,
+// then the stone hand behind the door post it opens onto fire button 5.
+constexpr const Step* kAncientLeg[] = {&kChestTwelve,       &kLightTwelve,        &kBrewLeafTwelve,
+                                       &kRestTwelve,        &kRidgeOntoButtonSix, &kRestTwelve,
+                                       &kHandOntoButtonFive};
 
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
@@ -1099,7 +1102,7 @@ constexpr std::array kFlows = {
     Flow{.name = "story-12-ancient",
          .title = "The story, leg 12: up to stage 12 under the blood moon, fought with charged "
                   "bombs: the chest in its south, its campfire lit, a potion of leaves and a "
-                  "rest.",
+                  "rest, the rock onto floor button 6 and the stone hand onto fire button 5.",
          .start = Start::afterFlow,
          .after = "story-11-east-again",
          .steps = kAncientLeg},
