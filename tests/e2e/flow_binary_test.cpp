@@ -47,7 +47,7 @@ std::string headerValue(const fs::path& script, const std::string& tag) {
 // What the save holds at the flow's end: the last word of its steps on each key. A change
 // adds to an exact value said before it, or to the change since the flow's start; after any other
 // word the key is left unchecked (five at least, then five fewer, says nothing of the end). So is
-// a change of an item once the flow goes on to another screen: enemies on the way drop items.
+// a change of an item once the flow goes on to another screen or into a fight: enemies drop items.
 struct LastWord {
     bot::Expect expect;
     bool checked = true;
@@ -59,7 +59,7 @@ std::vector<LastWord> lastWords(const bot::Flow& flow) {
     for (const bot::Step* step : flow.steps) {
         for (LastWord& word : out) {
             if (word.expect.table == "inventory" && word.expect.is == bot::Is::changedBy &&
-                word.stage != step->stage) {
+                (word.stage != step->stage || step->bombs)) {
                 word.checked = false;
             }
         }
