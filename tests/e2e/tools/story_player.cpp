@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <deque>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <numbers>
@@ -30,8 +28,6 @@
 #include "game/world/world_scene.hpp"
 #include "platform/app/app.hpp"
 #include "platform/core/engine.hpp"
-#include "platform/display/group.hpp"
-#include "platform/physics/physics_world.hpp"
 
 namespace bot {
 namespace {
@@ -41,6 +37,7 @@ namespace {
 constexpr int kDeclineFrame = 170, kSlotFrame = 190;
 constexpr int kCheckEvery = 20;  // frames between looks at the save on disk
 constexpr double kBesideHim = 35;
+constexpr double kRetreatBelow = 0.3;
 
 double dist(double ax, double ay, double bx, double by) {
     return std::hypot(ax - bx, ay - by);
@@ -246,6 +243,9 @@ void StoryPlayer::decide(int frame) {
         return;
     }
     const Step& s = step();
+    // Low, with no potion left, where enemies stand at his level: back to the screen's lit
+    // campfire for a rest (the screen is built anew, its enemies with it, and the step goes on).
+    if (retreat(*w, *hero, s)) return;
     if (s.act == Act::teleport && pressed_) {
         pilot_.stop();  // gone: the arrival ends the step
     } else if (w->whatStage != s.stage) {
@@ -377,7 +377,7 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
         case Act::shipRing:
         case Act::pickUp:
         case Act::harvest: {
-            if (auto foe = pilot_.threat(w, hero)) {
+            if (auto foe = foeInTheWay(w, hero)) {
                 pilot_.fight(w, hero, *foe);
                 return;
             }
@@ -447,7 +447,7 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
             upgrade(w, hero, s);
             return;
         case Act::activate: {
-            if (auto foe = pilot_.threat(w, hero)) {
+            if (auto foe = foeInTheWay(w, hero)) {
                 pilot_.fight(w, hero, *foe);
                 return;
             }
@@ -496,6 +496,40 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
             burnBranches(w, hero, s);
             return;
     }
+}
+
+bool StoryPlayer::retreat(game::World& w, game::Hero& hero, const Step& s) {
+    if (retreatFrom_ && &w != retreatFrom_) {
+        // Rested: the screen was built anew.
+        retreatFrom_ = nullptr;
+        pressed_ = false;
+        pressedIn_ = nullptr;
+        use_ = Use::approach;
+        viaPassed_ = false;
+    }
+    const game::ScreenDef* def = game::gameScreenDef(w.whatStage);
+    if (!retreatFrom_) {
+        const bool low = hero.health < hero.maxHealth * kRetreatBelow && hero.potionCapacity < 1;
+        if (!s.bombs || !low || w.whatStage != s.stage || !def || !def->word.data() ||
+            !w.gameData.flag("whatStage", def->word) || s.act == Act::rest ||
+            s.act == Act::pullOnto) {
+            return false;
+        }
+        retreatFrom_ = &w;
+        pressed_ = false;
+        if (trace) std::cerr << "frame " << in_.frame() << ": back to the campfire for a rest\n";
+    }
+    Step rest = s;
+    rest.act = Act::rest;
+    rest.passBy = true;
+    atCampfire(w, hero, rest);
+    return true;
+}
+
+std::shared_ptr<game::EnemyUnit> StoryPlayer::foeInTheWay(game::World& w, game::Hero& hero) {
+    auto foe = pilot_.threat(w, hero);
+    if (foe && step().passBy && dist(foe->x, foe->y, hero.x, hero.y) >= kBesideHim) return nullptr;
+    return foe;
 }
 
 void StoryPlayer::fightOrTalkTo(game::World& w, game::Hero& hero, std::string_view who) {
@@ -568,7 +602,7 @@ void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
         if (frame >= useUntil_) use_ = Use::approach;
         return;
     }
-    if (auto foe = pilot_.threat(w, hero)) {
+    if (auto foe = foeInTheWay(w, hero)) {
         pilot_.fight(w, hero, *foe);
         use_ = Use::approach;
         pressed_ = false;
@@ -754,22 +788,6 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     const game::MapPoint target{s.at->x, s.at->y};
     if (use_ == Use::fired) {
         pilot_.stop();
-        if (trace && std::getenv("BOT_DRAW")) {
-            std::function<platform::DisplayObject*(platform::DisplayObject&)> any =
-                [&](platform::DisplayObject& o) -> platform::DisplayObject* {
-                if (o.debugName == "hookHead") return &o;
-                if (auto* g = dynamic_cast<platform::Group*>(&o)) {
-                    for (const auto& c : g->children()) {
-                        if (auto* f = any(*c)) return f;
-                    }
-                }
-                return nullptr;
-            };
-            if (auto* head = any(app_.engine().stage().root())) {
-                std::cerr << "  rope at (" << head->x << ", " << head->y << ") scale "
-                          << head->xScale << " rotation " << head->rotation << "\n";
-            }
-        }
         if (frame >= useUntil_) use_ = Use::approach;
         return;
     }
@@ -806,22 +824,6 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
         return;
     }
     if (s.via && dist(rock->x, rock->y, s.via->x, s.via->y) < 30) viaPassed_ = true;
-    if (trace && std::getenv("BOT_DRAW") && frame % 60 == 0 &&
-        platform::PhysicsWorld::hasCurrent()) {
-        auto& ph = platform::physics();
-        std::cerr << "  rock body " << ph.hasBody(*rock) << " type "
-                  << static_cast<int>(ph.bodyType(*rock)) << " active " << ph.isActive(*rock)
-                  << " sensor " << ph.isSensor(*rock) << " at its middle "
-                  << ph.testPoint(*rock, rock->x, rock->y - 15) << "\n";
-    }
-    if (trace && std::getenv("BOT_DRAW") && frame % 600 == 0) {
-        for (auto& p : props(w)) {
-            if ((p->objectCollider || p->blocker) && p->x > 650 && p->x < 1250 && p->y > 450 &&
-                p->y < 1050) {
-                std::cerr << "  solid " << p->debugName << " (" << p->x << ", " << p->y << ")\n";
-            }
-        }
-    }
     if (trace && frame % 60 == 0) {
         std::cerr << "  rock at (" << rock->x << ", " << rock->y << ")"
                   << (viaPassed_ ? " past its way point" : "")
@@ -890,7 +892,7 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
 }
 
 void StoryPlayer::burnBranches(game::World& w, game::Hero& hero, const Step& s) {
-    if (auto foe = pilot_.threat(w, hero)) {
+    if (auto foe = foeInTheWay(w, hero)) {
         pilot_.fight(w, hero, *foe);
         return;
     }

@@ -60,6 +60,12 @@ class StoryPlayer {
     void fail(game::World* w, const std::string& why);
     // Walks up to the townsperson and taps the talk button once it is up.
     void talkTo(game::World& w, game::Hero& hero, const game::EnemyUnit& who);
+    // Low with no potion under a blood moon: a rest at the screen's lit campfire before the step
+    // goes on. True while it takes the frame.
+    bool retreat(game::World& w, game::Hero& hero, const Step& s);
+    // What threatens him, to be fought before he goes on: walking past (`passBy`), only what
+    // stands at his side.
+    std::shared_ptr<game::EnemyUnit> foeInTheWay(game::World& w, game::Hero& hero);
     // Fights what threatens him first, then talks to the townsperson of that type (stops where
     // none stands).
     void fightOrTalkTo(game::World& w, game::Hero& hero, std::string_view who);
@@ -94,6 +100,8 @@ class StoryPlayer {
     int useUntil_ = 0;
     // The rock of a pull onto a button has come by the step's `via`.
     bool viaPassed_ = false;
+    // The visit he left the step in for a rest, until the screen is built anew.
+    const game::World* retreatFrom_ = nullptr;
     // A press that must happen once in the step (a potion, a purchase) has been made.
     bool pressed_ = false;
     const game::World* pressedIn_ = nullptr;  // the visit a rest was pressed in

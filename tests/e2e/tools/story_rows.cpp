@@ -939,6 +939,7 @@ constexpr Step kBranchesTwelve{.name =
                                .target = "createBgBranchBlocker",
                                .expect = kBranchesEight,
                                .budget = 12000,
+                               .passBy = true,
                                .bombs = true};
 constexpr Expect kBoneSoulSix[] = {
     {"keyItems", "boneSoul", Is::exactly, 1},
@@ -951,6 +952,7 @@ constexpr Step kSkullHeadSix{.name = "bone soul 6 out of its skull head",
                              .item = "boneSoul",
                              .expect = kBoneSoulSix,
                              .budget = 8000,
+                             .passBy = true,
                              .bombs = true};
 constexpr Expect kBoneGateSix[] = {
     {"keyItems", "boneSoul", Is::exactly, 0},
@@ -962,6 +964,7 @@ constexpr Step kBoneGateSixOpened{.name = "the soul at bone gate 6",
                                   .target = "createBgBoneBlocker",
                                   .expect = kBoneGateSix,
                                   .budget = 10000,
+                                  .passBy = true,
                                   .bombs = true};
 constexpr Expect kAncientBeaten[] = {
     {"boss", "ancient", Is::no},
@@ -1002,10 +1005,13 @@ constexpr Step kBrewLeafTwelve{.name = "a potion of leaves brewed at stage 12's 
 // bombs and walks past what need not be fought, opens the chest in the south (it stands where the
 // rock of floor button 6 is pulled by), lights the campfire in the north-west, brews the potion
 // his leaves make and rests there between the parts of the chain: the rock onto floor button 6,
-// then the stone hand behind the door post it opens onto fire button 5.
-constexpr const Step* kAncientLeg[] = {&kChestTwelve,       &kLightTwelve,        &kBrewLeafTwelve,
-                                       &kRestTwelve,        &kRidgeOntoButtonSix, &kRestTwelve,
-                                       &kHandOntoButtonFive};
+// then the stone hand behind the door post it opens onto fire button 5. The leg ends rested. The
+// chain goes on with kBranchesTwelve (blue fire 5 into branch gate 8: the bot takes the fire up
+// and talks it into the branches, but the blasters by the gate wear him down before the freeze
+// on their lava), then kSkullHeadSix, kBoneGateSixOpened and kAncient, with rests between.
+constexpr const Step* kAncientLeg[] = {&kChestTwelve,        &kLightTwelve,        &kBrewLeafTwelve,
+                                       &kRestTwelve,         &kRidgeOntoButtonSix, &kRestTwelve,
+                                       &kHandOntoButtonFive, &kRestTwelve};
 
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
