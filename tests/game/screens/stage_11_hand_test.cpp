@@ -67,7 +67,9 @@ MapPoint bodyOf(const game::MapProp& hand) {
 // diagonally) with its box at the same place above it, and the last is caught on the button.
 TEST(StageElevenHand, FourPullsFromSpotsOnTheWayInLayTheHandOnFireButtonFour) {
     HandRun run(11);
-    run.clearTheField();  // the fights on the way are not the puzzle
+    // The camp's guards and the field fought off first: while the hero holds a live target the
+    // hook flies at it and he faces it, so nothing would bring the hand his way.
+    run.clearTheField();
     auto hand = run.find("createBgPullableHand");
     auto button = run.find("createBgFloorButton");
     ASSERT_TRUE(hand && button);
@@ -90,6 +92,7 @@ TEST(StageElevenHand, FourPullsFromSpotsOnTheWayInLayTheHandOnFireButtonFour) {
         EXPECT_TRUE(walk.standsFree(p.at));
         EXPECT_TRUE(walk.reaches(kFromWest, p.at, 4));
         ASSERT_FALSE(hand->isDead);
+        ASSERT_TRUE(run.w().fight.currentTarget.expired());
         run.hookFrom(p.at, p.dx, p.dy, p.facing);
         if (hand->isDead) break;
         EXPECT_FALSE(hand->isPull);
