@@ -52,15 +52,15 @@ void show(MapProp& button, const char* sequence) {
 }
 
 void doorPosts(World& w, const char* sequence) {
-    for (const platform::ObjRef& ref :
+    for (const std::weak_ptr<MapProp>& ref :
          {w.screen.leftUpAboveMiddleBlocker, w.screen.leftUpAboveMiddleBlocker2}) {
-        auto post = std::dynamic_pointer_cast<MapProp>(ref.lock());
+        auto post = ref.lock();
         if (platform::alive(post)) show(*post, sequence);
     }
 }
 
 void removeDoorPosts(World& w) {
-    for (platform::ObjRef* ref :
+    for (std::weak_ptr<MapProp>* ref :
          {&w.screen.leftUpAboveMiddleBlocker, &w.screen.leftUpAboveMiddleBlocker2}) {
         if (auto post = ref->lock(); platform::alive(post)) removeProp(w, *post);
     }

@@ -35,7 +35,7 @@ void campfirePit(World& w, MapProp& fire, const PropRow&, const PropPlacement&) 
         pit->y = fire.y;
         pit->debugName = "firePit";
     }
-    w.screen.campFire = fire.weak_from_this();
+    w.screen.campFire = std::static_pointer_cast<MapProp>(fire.shared_from_this());
 }
 
 void lastLava(World& w, MapProp& lava, const PropRow&, const PropPlacement&) {

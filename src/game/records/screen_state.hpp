@@ -14,6 +14,7 @@
 namespace game {
 
 struct EnemyUnit;
+struct MapProp;
 struct World;
 struct ScreenDef;
 
@@ -64,7 +65,7 @@ struct ScreenState {
     // The bone lock of the screen: the last skull head's number (or the builder's, once the skull
     // head is gone) and the last bone post's.
     int boneNumber = 0, boneBlockerNumber = 0;
-    platform::ObjRef campFire;         // the screen's campfire sprite, the last one made
+    std::weak_ptr<MapProp> campFire;   // the screen's campfire sprite, the last one made
     platform::ObjRef blueFireCarried;  // the screen's blue fire, once one is made
 
     // The screen's enemies in placement order (townspeople and animals too until the first
@@ -87,7 +88,7 @@ struct ScreenState {
         return locks[static_cast<std::size_t>(lock)];
     }
 
-    platform::ObjRef leftUpAboveMiddleBlocker, leftUpAboveMiddleBlocker2;  // a button's doors
+    std::weak_ptr<MapProp> leftUpAboveMiddleBlocker, leftUpAboveMiddleBlocker2;  // a button's doors
 
     // The hooks this screen answers (ScreenHook); an empty slot does nothing but log.
     std::array<std::function<void(World&)>, kScreenHookCount> hooks;

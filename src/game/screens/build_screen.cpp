@@ -426,7 +426,7 @@ void placeCampfire(Build& b) {
     if (!b.def.campfire) return;
     createBgCampFirePit(b.w, b.def.campfire->x, b.def.campfire->y, b.def.stage);
     if (!b.w.gameData.flag("whatStage", b.def.word)) return;
-    if (auto fire = std::dynamic_pointer_cast<platform::Sprite>(b.w.screen.campFire.lock())) {
+    if (auto fire = b.w.screen.campFire.lock()) {
         fire->setSequence("fire");
         fire->play();
     }

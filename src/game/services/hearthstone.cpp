@@ -4,6 +4,7 @@
 
 #include "game/records/hero.hpp"
 #include "game/records/hud_button.hpp"
+#include "game/records/map_prop.hpp"
 #include "game/records/robot.hpp"
 #include "game/records/world.hpp"
 #include "game/screens/screen_registry.hpp"

@@ -297,7 +297,7 @@ constexpr int kScreenOfTutorialFire = 13;
 // An unlit campfire takes fire: its flag is saved and its buttons come up.
 bool lightCampfire(World& w) {
     auto fire = w.screen.campFire.lock();
-    auto* sprite = recordAs<MapProp>(fire.get());
+    MapProp* sprite = fire.get();
     const std::string_view word = sprite ? numberWord(sprite->number) : std::string_view{};
     if (!platform::alive(fire) || word.empty()) return false;
     sprite->setSequence("fire");

@@ -20,8 +20,8 @@ class FloorButtonTest : public PropsTest {
     // The door posts the button opens, as a screen's build sets them.
     std::vector<std::shared_ptr<game::MapProp>> doors(int count) {
         std::vector<std::shared_ptr<game::MapProp>> out;
-        platform::ObjRef* slots[] = {&w().screen.leftUpAboveMiddleBlocker,
-                                     &w().screen.leftUpAboveMiddleBlocker2};
+        std::weak_ptr<game::MapProp>* slots[] = {&w().screen.leftUpAboveMiddleBlocker,
+                                                 &w().screen.leftUpAboveMiddleBlocker2};
         for (int i = 0; i < count; ++i) {
             out.push_back(game::createBgCratesmallBlocker(w(), 300 + 40 * i, 600));
             *slots[i] = out.back();

@@ -203,7 +203,7 @@ TEST(BuildScreen, ALitCampfireBurnsAndTheHearthstoneArrivesBesideIt) {
         WorldRun run;
         run.app().usedHearthstone = true;
         enterDef(run, kCampScreen, WorldRun::record({{"whatStage", "three", lit}}));
-        auto fire = std::dynamic_pointer_cast<platform::Sprite>(run.w().screen.campFire.lock());
+        auto fire = run.w().screen.campFire.lock();
         ASSERT_NE(fire, nullptr);
         EXPECT_DOUBLE_EQ(fire->x, 1050);
         EXPECT_EQ(fire->sequence(), lit ? "fire" : "coal");

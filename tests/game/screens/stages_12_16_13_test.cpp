@@ -34,8 +34,7 @@ class PuzzleRun : public StageRun {
     using StageRun::StageRun;
 
     std::shared_ptr<game::MapProp> doorPost() {
-        auto p =
-            std::dynamic_pointer_cast<game::MapProp>(w().screen.leftUpAboveMiddleBlocker.lock());
+        auto p = w().screen.leftUpAboveMiddleBlocker.lock();
         return p && !p->isRemoved() ? p : nullptr;
     }
     std::shared_ptr<game::MapProp> blueFire() {

@@ -42,7 +42,7 @@ class CaveRun : public StageRun {
         return world_test::findNamed(h.stage().root(), name) != nullptr;
     }
     bool campfireBurns() {
-        auto fire = std::dynamic_pointer_cast<platform::Sprite>(w().screen.campFire.lock());
+        auto fire = w().screen.campFire.lock();
         return fire && fire->sequence() == "fire";
     }
     std::shared_ptr<game::MapExit> exitObjectTo(int stage) {

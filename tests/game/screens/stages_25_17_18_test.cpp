@@ -508,10 +508,8 @@ TEST(Stages251718, TheWestSurfaceStandsWithItsDoorPostsItsGatesAndItsPuzzlesByTh
         EXPECT_EQ(run.boss(), nullptr);
         // The door posts and the button while the top exit is shut; the rock below the exit, or
         // dead on the button's spot once it has been brought there.
-        auto first =
-            std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker.lock());
-        auto second =
-            std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker2.lock());
+        auto first = screen.leftUpAboveMiddleBlocker.lock();
+        auto second = screen.leftUpAboveMiddleBlocker2.lock();
         EXPECT_EQ(first != nullptr, c.topExitShut);
         EXPECT_EQ(second != nullptr, c.topExitShut);
         if (first && second) {
@@ -567,8 +565,8 @@ TEST(Stages251718, TheHookDragsTheRockOntoTheButtonAndTheTopExitOpens) {
     auto& screen = run.w().screen;
     auto button = run.onlyProp("createBgFloorButton");
     auto rock = run.onlyProp("createBgPullableRidge");
-    auto first = std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker.lock());
-    auto second = std::dynamic_pointer_cast<game::MapProp>(screen.leftUpAboveMiddleBlocker2.lock());
+    auto first = screen.leftUpAboveMiddleBlocker.lock();
+    auto second = screen.leftUpAboveMiddleBlocker2.lock();
     ASSERT_TRUE(button && rock && first && second);
     const game::MapRect top = run.exitObjectTo(19)->row.area;
     const MapPoint belowTheExit{1448, 200};

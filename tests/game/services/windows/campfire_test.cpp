@@ -1,6 +1,7 @@
 // A lit campfire's services: its buttons, the rest, the world map with its dots, the teleport's
 // departure and arrival, and what a scene change under way refuses.
 #include "game/services/windows/campfire.hpp"
+#include "game/records/map_prop.hpp"
 
 #include <gtest/gtest.h>
 
