@@ -842,8 +842,8 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
     // Near the line and within the hook's reach of the last stand: the last pull lands it on
     // the button. Otherwise a pull brings it 70 units nearer along the line.
     game::MapPoint stand;
-    // A pull by a way point is aimed less finely: the hero may not stand exactly where the way
-    // point wants him, and the rock lands in front of him wherever the hook met it.
+    // A pull by a way point is aimed less finely: its line may run by a wall or a tree the hero
+    // cannot stand exactly beside, and the button's sensor takes the rock a little off it.
     const bool loose = s.via.has_value();
     // Thrown level, the hook flies at the height of his feet and passes under a rock standing
     // level with him: he stands a little above it, and the rock lands that much higher. From
