@@ -315,7 +315,9 @@ void StoryPlayer::travel(game::World& w, game::Hero& hero, int toStage) {
         keepOut_ = keepOut;
         pilot_.enterScreen(w, keepOut_);
     }
-    if (auto foe = step().passBy ? nullptr : pilot_.threat(w, hero)) {
+    if (step().run) {
+        if (pilot_.threat(w, hero) && !in_.keyHeld() && hero.stamina > 20) in_.press("s", 40);
+    } else if (auto foe = step().passBy ? nullptr : pilot_.threat(w, hero)) {
         pilot_.fight(w, hero, *foe);
         return;
     }

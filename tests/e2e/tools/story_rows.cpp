@@ -1013,6 +1013,107 @@ constexpr const Step* kAncientLeg[] = {&kChestTwelve,        &kLightTwelve,     
                                        &kRestTwelve,         &kRidgeOntoButtonSix, &kRestTwelve,
                                        &kHandOntoButtonFive, &kRestTwelve};
 
+// Back down from stage 12 for potions: he holds none, no coin, and the way to the branch gate
+// in its north-east costs more than half his health. Rests at the campfires of stages 10 and 4
+// on the way, the chest's gold sold at the hub and two rewarded videos, ten flowers and a chili
+// bought, two potions brewed for the way back up with rests to stage 12's campfire, where the
+// herbs left make four more (carried up as herbs, they are not drunk on the way).
+constexpr Step kRestTenFromTwelve{.name = "down to stage 10 and a rest at its campfire",
+                                  .stage = 10,
+                                  .act = Act::rest,
+                                  .expect = kOnTen,
+                                  .budget = 12000,
+                                  .passBy = true,
+                                  .bombs = true,
+                                  .run = true};
+constexpr Step kRestFourFromTen{.name = "down to stage 4 and a rest at its campfire",
+                                .stage = 4,
+                                .act = Act::rest,
+                                .expect = kOnFour,
+                                .budget = 12000,
+                                .passBy = true,
+                                .bombs = true,
+                                .run = true};
+constexpr Step kRestHubFromFour{.name = "down to the hub and a rest at its campfire",
+                                .stage = 2,
+                                .act = Act::rest,
+                                .expect = kRested,
+                                .budget = 12000,
+                                .passBy = true,
+                                .bombs = true,
+                                .run = true};
+constexpr Step kVideosForPotions{.name = "two of the bunny lady's rewarded videos",
+                                 .stage = 2,
+                                 .act = Act::earnCoins,
+                                 .count = 2,
+                                 .expect = kTwoVideos,
+                                 .budget = 5000};
+constexpr Expect kTenFlowers[] = {
+    {"inventory", "flower", Is::atLeast, 10},
+    {"hero", "coin", Is::atLeast, 0},
+};
+constexpr Step kBuyTenFlowers{.name = "ten flowers bought from the merchant",
+                              .stage = 2,
+                              .act = Act::buy,
+                              .target = "merchant",
+                              .item = "flower",
+                              .count = 10,
+                              .expect = kTenFlowers,
+                              .budget = 4000};
+constexpr Expect kOneChili[] = {
+    {"inventory", "chili", Is::atLeast, 1},
+    {"hero", "coin", Is::atLeast, 0},
+};
+constexpr Step kBuyChili{.name = "a chili bought from the merchant",
+                         .stage = 2,
+                         .act = Act::buy,
+                         .target = "merchant",
+                         .item = "chili",
+                         .count = 1,
+                         .expect = kOneChili,
+                         .budget = 3000};
+constexpr Step kRestFourFromHub{.name = "up to stage 4 and a rest at its campfire",
+                                .stage = 4,
+                                .act = Act::rest,
+                                .expect = kOnFour,
+                                .budget = 12000,
+                                .passBy = true,
+                                .bombs = true,
+                                .run = true};
+constexpr Step kRestTenFromFour{.name = "up to stage 10 and a rest at its campfire",
+                                .stage = 10,
+                                .act = Act::rest,
+                                .expect = kOnTen,
+                                .budget = 12000,
+                                .passBy = true,
+                                .bombs = true,
+                                .run = true};
+constexpr Step kRestTwelveFromTen{.name = "up to stage 12 and a rest at its campfire",
+                                  .stage = 12,
+                                  .act = Act::rest,
+                                  .expect = kOnTwelve,
+                                  .budget = 12000,
+                                  .passBy = true,
+                                  .bombs = true,
+                                  .run = true};
+constexpr Step kBrewFlowerTwelve{.name = "a potion of flowers brewed at stage 12's campfire",
+                                 .stage = 12,
+                                 .act = Act::brewPotion,
+                                 .item = "flower",
+                                 .expect = kPotionBrewed,
+                                 .budget = 2000};
+constexpr Step kBrewChiliTwelve{.name = "a potion of chili brewed at stage 12's campfire",
+                                .stage = 12,
+                                .act = Act::brewPotion,
+                                .item = "chili",
+                                .expect = kChiliPotionBrewed,
+                                .budget = 2000};
+constexpr const Step* kPotionsLeg[] = {
+    &kRestTenFromTwelve, &kRestFourFromTen,  &kRestHubFromFour,  &kSellGoldOne,
+    &kVideosForPotions,  &kBuyTenFlowers,    &kBuyChili,         &kBrewFlowerHub,
+    &kBrewFlowerHub,     &kRestFourFromHub,  &kRestTenFromFour,  &kRestTwelveFromTen,
+    &kBrewFlowerTwelve,  &kBrewFlowerTwelve, &kBrewFlowerTwelve, &kBrewChiliTwelve};
+
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
 
@@ -1112,6 +1213,14 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-11-east-again",
          .steps = kAncientLeg},
+    Flow{.name = "story-13-potions",
+         .title = "The story, leg 13: from stage 12 back down to the hub with rests on stages 10 "
+                  "and 4, the chest's gold sold, two rewarded videos, flowers and a "
+                  "chili, two potions, back up with rests to stage 12's campfire and four more "
+                  "potions brewed there.",
+         .start = Start::afterFlow,
+         .after = "story-12-ancient",
+         .steps = kPotionsLeg},
 };
 
 }  // namespace

@@ -76,6 +76,9 @@ struct Step {
     // Where his enemies stand at his level (under a blood moon that grows them with him), he
     // fights with charged bombs between his blows and drinks the full dose of a potion.
     bool bombs = false;
+    // On the screens crossed on the way he runs (the dodge button held) while a foe is near: at
+    // a walk, one that follows him over a screen wears him out.
+    bool run = false;
 };
 
 // Where a flow starts: a new game, the prepared strong hero (a new game's record with a higher
