@@ -316,7 +316,7 @@ void StoryPlayer::travel(game::World& w, game::Hero& hero, int toStage) {
         pilot_.enterScreen(w, keepOut_);
     }
     if (step().run) {
-        if (pilot_.threat(w, hero) && !in_.keyHeld() && hero.stamina > 20) in_.press("s", 40);
+        runPast(w, hero);
     } else if (auto foe = step().passBy ? nullptr : pilot_.threat(w, hero)) {
         pilot_.fight(w, hero, *foe);
         return;
@@ -466,6 +466,17 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 pilot_.stop();
                 return;
             }
+            // Where its foot cannot be walked up to, he talks at it from the step's place.
+            if (s.at) {
+                const game::MapPoint stand{s.at->x, s.at->y};
+                if (dist(stand.x, stand.y, hero.x, hero.y) > 6) {
+                    pilot_.walkTo(w, hero, Goal{.point = stand, .within = 3});
+                } else if (!pilot_.talk(w)) {
+                    const game::MapPoint c = propCentre(*prop);
+                    pilot_.face(hero, c.x, c.y);
+                }
+                return;
+            }
             talkAtProp(w, hero, *prop);
             return;
         }
@@ -528,7 +539,15 @@ bool StoryPlayer::retreat(game::World& w, game::Hero& hero, const Step& s) {
     return true;
 }
 
+void StoryPlayer::runPast(game::World& w, game::Hero& hero) {
+    if (pilot_.threat(w, hero) && !in_.keyHeld() && hero.stamina > 20) in_.press("s", 40);
+}
+
 std::shared_ptr<game::EnemyUnit> StoryPlayer::foeInTheWay(game::World& w, game::Hero& hero) {
+    if (step().run) {
+        runPast(w, hero);
+        return nullptr;
+    }
     auto foe = pilot_.threat(w, hero);
     if (foe && step().passBy && dist(foe->x, foe->y, hero.x, hero.y) >= kBesideHim) return nullptr;
     return foe;
@@ -711,6 +730,7 @@ void StoryPlayer::atCampfire(game::World& w, game::Hero& hero, const Step& s) {
         }
         return;
     }
+    if (s.run) runPast(w, hero);
     if (auto foe = s.passBy ? nullptr : pilot_.threat(w, hero)) {
         pilot_.fight(w, hero, *foe);
         return;

@@ -66,6 +66,8 @@ class StoryPlayer {
     // What threatens him, to be fought before he goes on: walking past (`passBy`), only what
     // stands at his side.
     std::shared_ptr<game::EnemyUnit> foeInTheWay(game::World& w, game::Hero& hero);
+    // On a step that runs past its foes: the dodge button held while one is near.
+    void runPast(game::World& w, game::Hero& hero);
     // Fights what threatens him first, then talks to the townsperson of that type (stops where
     // none stands).
     void fightOrTalkTo(game::World& w, game::Hero& hero, std::string_view who);

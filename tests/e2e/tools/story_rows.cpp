@@ -953,19 +953,24 @@ constexpr Step kSkullHeadSix{.name = "bone soul 6 out of its skull head",
                              .expect = kBoneSoulSix,
                              .budget = 8000,
                              .passBy = true,
-                             .bombs = true};
+                             .bombs = true,
+                             .run = true};
 constexpr Expect kBoneGateSix[] = {
     {"keyItems", "boneSoul", Is::exactly, 0},
     {"blockers", "farRightUpLeft", Is::no},
 };
-constexpr Step kBoneGateSixOpened{.name = "the soul at bone gate 6",
-                                  .stage = 12,
-                                  .act = Act::activate,
-                                  .target = "createBgBoneBlocker",
-                                  .expect = kBoneGateSix,
-                                  .budget = 10000,
-                                  .passBy = true,
-                                  .bombs = true};
+constexpr Step kBoneGateSixOpened{
+    .name = "the soul at bone gate 6",
+    .stage = 12,
+    .act = Act::activate,
+    .target = "createBgBoneBlocker",
+    // Its foot stands in against the trees above it: he talks at it from above.
+    .at = Point{212, 275},
+    .expect = kBoneGateSix,
+    .budget = 10000,
+    .passBy = true,
+    .bombs = true,
+    .run = true};
 constexpr Expect kAncientBeaten[] = {
     {"boss", "ancient", Is::no},
     {"mapStage", "no", Is::exactly, 12},
@@ -1006,9 +1011,8 @@ constexpr Step kBrewLeafTwelve{.name = "a potion of leaves brewed at stage 12's 
 // rock of floor button 6 is pulled by), lights the campfire in the north-west, brews the potion
 // his leaves make and rests there between the parts of the chain: the rock onto floor button 6,
 // then the stone hand behind the door post it opens onto fire button 5. The leg ends rested. The
-// chain goes on with kBranchesTwelve (blue fire 5 into branch gate 8: the bot takes the fire up
-// and talks it into the branches, but the blasters by the gate wear him down before the freeze
-// on their lava), then kSkullHeadSix, kBoneGateSixOpened and kAncient, with rests between.
+// way to branch gate 8 in the north-east costs more than his health without potions: kPotionsLeg
+// goes down for them, kChainLeg finishes the chain and beats the Ancient.
 constexpr const Step* kAncientLeg[] = {&kChestTwelve,        &kLightTwelve,        &kBrewLeafTwelve,
                                        &kRestTwelve,         &kRidgeOntoButtonSix, &kRestTwelve,
                                        &kHandOntoButtonFive, &kRestTwelve};
@@ -1016,8 +1020,8 @@ constexpr const Step* kAncientLeg[] = {&kChestTwelve,        &kLightTwelve,     
 // Back down from stage 12 for potions: he holds none, no coin, and the way to the branch gate
 // in its north-east costs more than half his health. Rests at the campfires of stages 10 and 4
 // on the way, the chest's gold sold at the hub and two rewarded videos, ten flowers and a chili
-// bought, two potions brewed for the way back up with rests to stage 12's campfire, where the
-// herbs left make four more (carried up as herbs, they are not drunk on the way).
+// bought, two potions brewed for the way back up with rests to stage 12's campfire, where
+// the flowers left make a third (what is left stays for later).
 constexpr Step kRestTenFromTwelve{.name = "down to stage 10 and a rest at its campfire",
                                   .stage = 10,
                                   .act = Act::rest,
@@ -1102,17 +1106,26 @@ constexpr Step kBrewFlowerTwelve{.name = "a potion of flowers brewed at stage 12
                                  .item = "flower",
                                  .expect = kPotionBrewed,
                                  .budget = 2000};
-constexpr Step kBrewChiliTwelve{.name = "a potion of chili brewed at stage 12's campfire",
-                                .stage = 12,
-                                .act = Act::brewPotion,
-                                .item = "chili",
-                                .expect = kChiliPotionBrewed,
-                                .budget = 2000};
-constexpr const Step* kPotionsLeg[] = {
-    &kRestTenFromTwelve, &kRestFourFromTen,  &kRestHubFromFour,  &kSellGoldOne,
-    &kVideosForPotions,  &kBuyTenFlowers,    &kBuyChili,         &kBrewFlowerHub,
-    &kBrewFlowerHub,     &kRestFourFromHub,  &kRestTenFromFour,  &kRestTwelveFromTen,
-    &kBrewFlowerTwelve,  &kBrewFlowerTwelve, &kBrewFlowerTwelve, &kBrewChiliTwelve};
+
+constexpr const Step* kPotionsLeg[] = {&kRestTenFromTwelve, &kRestFourFromTen,  &kRestHubFromFour,
+                                       &kSellGoldOne,       &kVideosForPotions, &kBuyTenFlowers,
+                                       &kBuyChili,          &kBrewFlowerHub,    &kBrewFlowerHub,
+                                       &kRestFourFromHub,   &kRestTenFromFour,  &kRestTwelveFromTen,
+                                       &kBrewFlowerTwelve};
+
+constexpr Step kRestTwelveRunning{.name = "back to stage 12's campfire and a rest",
+                                  .stage = 12,
+                                  .act = Act::rest,
+                                  .expect = kOnTwelve,
+                                  .budget = 6000,
+                                  .passBy = true,
+                                  .bombs = true,
+                                  .run = true};
+// With three potions from stage 12's campfire: blue fire 5 into branch gate 8 and the freeze on
+// its lava, skull head 6 behind it and its bone soul carried straight to bone gate 6 in the west
+// (a rest would lose the soul), then a rest and the Ancient.
+constexpr const Step* kChainLeg[] = {&kBranchesTwelve, &kSkullHeadSix, &kBoneGateSixOpened,
+                                     &kRestTwelveRunning, &kAncient};
 
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
@@ -1216,11 +1229,18 @@ constexpr std::array kFlows = {
     Flow{.name = "story-13-potions",
          .title = "The story, leg 13: from stage 12 back down to the hub with rests on stages 10 "
                   "and 4, the chest's gold sold, two rewarded videos, flowers and a "
-                  "chili, two potions, back up with rests to stage 12's campfire and four more "
-                  "potions brewed there.",
+                  "chili, two potions, back up with rests to stage 12's campfire and a "
+                  "third potion brewed there.",
          .start = Start::afterFlow,
          .after = "story-12-ancient",
          .steps = kPotionsLeg},
+    Flow{.name = "story-14-chain",
+         .title = "The story, leg 14: on stage 12 with three potions, blue fire 5 into branch gate "
+                  "8 and the freeze on its lava, skull head 6's bone soul to bone gate 6, and the "
+                  "Ancient, with rests at its campfire between.",
+         .start = Start::afterFlow,
+         .after = "story-13-potions",
+         .steps = kChainLeg},
 };
 
 }  // namespace
