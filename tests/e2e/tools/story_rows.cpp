@@ -1127,6 +1127,45 @@ constexpr Step kRestTwelveRunning{.name = "back to stage 12's campfire and a res
 constexpr const Step* kChainLeg[] = {&kBranchesTwelve, &kSkullHeadSix, &kBoneGateSixOpened,
                                      &kRestTwelveRunning, &kAncient};
 
+// Up the passage the Ancient's fall opened to stage 16: the energized circuit into the green
+// activator parts the posts before the Heart Hoarder's arena; his heart is picked up where he
+// falls, and his screen's campfire, touched with his story at its end, gives the ending dialogue
+// and the credits.
+constexpr Expect kCircuitGateOpen[] = {{"blockers", "farRightUpAboveUp", Is::no}};
+constexpr Step kCircuitSixteen{.name = "up to stage 16, the energized circuit into its activator",
+                               .stage = 16,
+                               .act = Act::activate,
+                               .target = "createBgCircuitActivator",
+                               .expect = kCircuitGateOpen,
+                               .budget = 12000,
+                               .passBy = true,
+                               .bombs = true,
+                               .run = true};
+constexpr Expect kHeartBeaten[] = {
+    {"boss", "heart", Is::no},
+    {"mapStage", "hearthhoarderStory", Is::exactly, 5},
+    {"inventory", "heart", Is::atLeast, 1},
+};
+constexpr Step kHeartHoarder{.name = "the heart hoarder, and his heart",
+                             .stage = 16,
+                             .act = Act::beatBoss,
+                             .target = "heart",
+                             .item = "heart",
+                             .at = Point{880, 300},
+                             .expect = kHeartBeaten,
+                             .budget = 20000,
+                             .bombs = true};
+constexpr Expect kCreditsRolled[] = {{"mapStage", "hearthhoarderStory", Is::exactly, 8}};
+constexpr Step kEnding{.name = "stage 16's campfire, the ending and the credits",
+                       .stage = 16,
+                       .act = Act::lightFire,
+                       .expect = kCreditsRolled,
+                       .budget = 12000,
+                       .passBy = true,
+                       .bombs = true,
+                       .run = true};
+constexpr const Step* kEndingLeg[] = {&kCircuitSixteen, &kHeartHoarder, &kEnding};
+
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
 
@@ -1241,6 +1280,13 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-13-potions",
          .steps = kChainLeg},
+    Flow{.name = "story-15-ending",
+         .title = "The story, leg 15: up to stage 16, the energized circuit into its activator, "
+                  "the Heart Hoarder and his heart, and at its campfire the ending and the "
+                  "credits.",
+         .start = Start::afterFlow,
+         .after = "story-14-chain",
+         .steps = kEndingLeg},
 };
 
 }  // namespace
