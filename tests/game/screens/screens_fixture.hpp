@@ -78,6 +78,19 @@ inline int countNamed(const platform::DisplayObject& root, std::string_view name
     return n;
 }
 
+// The middle of a prop's solid body (element 1): a pullable's hangs above and beside its point
+// (the image's foot), and that is what a hook's head must meet.
+inline game::MapPoint bodyMiddle(const game::MapProp& prop) {
+    auto el = platform::physics().element(prop, 1);
+    game::MapPoint c{prop.x, prop.y};
+    if (!el || el->vertices.empty()) return c;
+    for (const platform::Point& v : el->vertices) {
+        c.x += v.x / static_cast<double>(el->vertices.size());
+        c.y += v.y / static_cast<double>(el->vertices.size());
+    }
+    return c;
+}
+
 // The map-object list's props made by a constructor.
 inline std::vector<std::shared_ptr<game::MapProp>> propsNamed(game::World& w,
                                                               std::string_view constructor) {

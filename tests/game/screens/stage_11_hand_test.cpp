@@ -48,19 +48,6 @@ class HandRun : public StageRun {
     }
 };
 
-// The middle of the hand's solid box: it hangs above its point (the image's foot), and that is
-// what the head must meet.
-MapPoint bodyOf(const game::MapProp& hand) {
-    auto el = platform::physics().element(hand, 1);
-    MapPoint c{hand.x, hand.y};
-    if (!el || el->vertices.empty()) return c;
-    for (const platform::Point& v : el->vertices) {
-        c.x += v.x / static_cast<double>(el->vertices.size());
-        c.y += v.y / static_cast<double>(el->vertices.size());
-    }
-    return c;
-}
-
 // Three throws up and left from below and right of the hand bring it down the south-west, each
 // 110 from the middle of its box; the fourth, thrown west along the height of the box, drags it
 // across the button. Each pull lands the hand's point 20 in front of the hero (14.14 on both axes
@@ -74,7 +61,8 @@ TEST(StageElevenHand, FourPullsFromSpotsOnTheWayInLayTheHandOnFireButtonFour) {
     auto button = run.find("createBgFloorButton");
     ASSERT_TRUE(hand && button);
     ASSERT_EQ(button->number, 4);
-    const MapPoint hangs{bodyOf(*hand).x - hand->x, bodyOf(*hand).y - hand->y};
+    const MapPoint hangs{screens_test::bodyMiddle(*hand).x - hand->x,
+                         screens_test::bodyMiddle(*hand).y - hand->y};
 
     struct Pull {
         MapPoint at;
@@ -99,8 +87,8 @@ TEST(StageElevenHand, FourPullsFromSpotsOnTheWayInLayTheHandOnFireButtonFour) {
         const platform::Point to = game::pullDestination(run.hero());
         EXPECT_NEAR(hand->x, to.x, 0.5);
         EXPECT_NEAR(hand->y, to.y, 0.5);
-        EXPECT_NEAR(bodyOf(*hand).x - hand->x, hangs.x, 0.01);
-        EXPECT_NEAR(bodyOf(*hand).y - hand->y, hangs.y, 0.01);
+        EXPECT_NEAR(screens_test::bodyMiddle(*hand).x - hand->x, hangs.x, 0.01);
+        EXPECT_NEAR(screens_test::bodyMiddle(*hand).y - hand->y, hangs.y, 0.01);
     }
     ASSERT_TRUE(hand->isDead);
     EXPECT_TRUE(button->isDead);

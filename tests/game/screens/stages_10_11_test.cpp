@@ -360,24 +360,12 @@ TEST(Stages1011, ThePandasDeadEndStandsByItsBossItsBranchesAndItsButton) {
     }
 }
 
-// The middle of the hand's body, which hangs above and beside its point.
-MapPoint bodyOf(const game::MapProp& hand) {
-    auto el = platform::physics().element(hand, 1);
-    MapPoint c{hand.x, hand.y};
-    if (!el || el->vertices.empty()) return c;
-    for (const platform::Point& v : el->vertices) {
-        c.x += v.x / static_cast<double>(el->vertices.size());
-        c.y += v.y / static_cast<double>(el->vertices.size());
-    }
-    return c;
-}
-
 // One hook pull on the hand, the hero standing `reach` from its body along `facing` turned
 // round and throwing at it: it lands in front of him, that much nearer to where he stands.
 void pullHand(FarEastRun& run, game::MapProp& hand, game::Direction facing, double reach) {
     const bool diagonal = facing == game::Direction::upleft;
     const double ux = -1 / (diagonal ? std::sqrt(2.0) : 1.0), uy = diagonal ? ux : 0;
-    const MapPoint body = bodyOf(hand);
+    const MapPoint body = screens_test::bodyMiddle(hand);
     run.hookFrom({body.x - reach * ux, body.y - reach * uy}, ux, uy, facing);
 }
 
