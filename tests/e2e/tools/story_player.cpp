@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 #include <sstream>
+#include <utility>
 
 #include "game/core/unit_type.hpp"
 #include "game/hero/hero.hpp"
@@ -37,6 +38,8 @@ namespace {
 constexpr int kDeclineFrame = 170, kSlotFrame = 190;
 constexpr int kCheckEvery = 20;  // frames between looks at the save on disk
 constexpr double kBesideHim = 35;
+// A pull is made from the first of a step's stands the rock lies this far from (the hook's reach).
+constexpr std::pair<double, double> kStandReach{80, 130};
 constexpr double kRetreatBelow = 0.3;
 
 double dist(double ax, double ay, double bx, double by) {
@@ -852,34 +855,58 @@ void StoryPlayer::pullOnto(game::World& w, game::Hero& hero, const Step& s) {
                   << (rock->isPull ? " held by a pull" : "") << (rock->isDead ? " dead" : "")
                   << "\n";
     }
-    const game::MapPoint button =
-        s.via && !viaPassed_ ? game::MapPoint{s.via->x, s.via->y} : target;
-    // A pulled rock lands 20 units in front of the hero, who faces one of eight ways. The way
-    // from the button to the rock, to the nearest of those eight.
-    const double step = std::numbers::pi / 4;
-    const double a = std::round(std::atan2(rock->y - button.y, rock->x - button.x) / step) * step;
-    const double ex = std::cos(a), ey = std::sin(a);
-    const double along = (rock->x - button.x) * ex + (rock->y - button.y) * ey;
-    const double aside = std::abs(-(rock->x - button.x) * ey + (rock->y - button.y) * ex);
-    // Near the line and within the hook's reach of the last stand: the last pull lands it on
-    // the button. Otherwise a pull brings it 70 units nearer along the line.
     game::MapPoint stand;
+    double ex = 0, ey = 0;
+    bool last = false;
     // A pull by a way point is aimed less finely: its line may run by a wall or a tree the hero
     // cannot stand exactly beside, and the button's sensor takes the rock a little off it.
     const bool loose = s.via.has_value();
-    // Thrown level, the hook flies at the height of his feet and passes under a rock standing
-    // level with him: he stands a little above it, and the rock lands that much higher. From
-    // farther off, a pull brings it 95 units nearer.
-    const bool level = loose && std::abs(ey) < 0.1;
-    constexpr double kRise = 15;
-    bool last = along <= 110 && aside < (loose ? 14 : 6);
-    if (level) last = along <= 110 && std::abs(rock->y - button.y - kRise) < 6;
-    if (last) {
-        stand = {button.x - 20 * ex, button.y - 20 * ey};
-    } else if (level) {
-        stand = {rock->x - 115 * ex, rock->y - kRise};
+    if (!s.stands.empty()) {
+        const Stand* from = nullptr;
+        for (const Stand& st : s.stands) {
+            const double d = dist(st.at.x, st.at.y, rock->x, rock->y);
+            if (d >= kStandReach.first && d <= kStandReach.second) {
+                from = &st;
+                break;
+            }
+        }
+        if (!from) {
+            fail(&w, "the rock lies within the hook's reach of none of the step's stands");
+            return;
+        }
+        const double n = std::hypot(from->face.x, from->face.y);
+        ex = from->face.x / n;
+        ey = from->face.y / n;
+        stand = {from->at.x, from->at.y};
+        last = true;  // each lands where the next is made from: stood on as finely as the last
     } else {
-        stand = {rock->x - 90 * ex, rock->y - 90 * ey};
+        const game::MapPoint button =
+            s.via && !viaPassed_ ? game::MapPoint{s.via->x, s.via->y} : target;
+        // A pulled rock lands 20 units in front of the hero, who faces one of eight ways. The way
+        // from the button to the rock, to the nearest of those eight.
+        const double step = std::numbers::pi / 4;
+        const double a =
+            std::round(std::atan2(rock->y - button.y, rock->x - button.x) / step) * step;
+        ex = std::cos(a);
+        ey = std::sin(a);
+        const double along = (rock->x - button.x) * ex + (rock->y - button.y) * ey;
+        const double aside = std::abs(-(rock->x - button.x) * ey + (rock->y - button.y) * ex);
+        // Near the line and within the hook's reach of the last stand: the last pull lands it on
+        // the button. Otherwise a pull brings it 70 units nearer along the line.
+        // Thrown level, the hook flies at the height of his feet and passes under a rock standing
+        // level with him: he stands a little above it, and the rock lands that much higher. From
+        // farther off, a pull brings it 95 units nearer.
+        const bool level = loose && std::abs(ey) < 0.1;
+        constexpr double kRise = 15;
+        last = along <= 110 && aside < (loose ? 14 : 6);
+        if (level) last = along <= 110 && std::abs(rock->y - button.y - kRise) < 6;
+        if (last) {
+            stand = {button.x - 20 * ex, button.y - 20 * ey};
+        } else if (level) {
+            stand = {rock->x - 115 * ex, rock->y - kRise};
+        } else {
+            stand = {rock->x - 90 * ex, rock->y - 90 * ey};
+        }
     }
     // The turn to face the rock is a short step its way: he starts that much short of the stand.
     const game::MapPoint start{stand.x - 4 * ex, stand.y - 4 * ey};

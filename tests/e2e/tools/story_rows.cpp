@@ -212,6 +212,8 @@ constexpr Expect kPandaBeaten[] = {
     {"boss", "panda", Is::no},
     {"inventory", "ruby", Is::atLeast, 1},
     {"mapStage", "no", Is::exactly, 11},
+    // Both his scenes were met on the earlier ways into stage 11.
+    {"mapStage", "pandaStory", Is::exactly, 3},
 };
 
 // The windows: from the Warlock's screen, where the second leg ends.
@@ -672,13 +674,23 @@ constexpr Step kIntoElevenWest{.name = "into stage 11 by its western way",
                                .budget = 4000};
 // The hollow's only way in is the branch gate in the west: the stone hand hooked onto the
 // fire-breathing floor button 4 makes its blue fire.
+// The camp and the trees south-west of the hand keep it off any straight line to the button:
+// three pulls from up-left bring it down the slope, the fourth, facing west along the height of
+// its box, drags it across the button.
+constexpr Stand kHandStands[] = {{.at = {172, 944}, .face = {-1, -1}},
+                                 {.at = {244, 976}, .face = {-1, -1}},
+                                 {.at = {315, 1008}, .face = {-1, -1}},
+                                 {.at = {424, 963}, .face = {-1, 0}}};
 constexpr Step kHandOntoButtonFour{.name = "the stone hand of stage 11 onto floor button 4",
                                    .stage = 11,
                                    .act = Act::pullOnto,
                                    .target = "createBgPullableHand",
                                    .at = Point{390, 950},
+                                   .stands = kHandStands,
                                    .expect = kHandOnButtonFour,
-                                   .budget = 12000};
+                                   .budget = 12000,
+                                   .passBy = true,
+                                   .bombs = true};
 constexpr Step kBranchesEleven{.name =
                                    "the blue fire into stage 11's branch gate, and the freeze "
                                    "on the lava it leaves",
@@ -686,7 +698,9 @@ constexpr Step kBranchesEleven{.name =
                                .act = Act::burnBranches,
                                .target = "createBgBranchBlocker",
                                .expect = kBranchesElevenBurnt,
-                               .budget = 12000};
+                               .budget = 12000,
+                               .passBy = true,
+                               .bombs = true};
 constexpr Step kPanda{.name = "the panda",
                       .stage = 11,
                       .act = Act::beatBoss,
@@ -694,7 +708,8 @@ constexpr Step kPanda{.name = "the panda",
                       .item = "ruby",
                       .at = Point{520, 150},
                       .expect = kPandaBeaten,
-                      .budget = 15000};
+                      .budget = 20000,
+                      .bombs = true};
 
 constexpr Step kLightFive{.name = "stage 5's campfire lit",
                           .stage = 5,
@@ -1166,6 +1181,38 @@ constexpr Step kEnding{.name = "stage 16's campfire, the ending and the credits"
                        .run = true};
 constexpr const Step* kEndingLeg[] = {&kCircuitSixteen, &kHeartHoarder, &kEnding};
 
+// From stage 16's campfire back down to stage 11 under the blood moon, with rests at the
+// campfires of stages 12, 10 and 11: the stone hand onto fire button 4, its blue fire into the
+// west branch gate and the freeze on the lava, and the Panda in the hollow behind it.
+constexpr Step kRestTwelveFromSixteen{.name = "down to stage 12 and a rest at its campfire",
+                                      .stage = 12,
+                                      .act = Act::rest,
+                                      .expect = kOnTwelve,
+                                      .budget = 12000,
+                                      .passBy = true,
+                                      .bombs = true,
+                                      .run = true};
+constexpr Step kDownIntoElevenWest{.name = "down stage 10's western way into stage 11",
+                                   .stage = 11,
+                                   .at = Point{1050, 200},
+                                   .expect = kOnEleven,
+                                   .budget = 8000,
+                                   .passBy = true,
+                                   .bombs = true,
+                                   .run = true};
+constexpr Step kRestElevenRunning{.name = "to stage 11's campfire and a rest",
+                                  .stage = 11,
+                                  .act = Act::rest,
+                                  .expect = kOnEleven,
+                                  .budget = 6000,
+                                  .passBy = true,
+                                  .bombs = true,
+                                  .run = true};
+constexpr const Step* kPandaHollowLeg[] = {
+    &kRestTwelveFromSixteen, &kRestTenFromTwelve,  &kDownIntoElevenWest,
+    &kRestElevenRunning,     &kHandOntoButtonFour, &kRestElevenRunning,
+    &kBranchesEleven,        &kRestElevenRunning,  &kPanda};
+
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
 
@@ -1287,6 +1334,13 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-14-chain",
          .steps = kEndingLeg},
+    Flow{.name = "story-16-panda",
+         .title = "The story, leg 16: from stage 16 back down to stage 11 with rests at the "
+                  "campfires of stages 12, 10 and 11, the stone hand onto fire button 4, its "
+                  "blue fire into the west branch gate and the freeze on the lava, and the Panda.",
+         .start = Start::afterFlow,
+         .after = "story-15-ending",
+         .steps = kPandaHollowLeg},
 };
 
 }  // namespace

@@ -55,6 +55,12 @@ struct Point {
     double x = 0, y = 0;
 };
 
+// A spot a pull is made from, and the way the hero faces there (a joystick turn, one of eight).
+struct Stand {
+    Point at;
+    Point face;
+};
+
 struct Step {
     std::string_view name;
     int stage = 0;
@@ -67,6 +73,9 @@ struct Step {
     // A pull onto a button first brings the rock here (in line with both, where the straight way
     // between them is blocked).
     std::optional<Point> via;
+    // Where trees or a camp keep the rock off any line he could plan, the spots the pulls are
+    // made from: each pull from the first of them within the hook's reach of where it lies.
+    std::span<const Stand> stands;
     std::span<const Expect> expect;
     int budget = 0;  // frames
     // On the screens crossed on the way, and on the way to a campfire, he walks past the enemies
