@@ -493,6 +493,19 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
                 }
             }
             auto foe = pilot_.threat(w, hero);
+            if (s.laser && s.at && target && (!foe || foe == target)) {
+                const game::MapPoint from{s.at->x, s.at->y};
+                if (auto rock = s.count >= 2 ? bigRockAcross(w, from, *target) : nullptr) {
+                    Step bomb = s;
+                    bomb.act = Act::bomb;
+                    bomb.target = rock->debugName;
+                    bomb.at = Point{rock->x, rock->y};
+                    useAbility(w, hero, bomb);
+                    return;
+                }
+                laserAt(w, hero, *target, from);
+                return;
+            }
             if (foe && (!target || dist(target->x, target->y, hero.x, hero.y) > 60)) {
                 pilot_.fight(w, hero, *foe);
             } else if (target && dist(target->x, target->y, hero.x, hero.y) < 60) {
@@ -511,6 +524,45 @@ void StoryPlayer::perform(game::World& w, game::Hero& hero, const Step& s) {
         case Act::burnBranches:
             burnBranches(w, hero, s);
             return;
+    }
+}
+
+std::shared_ptr<game::MapProp> StoryPlayer::bigRockAcross(game::World& w,
+                                                          const game::MapPoint& from,
+                                                          const game::EnemyUnit& target) {
+    // A bolt is stopped by what its line passes within a rock's round body of.
+    constexpr double kRockBody = 18;
+    const double lx = target.x - from.x, ly = target.y - from.y;
+    const double length = std::hypot(lx, ly);
+    for (auto& p : props(w)) {
+        if (!p->isBombableBig || length == 0) continue;
+        const double along = ((p->x - from.x) * lx + (p->y - from.y) * ly) / length;
+        const double aside = std::abs(-(p->x - from.x) * ly + (p->y - from.y) * lx) / length;
+        if (along > 0 && along < length && aside < kRockBody) return p;
+    }
+    return nullptr;
+}
+
+void StoryPlayer::laserAt(game::World& w, game::Hero& hero, game::EnemyUnit& target,
+                          const game::MapPoint& from) {
+    if (dist(from.x, from.y, hero.x, hero.y) > 4) {
+        pilot_.walkTo(w, hero, Goal{.point = from, .within = 2});
+        return;
+    }
+    pilot_.stop();
+    const int frame = in_.frame();
+    if (trace && frame % 60 == 0) {
+        auto t = w.fight.currentTarget.lock();
+        std::cerr << "  laser at (" << target.x << ", " << target.y << "), target "
+                  << (t ? game::unitTypeName(t->type) : std::string_view("none")) << ", bullets "
+                  << w.party.currentBullets << ", hp " << target.health << ", robot at ("
+                  << (w.robot() ? w.robot()->x : 0) << ", " << (w.robot() ? w.robot()->y : 0)
+                  << "), hero facing (" << hero.dx << ", " << hero.dy << ")\n";
+    }
+    if (w.fight.currentTarget.lock().get() != &target) {
+        if (frame % 20 == 0) in_.press("w");
+    } else if (frame % 40 == 0 && w.party.currentBullets > 0) {
+        in_.press("d");
     }
 }
 
@@ -644,6 +696,7 @@ void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
     // planted bomb blasts around the hero's feet.
     double nearest = 30, farthest = 95;
     if (s.act == Act::bomb) nearest = 0, farthest = s.count >= 2 ? 30 : 18;
+    if (s.reach > 0) farthest = s.reach;
     Planner* planner = pilot_.planner();
     Goal goal{.point = c, .approach = prop.get()};
     goal.spot = [c, nearest, farthest, planner, act = s.act](const game::MapPoint& p) {
@@ -672,11 +725,16 @@ void StoryPlayer::useAbility(game::World& w, game::Hero& hero, const Step& s) {
         return;
     }
     pilot_.stop();
+    if (s.letGo && !w.fight.currentTarget.expired()) {
+        if (frame % 20 == 0) in_.press("w");
+        return;
+    }
     // The freeze takes four of the robot's charges: he waits for them.
     if (s.act == Act::freeze && w.party.currentBullets < 4) return;
     const char* key = s.act == Act::hook ? "e" : s.act == Act::freeze ? "r" : "c";
     // A full charge takes 20 frames of holding.
-    if (in_.press(key, s.act == Act::bomb && s.count >= 2 ? 30 : 1)) {
+    const bool charged = (s.act == Act::bomb || s.act == Act::freeze) && s.count >= 2;
+    if (in_.press(key, charged ? 30 : 1)) {
         use_ = Use::fired;
         useUntil_ = frame + 150;
     }

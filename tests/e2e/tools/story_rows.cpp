@@ -1213,6 +1213,212 @@ constexpr const Step* kPandaHollowLeg[] = {
     &kRestElevenRunning,     &kHandOntoButtonFour, &kRestElevenRunning,
     &kBranchesEleven,        &kRestElevenRunning,  &kPanda};
 
+// The charged freeze melts the purple fires of stage 22's west gap, the way to the far west: the
+// Panda's ruby, five cacti and 700 coins for the crafter. A cactus struck gives one only now and
+// then (three draws in twenty), too seldom to harvest five under the blood moon: the merchant's
+// are bought, four a visit, with the coins of four rewarded videos. Potions brewed at stage 11's
+// campfire first, then back west to the hub with rests at the campfires of stages 10 and 4.
+constexpr Step kBrewFlowerEleven{.name = "a potion of flowers brewed at stage 11's campfire",
+                                 .stage = 11,
+                                 .act = Act::brewPotion,
+                                 .item = "flower",
+                                 .expect = kPotionBrewed,
+                                 .budget = 2000};
+constexpr Step kRestTenFromEleven{.name =
+                                      "up stage 11's western way to stage 10 and a rest at its "
+                                      "campfire",
+                                  .stage = 10,
+                                  .act = Act::rest,
+                                  .expect = kOnTen,
+                                  .budget = 12000,
+                                  .passBy = true,
+                                  .bombs = true,
+                                  .run = true};
+constexpr Expect kFourVideosPaid[] = {{"hero", "coin", Is::changedBy, 1200}};
+constexpr Step kFourVideos{.name = "four of the bunny lady's rewarded videos",
+                           .stage = 2,
+                           .act = Act::earnCoins,
+                           .count = 4,
+                           .expect = kFourVideosPaid,
+                           .budget = 8000};
+constexpr Expect kFourCacti[] = {
+    {"inventory", "cactus", Is::atLeast, 4},
+    {"hero", "coin", Is::changedBy, -480},
+};
+constexpr Step kBuyFourCacti{.name = "the merchant's four cacti bought",
+                             .stage = 2,
+                             .act = Act::buy,
+                             .target = "merchant",
+                             .item = "cactus",
+                             .count = 4,
+                             .expect = kFourCacti,
+                             .budget = 4000};
+constexpr Expect kFiveCacti[] = {
+    {"inventory", "cactus", Is::atLeast, 5},
+    {"hero", "coin", Is::changedBy, -120},
+};
+constexpr Step kBuyFifthCactus{.name = "a fifth cactus bought, his stock full again after the rest",
+                               .stage = 2,
+                               .act = Act::buy,
+                               .target = "merchant",
+                               .item = "cactus",
+                               .count = 5,
+                               .expect = kFiveCacti,
+                               .budget = 3000};
+constexpr Expect kFreezeTwoCrafted[] = {
+    {"ability", "freezeLv2", Is::yes},
+    {"inventory", "ruby", Is::changedBy, -1},
+    {"inventory", "cactus", Is::changedBy, -5},
+    {"hero", "coin", Is::changedBy, -700},
+};
+constexpr Step kCraftFreezeTwo{.name = "the crafter's charged freeze",
+                               .stage = 2,
+                               .act = Act::craft,
+                               .target = "freezeLv2",
+                               .expect = kFreezeTwoCrafted,
+                               .budget = 6000};
+constexpr const Step* kFreezeTwoLeg[] = {&kBrewChili,         &kBrewChili,       &kBrewFlowerEleven,
+                                         &kRestTenFromEleven, &kRestFourFromTen, &kRestHubFromFour,
+                                         &kFourVideos,        &kBuyFourCacti,    &kRest,
+                                         &kBuyFifthCactus,    &kCraftFreezeTwo};
+
+// To the far west by the cave under stage 1's hole: the hook on the row of rocks across its way
+// up, the charged freeze on a purple fire of the west gap, and in the cave of stage 25 its
+// campfire, pole tank 7's enemy before the skull head's pocket, skull head 3's bone soul carried
+// to bone gate 3, and down the way behind it to stage 17.
+constexpr Expect kOnTwentyTwo[] = {{"mapStage", "no", Is::exactly, 22}};
+constexpr Step kIntoTwentyTwo{.name = "by stage 1's hole down to stage 22",
+                              .stage = 22,
+                              .expect = kOnTwentyTwo,
+                              .budget = 8000};
+constexpr Expect kRowTwentyTwoPulled[] = {{"blockers", "ugDownDown", Is::no}};
+constexpr Step kHookRowTwentyTwo{.name = "the hook on a rock of the row across stage 22's way up",
+                                 .stage = 22,
+                                 .act = Act::hook,
+                                 .target = "createBgPullableRidge",
+                                 .at = Point{165, 1420},
+                                 .expect = kRowTwentyTwoPulled,
+                                 .budget = 3000,
+                                 .letGo = true};
+constexpr Expect kWestGapThawed[] = {{"blockers", "ugDownLeft", Is::no}};
+constexpr Step kFreezePurpleFire{.name =
+                                     "the charged freeze on a purple fire of stage 22's west "
+                                     "gap",
+                                 .stage = 22,
+                                 .act = Act::freeze,
+                                 .target = "createBgPurpleFire",
+                                 .count = 2,
+                                 .at = Point{50, 1030},
+                                 .expect = kWestGapThawed,
+                                 .budget = 6000,
+                                 .letGo = true};
+constexpr Expect kOnTwentyFive[] = {{"mapStage", "no", Is::exactly, 25}};
+constexpr Step kIntoTwentyFive{
+    .name = "west into stage 25", .stage = 25, .expect = kOnTwentyFive, .budget = 4000};
+constexpr Expect kFireTwentyFiveLit[] = {{"whatStage", "twentyfive", Is::yes}};
+constexpr Step kLightTwentyFive{.name = "stage 25's campfire lit",
+                                .stage = 25,
+                                .act = Act::lightFire,
+                                .expect = kFireTwentyFiveLit,
+                                .budget = 5000};
+constexpr Step kRestTwentyFive{.name = "a rest at stage 25's campfire",
+                               .stage = 25,
+                               .act = Act::rest,
+                               .expect = kOnTwentyFive,
+                               .budget = 2000};
+constexpr Expect kPoleTankSeven[] = {{"blockers", "ugLeftRight", Is::no}};
+constexpr Step kPoleSeven{.name = "the enemy on pole tank 7, before the skull head's pocket",
+                          .stage = 25,
+                          .act = Act::slay,
+                          .target = "ballTankActivator",
+                          .expect = kPoleTankSeven,
+                          .budget = 6000};
+constexpr Expect kBoneSoulThree[] = {
+    {"keyItems", "boneSoul", Is::exactly, 1},
+    {"blockers", "ugLeftLeftKey", Is::no},
+};
+constexpr Step kSkullHeadThree{.name = "bone soul 3 out of its skull head",
+                               .stage = 25,
+                               .act = Act::shipRing,
+                               .target = "createBgSkullHeadActivator",
+                               .item = "boneSoul",
+                               .expect = kBoneSoulThree,
+                               .budget = 8000};
+constexpr Expect kBoneGateThree[] = {
+    {"keyItems", "boneSoul", Is::exactly, 0},
+    {"blockers", "ugLeftLeft", Is::no},
+};
+constexpr Step kBoneGateThreeOpened{.name = "the soul at bone gate 3",
+                                    .stage = 25,
+                                    .act = Act::activate,
+                                    .target = "createBgBoneBlocker",
+                                    // Its posts' bodies stand above their feet: he talks at the
+                                    // middle one from above.
+                                    .at = Point{162, 708},
+                                    .expect = kBoneGateThree,
+                                    .budget = 10000};
+constexpr Expect kOnSeventeen[] = {{"mapStage", "no", Is::exactly, 17}};
+constexpr Step kUpToSeventeen{.name = "by the way behind bone gate 3 to stage 17",
+                              .stage = 17,
+                              .expect = kOnSeventeen,
+                              .budget = 4000};
+constexpr const Step* kFarWestLeg[] = {&kIntoTwentyTwo,  &kHookRowTwentyTwo, &kFreezePurpleFire,
+                                       &kIntoTwentyFive, &kLightTwentyFive,  &kRestTwentyFive,
+                                       &kPoleSeven,      &kSkullHeadThree,   &kBoneGateThreeOpened,
+                                       &kUpToSeventeen};
+
+// On the Scavenger's screen, which keeps its base level while he lives: blue fire 3 from the
+// south-western camp into the branch gate north of the way in and the freeze on its lava, the
+// campfire, pole tank 8's enemy felled by the laser across the gap to his corner, a rest (the
+// big rocks in the gap stand only for the visit) and the Scavenger.
+constexpr Expect kBranchesSix[] = {{"blockers", "leftLeftRight", Is::no}};
+constexpr Step kBranchesSeventeen{.name =
+                                      "blue fire 3 into stage 17's branch gate, and the freeze on "
+                                      "the lava it leaves",
+                                  .stage = 17,
+                                  .act = Act::burnBranches,
+                                  .target = "createBgBranchBlocker",
+                                  .expect = kBranchesSix,
+                                  .budget = 12000};
+constexpr Expect kFireSeventeenLit[] = {{"whatStage", "seventeen", Is::yes}};
+constexpr Step kLightSeventeen{.name = "stage 17's campfire lit",
+                               .stage = 17,
+                               .act = Act::lightFire,
+                               .expect = kFireSeventeenLit,
+                               .budget = 5000};
+constexpr Step kRestSeventeen{.name = "a rest at stage 17's campfire",
+                              .stage = 17,
+                              .act = Act::rest,
+                              .expect = kOnSeventeen,
+                              .budget = 3000};
+constexpr Expect kPoleTankEight[] = {{"blockers", "leftLeftLeft", Is::no}};
+constexpr Step kPoleEight{.name =
+                              "the bigger bomb on the big rocks in the gap, and the laser on pole "
+                              "tank 8's enemy across it",
+                          .stage = 17,
+                          .act = Act::slay,
+                          .target = "ballTankActivator",
+                          .count = 2,
+                          .at = Point{632, 470},
+                          .expect = kPoleTankEight,
+                          .budget = 6000,
+                          .laser = true,
+                          .reach = 75};
+constexpr Expect kScavengerBeaten[] = {
+    {"boss", "scavenger", Is::no},
+    {"mapStage", "scavengerStory", Is::exactly, 7},
+    {"inventory", "topaz", Is::atLeast, 1},
+};
+constexpr Step kScavenger{.name = "the scavenger",
+                          .stage = 17,
+                          .act = Act::beatBoss,
+                          .target = "scavenger",
+                          .item = "topaz",
+                          .expect = kScavengerBeaten,
+                          .budget = 20000};
+constexpr const Step* kScavengerLeg[] = {&kBranchesSeventeen, &kLightSeventeen, &kRestSeventeen,
+                                         &kPoleEight,         &kRestSeventeen,  &kScavenger};
+
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
 
@@ -1341,6 +1547,29 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-15-ending",
          .steps = kPandaHollowLeg},
+    Flow{.name = "story-17-freeze-two",
+         .title = "The story, leg 17: three potions brewed at stage 11's campfire, back west to "
+                  "the hub with rests at the campfires of stages 10 and 4, four rewarded videos, "
+                  "five cacti bought and the crafter's charged freeze.",
+         .start = Start::afterFlow,
+         .after = "story-16-panda",
+         .steps = kFreezeTwoLeg},
+    Flow{.name = "story-18-far-west",
+         .title = "The story, leg 18: by stage 1's hole to stage 22, the hook on its row of rocks "
+                  "and the charged freeze on a purple fire of its west gap; in stage 25 its "
+                  "campfire, pole tank 7, skull head 3's bone soul into bone gate 3, and up to "
+                  "stage 17.",
+         .start = Start::afterFlow,
+         .after = "story-17-freeze-two",
+         .steps = kFarWestLeg},
+    Flow{.name = "story-19-scavenger",
+         .title = "The story, leg 19: on stage 17, blue fire 3 into its branch gate and the "
+                  "freeze on the lava, its campfire, the bigger bomb on the big rocks in the gap "
+                  "to the Scavenger's corner and the laser on pole tank 8 across it, a rest, and "
+                  "the Scavenger.",
+         .start = Start::afterFlow,
+         .after = "story-18-far-west",
+         .steps = kScavengerLeg},
 };
 
 }  // namespace

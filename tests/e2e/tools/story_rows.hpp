@@ -25,8 +25,11 @@ enum class Act {
     craft,         // has the crafter craft the ability `target`
     hook,          // throws the hook at the pullable `target` from where it reaches
     pullOnto,      // hooks the pullable `target` onto the floor button at `at`, pull by pull
-    slay,          // fights the unit of type `target` (a pole tank's enemy, a rocket target)
-    freeze,        // fires the robot's freeze at the lava `target`
+    slay,          // fights the unit of type `target` (a pole tank's enemy, a rocket target);
+                   // with `laser`, shoots it from `at` (`count` 2: a big rock across the line
+                   // of fire broken first with the bigger bomb)
+    freeze,        // fires the robot's freeze at the lava `target` (`count` 2: the charged
+                   // freeze, the button held to its full charge)
     bomb,          // plants a bomb beside the rock `target` (`count` 2: the bigger, charged bomb)
     lightFire,     // lights the screen's campfire with the talk button
     rest,          // rests at the screen's lit campfire
@@ -88,6 +91,15 @@ struct Step {
     // On the screens crossed on the way he runs (the dodge button held) while a foe is near: at
     // a walk, one that follows him over a screen wears him out.
     bool run = false;
+    // The hook or the freeze flies the way he faces only while he holds no target: one held is
+    // let go first (the scan button steps through those on screen, then lets go).
+    bool letGo = false;
+    // The unit of a slay stands out of the sword's reach: from `at` the scan button makes it the
+    // target and the robot's laser fells it.
+    bool laser = false;
+    // How far from the prop he may stand to use the ability (0: the ability's own reach; a
+    // charged bomb's blast reaches farther than the bot's own rule stands him).
+    double reach = 0;
 };
 
 // Where a flow starts: a new game, the prepared strong hero (a new game's record with a higher
