@@ -1419,6 +1419,63 @@ constexpr Step kScavenger{.name = "the scavenger",
 constexpr const Step* kScavengerLeg[] = {&kBranchesSeventeen, &kLightSeventeen, &kRestSeventeen,
                                          &kPoleEight,         &kRestSeventeen,  &kScavenger};
 
+// Hook Lv2 for the Scavenger's topaz: back down through stage 25 to stage 22 (the Scavenger's
+// screen rises under the blood moon once he is beaten), the iron of stage 22's northern chest,
+// by stage 1 to the hub, three rewarded videos and the crafter.
+constexpr Step kDownToTwentyFive{.name = "down the dungeon entrance of stage 17 to stage 25",
+                                 .stage = 25,
+                                 .expect = kOnTwentyFive,
+                                 .budget = 8000,
+                                 .passBy = true,
+                                 .bombs = true,
+                                 .run = true};
+constexpr Step kBackToTwentyTwo{.name = "east through stage 25 to stage 22",
+                                .stage = 22,
+                                .expect = kOnTwentyTwo,
+                                .budget = 8000};
+constexpr Expect kBoxTwentyTwo[] = {
+    {"treasure", "twentytwo", Is::no},
+    {"inventory", "iron", Is::atLeast, 3},
+};
+constexpr Step kChestTwentyTwo{.name = "the iron of the chest in stage 22's north",
+                               .stage = 22,
+                               .act = Act::harvest,
+                               .target = "createBgTeasureBox3",
+                               .item = "iron",
+                               .count = 1,
+                               .expect = kBoxTwentyTwo,
+                               .budget = 8000,
+                               // Pole tank 11's enemy stands by the way, out of reach of
+                               // blows from the east: he runs past it.
+                               .passBy = true,
+                               .run = true};
+constexpr Step kHubFromTwentyTwo{.name = "up stage 22's passage to stage 1, and on to the hub",
+                                 .stage = 2,
+                                 .expect = kRested,
+                                 .budget = 10000};
+constexpr Expect kThreeVideos[] = {{"hero", "coin", Is::changedBy, 900}};
+constexpr Step kThreeVideosForTheHook{.name = "three of the bunny lady's rewarded videos",
+                                      .stage = 2,
+                                      .act = Act::earnCoins,
+                                      .count = 3,
+                                      .expect = kThreeVideos,
+                                      .budget = 7000};
+constexpr Expect kHookTwoCrafted[] = {
+    {"ability", "hookLv2", Is::yes},
+    {"inventory", "iron", Is::changedBy, -3},
+    {"inventory", "topaz", Is::changedBy, -1},
+    {"hero", "coin", Is::changedBy, -800},
+};
+constexpr Step kCraftHookTwo{.name = "the crafter's hook bomb",
+                             .stage = 2,
+                             .act = Act::craft,
+                             .target = "hookLv2",
+                             .expect = kHookTwoCrafted,
+                             .budget = 6000};
+constexpr const Step* kHookTwoLeg[] = {&kDownToTwentyFive,      &kBackToTwentyTwo,
+                                       &kChestTwentyTwo,        &kHubFromTwentyTwo,
+                                       &kThreeVideosForTheHook, &kCraftHookTwo};
+
 constexpr const Step* kPandaLeg[] = {&kRestAtHubGoingEast, &kBombBigRockFive, &kPoleNine,
                                      &kIntoElevenWest};
 
@@ -1570,6 +1627,13 @@ constexpr std::array kFlows = {
          .start = Start::afterFlow,
          .after = "story-18-far-west",
          .steps = kScavengerLeg},
+    Flow{.name = "story-20-hook-two",
+         .title = "The story, leg 20: from stage 17 back through stage 25 to stage 22 and the "
+                  "iron of its northern chest, by stage 1 to the hub, three rewarded videos and "
+                  "the crafter's hook bomb from the Scavenger's topaz.",
+         .start = Start::afterFlow,
+         .after = "story-19-scavenger",
+         .steps = kHookTwoLeg},
 };
 
 }  // namespace
