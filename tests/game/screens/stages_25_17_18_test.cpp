@@ -49,6 +49,17 @@ class FarWestRun : public StageRun {
         w().gameData.set("hero", "y", hero().y);
         leaveAndComeBack();
     }
+    // The bomb button held to its full charge where the hero stands, then let go; he outlasts
+    // the blast.
+    void biggerBomb() {
+        h.key("c", platform::KeyPhase::Down);
+        h.step(120);
+        h.key("c", platform::KeyPhase::Up);
+        for (int i = 0; i < 150; ++i) {
+            hero().health = hero().maxHealth;
+            h.step();
+        }
+    }
     // Sword blows from `by` beside `target`, facing right, until `down` holds or `blows` have
     // been dealt; the hero outlasts whatever answers, and a scene that opens is read through.
     template <class Down>
@@ -376,35 +387,77 @@ TEST(Stages251718, TheBlueFireBurnsTheBranchesButOnlyAThawedLavaOpensTheCorridor
     EXPECT_TRUE(BuiltWalk(run.w()).reaches(fromTheCave, campfire, 30));
 }
 
-// Pole tank 8 stands behind the posts and the rocks, out of the sword's reach: the robot's laser
-// strikes it from the east side of the gap. The posts open at once; the rocks, keyed to nothing,
-// still close the gap for the visit and are gone from the next build on.
-TEST(Stages251718, TheLaserFellsPoleTankEightFromAcrossTheGapAndTheRocksStandForTheVisit) {
-    FarWestRun run(17, WorldRun::record({{"blockers", "leftLeftRight", false}}));
+// Pole tank 8 stands behind the posts and the rocks, out of the sword's reach, and the robot
+// follows the hero to the east side of the gap: there its bolts end on the big rock in their
+// way, so the tank lives on while that rock stands, whichever others have gone. The bigger bomb,
+// held to its full charge against the posts, breaks a rock a blast and leaves the posts; once the
+// rock in the way is broken the laser fells the tank from the same side, its key is saved and the
+// posts open at once, and from the next build on the gap stands open.
+TEST(Stages251718, TheLaserFellsPoleTankEightFromTheEastOnceTheBiggerBombBreaksTheRockInItsWay) {
+    FarWestRun run(17, WorldRun::record({{"blockers", "leftLeftRight", false},
+                                         {"ability", "bomb", true},
+                                         {"ability", "bombLv2", true}}));
     run.clearTheField();
-    const MapPoint eastOfTheGap{632, 470}, hisCorner{300, 300};
+    const MapPoint eastOfTheGap{632, 470}, robotBeside{645, 469}, hisCorner{300, 300};
+    auto tank = run.unitsOfType("ballTankActivator").at(0);
+    // The middle rock lies across the bolts' line from the robot to the tank.
+    std::shared_ptr<game::MapProp> inTheWay;
+    for (const auto& rock : run.propsNamed("createBgBigRock")) {
+        if (rock->x == 550 && rock->y == 465) inTheWay = rock;
+    }
+    ASSERT_NE(inTheWay, nullptr);
+    // Up to five bolts at the tank, the hero east of the gap facing it and the robot at his
+    // side; how many were fired.
+    auto laserFromTheEast = [&] {
+        auto fromTheEast = [&] {
+            run.standAt(eastOfTheGap, game::Direction::left);
+            run.robot().x = robotBeside.x;
+            run.robot().y = robotBeside.y;
+        };
+        fromTheEast();
+        run.h.step();
+        for (int i = 0; i < 6 && run.w().fight.currentTarget.lock() != tank; ++i) {
+            run.h.press("w");
+            run.h.advanceMs(300);
+        }
+        EXPECT_EQ(run.w().fight.currentTarget.lock(), tank);
+        auto& party = run.w().party;
+        party.currentBullets = party.bulletLimit;
+        int fired = 0;
+        for (int i = 0; i < 5 && !tank->isDead; ++i) {
+            fromTheEast();
+            run.w().fight.bulletRechargeCounter = 0;
+            const int before = party.currentBullets;
+            run.h.press("d");
+            fired += before - party.currentBullets;
+            run.h.advanceMs(600);
+        }
+        return fired;
+    };
     run.standAt(eastOfTheGap, game::Direction::left);
     run.h.step();
     EXPECT_FALSE(BuiltWalk(run.w()).reaches(eastOfTheGap, hisCorner));
-    auto tank = run.unitsOfType("ballTankActivator").at(0);
-    for (int i = 0; i < 6 && run.w().fight.currentTarget.lock() != tank; ++i) {
-        run.h.press("w");
-        run.h.advanceMs(300);
-    }
-    ASSERT_EQ(run.w().fight.currentTarget.lock(), tank);
-    for (int i = 0; i < 5 && !tank->isDead; ++i) {
-        run.standAt(eastOfTheGap, game::Direction::left);
-        run.h.press("d");
-        run.h.advanceMs(600);
+    EXPECT_EQ(laserFromTheEast(), 5);
+    EXPECT_FALSE(tank->isDead);
+    EXPECT_TRUE(run.w().gameData.flag("blockers", "leftLeftLeft"));
+
+    const MapPoint atThePosts = run.pushed(eastOfTheGap, {-60, 0}, 120);
+    for (std::size_t rocks = 3; rocks > 0 && !tank->isDead; --rocks) {
+        SCOPED_TRACE(rocks);
+        run.standAt(atThePosts, game::Direction::left);
+        run.biggerBomb();
+        EXPECT_EQ(run.count("createBgBigRock"), rocks - 1);
+        EXPECT_EQ(run.posts(AreaLock::smallArea), 4u);
+        EXPECT_GT(laserFromTheEast(), 0);
+        EXPECT_EQ(tank->isDead, inTheWay->isDead);
     }
     ASSERT_TRUE(tank->isDead);
     EXPECT_EQ(run.saved("blockers", "leftLeftLeft"), false);
     run.h.advanceMs(1200);
     EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
-    EXPECT_EQ(run.count("createBgBigRock"), 3u);
-    EXPECT_FALSE(BuiltWalk(run.w()).reaches(eastOfTheGap, hisCorner));
 
     tank.reset();
+    inTheWay.reset();
     run.restAndComeBack();
     EXPECT_EQ(run.count("createBgBigRock"), 0u);
     EXPECT_EQ(run.posts(AreaLock::smallArea), 0u);
