@@ -131,7 +131,8 @@ constexpr GateRow kGates[] = {
 };
 
 // Pole tank 8 stands behind the posts; three big rocks in the gap, which only the bigger bomb
-// breaks and which nothing is keyed to, stand again at every build while the posts do.
+// breaks and which nothing on this screen is keyed to, stand again at every build while the
+// posts do (their number 6 is stage 14's block gate's: a broken one opens it there).
 constexpr PropSpot bigRock(MapPoint where) {
     return {.constructor = "createBgBigRock",
             .at = where,
