@@ -84,11 +84,11 @@ class StoryPlayer {
     void pullOnto(game::World& w, game::Hero& hero, const Step& s);
     void upgrade(game::World& w, game::Hero& hero, const Step& s);
     void burnBranches(game::World& w, game::Hero& hero, const Step& s);
-    // Out of the sword's reach: from `from`, the scan button until `target` is held, then the
-    // laser at it.
     // The nearest big rock across the line of fire from `from` to `target`, if any stands.
     std::shared_ptr<game::MapProp> bigRockAcross(game::World& w, const game::MapPoint& from,
                                                  const game::EnemyUnit& target);
+    // Out of the sword's reach: from `from`, the scan button until `target` is held, then the
+    // laser at it.
     void laserAt(game::World& w, game::Hero& hero, game::EnemyUnit& target,
                  const game::MapPoint& from);
 
