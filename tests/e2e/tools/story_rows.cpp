@@ -1369,8 +1369,8 @@ constexpr const Step* kFarWestLeg[] = {&kIntoTwentyTwo,  &kHookRowTwentyTwo, &kF
 
 // On the Scavenger's screen, which keeps its base level while he lives: blue fire 3 from the
 // south-western camp into the branch gate north of the way in and the freeze on its lava, the
-// campfire, pole tank 8's enemy felled by the laser across the gap to his corner, a rest (the
-// big rocks in the gap stand only for the visit) and the Scavenger.
+// campfire, the bigger bomb on the big rock in the line of fire and pole tank 8's enemy felled by
+// the laser across the gap to his corner, a rest and the Scavenger.
 constexpr Expect kBranchesSix[] = {{"blockers", "leftLeftRight", Is::no}};
 constexpr Step kBranchesSeventeen{.name =
                                       "blue fire 3 into stage 17's branch gate, and the freeze on "

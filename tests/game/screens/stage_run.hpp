@@ -189,6 +189,17 @@ class StageRun : public WorldRun {
         hero().y = at.y;
         hero().direction = facing;
     }
+    // The bomb button held where the hero stands (to its full charge for the bigger bomb) and
+    // let go; he outlasts the blast.
+    void bombHere(bool bigger) {
+        h.key("c", platform::KeyPhase::Down);
+        h.step(bigger ? 120 : 2);
+        h.key("c", platform::KeyPhase::Up);
+        for (int i = 0; i < 150; ++i) {
+            hero().health = hero().maxHealth;
+            h.step();
+        }
+    }
     // Sword blows from `by` beside `target`, facing it, until it falls, `done` holds or `blows`
     // have been dealt; the hero outlasts whatever it answers with, and reads any scene it starts.
     template <class Target>

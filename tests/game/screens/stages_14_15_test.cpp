@@ -242,13 +242,7 @@ TEST(Stages1415, ABigRockNumberedSixBrokenOnAnotherScreenOpensTheBlockGateHere) 
     hero.x = 800;
     hero.y = 500;
     hero.stamina = hero.maxStamina;
-    run.h.key("c", platform::KeyPhase::Down);
-    run.h.step(120);
-    run.h.key("c", platform::KeyPhase::Up);
-    for (int i = 0; i < 150; ++i) {
-        hero.health = hero.maxHealth;
-        run.h.step();
-    }
+    run.bombHere(true);
     EXPECT_FALSE(run.w().gameData.flag("blockers", "centerUpAboveUpRight"));
     ASSERT_EQ(run.saved("blockers", "centerUpAboveUpRight"), false);
 

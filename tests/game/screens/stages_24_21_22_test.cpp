@@ -72,13 +72,7 @@ class CaveRun : public StageRun {
     void bombAfterWalking(MapPoint from, MapPoint velocity, bool bigger) {
         const MapPoint stopped = pushed(from, velocity, 120);
         standAt(stopped);
-        h.key("c", platform::KeyPhase::Down);
-        h.step(bigger ? 120 : 2);
-        h.key("c", platform::KeyPhase::Up);
-        for (int i = 0; i < 150; ++i) {
-            hero().health = hero().maxHealth;
-            h.step();
-        }
+        bombHere(bigger);
     }
 };
 

@@ -49,17 +49,6 @@ class FarWestRun : public StageRun {
         w().gameData.set("hero", "y", hero().y);
         leaveAndComeBack();
     }
-    // The bomb button held to its full charge where the hero stands, then let go; he outlasts
-    // the blast.
-    void biggerBomb() {
-        h.key("c", platform::KeyPhase::Down);
-        h.step(120);
-        h.key("c", platform::KeyPhase::Up);
-        for (int i = 0; i < 150; ++i) {
-            hero().health = hero().maxHealth;
-            h.step();
-        }
-    }
     // Sword blows from `by` beside `target`, facing right, until `down` holds or `blows` have
     // been dealt; the hero outlasts whatever answers, and a scene that opens is read through.
     template <class Down>
@@ -445,7 +434,7 @@ TEST(Stages251718, TheLaserFellsPoleTankEightFromTheEastOnceTheBiggerBombBreaksT
     for (std::size_t rocks = 3; rocks > 0 && !tank->isDead; --rocks) {
         SCOPED_TRACE(rocks);
         run.standAt(atThePosts, game::Direction::left);
-        run.biggerBomb();
+        run.bombHere(true);
         EXPECT_EQ(run.count("createBgBigRock"), rocks - 1);
         EXPECT_EQ(run.posts(AreaLock::smallArea), 4u);
         EXPECT_GT(laserFromTheEast(), 0);
